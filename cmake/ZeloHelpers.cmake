@@ -1,0 +1,55 @@
+# Every subsystem folder is one static library named zelo_<name>. Sources are collected from the
+# folder so that a new class needs no edit of a shared list; dependencies are declared explicitly.
+#
+#   zelo_library(core DEPS zelo_platform Qt6::Core)
+function(zelo_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_library(zelo_${name} STATIC ${_sources})
+    target_include_directories(zelo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(zelo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    set_target_properties(zelo_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# Every tst_*.cpp of a tests/<label> folder is one QtTest executable registered with CTest under
+# that label. Each test runs through tests/isolate.sh, which gives it its own HOME and PUBLIC.
+#
+#   zelo_tests(core LIBS zelo_core)
+function(zelo_tests label)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 180)
+    endif()
+    file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+    file(GLOB _qrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    foreach(_src ${_tests})
+        get_filename_component(_name ${_src} NAME_WE)
+        set(_target ${label}_${_name})
+        add_executable(${_target} ${_src} ${_support} ${_qrc})
+        target_link_libraries(${_target} PRIVATE ${ARG_LIBS} Qt6::Test)
+        target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+        target_compile_definitions(${_target} PRIVATE
+            ZELO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+            ZELO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+        add_test(NAME ${_target}
+            COMMAND ${PROJECT_SOURCE_DIR}/tests/isolate.sh $<TARGET_FILE:${_target}>)
+        set_tests_properties(${_target} PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})
+    endforeach()
+endfunction()
+
+# Every bench_*.cpp of bench/ is one Google Benchmark executable.
+function(zelo_benchmarks)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB _benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
+    foreach(_src ${_benches})
+        get_filename_component(_name ${_src} NAME_WE)
+        add_executable(${_name} ${_src})
+        target_link_libraries(${_name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    endforeach()
+endfunction()

@@ -1,0 +1,12 @@
+#include "platform/resourcelimits.h"
+
+#include <QApplication>
+#include <QDebug>
+
+int main(int argc, char *argv[])
+{
+    Platform::raiseOpenFileLimit();
+    QApplication app(argc, argv);
+    qDebug() << "ZeloDesk: no main window is built in yet";
+    return 0;
+}

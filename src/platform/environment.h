@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Stand-ins for the Windows environment the program was designed around. Every other part of the
+// program asks here for PUBLIC, LOCALAPPDATA, USERPROFILE and USERNAME; nothing else reads the
+// process environment for them or knows how they map onto a Linux desktop.
+namespace Platform {
+
+// The value of a Windows-style variable. The process environment is searched first, matching the
+// name without regard to case (a variable written "UserName" answers USERNAME); when it is absent
+// the Linux equivalent is used: PUBLIC -> $XDG_DATA_HOME/ZeloDesk (created 0700),
+// LOCALAPPDATA -> $XDG_DATA_HOME, USERPROFILE -> $HOME, USERNAME -> $USER.
+// Unknown names without an environment entry give an empty text.
+QString environmentValue(const QString &windowsName);
+
+// The case-insensitive lookup alone, without a stand-in: empty when no entry matches.
+QString lookupEnvironment(const QString &name);
+
+// The folder shared by all users of the machine: PUBLIC when set, else $XDG_DATA_HOME/ZeloDesk.
+// Never the root folder.
+QString publicFolder();
+
+// $XDG_DATA_HOME, or ~/.local/share when it is not set.
+QString dataHome();
+
+} // namespace Platform

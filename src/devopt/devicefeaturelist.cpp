@@ -18,7 +18,10 @@ QString featureListKey(int index)
 
 void DEVICE_FEATURE_LIST::setFeature(int index, const QVariant &value)
 {
-    _map.insert(featureListKey(index), value);
+    // An index without a key would store an empty key that every other keyless index then finds.
+    const QString key = featureListKey(index);
+    if (!key.isEmpty())
+        _map.insert(key, value);
 }
 
 bool DEVICE_FEATURE_LIST::hasFeature(int index) const

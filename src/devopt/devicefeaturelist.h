@@ -55,7 +55,7 @@ public:
     DEVICE_FEATURE_LIST() = default;
     explicit DEVICE_FEATURE_LIST(const QVariantMap &map) : _map(map) {}
 
-    // Callers pass only indices that have a key.
+    // An index without a key stores nothing.
     void setFeature(int index, const QVariant &value);
     bool hasFeature(int index) const;
     bool isFeatureSupported(int index) const;

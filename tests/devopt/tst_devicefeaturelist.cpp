@@ -75,6 +75,10 @@ private Q_SLOTS:
         QVERIFY(list.hasFeature(FEATURE_SLEEP_TIMER));
         QVERIFY(!list.isFeatureSupported(FEATURE_SLEEP_TIMER));
         QCOMPARE(list.map().size(), 1);
+
+        QTest::ignoreMessage(QtDebugMsg, "key unhandled feature 23");
+        list.setFeature(23, true);
+        QCOMPARE(list.map().size(), 1);
     }
 
     // Type 8 firmware 4.1.0 passes the table for signage (4.0.0), so only the list can refuse it.

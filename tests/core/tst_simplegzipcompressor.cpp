@@ -3,16 +3,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-namespace {
+#include "support/randombytes.h"
 
-QByteArray randomBytes(qsizetype size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator(4711);
-    for (char &c : data)
-        c = char(generator.bounded(256));
-    return data;
-}
+namespace {
 
 // Text that compresses, so that the level makes a difference.
 QByteArray repetitiveText(qsizetype size)

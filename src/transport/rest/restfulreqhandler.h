@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+
+class RESTfulReq;
+class RESTfulObjTracker;
+
+// Where request builders hand a filled request. The dispatcher is the implementation; it copies
+// what it accepts, so the caller may change or reuse its request at once.
+class RESTfulReqHandler
+{
+public:
+    virtual ~RESTfulReqHandler() = default;
+
+    // 0 when the request was queued or dropped by a validator, -1 when it could not be prepared.
+    virtual int sendOne(RESTfulReq *request, void *handlerContext) = 0;
+    virtual int sendRequest(QList<RESTfulReq> &requests, RESTfulObjTracker *tracker) = 0;
+};

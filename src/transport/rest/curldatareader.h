@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// A request body as the transfer engine pulls it, piece by piece, from its read callback. A reader
+// A request body as the transfer engine pulls it, chunk by chunk, from its read callback. A reader
 // is built in the sending thread and afterwards used only by the engine's loop thread; it hands its
 // body out once, without rewind.
 class CurlDataReader

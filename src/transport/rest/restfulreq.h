@@ -30,7 +30,7 @@ public:
 
     using ProgressCallback = RESTfulCallback<const RESTfulParam *, qint64, qint64>; // total, sent
     using ReplyCallback = RESTfulCallback<const RESTfulParam *, int>;               // status
-    using DataCallback = RESTfulCallback<const RESTfulParam *, const QByteArray &>; // reply piece
+    using DataCallback = RESTfulCallback<const RESTfulParam *, const QByteArray &>; // reply chunk
 
     RESTfulReq(const QString &host, const QString &user, const QString &password, const QString &token,
                RESTfulReqHandler *handler, void *handlerContext, void *userData);

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QTest>
 
-// Pulls a reader's whole body in pieces of at most chunk bytes, as the transfer engine does.
+// Pulls a reader's whole body in chunks of at most chunk bytes, as the transfer engine does.
 // ok is false when a read fails or hands out more than asked.
 inline QByteArray drainReader(CurlDataReader &reader, qint64 chunk, bool *ok = nullptr)
 {

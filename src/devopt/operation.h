@@ -98,7 +98,8 @@ struct OperationRegistry
 };
 
 // Filled while the catalogue's global instances are constructed, before main runs, and only read
-// afterwards: lookups take no lock. Creation on first use is thread-safe.
+// afterwards: lookups take no lock. Creation on first use is thread-safe. A lookup from another
+// file's static initialiser may run before the catalogue is in and then finds nothing.
 QSharedPointer<OperationRegistry> operationRegistry();
 
 // Adds a catalogue object under its key; ids out of range are ignored and the first object of a

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <limits>
+
 namespace __ProcessChecker {
 
 // Lives on the checker's worker thread; processName is only touched there.
@@ -94,7 +96,9 @@ int ProcessChecker::start(const QString &name, int seconds)
 {
     if (!_d || seconds == 0)
         return -1;
-    _d->timer.start(seconds * _d->secondMs);
+    // Long intervals saturate instead of wrapping round to a short or negative period.
+    const qint64 msec = qint64(seconds) * _d->secondMs;
+    _d->timer.start(int(qBound(qint64(0), msec, qint64(std::numeric_limits<int>::max()))));
     // The name travels in the worker's own queue, ahead of the check, so it never changes under a
     // check in progress.
     CheckWorker *worker = _d->worker;

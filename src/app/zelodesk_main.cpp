@@ -1,12 +1,9 @@
-#include "platform/resourcelimits.h"
-
-#include <QApplication>
-#include <QDebug>
+#include "core/startup.h"
 
 int main(int argc, char *argv[])
 {
-    Platform::raiseOpenFileLimit();
-    QApplication app(argc, argv);
-    qDebug() << "ZeloDesk: no main window is built in yet";
-    return 0;
+    // The login dialog and the main window plug in here once they exist; until then the program
+    // runs every start-up step and ends.
+    Startup startup(StartupSeams{});
+    return startup.run(argc, argv);
 }

@@ -56,6 +56,12 @@ std::unique_ptr<QWidget> placeholderWindow(const QString &mode)
         } else {
             qputenv("ZELO_PROBE_RESTARTED", "1");
             QTimer::singleShot(0, qApp, &Startup::restartProgram);
+            // A slow shutdown: the old window is still being torn down when the new process checks
+            // for a running instance.
+            QObject::connect(w, &QObject::destroyed, [] {
+                for (int i = 0; i < 500 && !QFile::exists(restartedMarker()); ++i)
+                    QThread::msleep(20);
+            });
         }
     } else {
         auto *other = new QWidget(w, Qt::Window);
@@ -108,14 +114,7 @@ int childMain(int argc, char **argv)
     const int activationMs = qEnvironmentVariableIntValue("ZELO_PROBE_ACTIVATION_MS");
     if (activationMs > 0)
         startup.setActivationTimeout(activationMs);
-    const bool firstOfRestart = mode == QLatin1String("restart") && !qEnvironmentVariableIsSet("ZELO_PROBE_RESTARTED");
-    const int exitCode = startup.run(argc, argv);
-    // A slow shutdown: the old process is still alive when the new one checks for an instance.
-    if (firstOfRestart) {
-        for (int i = 0; i < 500 && !QFile::exists(restartedMarker()); ++i)
-            QThread::msleep(20);
-    }
-    return exitCode;
+    return startup.run(argc, argv);
 }
 
 bool waitForLine(QProcess &process, const QByteArray &line, QByteArray &seen, int timeoutMs)
@@ -145,7 +144,6 @@ private:
     QProcessEnvironment env() const
     {
         QProcessEnvironment e = childEnvironment(_home, _public);
-        e.insert(QStringLiteral("ZELO_PROBE_ACTIVATION_MS"), QStringLiteral("1000"));
         e.remove(QStringLiteral("ZELO_PROBE_RESTARTED"));
         return e;
     }
@@ -283,9 +281,12 @@ private Q_SLOTS:
         QVERIFY(waitForLine(first, "ready", seen, 15000));
 
         ::kill(pid_t(first.processId()), SIGSTOP);
+        // A shorter wait than the program's 5000 ms keeps the test quick; the rule is the same.
+        QProcessEnvironment shortWait = env();
+        shortWait.insert(QStringLiteral("ZELO_PROBE_ACTIVATION_MS"), QStringLiteral("1000"));
         QElapsedTimer elapsed;
         elapsed.start();
-        const ChildRun second = runChild({QStringLiteral("behind")}, env());
+        const ChildRun second = runChild({QStringLiteral("behind")}, shortWait);
         const qint64 took = elapsed.elapsed();
         stopChild(first);
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+
+#include <uv.h>
+
+namespace SocketManagerUV {
+
+class BufferPool;
+
+// What a socket attaches to its libuv handle (the handle's data pointer). libuv callbacks reach
+// the socket only through these plain {function, context} callbacks; once the socket drops the
+// context, the handle's data pointer is null and late completions touch nothing of the socket.
+struct HandleContext {
+    void *owner = nullptr; // the socket, passed to every callback
+    void (*connected)(void *owner) = nullptr;
+    void (*disconnected)(void *owner) = nullptr; // kept for symmetry; a close reports through closed
+    void (*bytesWritten)(void *owner, qint64 length) = nullptr;
+    void (*error)(void *owner, int code) = nullptr;
+    void (*closed)(void *owner) = nullptr;
+    void (*dataReceived)(void *owner, const QByteArray &data, const QHostAddress &sender, quint16 port)
+        = nullptr;
+
+    BufferPool *pool = nullptr; // detached, not freed, when the context goes
+    uv_handle_t *handle = nullptr;
+    // A crypto session, when one is set up, keeps its state next to these fields.
+};
+
+// The context of a handle, or null once the socket has let go of it.
+inline HandleContext *contextOf(const uv_handle_t *handle)
+{
+    return handle ? static_cast<HandleContext *>(handle->data) : nullptr;
+}
+
+// libuv allows one uv_close per handle; a second one aborts the process.
+inline void closeHandleOnce(uv_handle_t *handle, uv_close_cb callback)
+{
+    if (handle && !uv_is_closing(handle))
+        uv_close(handle, callback);
+}
+
+// Receive allocator shared by UDP and TCP: a buffer of the handle's pool.
+void allocReceiveBuffer(uv_handle_t *handle, size_t suggested, uv_buf_t *buf);
+// Gives a libuv buffer back to its pool (or frees it).
+void releaseReceiveBuffer(const uv_buf_t *buf);
+
+} // namespace SocketManagerUV

@@ -1,0 +1,188 @@
+#include "transport/socket/managedudpsocketworker.h"
+
+#include "transport/socket/bufferpool.h"
+#include "transport/socket/handlecontext.h"
+#include "transport/socket/socketlog.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include <cstdio>
+
+namespace SocketManagerUV {
+
+namespace {
+
+struct UdpSendRequest {
+    uv_udp_send_t request {};
+    PoolBuffer *buffer = nullptr;
+};
+
+void onUdpClosed(uv_handle_t *handle)
+{
+    qCDebug(lcSocket) << "_uv_close_udp_cb" << QThread::currentThreadId();
+    delete reinterpret_cast<uv_udp_t *>(handle);
+}
+
+void onUdpRead(
+    uv_udp_t *handle, ssize_t nread, const uv_buf_t *buf, const struct sockaddr *addr, unsigned flags)
+{
+    HandleContext *context = contextOf(reinterpret_cast<uv_handle_t *>(handle));
+    if (!context) {
+        releaseReceiveBuffer(buf);
+        return;
+    }
+    if (nread < 0) {
+        std::fprintf(stderr, "_uv_on_udp_read Read error %s\n", uv_err_name(static_cast<int>(nread)));
+        context->error(context->owner, -1);
+        releaseReceiveBuffer(buf);
+        return;
+    }
+    if (nread == 0 || !addr || addr->sa_family != AF_INET) {
+        // Nothing more to read, an empty datagram, or a sender this IPv4 socket cannot name.
+        releaseReceiveBuffer(buf);
+        return;
+    }
+    if (flags & UV_UDP_PARTIAL) {
+        qCWarning(lcSocket) << "__ManagedUdpSocket dropped a datagram longer than its receive buffer of"
+                            << buf->len << "bytes";
+        releaseReceiveBuffer(buf);
+        return;
+    }
+    const auto *in = reinterpret_cast<const struct sockaddr_in *>(addr);
+    char text[16] = {};
+    uv_ip4_name(in, text, sizeof text - 1);
+    const quint16 port = ntohs(in->sin_port);
+    const QByteArray data(buf->base, static_cast<qsizetype>(nread));
+    releaseReceiveBuffer(buf);
+    context->dataReceived(context->owner, data, QHostAddress(QString::fromLatin1(text)), port);
+}
+
+void onUdpSent(uv_udp_send_t *request, int status)
+{
+    auto *send = reinterpret_cast<UdpSendRequest *>(request);
+    HandleContext *context = contextOf(reinterpret_cast<uv_handle_t *>(request->handle));
+    const qint64 length = static_cast<qint64>(send->buffer ? send->buffer->length : 0);
+    BufferPool::release(send->buffer);
+    delete send;
+    if (!context)
+        return;
+    if (status < 0) {
+        if (status == UV_ECANCELED)
+            qCDebug(lcSocket) << "_uv_on_tcp_write canceled";
+        context->error(context->owner, status);
+        return;
+    }
+    context->bytesWritten(context->owner, length);
+}
+
+// Dotted IPv4 text of an address, or an empty string when it has no IPv4 form.
+QByteArray ipv4Text(const QHostAddress &address)
+{
+    bool ok = false;
+    address.toIPv4Address(&ok);
+    return ok ? QHostAddress(address.toIPv4Address()).toString().toLatin1() : QByteArray();
+}
+
+} // namespace
+
+__ManagedUdpSocket::__ManagedUdpSocket(uv_loop_s *loop, QObject *parent)
+    : ManagedAbstractSocket(loop, parent)
+{
+    auto *udp = new uv_udp_t;
+    if (uv_udp_init(_loop, udp) != 0) {
+        delete udp;
+        return;
+    }
+    attachContext(reinterpret_cast<uv_handle_t *>(udp));
+    slot_bind(QHostAddress(), 0);
+}
+
+__ManagedUdpSocket::~__ManagedUdpSocket()
+{
+    qCDebug(lcSocket) << "__ManagedUdpSocket::~__ManagedUdpSocket" << QThread::currentThreadId();
+    uv_handle_t *h = handle();
+    if (!h)
+        return;
+    resetCryptoSession();
+    uv_udp_recv_stop(reinterpret_cast<uv_udp_t *>(h));
+    closeHandleOnce(h, onUdpClosed);
+}
+
+bool __ManagedUdpSocket::bind(const QHostAddress &address, quint16 port)
+{
+    if (_bound.load())
+        return true;
+    QMetaObject::invokeMethod(
+        this, "slot_bind", Qt::AutoConnection, Q_ARG(QHostAddress, address), Q_ARG(quint16, port));
+    return _bound.load();
+}
+
+bool __ManagedUdpSocket::bind(quint16 port)
+{
+    return bind(QHostAddress(), port);
+}
+
+quint16 __ManagedUdpSocket::localPort() const
+{
+    uv_handle_t *h = handle();
+    if (!h || !_bound.load())
+        return 0;
+    struct sockaddr_storage name { };
+    int length = sizeof name;
+    if (uv_udp_getsockname(
+            reinterpret_cast<uv_udp_t *>(h), reinterpret_cast<struct sockaddr *>(&name), &length)
+        != 0)
+        return 0;
+    return ntohs(reinterpret_cast<struct sockaddr_in *>(&name)->sin_port);
+}
+
+void __ManagedUdpSocket::slot_bind(const QHostAddress &address, quint16 port)
+{
+    uv_handle_t *h = handle();
+    if (!h)
+        return;
+    const QByteArray text = address.isNull() ? QByteArray("0.0.0.0") : ipv4Text(address);
+    struct sockaddr_in local { };
+    int result = text.isEmpty() ? UV_EINVAL : uv_ip4_addr(text.constData(), port, &local);
+    if (result == 0)
+        result = uv_udp_bind(
+            reinterpret_cast<uv_udp_t *>(h), reinterpret_cast<const struct sockaddr *>(&local), 0);
+    if (result == 0)
+        result = uv_udp_recv_start(reinterpret_cast<uv_udp_t *>(h), allocReceiveBuffer, onUdpRead);
+    if (result != 0) {
+        _lastBindError = result;
+        qCWarning(lcSocket) << "__ManagedUdpSocket::slot_bind fail" << uv_err_name(result);
+    } else {
+        _lastBindError = 0;
+        _bound.store(true);
+    }
+    Q_EMIT bound();
+}
+
+qint64 __ManagedUdpSocket::_send(const QByteArray &data, const QHostAddress &host, quint16 port)
+{
+    uv_handle_t *h = handle();
+    if (!h)
+        return -1;
+    const QByteArray text = ipv4Text(host);
+    struct sockaddr_in destination { };
+    if (text.isEmpty() || uv_ip4_addr(text.constData(), port, &destination) != 0)
+        return -1;
+    auto *send = new UdpSendRequest;
+    send->buffer = takeSendBuffer(data);
+    if (!send->buffer) {
+        delete send;
+        return -1;
+    }
+    const uv_buf_t buf = uv_buf_init(send->buffer->data(), static_cast<unsigned int>(send->buffer->length));
+    const int result = uv_udp_send(&send->request, reinterpret_cast<uv_udp_t *>(h), &buf, 1,
+        reinterpret_cast<const struct sockaddr *>(&destination), onUdpSent);
+    if (result != 0) {
+        BufferPool::release(send->buffer);
+        delete send;
+    }
+    return result;
+}
+
+} // namespace SocketManagerUV

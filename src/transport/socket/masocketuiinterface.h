@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace SocketManagerUV {
+
+class ManagedAbstractSocket;
+class ManagedSocketInterface;
+
+// The GUI-thread half of a managed socket, which is what users hold. It relays the worker's
+// signals (queued, so in the proxy's thread and in order) and, in datagram mode, keeps received
+// datagrams in a queue. It owns the worker half and has it destroyed in its own thread when the
+// proxy goes. Commands go through socketInterface(). Used in its own thread only.
+class MASocketUiInterface : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MASocketUiInterface)
+
+public:
+    enum SocketType { UdpSocket = 0, TcpSocket = 1 };
+    enum IncomingDataMode { NotDelivered = 0, DatagramQueue = 1, StreamRelay = 2 };
+
+    struct Datagram {
+        QByteArray data;
+        QHostAddress sender;
+        quint16 port = 0;
+    };
+
+    ~MASocketUiInterface() override;
+
+    // The worker half, or null once it is gone.
+    ManagedSocketInterface *socketInterface() const;
+    int socketType() const { return _socketType; }
+
+    // Empties the queue and relays incoming data by the new mode from now on.
+    void setIncomingDataMode(int mode);
+    int incomingDataMode() const { return _incomingDataMode; }
+
+    // Takes the oldest datagram and copies at most maxSize bytes of it; the rest of a longer one
+    // is lost. 0 when the queue is empty (address and port are then left alone).
+    qint64 readDatagram(char *data, qint64 maxSize, QHostAddress *address = nullptr, quint16 *port = nullptr);
+    bool hasPendingDatagrams() const { return !_datagrams.isEmpty(); }
+    int pendingDatagramSize() const;
+
+    int cryptoState() const { return _cryptoState; }
+
+Q_SIGNALS:
+    void incommingData(const QByteArray &data);
+    void connected();
+    void disconnected();
+    void bytesWritten(qint64 bytes);
+    void error(int code);
+    void aboutToClose();
+    void readyRead();
+    void dataCryptoSessionStateChanged(int state);
+
+public Q_SLOTS:
+    void slot_incommingData(const QByteArray &data, const QHostAddress &sender, quint16 port);
+    void slot_dataCryptoSessionStateChanged(int state);
+
+protected:
+    MASocketUiInterface(ManagedAbstractSocket *inner, int socketType, int mode, QObject *parent = nullptr);
+
+private:
+    void connectDataRelay();
+
+    QList<Datagram> _datagrams;
+    // Cleared should the worker go first (only when its holder shuts down at process end).
+    QPointer<ManagedAbstractSocket> _inner;
+    int _socketType = UdpSocket;
+    int _cryptoState = 0;
+    int _incomingDataMode = NotDelivered;
+    QMetaObject::Connection _dataRelay;
+};
+
+} // namespace SocketManagerUV

@@ -1,0 +1,3 @@
+#include "transport/socket/socketlog.h"
+
+Q_LOGGING_CATEGORY(lcSocket, "zelo.transport.socket")

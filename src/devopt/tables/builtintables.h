@@ -66,4 +66,17 @@ struct FirmwareRequirementRow
 };
 std::span<const FirmwareRequirementRow> firmwareRequirementRows();
 
+// The device types whose default home-screen layout differs from "everything on". A region or
+// variant of -1 never matches; logName, when set, is written to the debug log.
+struct HomeScreenDefaultRow
+{
+    int deviceType;
+    bool signageInfo;
+    int signageOffRegion;
+    int dongleOffRegion;
+    int dongleOffVariant;
+    const char *logName;
+};
+std::span<const HomeScreenDefaultRow> homeScreenDefaultRows();
+
 } // namespace __DevDefTables

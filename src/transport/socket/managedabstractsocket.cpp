@@ -2,6 +2,7 @@
 
 #include "transport/socket/bufferpool.h"
 #include "transport/socket/handlecontext.h"
+#include "transport/socket/socketholderagent.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -51,8 +52,11 @@ ManagedAbstractSocket::~ManagedAbstractSocket()
 
 qint64 ManagedAbstractSocket::write(const QByteArray &data, const QHostAddress &host, quint16 port)
 {
-    QMetaObject::invokeMethod(this, "slot_write", Qt::AutoConnection, Q_ARG(QByteArray, data),
-        Q_ARG(QHostAddress, host), Q_ARG(quint16, port));
+    // A functor call: no lookup of the slot by name for every datagram.
+    QMetaObject::invokeMethod(
+        this, [this, data, host, port] { slot_write(data, host, port); }, Qt::AutoConnection);
+    // Writes are the hot path: have the worker deliver this one now rather than after its pause.
+    SocketHolderAgent::wake(_loop);
     return data.size();
 }
 

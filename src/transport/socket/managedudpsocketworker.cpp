@@ -50,12 +50,11 @@ void onUdpRead(
         return;
     }
     const auto *in = reinterpret_cast<const struct sockaddr_in *>(addr);
-    char text[16] = {};
-    uv_ip4_name(in, text, sizeof text - 1);
+    const QHostAddress sender(static_cast<quint32>(ntohl(in->sin_addr.s_addr)));
     const quint16 port = ntohs(in->sin_port);
     const QByteArray data(buf->base, static_cast<qsizetype>(nread));
     releaseReceiveBuffer(buf);
-    context->dataReceived(context->owner, data, QHostAddress(QString::fromLatin1(text)), port);
+    context->dataReceived(context->owner, data, sender, port);
 }
 
 void onUdpSent(uv_udp_send_t *request, int status)
@@ -76,12 +75,18 @@ void onUdpSent(uv_udp_send_t *request, int status)
     context->bytesWritten(context->owner, length);
 }
 
-// Dotted IPv4 text of an address, or an empty string when it has no IPv4 form.
-QByteArray ipv4Text(const QHostAddress &address)
+// The IPv4 socket address of host and port; false when the host has no IPv4 form.
+bool ipv4SocketAddress(const QHostAddress &host, quint16 port, struct sockaddr_in *address)
 {
     bool ok = false;
-    address.toIPv4Address(&ok);
-    return ok ? QHostAddress(address.toIPv4Address()).toString().toLatin1() : QByteArray();
+    const quint32 ipv4 = host.toIPv4Address(&ok);
+    if (!ok)
+        return false;
+    *address = {};
+    address->sin_family = AF_INET;
+    address->sin_addr.s_addr = htonl(ipv4);
+    address->sin_port = htons(port);
+    return true;
 }
 
 } // namespace
@@ -142,9 +147,9 @@ void __ManagedUdpSocket::slot_bind(const QHostAddress &address, quint16 port)
     uv_handle_t *h = handle();
     if (!h)
         return;
-    const QByteArray text = address.isNull() ? QByteArray("0.0.0.0") : ipv4Text(address);
     struct sockaddr_in local { };
-    int result = text.isEmpty() ? UV_EINVAL : uv_ip4_addr(text.constData(), port, &local);
+    const QHostAddress bindAddress = address.isNull() ? QHostAddress(QHostAddress::AnyIPv4) : address;
+    int result = ipv4SocketAddress(bindAddress, port, &local) ? 0 : UV_EINVAL;
     if (result == 0)
         result = uv_udp_bind(
             reinterpret_cast<uv_udp_t *>(h), reinterpret_cast<const struct sockaddr *>(&local), 0);
@@ -165,9 +170,8 @@ qint64 __ManagedUdpSocket::_send(const QByteArray &data, const QHostAddress &hos
     uv_handle_t *h = handle();
     if (!h)
         return -1;
-    const QByteArray text = ipv4Text(host);
     struct sockaddr_in destination { };
-    if (text.isEmpty() || uv_ip4_addr(text.constData(), port, &destination) != 0)
+    if (!ipv4SocketAddress(host, port, &destination))
         return -1;
     auto *send = new UdpSendRequest;
     send->buffer = takeSendBuffer(data);

@@ -25,12 +25,15 @@ private:
     std::unique_ptr<SocketManager> _manager;
 
     // libuv opens a few descriptors of its own on first use; they stay for the life of the loop.
-    void warmUp(quint16 port)
+    void warmUp(QTcpServer &server)
     {
         std::unique_ptr<ManagedTcpSocket> tcp(_manager->createTcpSocket(MASocketUiInterface::StreamRelay));
-        QVERIFY(tcp->socketInterface()->connectToHostAndWait(QHostAddress::LocalHost, port, 5000));
+        QVERIFY(tcp->socketInterface()->connectToHostAndWait(QHostAddress::LocalHost, server.serverPort(), 5000));
         tcp->socketInterface()->write("x", QHostAddress(), 0);
         QVERIFY(tcp->socketInterface()->disconnectFromHostAndWait(5000));
+        // Its server side is closed before the baseline is taken, not counted against it.
+        QVERIFY(server.hasPendingConnections() || server.waitForNewConnection(5000));
+        delete server.nextPendingConnection();
     }
 
 private Q_SLOTS:
@@ -52,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         QUdpSocket sink; // never read: the sends stay queued on our side as long as they can
         QVERIFY(sink.bind(QHostAddress::LocalHost, 0));
-        warmUp(server.serverPort());
+        warmUp(server);
         const int baseline = SocketTestSupport::openDescriptorCount();
         const QString before = SocketTestSupport::openDescriptorList();
 

@@ -136,6 +136,32 @@ private Q_SLOTS:
         QCOMPARE(_delegate.events.size(), 4);
     }
 
+    // A slot that asks for sockets while another request waits gets its own answer, and the
+    // outer request still returns only with its own sockets.
+    void nestedRequestsEachWaitForTheirOwnSockets()
+    {
+        int inner = -1;
+        QTimer::singleShot(0, [&] { inner = _manager->preallocateUdpSockets(7); });
+        const int outer = _manager->preallocateTcpSockets(500);
+        QTRY_COMPARE_WITH_TIMEOUT(inner, 7, 5000);
+        QCOMPARE(outer, 500);
+        QCOMPARE(_manager->holders().first()->freeSocketCount(SocketManager::Tcp), 500);
+        QCOMPARE(_manager->holders().first()->freeSocketCount(SocketManager::Udp), 7);
+    }
+
+    // The process-wide manager lives until the application object goes, and then shuts its
+    // threads down (a crash or leak at exit fails the test under the sanitizers).
+    void processWideManager()
+    {
+        SocketManager *manager = SocketManager::instance();
+        QCOMPARE(SocketManager::instance(), manager);
+        QCOMPARE(manager->holders().size(), 1);
+        std::unique_ptr<ManagedUdpSocket> socket(
+            manager->createUdpSocket(MASocketUiInterface::DatagramQueue));
+        QVERIFY(socket);
+        QVERIFY(manager->preallocateTcpSockets(3) == 3);
+    }
+
     void unsupportedTypesMakeNothing()
     {
         SocketHolder *holder = _manager->holders().first();

@@ -41,6 +41,10 @@ public:
     // The installed delegate, still owned by this validator; null when none is installed.
     ValidatorDelegate *delegate() const { return _delegate.get(); }
 
+protected:
+    // Gives up the installed delegate without deleting it; the caller owns it from now on.
+    ValidatorDelegate *takeDelegate() { return _delegate.release(); }
+
 private:
     std::unique_ptr<ValidatorDelegate> _delegate;
 };

@@ -1,0 +1,209 @@
+#include "peers/httpspeer.h"
+
+#include "peers/testcertificate.h"
+
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace {
+
+constexpr qsizetype MaxHeadSize = 64 * 1024;
+
+} // namespace
+
+struct HttpsPeer::Connection
+{
+    QPointer<QTcpSocket> socket;
+    QByteArray buffer;
+    Request request;
+    bool headDone = false;
+    qint64 bodyLength = 0;
+    bool answered = false;
+};
+
+QByteArray HttpsPeer::Request::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+int HttpsPeer::Request::headerCount(const QByteArray &name) const
+{
+    int count = 0;
+    for (const auto &header : headers)
+        count += header.first.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    return count;
+}
+
+HttpsPeer::HttpsPeer(const QHostAddress &address, bool tls, QObject *parent)
+    : QObject(parent)
+    , _address(address)
+    , _tls(tls)
+{
+}
+
+HttpsPeer::~HttpsPeer() = default;
+
+bool HttpsPeer::listen(quint16 port)
+{
+    if (_tls) {
+        const TestCertificate certificate = TestCertificate::generate({_address});
+        if (certificate.isNull())
+            return false;
+        _certificatePem = certificate.certificatePem;
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(certificate.certificate);
+        configuration.setPrivateKey(certificate.key);
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server->setSslConfiguration(configuration);
+        // A client that gives up during the handshake must not leave it hanging.
+        server->setHandshakeTimeout(5000);
+        _server = std::move(server);
+    } else {
+        _server = std::make_unique<QTcpServer>();
+    }
+    connect(_server.get(), &QTcpServer::pendingConnectionAvailable, this, &HttpsPeer::accept);
+    return _server->listen(_address, port);
+}
+
+quint16 HttpsPeer::port() const
+{
+    return _server ? _server->serverPort() : 0;
+}
+
+QString HttpsPeer::baseUrl() const
+{
+    return QStringLiteral("%1://%2:%3").arg(_tls ? u"https" : u"http", _address.toString()).arg(port());
+}
+
+const HttpsPeer::Reply &HttpsPeer::replyFor(const QByteArray &target) const
+{
+    const Reply *best = &_defaultReply;
+    qsizetype bestLength = -1;
+    for (auto it = _replies.cbegin(); it != _replies.cend(); ++it) {
+        if (target.startsWith(it.key()) && it.key().size() > bestLength) {
+            best = &it.value();
+            bestLength = it.key().size();
+        }
+    }
+    return *best;
+}
+
+void HttpsPeer::accept()
+{
+    while (QTcpSocket *socket = _server->nextPendingConnection()) {
+        auto connection = std::make_shared<Connection>();
+        connection->socket = socket;
+        ++_openConnections;
+        connect(socket, &QTcpSocket::readyRead, this, [this, connection] { readFrom(connection.get()); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            --_openConnections;
+            socket->deleteLater();
+            Q_EMIT connectionClosed();
+        });
+        if (socket->bytesAvailable() > 0)
+            readFrom(connection.get());
+    }
+}
+
+void HttpsPeer::readFrom(Connection *connection)
+{
+    QTcpSocket *socket = connection->socket;
+    if (!socket)
+        return;
+    const QByteArray data = socket->readAll();
+    if (connection->answered)
+        return;
+    connection->buffer += data;
+    if (!connection->headDone) {
+        const qsizetype end = connection->buffer.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (connection->buffer.size() > MaxHeadSize)
+                socket->abort();
+            return;
+        }
+        const QList<QByteArray> lines = connection->buffer.left(end).split('\n');
+        connection->buffer.remove(0, end + 4);
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        connection->request.method = requestLine.value(0);
+        connection->request.target = requestLine.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                connection->request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        }
+        connection->headDone = true;
+        connection->bodyLength = connection->request.header("Content-Length").toLongLong();
+        if (replyFor(connection->request.target).behaviour == Reply::e_CloseEarly) {
+            connection->answered = true;
+            _requests.append(connection->request);
+            Q_EMIT requestReceived();
+            socket->abort();
+            return;
+        }
+    }
+    if (!connection->buffer.isEmpty()) {
+        _bodyBytes += connection->buffer.size();
+        connection->request.body += connection->buffer;
+        connection->buffer.clear();
+        Q_EMIT bodyReceived(_bodyBytes);
+    }
+    if (connection->request.body.size() >= connection->bodyLength) {
+        connection->answered = true;
+        _requests.append(connection->request);
+        Q_EMIT requestReceived();
+        respond(connection);
+    }
+}
+
+void HttpsPeer::respond(Connection *connection)
+{
+    const Reply &reply = replyFor(connection->request.target);
+    if (reply.behaviour == Reply::e_Stall)
+        return;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
+    for (const auto &[name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
+    if (reply.chunked) {
+        head += "Transfer-Encoding: chunked\r\n";
+    } else {
+        qsizetype length = 0;
+        for (const QByteArray &chunk : reply.chunks)
+            length += chunk.size();
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    }
+    head += "Connection: close\r\n\r\n";
+    connection->socket->write(head);
+    sendPiece(connection->socket, reply.chunks, reply.chunked, reply.pieceDelayMs);
+}
+
+void HttpsPeer::sendPiece(QPointer<QTcpSocket> socket, QList<QByteArray> pieces, bool chunked, int delayMs)
+{
+    if (!socket)
+        return;
+    if (pieces.isEmpty()) {
+        if (chunked)
+            socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    const QByteArray piece = pieces.takeFirst();
+    if (chunked)
+        socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    else
+        socket->write(piece);
+    socket->flush();
+    if (pieces.isEmpty() || delayMs <= 0) {
+        sendPiece(socket, pieces, chunked, delayMs);
+        return;
+    }
+    QTimer::singleShot(delayMs, this, [this, socket, pieces, chunked, delayMs] { sendPiece(socket, pieces, chunked, delayMs); });
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+// An HTTP/1.1 server on a loopback address, over TLS with a certificate made at start-up (or in
+// the clear), that stands for a device's REST API or one of our servers. It records each request
+// (line, headers in order, body) and answers with a scripted reply per path: a status with a body
+// sent whole, in delayed pieces or chunked, or no answer at all (a stall), or a close right after
+// the request head. It lives in the thread that creates it.
+class HttpsPeer final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HttpsPeer)
+
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray target;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        // The value of the first header called name (any letter case); empty when absent.
+        QByteArray header(const QByteArray &name) const;
+        int headerCount(const QByteArray &name) const;
+    };
+
+    struct Reply
+    {
+        enum Behaviour {
+            e_Answer,
+            e_Stall,      // read the request, never answer
+            e_CloseEarly, // close as soon as the request head has arrived
+        };
+
+        Behaviour behaviour = e_Answer;
+        int status = 200;
+        QList<QByteArray> chunks; // sent one after another, pieceDelayMs apart
+        int pieceDelayMs = 0;
+        bool chunked = false;     // Transfer-Encoding: chunked instead of Content-Length
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+
+    explicit HttpsPeer(const QHostAddress &address = QHostAddress::LocalHost, bool tls = true,
+                       QObject *parent = nullptr);
+    ~HttpsPeer() override;
+
+    // port 0 takes a free one.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    QHostAddress address() const { return _address; }
+    // "https://127.0.0.1:port"
+    QString baseUrl() const;
+    QByteArray certificatePem() const { return _certificatePem; }
+
+    void setDefaultReply(const Reply &reply) { _defaultReply = reply; }
+    // Reply for the requests whose target starts with prefix; the longest prefix wins.
+    void setReply(const QByteArray &prefix, const Reply &reply) { _replies.insert(prefix, reply); }
+
+    const QList<Request> &requests() const { return _requests; }
+    int openConnections() const { return _openConnections; }
+    qint64 bodyBytesReceived() const { return _bodyBytes; }
+
+Q_SIGNALS:
+    void requestReceived();
+    void bodyReceived(qint64 total);
+    void connectionClosed();
+
+private:
+    struct Connection;
+
+    void accept();
+    void readFrom(Connection *connection);
+    void respond(Connection *connection);
+    void sendPiece(QPointer<QTcpSocket> socket, QList<QByteArray> pieces, bool chunked, int delayMs);
+    const Reply &replyFor(const QByteArray &target) const;
+
+    QHostAddress _address;
+    bool _tls = true;
+    std::unique_ptr<QTcpServer> _server;
+    QByteArray _certificatePem;
+    Reply _defaultReply;
+    QHash<QByteArray, Reply> _replies;
+    QList<Request> _requests;
+    int _openConnections = 0;
+    qint64 _bodyBytes = 0;
+};

@@ -432,7 +432,8 @@ void tst_RESTfulAPI::manyConcurrentRequestsEachEndOnce()
     auto *abortTracker = new RESTfulTracker;
     RESTfulTracker cancelTracker;
     for (int i = 0; i < Count; ++i) {
-        const QString base = (i % 3 == 0) ? _peer->baseUrl() : plain.baseUrl();
+        // Some over TLS; most in the clear, to keep the handshakes from dominating the run.
+        const QString base = (i % 10 == 0) ? _peer->baseUrl() : plain.baseUrl();
         QString path;
         RESTfulObjTracker *tracker = nullptr;
         int timeout = -1;

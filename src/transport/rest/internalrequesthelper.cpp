@@ -1,5 +1,6 @@
 #include "transport/rest/internalrequesthelper.h"
 
+#include "core/callbackadapters.h"
 #include "core/mysetting.h"
 #include "core/singleshotdatacallback.h"
 #include "transport/rest/gzipcompressor.h"
@@ -58,10 +59,6 @@ private:
     QPointer<QObject> _guard;
 };
 
-void ignoreProgress(void *, const RESTfulParam *, qint64, qint64)
-{
-}
-
 } // namespace
 
 InternalRequestHelper::InternalRequestHelper()
@@ -72,7 +69,7 @@ InternalRequestHelper::InternalRequestHelper()
 {
     handlerContext = static_cast<RESTfulObjTracker *>(_tracker);
     RESTfulData::registerDataEncodingHandler(GzipCompressor::sharedInstance());
-    progressCallback = {&ignoreProgress, this};
+    progressCallback = {&CallbackAdapters::empty<const RESTfulParam *, qint64, qint64>, this};
     replyCallback = {&InternalRequestHelper::restfulReplyCallback, this};
     dataCallback = {&InternalRequestHelper::restfulReplyDataCallback, this};
     timeout = DefaultTimeoutMs;

@@ -4,7 +4,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include <QSslError>
 #include <QTest>
 
 using Reply = HttpsPeer::Reply;
@@ -41,27 +40,25 @@ QNetworkReply *tst_HttpsPeer::post(HttpsPeer &peer, const QString &path, const Q
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
     request.setTransferTimeout(10000);
     QNetworkReply *reply = _manager.post(request, body);
-    // The certificate is self-signed for this run.
-    connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
     return reply;
 }
 
 void tst_HttpsPeer::recordsAndAnswers_data()
 {
-    QTest::addColumn<bool>("tls");
     QTest::addColumn<bool>("chunked");
     QTest::addColumn<int>("delayMs");
-    QTest::newRow("TLS, chunked pieces with delays") << true << true << 30;
-    QTest::newRow("clear, content length, at once") << false << false << 0;
+    // Qt's TLS client leaves allocations of its backend behind at exit, which the leak checker
+    // reports; the transport tests speak TLS to the peer with libcurl instead.
+    QTest::newRow("chunked pieces with delays") << true << 30;
+    QTest::newRow("content length, at once") << false << 0;
 }
 
 void tst_HttpsPeer::recordsAndAnswers()
 {
-    QFETCH(bool, tls);
     QFETCH(bool, chunked);
     QFETCH(int, delayMs);
 
-    HttpsPeer peer(QHostAddress(QStringLiteral("127.0.0.2")), tls);
+    HttpsPeer peer(QHostAddress(QStringLiteral("127.0.0.2")), false);
     QVERIFY(peer.listen());
     Reply scripted;
     scripted.status = 201;
@@ -91,7 +88,7 @@ void tst_HttpsPeer::recordsAndAnswers()
 
 void tst_HttpsPeer::closesEarly()
 {
-    HttpsPeer peer;
+    HttpsPeer peer(QHostAddress::LocalHost, false);
     QVERIFY(peer.listen());
     Reply close;
     close.behaviour = Reply::e_CloseEarly;

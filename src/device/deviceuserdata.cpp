@@ -50,7 +50,10 @@ int unusedKey()
 
 struct CustomTypeRegisters
 {
+    DeviceUserData::CustomTypeRegister<DeviceUserData::DeviceTimezoneList> timezoneList;
+    DeviceUserData::CustomTypeRegister<DeviceUserData::DeviceAlertMsgList> alertMsgList;
     DeviceUserData::CustomTypeRegister<DeviceUserData::DeviceFeatureList> featureList;
+    DeviceUserData::CustomTypeRegister<DevDef::DEVICE_ALERT_MSG> alertMsg;
 };
 
 } // namespace
@@ -127,6 +130,8 @@ AnonymousRegister::AnonymousRegister()
 void registerCustomTypes()
 {
     static const std::unique_ptr<CustomTypeRegisters> registers = [] {
+        qRegisterMetaType<DeviceTimezoneList>("DeviceUserData::DeviceTimezoneList");
+        qRegisterMetaType<DeviceAlertMsgList>("DeviceUserData::DeviceAlertMsgList");
         qRegisterMetaType<DeviceFeatureList>("DeviceUserData::DeviceFeatureList");
         return std::make_unique<CustomTypeRegisters>();
     }();
@@ -138,6 +143,36 @@ DeviceFeatureList getDeviceFeatureList(const DeviceInfo &info)
 }
 
 void setDeviceFeatureList(DeviceInfo &info, const DeviceFeatureList &list)
+{
+    setCustomTypeValue(info, list);
+}
+
+DeviceAlertMsgList getDeviceAlertMsgList(const DeviceInfo &info)
+{
+    return customTypeValue<DeviceAlertMsgList>(info);
+}
+
+void setDeviceAlertMsgList(DeviceInfo &info, const DeviceAlertMsgList &list)
+{
+    setCustomTypeValue(info, list);
+}
+
+DevDef::DEVICE_ALERT_MSG getDeviceAlertMsg(const DeviceInfo &info)
+{
+    return customTypeValue<DevDef::DEVICE_ALERT_MSG>(info);
+}
+
+void setDeviceAlertMsg(DeviceInfo &info, const DevDef::DEVICE_ALERT_MSG &message)
+{
+    setCustomTypeValue(info, message);
+}
+
+DeviceTimezoneList getDeviceTimezoneList(const DeviceInfo &info)
+{
+    return customTypeValue<DeviceTimezoneList>(info);
+}
+
+void setDeviceTimezoneList(DeviceInfo &info, const DeviceTimezoneList &list)
 {
     setCustomTypeValue(info, list);
 }

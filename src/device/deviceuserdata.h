@@ -2,6 +2,7 @@
 
 #include "device/deviceinfo.h"
 #include "devopt/devicefeaturelist.h"
+#include "devopt/devicexmldata.h"
 
 #include <QByteArray>
 #include <QMetaType>
@@ -15,6 +16,8 @@
 namespace DeviceUserData {
 
 using DeviceFeatureList = DevDef::DEVICE_FEATURE_LIST;
+using DeviceAlertMsgList = QList<DevDef::DEVICE_ALERT_MSG>;
+using DeviceTimezoneList = QList<DevDef::DEVICE_TIMEZONE>;
 
 class Register
 {
@@ -106,5 +109,14 @@ void setCustomTypeValue(DeviceInfo &info, const T &value)
 
 DeviceFeatureList getDeviceFeatureList(const DeviceInfo &info);
 void setDeviceFeatureList(DeviceInfo &info, const DeviceFeatureList &list);
+// The announcements a panel holds.
+DeviceAlertMsgList getDeviceAlertMsgList(const DeviceInfo &info);
+void setDeviceAlertMsgList(DeviceInfo &info, const DeviceAlertMsgList &list);
+// The one announcement last sent to the device.
+DevDef::DEVICE_ALERT_MSG getDeviceAlertMsg(const DeviceInfo &info);
+void setDeviceAlertMsg(DeviceInfo &info, const DevDef::DEVICE_ALERT_MSG &message);
+// The time zones the device offers.
+DeviceTimezoneList getDeviceTimezoneList(const DeviceInfo &info);
+void setDeviceTimezoneList(DeviceInfo &info, const DeviceTimezoneList &list);
 
 } // namespace DeviceUserData

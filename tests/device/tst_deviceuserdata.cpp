@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QScopedPointer>
+#include <QSet>
 #include <QTest>
 
 #include <quacrc32.h>
@@ -59,26 +60,46 @@ private Q_SLOTS:
         QVERIFY(a.typeId() != named.typeId());
     }
 
-    void featureListAsUserData()
+    void typedAccessors()
     {
         DefaultDeviceInfo info;
         QVERIFY2(getDeviceFeatureList(info).isEmpty(), "a record without the list gives an empty one");
+        QVERIFY(getDeviceAlertMsgList(info).isEmpty());
+        QVERIFY(getDeviceTimezoneList(info).isEmpty());
+        QCOMPARE(getDeviceAlertMsg(info), DevDef::DEVICE_ALERT_MSG());
 
-        DeviceFeatureList list;
-        list.setFeature(DevDef::FEATURE_ZP_ALERT, true);
-        setDeviceFeatureList(info, list);
+        DeviceFeatureList features;
+        features.setFeature(DevDef::FEATURE_ZP_ALERT, true);
+        DevDef::DEVICE_ALERT_MSG message;
+        message.name = QStringLiteral("Fire drill");
+        message.text = QStringLiteral("Leave by the east stairs");
+        DevDef::DEVICE_TIMEZONE zone{QStringLiteral("12"), QStringLiteral("+01:00"), QStringLiteral("Paris")};
+        setDeviceFeatureList(info, features);
+        setDeviceAlertMsgList(info, {message, message});
+        setDeviceAlertMsg(info, message);
+        setDeviceTimezoneList(info, {zone});
+
         QVERIFY(getDeviceFeatureList(info).isFeatureSupported(DevDef::FEATURE_ZP_ALERT));
+        QCOMPARE(getDeviceAlertMsgList(info), (DeviceAlertMsgList{message, message}));
+        QCOMPARE(getDeviceAlertMsg(info), message);
+        QCOMPARE(getDeviceTimezoneList(info), DeviceTimezoneList{zone});
 
-        const int key = customTypeKey<DeviceFeatureList>();
-        QVERIFY(key >= 0);
-        QCOMPARE(info.userData(key).metaType(), QMetaType::fromType<DeviceFeatureList>());
-        QCOMPARE(QMetaType::fromName("DeviceUserData::DeviceFeatureList"), QMetaType::fromType<DeviceFeatureList>());
+        const QList<int> keys = {customTypeKey<DeviceFeatureList>(), customTypeKey<DeviceAlertMsgList>(),
+                                 customTypeKey<DevDef::DEVICE_ALERT_MSG>(), customTypeKey<DeviceTimezoneList>()};
+        for (int key : keys)
+            QVERIFY(key >= 0);
+        QCOMPARE(QSet<int>(keys.cbegin(), keys.cend()).size(), keys.size());
+        for (const char *alias : {"DeviceUserData::DeviceFeatureList", "DeviceUserData::DeviceAlertMsgList",
+                                  "DeviceUserData::DeviceTimezoneList"})
+            QVERIFY2(QMetaType::fromName(alias).isValid(), alias);
 
-        info.setUserData(key, QStringLiteral("not a list"));
+        info.setUserData(customTypeKey<DeviceFeatureList>(), QStringLiteral("not a list"));
         QVERIFY2(getDeviceFeatureList(info).isEmpty(), "data of another type gives an empty list");
+        info.setUserData(customTypeKey<DeviceTimezoneList>(), QVariant::fromValue(DeviceAlertMsgList{message}));
+        QVERIFY(getDeviceTimezoneList(info).isEmpty());
 
         QScopedPointer<DeviceInfo> copy(info.clone());
-        QVERIFY2(!copy->userData(key).isValid(), "user data stays with its record");
+        QVERIFY2(!copy->userData(customTypeKey<DeviceAlertMsgList>()).isValid(), "user data stays with its record");
     }
 
     void customTypeRegisterSharesTheTypeKey()

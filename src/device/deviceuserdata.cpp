@@ -8,6 +8,7 @@
 
 #include <quacrc32.h>
 
+#include <limits>
 #include <memory>
 
 namespace {

@@ -59,6 +59,14 @@ public:
     }
 };
 
+class DataPart final : public RESTfulData::MultipartData
+{
+public:
+    QString name() const override { return QStringLiteral("duration"); }
+    int kind() const override { return 5; }
+    QByteArray data() const override { return "PARTDATA"; }
+};
+
 } // namespace
 
 class tst_RESTfulAPI : public QObject
@@ -70,6 +78,8 @@ private Q_SLOTS:
     void fixedHeaderLinesComeFirst();
     void headersAtThePeer_data();
     void headersAtThePeer();
+    void multipartBodiesFollowTheirCode_data();
+    void multipartBodiesFollowTheirCode();
     void refusedRequestsSendNothing_data();
     void refusedRequestsSendNothing();
     void failedBatchSendsNone();
@@ -193,6 +203,81 @@ void tst_RESTfulAPI::headersAtThePeer()
     if (seen.header("Content-Encoding") == "gzip")
         QVERIFY(SimpleGzipCompressor::gzipDecompress(seen.body, received));
     QCOMPARE(received, sentBody);
+}
+
+void tst_RESTfulAPI::multipartBodiesFollowTheirCode_data()
+{
+    QTest::addColumn<int>("opt");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<bool>("withPart");
+    QTest::addColumn<QList<QByteArray>>("fragments"); // in body order; none: no body at all
+    QTest::addColumn<bool>("bodySent");
+
+    QTest::newRow("config body becomes one config part")
+        << 141 << false << false << QList<QByteArray>{"name=\"config\"; filename=\"config_data\"", "CFG"} << true;
+    QTest::newRow("config files replace the body")
+        << 141 << true << false << QList<QByteArray>{"name=\"config\"; filename=\"a.cfg\"", "FILEDATA"} << false;
+    QTest::newRow("config file upload code")
+        << 178 << true << false << QList<QByteArray>{"name=\"config\"; filename=\"a.cfg\"", "FILEDATA"} << false;
+    QTest::newRow("slideshow: body first, then the files")
+        << 137 << true << false
+        << QList<QByteArray>{"name=\"slide_show_config\"; filename=\"slide_show_config_data\"", "CFG",
+                             "name=\"filedata\"; filename=\"a.cfg\"", "FILEDATA"}
+        << true;
+    QTest::newRow("parts of their own code") << 183 << false << true
+                                             << QList<QByteArray>{"name=\"duration\"", "PARTDATA"} << false;
+    QTest::newRow("parts on another code send no body") << 150 << false << true << QList<QByteArray>{} << false;
+}
+
+void tst_RESTfulAPI::multipartBodiesFollowTheirCode()
+{
+    QFETCH(int, opt);
+    QFETCH(bool, withFile);
+    QFETCH(bool, withPart);
+    QFETCH(QList<QByteArray>, fragments);
+    QFETCH(bool, bodySent);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.cfg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("FILEDATA");
+    }
+    RESTfulReq request = makeRestRequest(_peer->baseUrl() + QStringLiteral("/multipart"), opt, RESTfulParam::e_POST,
+                                         RESTfulData::e_MultipartFormData);
+    request.body = "CFG";
+    if (withFile)
+        request.files = {QFileInfo(path)};
+    if (withPart) {
+        request.body.clear();
+        request.parts = {new DataPart};
+    }
+    RESTfulRecorder recorder;
+    recorder.attach(request);
+    QCOMPARE(RESTfulAPI::instance()->sendOne(&request, nullptr), 0);
+    request.clearBody();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.statuses, QList<int>{200}, Wait);
+
+    const HttpsPeer::Request &seen = _peer->requests().last();
+    const QByteArray contentType = seen.header("Content-Type");
+    const QByteArray boundary = contentType.mid(contentType.indexOf("boundary=") + 9);
+    QCOMPARE(boundary.size(), 32);
+    QVERIFY(boundary.startsWith("----------------"));
+    if (fragments.isEmpty()) {
+        QVERIFY(seen.body.isEmpty());
+        QCOMPARE(seen.headerCount("Content-Length"), 0);
+        return;
+    }
+    QVERIFY(seen.body.contains(QByteArray("--" + boundary + "\r\n")));
+    QVERIFY(seen.body.endsWith(QByteArray("\r\n--" + boundary + "--\r\n")));
+    QCOMPARE(seen.body.contains("CFG"), bodySent);
+    qsizetype at = 0;
+    for (const QByteArray &fragment : fragments) {
+        const qsizetype found = seen.body.indexOf(fragment, at);
+        QVERIFY2(found >= 0, fragment.constData());
+        at = found + fragment.size();
+    }
 }
 
 void tst_RESTfulAPI::refusedRequestsSendNothing_data()

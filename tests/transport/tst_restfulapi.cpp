@@ -475,19 +475,23 @@ void tst_RESTfulAPI::backendCertificateIsVerified()
     QFETCH(bool, trustPeer);
     QFETCH(int, status);
 
+    // A peer of its own: earlier refused handshakes must not weigh on this one.
+    HttpsPeer peer;
+    QVERIFY(peer.listen());
+    peer.setDefaultReply(answer(200, {"ok"}));
     QTemporaryDir dir;
     QString caFile;
     if (trustPeer) {
         caFile = dir.filePath(QStringLiteral("peer.pem"));
         QFile file(caFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(_peer->certificatePem());
+        file.write(peer.certificatePem());
     }
     MySetting::getInstance()->set(QLatin1String(RESTfulAPI::BackendCaFileKey), caFile);
 
     // A data-storage request code goes to the backend; a device code to the same peer passes.
-    RESTfulReq backend = makeRestRequest(_peer->baseUrl() + QStringLiteral("/ZeloArc/v1/x"), 187, RESTfulParam::e_GET);
-    RESTfulReq device = makeRestRequest(_peer->baseUrl() + QStringLiteral("/Zelo/v1/x"), 150, RESTfulParam::e_GET);
+    RESTfulReq backend = makeRestRequest(peer.baseUrl() + QStringLiteral("/ZeloArc/v1/x"), 187, RESTfulParam::e_GET);
+    RESTfulReq device = makeRestRequest(peer.baseUrl() + QStringLiteral("/Zelo/v1/x"), 150, RESTfulParam::e_GET);
     RESTfulRecorder backendRecorder;
     RESTfulRecorder deviceRecorder;
     backendRecorder.attach(backend);

@@ -18,9 +18,10 @@ QString payloadText(const QByteArray &payload)
     return QString::fromUtf8(zero >= 0 ? payload.left(zero) : payload);
 }
 
-// Any JSON value, a bare number or string included: wrapped in an array, a text is valid JSON
-// exactly when the array parses and holds one element.
-bool parseJson(const QByteArray &payload, QVariant &value)
+} // namespace
+
+// Wrapped in an array, a text is valid JSON exactly when the array parses and holds one element.
+bool parseDeviceJson(const QByteArray &payload, QVariant &value)
 {
     const QByteArray wrapped = '[' + payloadText(payload).toUtf8() + ']';
     QJsonParseError error{};
@@ -30,8 +31,6 @@ bool parseJson(const QByteArray &payload, QVariant &value)
     value = document.array().first().toVariant();
     return true;
 }
-
-} // namespace
 
 QByteArray toDeviceAppStatusJsonData(const QList<APP_STATUS_INFO> &apps)
 {
@@ -58,7 +57,7 @@ QByteArray toDeviceAppStatusJsonData(const QList<APP_STATUS_INFO> &apps)
 bool fromDeviceAppStatusJsonData(const QByteArray &payload, QList<APP_STATUS_INFO> &apps)
 {
     QVariant value;
-    if (!parseJson(payload, value))
+    if (!parseDeviceJson(payload, value))
         return false;
     // Only an array is a list; variant conversions would turn a bare string into one.
     const QVariantList entries = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
@@ -85,7 +84,7 @@ bool fromDeviceAppStatusJsonData(const QByteArray &payload, QList<APP_STATUS_INF
 bool fromDeviceFeatureListData(const QByteArray &payload, QVariantMap &features)
 {
     QVariant value;
-    if (!parseJson(payload, value) || value.typeId() != QMetaType::QVariantMap)
+    if (!parseDeviceJson(payload, value) || value.typeId() != QMetaType::QVariantMap)
         return false;
     features = value.toMap();
     return true;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 // The JSON documents that newer firmware puts inside reply payloads: the app-store status list
@@ -25,6 +26,10 @@ struct APP_STATUS_INFO
 
     friend bool operator==(const APP_STATUS_INFO &, const APP_STATUS_INFO &) = default;
 };
+
+// The JSON value of a payload's text, any value (a bare number or string included) as a variant;
+// false when the text is no JSON.
+bool parseDeviceJson(const QByteArray &payload, QVariant &value);
 
 // A JSON array of objects; an empty list gives a null byte array, not "[]".
 QByteArray toDeviceAppStatusJsonData(const QList<APP_STATUS_INFO> &apps);

@@ -44,8 +44,9 @@ enum DEVICE_TYPE {
     DEVICE_TYPE_COUNT = 27
 };
 
-// Display languages, numbered as the device numbers them in its display-language reply.
-enum LANGUAGE_OPTION {
+// Display languages, numbered as the device numbers them in its display-language reply. The fixed
+// underlying type lets a record carry any number a device sends, not only the named ones.
+enum LANGUAGE_OPTION : qint32 {
     LANGUAGE_ENGLISH = 0,
     LANGUAGE_CHINESE_TRADITIONAL = 1,
     LANGUAGE_CHINESE_SIMPLIFIED = 2,

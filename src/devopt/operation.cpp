@@ -57,6 +57,11 @@ int Operation::opcode(const Operation &operation)
     return opcodeOf(operation._optionId, operation._subOperationId);
 }
 
+int Operation::opcode(int optionId, int subOperationId)
+{
+    return opcodeOf(optionId, subOperationId);
+}
+
 Operation Operation::find(int optionId, int subOperationId, bool *found)
 {
     const Operation *registered = nullptr;

@@ -35,6 +35,7 @@ public:
     // option id * 256 + sub-operation id for option ids 0 to 1022 and sub-operation ids 0 to 255,
     // otherwise -1.
     static int opcode(const Operation &operation);
+    static int opcode(int optionId, int subOperationId);
 
     // The registered operation for a pair of ids, or the operation that names nothing. A
     // sub-operation id outside 0 to 255 names the option as a whole. Safe on any thread.

@@ -100,6 +100,7 @@ const Registration registrations[] = {
     {67, 4, legacyOnly<DISPLAY_SETTING_2_DEVICE_SCREEN_LOCK_STATE_DATA>()},
     {68, 0, legacyOnly<AUDIO_SETTING_OUTPUT_DATA>()},
     {70, 0, legacyOnly<NETWORK_INTERFACE_1_DATA>()},
+    {74, 2, replyFactoryOf<TIMEZONE_LIST_DATA>()}, // TIME_ZONE QUERY_LIST
     {102, 10, replyFactoryOf<APP_STATUS_DATA>()}, // SERVICE_OPERATION QUERY_APP_STORE_APP_STATUS
     {102, 11, replyFactoryOf<APP_STATUS_DATA>()}, // SERVICE_OPERATION SET_APP_STATUS
     {256, 2, replyFactoryOf<ZP_LIVE_GROUP_INFO_DATA>()},

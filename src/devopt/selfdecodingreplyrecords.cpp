@@ -121,4 +121,9 @@ void APP_STATUS_DATA::parse(const QByteArray &payload)
     valid = DevDef::fromDeviceAppStatusJsonData(payload, apps);
 }
 
+void TIMEZONE_LIST_DATA::parse(const QByteArray &payload)
+{
+    valid = DevDef::fromDeviceTimezoneListXmlData(payload, timezones);
+}
+
 } // namespace DevOptDef

@@ -6,9 +6,10 @@
 #include <QStringList>
 
 #include "devopt/devicejsondata.h"
+#include "devopt/devicexmldata.h"
 #include "devopt/replydata.h"
 
-// Answers that newer firmware sends as JSON, short texts or raw bytes, which these records read
+// Answers that newer firmware sends as JSON, XML, short texts or raw bytes, which these records read
 // themselves in their parse. Each parse looks at the payload only up to its first zero byte where
 // it reads text, reports rejection only through isValid, and leaves the record as it was when it
 // rejects the payload unless its comment says otherwise.
@@ -118,6 +119,17 @@ public:
     void parse(const QByteArray &payload) override;
 
     QList<DevDef::APP_STATUS_INFO> apps;
+};
+
+// The time zones a device offers, from its "timezones" XML document. Zones are appended to the
+// list the record holds; valid is the reader's result.
+class TIMEZONE_LIST_DATA : public REPLY_DATA
+{
+public:
+    DEVOPT_REPLY_RECORD(TIMEZONE_LIST_DATA)
+    void parse(const QByteArray &payload) override;
+
+    QList<DevDef::DEVICE_TIMEZONE> timezones;
 };
 
 } // namespace DevOptDef

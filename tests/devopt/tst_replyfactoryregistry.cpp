@@ -91,6 +91,7 @@ QList<Expected> expectedRegistrations()
     t.add({{70, 0}}, className<NETWORK_INTERFACE_1_DATA>(), false);
 
     t.add({{50, 5}}, className<NETWORK_INTERFACE_QUERY_NETWORK_INFO_DATA>(), true);
+    t.add({{74, 2}}, className<TIMEZONE_LIST_DATA>(), true);
     t.add({{102, 10}, {102, 11}}, className<APP_STATUS_DATA>(), true);
     t.add({{256, 2}}, className<ZP_LIVE_GROUP_INFO_DATA>(), true);
     t.add({{258, 1}}, className<ZP_LIVE_APP_STATE_DATA>(), true);

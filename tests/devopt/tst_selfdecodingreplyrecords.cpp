@@ -274,6 +274,35 @@ private Q_SLOTS:
         QCOMPARE(record.apps.size(), 1);
     }
 
+    void timezoneList()
+    {
+        const QByteArray document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<timezones>"
+                                    "<timezone id=\"Europe/Berlin\" offset=\"+01:00\">Berlin</timezone>"
+                                    "<timezone id=\"Asia/Tokyo\" offset=\"+09:00\">Tokyo</timezone></timezones>";
+        TIMEZONE_LIST_DATA record;
+        record.parse(document);
+        QVERIFY(record.isValid());
+        const QList<DevDef::DEVICE_TIMEZONE> zones = {
+            {QStringLiteral("Europe/Berlin"), QStringLiteral("+01:00"), QStringLiteral("Berlin")},
+            {QStringLiteral("Asia/Tokyo"), QStringLiteral("+09:00"), QStringLiteral("Tokyo")}};
+        QCOMPARE(record.timezones, zones);
+
+        // A document cut short is refused; what an earlier answer gave stays.
+        record.parse(document.left(document.size() - 20));
+        QVERIFY(!record.isValid());
+        QCOMPARE(record.timezones, zones);
+
+        // Each answer appends.
+        record.parse(document);
+        QVERIFY(record.isValid());
+        QCOMPARE(record.timezones.size(), 4);
+
+        TIMEZONE_LIST_DATA other;
+        other.parse("<timezones><timezone id=\"x\">no offset</timezone></timezones>");
+        QVERIFY(!other.isValid());
+        QVERIFY(other.timezones.isEmpty());
+    }
+
     // Truncated answers at every length, and bytes of every value, decoded under the sanitizers.
     void malformedPayloadsStayInBounds()
     {
@@ -283,6 +312,8 @@ private Q_SLOTS:
         parseEveryPrefix<ZP_LIVE_APP_STATE_DATA>(QByteArray("\xff\x01\x02", 3));
         parseEveryPrefix<DS_PLAYLIST_DATA>("A:Morning,B:Evening,C:");
         parseEveryPrefix<DS_AUTOPLAY_SETTING_DATA>("true:5:List:true");
+        parseEveryPrefix<TIMEZONE_LIST_DATA>(
+            "<timezones><timezone id=\"Asia/Tokyo\" offset=\"+09:00\">Tokyo</timezone></timezones>");
         parseEveryPrefix<APP_STATUS_DATA>(R"([{"package_name":"p","icon":"AAEC","config_status":3}])");
 
         QByteArray everyByte;
@@ -292,6 +323,7 @@ private Q_SLOTS:
         parseEveryPrefix<DS_AUTOPLAY_SETTING_DATA>(everyByte);
         parseEveryPrefix<NetworkInfo>(everyByte);
         parseEveryPrefix<ZP_LIVE_GROUP_INFO_DATA>(everyByte);
+        parseEveryPrefix<TIMEZONE_LIST_DATA>(everyByte);
     }
 
     void copyKeepsEveryField()

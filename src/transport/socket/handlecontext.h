@@ -1,9 +1,15 @@
 #pragma once
 
+#include "transport/socket/datacryptosessionhandler.h"
+#include "transport/socket/sessionnegotiationroutine.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QHostAddress>
 
 #include <uv.h>
+
+#include <memory>
 
 namespace SocketManagerUV {
 
@@ -24,7 +30,15 @@ struct HandleContext {
 
     BufferPool *pool = nullptr; // detached, not freed, when the context goes
     uv_handle_t *handle = nullptr;
-    // A crypto session, when one is set up, keeps its state next to these fields.
+
+    // The crypto session: it lives and ends with the handle.
+    MASocketUiInterface::CryptoSessionHandlerCreator creator = nullptr; // remembered at the last start
+    std::shared_ptr<MASocketUiInterface::DataCryptoSessionHandler> handler;
+    std::unique_ptr<MASocketUiInterface::DataCryptoSessionHandler::Session> session;
+    bool established = false;
+    QDateTime establishedSince;
+    QString token;
+    std::unique_ptr<SessionNegotiationRoutine> routine;
 };
 
 // The context of a handle, or null once the socket has let go of it.

@@ -3,6 +3,7 @@
 #include "transport/socket/bufferpool.h"
 #include "transport/socket/handlecontext.h"
 #include "transport/socket/socketholderagent.h"
+#include "transport/socket/socketlog.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -31,9 +32,21 @@ void releaseReceiveBuffer(const uv_buf_t *buf)
 
 namespace {
 
+using Handler = MASocketUiInterface::DataCryptoSessionHandler;
+using NegotiateData = Handler::NegotiateData;
+
 ManagedAbstractSocket *socketOf(void *owner)
 {
     return static_cast<ManagedAbstractSocket *>(owner);
+}
+
+// Bytes 4 and 5 of a packet, big-endian and signed, name the packet; shorter packets have none.
+bool packetKey(const QByteArray &data, qint16 &key)
+{
+    if (data.size() < 6)
+        return false;
+    key = static_cast<qint16>((static_cast<quint8>(data.at(4)) << 8) | static_cast<quint8>(data.at(5)));
+    return true;
 }
 
 } // namespace
@@ -74,7 +87,257 @@ void ManagedAbstractSocket::slot_write(const QByteArray &data, const QHostAddres
 {
     if (!_handle)
         return;
-    _send(data, host, port);
+    HandleContext *ctx = context();
+    if (!ctx || !ctx->handler) {
+        sendPacket(data, host, port);
+        return;
+    }
+    if (!ctx->established) {
+        qCDebug(lcSocket) << "ManagedAbstractSocket::slot_write ignores due to crypto session negotiating" << host
+                          << port;
+        return;
+    }
+    if (!ctx->session) {
+        ctx->session.reset(ctx->handler->createSession());
+        if (!ctx->session) {
+            qCDebug(lcSocket) << "ManagedAbstractSocket::slot_write encrypt data failed";
+            return;
+        }
+        ctx->session->peerAddress = host;
+        ctx->session->peerPort = port;
+        ctx->session->direction = Handler::Session::Sending;
+        ctx->session->token = ctx->token;
+    }
+    QByteArray out;
+    bool hasOutput = false;
+    if (ctx->session->encryptNext(data, out, hasOutput))
+        ctx->session.reset();
+    if (!hasOutput) {
+        qCDebug(lcSocket) << "ManagedAbstractSocket::slot_write encrypt data failed";
+        return;
+    }
+    sendPacket(out, host, port);
+}
+
+qint64 ManagedAbstractSocket::sendPacket(const QByteArray &data, const QHostAddress &host, quint16 port)
+{
+    HandleContext *ctx = context();
+    if (ctx && ctx->handler) {
+        if (ctx->routine)
+            Q_EMIT dataCryptoSessionStateChanged(CryptoSessionStateNegotiating);
+        qint16 key = 0;
+        if (packetKey(data, key))
+            ctx->handler->outstandingKeys().insert(key, key);
+    }
+    return _send(data, host, port);
+}
+
+qint64 ManagedAbstractSocket::sendPacketOf(
+    void *socket, const QByteArray &data, const QHostAddress &host, quint16 port)
+{
+    return static_cast<ManagedAbstractSocket *>(socket)->sendPacket(data, host, port);
+}
+
+void ManagedAbstractSocket::setCryptoSessionHandlerCreator(MASocketUiInterface::CryptoSessionHandlerCreator creator)
+{
+    _cryptoSessionHandlerCreator = creator;
+}
+
+void ManagedAbstractSocket::setCryptoSessionResendInterval(int msecs)
+{
+    _cryptoResendMsecs = msecs > 0 ? msecs : MASocketUiInterface::DefaultCryptoSessionResendMsecs;
+}
+
+void ManagedAbstractSocket::slot_dataCryptoSessionCtl(
+    const QString &keyText, const QHostAddress &host, quint16 port, int control)
+{
+    qCDebug(lcSocket) << "slot_dataCryptoSessionCtl" << host << port << control;
+    if (control == CryptoSetKey) {
+        qCDebug(lcSocket) << "set key";
+        _cryptoKeyText = keyText;
+        return;
+    }
+    if (!context()) {
+        qCDebug(lcSocket) << "socket is not initialized.";
+        return;
+    }
+    const QString key = keyText.isEmpty() ? _cryptoKeyText : keyText;
+    switch (control) {
+    case CryptoStart:
+        startCryptoSession(key, host, port);
+        break;
+    case CryptoStartWithPeer: {
+        if (_handle->type != UV_TCP)
+            return;
+        QHostAddress peer;
+        quint16 peerPort = 0;
+        if (connectedPeer(peer, peerPort))
+            startCryptoSession(key, peer, peerPort);
+        break;
+    }
+    case CryptoStop:
+        endCryptoSession(true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ManagedAbstractSocket::connectedPeer(QHostAddress &address, quint16 &port) const
+{
+    struct sockaddr_storage name { };
+    int length = sizeof name;
+    if (uv_tcp_getpeername(reinterpret_cast<const uv_tcp_t *>(_handle), reinterpret_cast<struct sockaddr *>(&name),
+            &length)
+        != 0) {
+        qCDebug(lcSocket) << "socket is not connected.";
+        return false;
+    }
+    char text[16] = {};
+    const auto *in = reinterpret_cast<const struct sockaddr_in *>(&name);
+    if (name.ss_family != AF_INET || uv_ip4_name(in, text, sizeof text - 1) != 0) {
+        qCDebug(lcSocket) << "failed to get ipv4 address.";
+        return false;
+    }
+    address = QHostAddress(QString::fromLatin1(text));
+    port = ntohs(in->sin_port);
+    return true;
+}
+
+void ManagedAbstractSocket::startCryptoSession(const QString &keyText, const QHostAddress &peer, quint16 peerPort)
+{
+    HandleContext *ctx = context();
+    ctx->creator = _cryptoSessionHandlerCreator;
+    if (ctx->handler) {
+        if (ctx->handler->keyText() == keyText && ctx->handler->peerAddress() == peer
+            && ctx->handler->peerPort() == peerPort) {
+            qCDebug(lcSocket) << "ManagedAbstractSocket::slot_dataCryptoSessionCtl start ignored" << peer << peerPort;
+            return;
+        }
+        endCryptoSession(false);
+    }
+    if (!ctx->creator)
+        return;
+    ctx->handler.reset(ctx->creator(keyText, peer, peerPort));
+    if (!ctx->handler)
+        return;
+    qCDebug(lcSocket) << "ManagedAbstractSocket::slot_dataCryptoSessionCtl start" << peer << peerPort;
+    if (!ctx->routine)
+        makeNegotiationRoutine();
+    ctx->routine->begin();
+}
+
+void ManagedAbstractSocket::makeNegotiationRoutine()
+{
+    HandleContext *ctx = context();
+    ctx->routine = std::make_unique<SessionNegotiationRoutine>(
+        ctx->handler, loopContext(), _cryptoResendMsecs, SessionNegotiationRoutine::SendFunction { sendPacketOf, this });
+}
+
+void ManagedAbstractSocket::endCryptoSession(bool clearOutstandingKeys)
+{
+    HandleContext *ctx = context();
+    if (!ctx || !ctx->handler)
+        return;
+    if (clearOutstandingKeys)
+        ctx->handler->outstandingKeys().clear();
+    const bool wasActive = ctx->established || ctx->routine;
+    ctx->session.reset();
+    ctx->routine.reset();
+    ctx->handler.reset();
+    ctx->token.clear();
+    ctx->established = false;
+    ctx->establishedSince = QDateTime();
+    if (wasActive) {
+        qCDebug(lcSocket) << "ManagedAbstractSocket::slot_dataCryptoSessionCtl stopped";
+        Q_EMIT dataCryptoSessionStateChanged(CryptoSessionStateNone);
+    }
+}
+
+void ManagedAbstractSocket::establishCryptoSession(const CryptoRecord &record)
+{
+    HandleContext *ctx = context();
+    ctx->routine.reset();
+    if (ctx->established)
+        return;
+    ctx->established = true;
+    ctx->establishedSince = QDateTime::currentDateTimeUtc();
+    const auto *established = dynamic_cast<const Handler::NegotiateSessionEstablished *>(record.get());
+    ctx->token = established ? established->token : QString();
+    Q_EMIT dataCryptoSessionStateChanged(CryptoSessionStateEstablished);
+}
+
+void ManagedAbstractSocket::finishPendingNegotiation(const CryptoRecord &record)
+{
+    if (!record || !record->isValid())
+        return;
+    // A failure that completes in pieces ends the session just like a whole failure packet;
+    // otherwise the socket would keep dropping writes as if it were still negotiating.
+    if (record->type == NegotiateData::TypeSessionEstablished)
+        establishCryptoSession(record);
+    else if (record->type == NegotiateData::TypeSessionFailed)
+        endCryptoSession(false);
+}
+
+void ManagedAbstractSocket::handleNegotiateRecord(const CryptoRecord &record, const QHostAddress &sender)
+{
+    HandleContext *ctx = context();
+    switch (record->type) {
+    case NegotiateData::TypeQuestion:
+        if (ctx->established) {
+            ctx->established = false;
+            ctx->establishedSince = QDateTime();
+            ctx->token.clear();
+            ctx->session.reset();
+        }
+        ctx->routine.reset();
+        makeNegotiationRoutine();
+        if (record->isValid())
+            ctx->routine->sendNegotiationResponse(record);
+        else
+            ctx->routine->processPendingNegotiation(record);
+        break;
+    case NegotiateData::TypeSessionEstablished:
+        if (record->isValid())
+            establishCryptoSession(record);
+        else if (ctx->routine)
+            ctx->routine->processPendingNegotiation(record);
+        break;
+    case NegotiateData::TypeSessionFailed:
+        if (record->isValid())
+            endCryptoSession(false);
+        else if (ctx->routine)
+            ctx->routine->processPendingNegotiation(record);
+        break;
+    case NegotiateData::TypePending:
+        qCDebug(lcSocket) << "ManagedAbstractSocket::__incommigData negotiate TypePending";
+        if (ctx->routine)
+            finishPendingNegotiation(ctx->routine->processPendingNegotiation(record));
+        break;
+    default:
+        qCDebug(lcSocket) << "ManagedAbstractSocket::__incommigData un-handled negotiate data" << record->type
+                          << sender;
+        break;
+    }
+}
+
+void ManagedAbstractSocket::decryptIncoming(const QByteArray &data, const QHostAddress &sender, quint16 port)
+{
+    HandleContext *ctx = context();
+    if (!ctx->session) {
+        ctx->session.reset(ctx->handler->createSession());
+        if (!ctx->session)
+            return;
+        ctx->session->peerAddress = sender;
+        ctx->session->peerPort = port;
+        ctx->session->direction = Handler::Session::Receiving;
+    }
+    QByteArray plain;
+    bool hasOutput = false;
+    if (ctx->session->decryptNext(data, plain, hasOutput))
+        ctx->session.reset();
+    if (hasOutput)
+        Q_EMIT incommingData(plain, sender, port);
 }
 
 void ManagedAbstractSocket::_onConnected() { }
@@ -141,13 +404,49 @@ PoolBuffer *ManagedAbstractSocket::takeSendBuffer(const QByteArray &data) const
 
 void ManagedAbstractSocket::__incommigData(const QByteArray &data, const QHostAddress &sender, quint16 port)
 {
-    Q_EMIT incommingData(data, sender, port);
+    HandleContext *ctx = context();
+    if (!ctx || !ctx->handler) {
+        Q_EMIT incommingData(data, sender, port);
+        return;
+    }
+    const std::shared_ptr<Handler> handler = ctx->handler;
+    // A stream has one peer; a datagram socket hears anyone, and only the session's peer may steer
+    // the negotiation.
+    const bool fromPeer = _handle->type == UV_TCP
+        || (sender.isEqual(handler->peerAddress(), QHostAddress::ConvertV4MappedToIPv4)
+            && port == handler->peerPort());
+    bool replyToOurs = false;
+    qint16 key = 0;
+    if (fromPeer && packetKey(data, key))
+        replyToOurs = handler->outstandingKeys().remove(key) > 0;
+
+    const CryptoRecord record = handler->parseSessionNegotiatePacket(data);
+    if (!record) {
+        if (fromPeer && ctx->routine && ctx->routine->hasPending()) {
+            finishPendingNegotiation(ctx->routine->processPendingNegotiation(data));
+            return;
+        }
+        if (!ctx->established) {
+            Q_EMIT incommingData(data, sender, port);
+            return;
+        }
+        decryptIncoming(data, sender, port);
+        return;
+    }
+    if (!fromPeer || (ctx->established && !replyToOurs)) {
+        qCDebug(lcSocket) << "ManagedAbstractSocket::__incommigData ignore negotiate data, type" << record->type
+                          << sender;
+        return;
+    }
+    handleNegotiateRecord(record, sender);
 }
 
 void ManagedAbstractSocket::onConnected()
 {
     _onConnected();
     Q_EMIT connected();
+    if (!_cryptoKeyText.isEmpty())
+        slot_dataCryptoSessionCtl(QString(), QHostAddress(), 0, CryptoStartWithPeer);
 }
 
 void ManagedAbstractSocket::onClosed()

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "transport/socket/managedsocketinterface.h"
+#include "transport/socket/datacryptosessionhandler.h"
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QString>
+
+#include <memory>
 
 typedef struct uv_handle_s uv_handle_t;
 
@@ -17,6 +21,9 @@ struct PoolBuffer;
 // libuv handle on that holder's loop; everything here runs in that thread except the interface
 // operations, which only queue calls. Results leave as signals, which reach the GUI-thread proxy
 // queued and in order.
+// A crypto session, once set up, wraps the socket's traffic: while it negotiates, writes are
+// dropped; once established, writes are encrypted and received packets decrypted. Negotiation
+// packets are taken only from the session's peer.
 class ManagedAbstractSocket : public QObject, public ManagedSocketInterface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ManagedAbstractSocket)
@@ -35,6 +42,15 @@ public:
 
     bool hasHandle() const { return _handle != nullptr; }
 
+    // Control codes of slot_dataCryptoSessionCtl.
+    enum CryptoSessionControl { CryptoStart = 0, CryptoStartWithPeer = 1, CryptoStop = 2, CryptoSetKey = 3 };
+    enum CryptoSessionState { CryptoSessionStateNone = 0, CryptoSessionStateNegotiating = 1,
+        CryptoSessionStateEstablished = 2 };
+
+    // Worker thread only (the proxy queues them).
+    void setCryptoSessionHandlerCreator(MASocketUiInterface::CryptoSessionHandlerCreator creator);
+    void setCryptoSessionResendInterval(int msecs);
+
 Q_SIGNALS:
     void connected();
     void disconnected();
@@ -46,6 +62,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void slot_write(const QByteArray &data, const QHostAddress &host, quint16 port);
+    void slot_dataCryptoSessionCtl(const QString &keyText, const QHostAddress &host, quint16 port, int control);
 
 protected:
     virtual void _onConnected();
@@ -73,7 +90,26 @@ protected:
     uv_loop_s *_loop = nullptr;
 
 private:
+    using CryptoRecord = std::shared_ptr<MASocketUiInterface::DataCryptoSessionHandler::NegotiateData>;
+
+    // Every packet leaves here, so that negotiation sends are announced and their keys recorded.
+    qint64 sendPacket(const QByteArray &data, const QHostAddress &host, quint16 port);
+    static qint64 sendPacketOf(void *socket, const QByteArray &data, const QHostAddress &host, quint16 port);
+    bool connectedPeer(QHostAddress &address, quint16 &port) const;
+    void startCryptoSession(const QString &keyText, const QHostAddress &peer, quint16 peerPort);
+    void makeNegotiationRoutine();
+    // Ends the session of the context; announces state 0 when one was negotiating or established.
+    void endCryptoSession(bool clearOutstandingKeys);
+    void establishCryptoSession(const CryptoRecord &record);
+    // What a completed pending record leads to: establishing, or ending the session.
+    void finishPendingNegotiation(const CryptoRecord &record);
+    void handleNegotiateRecord(const CryptoRecord &record, const QHostAddress &sender);
+    void decryptIncoming(const QByteArray &data, const QHostAddress &sender, quint16 port);
+
     uv_handle_t *_handle = nullptr;
+    MASocketUiInterface::CryptoSessionHandlerCreator _cryptoSessionHandlerCreator = nullptr;
+    QString _cryptoKeyText;
+    int _cryptoResendMsecs = MASocketUiInterface::DefaultCryptoSessionResendMsecs;
 };
 
 } // namespace SocketManagerUV

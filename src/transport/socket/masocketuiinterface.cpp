@@ -2,6 +2,8 @@
 
 #include "transport/socket/managedabstractsocket.h"
 
+#include "transport/socket/socketlog.h"
+
 #include <cstring>
 
 namespace SocketManagerUV {
@@ -90,6 +92,60 @@ void MASocketUiInterface::slot_dataCryptoSessionStateChanged(int state)
 {
     _cryptoState = state;
     Q_EMIT dataCryptoSessionStateChanged(state);
+}
+
+void MASocketUiInterface::setCryptoSessionHandlerCreator(CryptoSessionHandlerCreator creator)
+{
+    if (ManagedAbstractSocket *inner = _inner.data())
+        QMetaObject::invokeMethod(
+            inner, [inner, creator] { inner->setCryptoSessionHandlerCreator(creator); }, Qt::AutoConnection);
+}
+
+void MASocketUiInterface::setCryptoSessionResendInterval(int msecs)
+{
+    if (ManagedAbstractSocket *inner = _inner.data())
+        QMetaObject::invokeMethod(
+            inner, [inner, msecs] { inner->setCryptoSessionResendInterval(msecs); }, Qt::AutoConnection);
+}
+
+void MASocketUiInterface::queueCryptoSessionControl(
+    const QString &keyText, const QHostAddress &host, quint16 port, int control)
+{
+    if (ManagedAbstractSocket *inner = _inner.data())
+        QMetaObject::invokeMethod(inner, "slot_dataCryptoSessionCtl", Qt::AutoConnection, Q_ARG(QString, keyText),
+            Q_ARG(QHostAddress, host), Q_ARG(quint16, port), Q_ARG(int, control));
+}
+
+bool MASocketUiInterface::startDataCryptoSession(const QHostAddress &host, quint16 port, const QString &keyText)
+{
+    qCDebug(lcSocket) << "startDataCryptoSession";
+    if (_socketType != UdpSocket || host.isNull() || port == 0)
+        return false;
+    queueCryptoSessionControl(keyText, host, port, ManagedAbstractSocket::CryptoStart);
+    return true;
+}
+
+bool MASocketUiInterface::startDataCryptoSessionWithPeer(const QString &keyText)
+{
+    if (_socketType != TcpSocket)
+        return false;
+    queueCryptoSessionControl(keyText, QHostAddress(), 0, ManagedAbstractSocket::CryptoStartWithPeer);
+    return true;
+}
+
+void MASocketUiInterface::stopDataCryptoSession()
+{
+    queueCryptoSessionControl(QString(), QHostAddress(), 0, ManagedAbstractSocket::CryptoStop);
+}
+
+void MASocketUiInterface::setCryptoSessionKey(const QString &keyText)
+{
+    queueCryptoSessionControl(keyText, QHostAddress(), 0, ManagedAbstractSocket::CryptoSetKey);
+}
+
+void MASocketUiInterface::clearCryptoSessionKey()
+{
+    setCryptoSessionKey(QString());
 }
 
 } // namespace SocketManagerUV

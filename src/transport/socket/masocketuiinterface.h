@@ -23,6 +23,14 @@ public:
     enum SocketType { UdpSocket = 0, TcpSocket = 1 };
     enum IncomingDataMode { NotDelivered = 0, DatagramQueue = 1, StreamRelay = 2 };
 
+    class DataCryptoSessionHandler;
+    // Makes the handler of a crypto session from the key text and the peer; null for none.
+    using CryptoSessionHandlerCreator
+        = DataCryptoSessionHandler *(*)(const QString &keyText, const QHostAddress &peerAddress, quint16 peerPort);
+
+    // How long negotiation packets wait for an answer before they go out again.
+    static constexpr int DefaultCryptoSessionResendMsecs = 2765;
+
     struct Datagram {
         QByteArray data;
         QHostAddress sender;
@@ -47,6 +55,19 @@ public:
 
     int cryptoState() const { return _cryptoState; }
 
+    // Crypto session commands, all queued to the worker in order. The creator is called whenever
+    // a session starts; the key text is never logged.
+    void setCryptoSessionHandlerCreator(CryptoSessionHandlerCreator creator);
+    void setCryptoSessionResendInterval(int msecs);
+    // UDP only, with a host and a port other than 0; false when nothing was queued.
+    bool startDataCryptoSession(const QHostAddress &host, quint16 port, const QString &keyText);
+    // TCP only: negotiates with the connected peer.
+    bool startDataCryptoSessionWithPeer(const QString &keyText);
+    void stopDataCryptoSession();
+    // A TCP socket with a key text negotiates by itself after each connect.
+    void setCryptoSessionKey(const QString &keyText);
+    void clearCryptoSessionKey();
+
 Q_SIGNALS:
     void incommingData(const QByteArray &data);
     void connected();
@@ -66,6 +87,7 @@ protected:
 
 private:
     void connectDataRelay();
+    void queueCryptoSessionControl(const QString &keyText, const QHostAddress &host, quint16 port, int control);
 
     QList<Datagram> _datagrams;
     // Cleared should the worker go first (only when its holder shuts down at process end).

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+class QUdpSocket;
+
+// A device of the fleet on its own loopback address 127.0.0.N, listening on the legacy command
+// port. It runs the device's side of the crypto-session negotiation (challenge, check of the
+// answer, approval with a token) for every peer that asks, unwraps the enveloped datagrams of
+// approved peers and reports every datagram it hears. Lives in the thread that made it.
+class SimulatedDevice final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimulatedDevice)
+
+public:
+    static constexpr quint16 CommandPort = 20141;
+
+    explicit SimulatedDevice(QObject *parent = nullptr);
+    ~SimulatedDevice() override;
+
+    // Binds 127.0.0.N on the command port, trying addresses from a random N until one is free.
+    bool start();
+    QHostAddress address() const { return _address; }
+
+    // The base key text that the device shares with the program; empty: no crypto sessions.
+    void setSessionKeyText(const QString &base) { _base = base; }
+    void setSessionToken(const QString &token) { _token = token; }
+    void setChallengeQuestion(const QByteArray &question) { _question = question; }
+    // The device stays silent to the next count establish requests, as if they were lost.
+    void dropEstablishRequests(int count) { _dropRequests = count; }
+
+    int establishRequestCount() const { return _establishRequests; }
+    bool isApproved(const QHostAddress &host, quint16 port) const;
+
+    // One legacy datagram to a peer: enveloped (command 0, fresh key id) once the peer's session
+    // is approved, plain otherwise.
+    void sendDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
+    void sendRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+
+Q_SIGNALS:
+    void establishRequestReceived(const QHostAddress &host, quint16 port);
+    void challengeSent(const QHostAddress &host, quint16 port);
+    void answerRejected(const QHostAddress &host, quint16 port);
+    void sessionApproved(const QHostAddress &host, quint16 port);
+    // A legacy datagram; encrypted with the token it carried when it came in the envelope.
+    void datagramReceived(const QByteArray &datagram, bool encrypted, const QString &token,
+        const QHostAddress &host, quint16 port);
+    // Every buffer as it arrived.
+    void rawReceived(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+
+private:
+    struct PeerSession {
+        quint16 challengeKeyId = 0;
+        QByteArray question;
+        bool approved = false;
+    };
+
+    void onReadyRead();
+    void handle(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    static QString peerName(const QHostAddress &host, quint16 port);
+    static quint16 freshKeyId();
+
+    QUdpSocket *_socket = nullptr;
+    QHostAddress _address;
+    QString _base;
+    QString _token = QStringLiteral("tok");
+    QByteArray _question = QByteArrayLiteral("device question 0123456789");
+    int _dropRequests = 0;
+    int _establishRequests = 0;
+    QHash<QString, PeerSession> _peers;
+};

@@ -20,7 +20,8 @@ bool SimulatedDevice::start()
         const int n = 2 + (first - 2 + i) % 248;
         auto *socket = new QUdpSocket(this);
         const QHostAddress address(QStringLiteral("127.0.0.%1").arg(n));
-        if (socket->bind(address, CommandPort)) {
+        // Exclusive, so that two devices of parallel tests never share an address.
+        if (socket->bind(address, CommandPort, QAbstractSocket::DontShareAddress)) {
             _socket = socket;
             _address = address;
             connect(_socket, &QUdpSocket::readyRead, this, &SimulatedDevice::onReadyRead);

@@ -1,8 +1,10 @@
+#include "peers/device/simulateddevicerestapi.h"
 #include "peers/httpspeer.h"
 #include "support/restfulrecorder.h"
 
 #include "devopt/backgroundsetting.h"
 #include "transport/rest/restfulapi.h"
+#include "transport/rest/restfulreplyreaders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void formBodyWithBasicCredentials();
     void multipartParts();
     void slideshowIndexAndFile();
+    void simulatedDeviceAnswersFromItsState();
 
 private:
     RESTfulReq deviceRequest(RESTfulRecorder &recorder);
@@ -118,6 +121,61 @@ void tst_RESTfulEndpointEndToEnd::slideshowIndexAndFile()
     QVERIFY(seen.body.contains(R"("enableFullMode":"false")"));
     QVERIFY(seen.body.contains(R"("src":"p.png")"));
     QVERIFY(seen.body.contains("name=\"filedata\"; filename=\"p.png\""));
+}
+
+void tst_RESTfulEndpointEndToEnd::simulatedDeviceAnswersFromItsState()
+{
+    auto state = std::make_shared<SimulatedDeviceState>();
+    state->password = QStringLiteral("pa:ss");
+    SimulatedDeviceRestApi device(state, QHostAddress(QStringLiteral("127.0.0.3")));
+    QVERIFY(device.listen(0));
+
+    RESTfulReq request(QStringLiteral("127.0.0.3"), QStringLiteral("user"), QStringLiteral("pa:ss"), QString(),
+                       RESTfulAPI::instance(), nullptr, nullptr);
+    request.setPort(device.port());
+    // Sends one request through its builder and waits for the final status; the reply body.
+    int status = 0;
+    auto send = [&](auto build) -> QByteArray {
+        RESTfulRecorder recorder;
+        recorder.attach(request);
+        status = -1;
+        if (build() != 0 || !QTest::qWaitFor([&] { return !recorder.statuses.isEmpty(); }, Wait))
+            return {};
+        status = recorder.statuses.first();
+        return recorder.body();
+    };
+
+    send([&] { return request.deviceinfoDeviceNameSet(QStringLiteral("Lobby & Hall")); });
+    QCOMPARE(status, 200);
+    QCOMPARE(state->deviceName, QStringLiteral("Lobby & Hall"));
+
+    QByteArray reply = send([&] { return request.deviceinfoDeviceName(); });
+    _JsonSlice value;
+    QCOMPARE(_jsonSingleValue(_JsonSlice::of(reply), "device_name", &value), 1);
+    QCOMPARE(value.text(), QStringLiteral("Lobby & Hall"));
+
+    reply = send([&] { return request.deviceinfoAll(); });
+    const _DeviceInfoAllSlices info = _parseDeviceInfoAll(_JsonSlice::of(reply));
+    QCOMPARE(info.deviceName.text(), QStringLiteral("Lobby & Hall"));
+    QCOMPARE(_editionFromText(info.edition), 0);
+    QCOMPARE(_displayFormatFromText(info.displayFormat), 4);
+    QCOMPARE(info.model.text(), state->model);
+
+    reply = send([&] { return request.networkInformation(); });
+    const _NetworkInformationSlices network = _parseNetworkInformation(_JsonSlice::of(reply));
+    QCOMPARE(_wifiModeFromText(network.wifiMode), 0);
+    QCOMPARE(network.ssid.text(), state->ssid);
+
+    reply = send([&] { return request.getToken(QStringLiteral("desk")); });
+    QCOMPARE(status, 200);
+    QCOMPARE(_jsonSingleValue(_JsonSlice::of(reply), "token", &value), 1);
+    QCOMPARE(value.text(), state->token);
+
+    // A wrong password is refused with the device's message.
+    request.setAuthorization(QStringLiteral("user"), QStringLiteral("wrong"));
+    reply = send([&] { return request.deviceinfoDeviceName(); });
+    QCOMPARE(status, 401);
+    QCOMPARE(_parseMessage(_JsonSlice::of(reply)), QStringLiteral("Unauthorized"));
 }
 
 QTEST_GUILESS_MAIN(tst_RESTfulEndpointEndToEnd)

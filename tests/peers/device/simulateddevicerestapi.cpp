@@ -1,0 +1,101 @@
+#include "peers/device/simulateddevicerestapi.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace {
+
+HttpsPeer::Reply jsonReply(int status, const QJsonObject &object)
+{
+    HttpsPeer::Reply reply;
+    reply.status = status;
+    reply.chunks = {QJsonDocument(object).toJson(QJsonDocument::Compact)};
+    reply.headers = {{"Content-Type", "application/json"}};
+    return reply;
+}
+
+HttpsPeer::Reply message(int status, const char *text)
+{
+    return jsonReply(status, {{QStringLiteral("message"), QString::fromLatin1(text)}});
+}
+
+// The value of key in a form body, percent-decoded.
+QString formValue(const QByteArray &body, const QString &key)
+{
+    const QUrlQuery form(QString::fromUtf8(body));
+    return form.hasQueryItem(key) ? form.queryItemValue(key, QUrl::FullyDecoded) : QString();
+}
+
+} // namespace
+
+SimulatedDeviceRestApi::SimulatedDeviceRestApi(std::shared_ptr<SimulatedDeviceState> state,
+                                               const QHostAddress &address, QObject *parent)
+    : QObject(parent)
+    , _state(std::move(state))
+    , _peer(address, true)
+{
+    // The peer picks the reply for a request after this signal, so each request is answered from
+    // the state as it is at that moment.
+    connect(&_peer, &HttpsPeer::requestReceived, this, [this] { answer(); }, Qt::DirectConnection);
+    _peer.setDefaultReply(message(404, "Not Found"));
+}
+
+SimulatedDeviceRestApi::~SimulatedDeviceRestApi() = default;
+
+bool SimulatedDeviceRestApi::listen(quint16 port)
+{
+    return _peer.listen(port);
+}
+
+void SimulatedDeviceRestApi::answer()
+{
+    const HttpsPeer::Request &request = _peer.requests().last();
+    const SimulatedDeviceState &s = *_state;
+    const QByteArray credentials = "Basic " + QByteArray("user:" + s.password.toUtf8()).toBase64();
+    HttpsPeer::Reply reply = message(404, "Not Found");
+    const qsizetype query = request.target.indexOf('?');
+    const QByteArray path = query < 0 ? request.target : request.target.left(query);
+
+    if (request.header("Authorization") != credentials) {
+        reply = message(401, "Unauthorized");
+    } else if (path == "/Zelo/v1/getToken" && request.method == "GET") {
+        reply = request.header("auth") == s.password.toUtf8()
+            ? jsonReply(200, {{QStringLiteral("token"), s.token}})
+            : message(401, "Unauthorized");
+    } else if (path == "/Zelo/v1/Deviceinfo/DeviceName" && request.method == "GET") {
+        reply = jsonReply(200, {{QStringLiteral("device_name"), s.deviceName}});
+    } else if (path == "/Zelo/v1/Deviceinfo/DeviceName" && request.method == "POST") {
+        const QString name = formValue(request.body, QStringLiteral("device_name"));
+        if (name.isEmpty()) {
+            reply = message(400, "device_name missing");
+        } else {
+            _state->deviceName = name;
+            reply = message(200, "OK");
+        }
+    } else if (path == "/Zelo/v1/Deviceinfo/All" && request.method == "GET") {
+        reply = jsonReply(200, {
+                                   {QStringLiteral("edition"), s.edition},
+                                   {QStringLiteral("buildNumber"), s.buildNumber},
+                                   {QStringLiteral("model"), s.model},
+                                   {QStringLiteral("device_name"), s.deviceName},
+                                   {QStringLiteral("ethHotspotBridge"), s.ethHotspotBridge},
+                                   {QStringLiteral("display_format"), s.displayFormat},
+                                   {QStringLiteral("appVersion"), s.appVersion},
+                                   {QStringLiteral("hdmi_cec"), s.hdmiCec},
+                                   {QStringLiteral("device_id"), s.deviceId},
+                                   {QStringLiteral("language"), s.language},
+                               });
+    } else if (path == "/Zelo/v1/Network/Information" && request.method == "GET") {
+        reply = jsonReply(200, {
+                                   {QStringLiteral("Wifi-Mode"), s.wifiMode},
+                                   {QStringLiteral("Lan-Mac"), s.lanMac},
+                                   {QStringLiteral("Lan-IP"), s.lanIp},
+                                   {QStringLiteral("Wifi-IP"), s.wifiIp},
+                                   {QStringLiteral("SSID"), s.ssid},
+                                   {QStringLiteral("Wifi-Mac"), s.wifiMac},
+                                   {QStringLiteral("enable_hotspot_fall_back"), s.hotspotFallBack},
+                               });
+    }
+    _peer.setReply(request.target, reply);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "peers/device/simulateddevicestate.h"
+#include "peers/httpspeer.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+#include <memory>
+
+// A device's HTTPS REST API on its own loopback address: device information ("/Deviceinfo/All",
+// "/Deviceinfo/DeviceName" read and write), "/Network/Information" and "/getToken", answered from
+// the device's state. Every request needs the Basic credentials "user" and the device password;
+// the token request also needs the password in its "auth" header. Other paths answer 404. It
+// lives in the thread that creates it.
+class SimulatedDeviceRestApi final : public QObject
+{
+    Q_DISABLE_COPY_MOVE(SimulatedDeviceRestApi)
+
+public:
+    static constexpr quint16 DefaultPort = 9443;
+
+    explicit SimulatedDeviceRestApi(std::shared_ptr<SimulatedDeviceState> state,
+                                    const QHostAddress &address = QHostAddress::LocalHost, QObject *parent = nullptr);
+    ~SimulatedDeviceRestApi() override;
+
+    // The device's port is fixed on real devices; tests may pass 0 for a free one.
+    bool listen(quint16 port = DefaultPort);
+    quint16 port() const { return _peer.port(); }
+    HttpsPeer &peer() { return _peer; }
+    SimulatedDeviceState &state() { return *_state; }
+
+private:
+    void answer();
+
+    std::shared_ptr<SimulatedDeviceState> _state;
+    HttpsPeer _peer;
+};

@@ -25,7 +25,8 @@ void KeyValueText::parse(const QByteArray &data, bool base64)
         if (eq >= 0) {
             pairs.insert(part.left(eq).trimmed(), part.mid(eq + 1).trimmed());
         } else if (!part.isEmpty()) {
-            pairs.insert(part, QByteArray());
+            // Trimmed like a key before '=', so that a record reads back as it was written.
+            pairs.insert(part.trimmed(), QByteArray());
         }
     }
 }

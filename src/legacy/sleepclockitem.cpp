@@ -22,6 +22,17 @@ SleepClockItem SleepClockItem::fromByteArray(const QByteArray &bytes, bool *ok)
     return item;
 }
 
+DevOptDef::DEVICE_SLEEP_CLOCK SleepClockItem::toRecordClock() const
+{
+    return {static_cast<quint8>(id), startHour, startMinute, endHour, endMinute, enabled, weekdays};
+}
+
+SleepClockItem SleepClockItem::fromRecordClock(const DevOptDef::DEVICE_SLEEP_CLOCK &clock)
+{
+    return {static_cast<std::int8_t>(clock.id), clock.startHour, clock.startMinute, clock.endHour,
+            clock.endMinute, clock.enabled, clock.weekdayMask};
+}
+
 QList<SleepClockItem> parseSleepClockList(const QByteArray &bytes, bool *ok)
 {
     const int count = bytes.isEmpty() ? 0 : static_cast<signed char>(bytes.at(0));

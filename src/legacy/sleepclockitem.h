@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "devopt/legacyreplyrecords.h"
+
 namespace CommunicationCmd {
 
 // One on/off clock of a device's sleep timer, laid out exactly as its seven wire bytes. A cleared
@@ -27,6 +29,10 @@ struct SleepClockItem
     QByteArray toByteArray() const;
     // A cleared clock and ok false unless bytes holds exactly seven bytes.
     static SleepClockItem fromByteArray(const QByteArray &bytes, bool *ok = nullptr);
+
+    // The same seven bytes as the option catalogue's sleep-timer record holds them.
+    DevOptDef::DEVICE_SLEEP_CLOCK toRecordClock() const;
+    static SleepClockItem fromRecordClock(const DevOptDef::DEVICE_SLEEP_CLOCK &clock);
 
     bool operator==(const SleepClockItem &) const = default;
 };

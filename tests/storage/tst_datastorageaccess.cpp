@@ -1,6 +1,7 @@
 #include "storage/devicedata.h"
 #include "storage/groupdata.h"
 #include "storage/ownership.h"
+#include "storage/remote/datasetlists.h"
 #include "storage/remote/internalaccessctx.h"
 
 #include <QTest>
@@ -142,6 +143,17 @@ private Q_SLOTS:
         QCOMPARE(taken.first().data, records.first().data);
         QCOMPARE(access.context()->takeResult(taken), -1);
         QCOMPARE(taken.first().data, records.first().data);
+    }
+
+    void recordsOfAReadAreSortedByType()
+    {
+        const QSharedPointer<DataObj> d1(new DeviceData), u(new UserData), d2(new DeviceData),
+            o(new Ownership), g(new GroupData);
+        const DataSetLists lists = DataSetLists::split({d1, u, nullptr, d2, o, g});
+        QCOMPARE(lists.users, (QList<QSharedPointer<DataObj>>{u}));
+        QCOMPARE(lists.groups, (QList<QSharedPointer<DataObj>>{g}));
+        QCOMPARE(lists.devices, (QList<QSharedPointer<DataObj>>{d1, d2}));
+        QCOMPARE(lists.ownerships, (QList<QSharedPointer<DataObj>>{o}));
     }
 };
 

@@ -25,8 +25,8 @@ void KeyValueText::parse(const QByteArray &data, bool base64)
         if (eq >= 0) {
             pairs.insert(part.left(eq).trimmed(), part.mid(eq + 1).trimmed());
         } else if (!part.isEmpty()) {
-            // Trimmed like a key before '=', so that a record reads back as it was written.
-            pairs.insert(part.trimmed(), QByteArray());
+            // A bare key is kept as it stands, blanks included, as stored texts have it.
+            pairs.insert(part, QByteArray());
         }
     }
 }

@@ -112,8 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("serialised");
         QTest::newRow("last wins, values trimmed") << QByteArray("a=1&b= 2 &a=3") << false << QByteArray("a=3&b=2");
         QTest::newRow("empty part skipped, bare keys") << QByteArray("x&&y=") << false << QByteArray("x=&y=");
-        QTest::newRow("bare keys trimmed like keys before '='")
-            << QByteArray(" x &y &\t") << false << QByteArray("=&x=&y=");
+        QTest::newRow("bare keys kept untrimmed") << QByteArray(" x &y=") << false << QByteArray(" x =&y=");
         QTest::newRow("further '=' stays in value") << QByteArray("k=a=b") << false << QByteArray("k=a=b");
         QTest::newRow("base64 pair") << QByteArray("YT0x") << true << QByteArray("YT0x");
         QTest::newRow("empty") << QByteArray() << false << QByteArray();

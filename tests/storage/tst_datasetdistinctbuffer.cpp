@@ -10,12 +10,12 @@ namespace {
 
 // An entry is "opt:key:DN:description", opt W or D, a trailing "*" marks a record in flight.
 // For ownerships the key is "owner/member/mapping" and the description is left out.
-DataSet makeSet(int type, QString spec)
+DataSet makeSet(int type, QString entryText)
 {
-    const bool busy = spec.endsWith(QLatin1Char('*'));
+    const bool busy = entryText.endsWith(QLatin1Char('*'));
     if (busy)
-        spec.chop(1);
-    const QStringList parts = spec.split(QLatin1Char(':'));
+        entryText.chop(1);
+    const QStringList parts = entryText.split(QLatin1Char(':'));
     DataSet ds;
     ds.opt = parts.value(0) == QLatin1String("W") ? DataSet::e_write : DataSet::e_delete;
     const QString dn = parts.value(2, QStringLiteral("NULL"));
@@ -110,8 +110,8 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
 
         DataSetDistinctBuffer buffer;
-        for (const QString &spec : pending)
-            QVERIFY(buffer.append(makeSet(type, spec), type));
+        for (const QString &entryText : pending)
+            QVERIFY(buffer.append(makeSet(type, entryText), type));
         QFETCH(bool, appended);
         QCOMPARE(buffer.append(makeSet(type, incoming), type), appended);
 

@@ -11,9 +11,9 @@
 namespace {
 
 // "G name DN", "D ip DN", "O owner_tag member_tag owner_DN member_DN", "U"; "-" is an empty text.
-DataSet makeSet(const QString &spec, int opt = DataSet::e_write)
+DataSet makeSet(const QString &entryText, int opt = DataSet::e_write)
 {
-    QStringList parts = spec.split(QLatin1Char(' '));
+    QStringList parts = entryText.split(QLatin1Char(' '));
     for (QString &part : parts) {
         if (part == QLatin1String("-"))
             part.clear();
@@ -89,8 +89,8 @@ private Q_SLOTS:
         QFETCH(QString, start);
         QFETCH(QStringList, list);
         QList<DataSet> sets;
-        for (const QString &spec : list)
-            sets.append(makeSet(spec));
+        for (const QString &entryText : list)
+            sets.append(makeSet(entryText));
         QScopedPointer<DataSetRelationCheck> check;
         if (kind == 1)
             check.reset(new GroupDataRelationCheck(DataSet::e_check, QSharedPointer<DataObj>(), start));
@@ -139,8 +139,8 @@ private Q_SLOTS:
         QFETCH(int, left);
         // Mapping type 1 and a non-number (read as 0) never match a query for type 2.
         QList<QSharedPointer<DataObj>> list;
-        for (const QString &spec : QStringList{"O A 10.0.0.5 - - 1", "O B 10.0.0.5", "O C 10.0.0.5", "O D 10.0.0.5 - - x"})
-            list.append(makeSet(spec).data);
+        for (const QString &entryText : QStringList{"O A 10.0.0.5 - - 1", "O B 10.0.0.5", "O C 10.0.0.5", "O D 10.0.0.5 - - x"})
+            list.append(makeSet(entryText).data);
         const OwnershipQueryResult answer = _queryOwnerships(list, 2, {OwnershipKey::e_member_tag, value, action});
         QCOMPARE(answer.indexOrCount, result);
         QCOMPARE(answer.value, text);

@@ -4,6 +4,8 @@
 #include "transport/socket/managedudpsocket.h"
 #include "transport/socket/socketmanager.h"
 
+#include "support/sockettestsupport.h"
+
 #include <QLoggingCategory>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
@@ -117,31 +119,23 @@ class tst_CryptoSessionHooks : public QObject {
 
 private:
     std::unique_ptr<SocketManager> _manager;
-    std::unique_ptr<QUdpSocket> _peer;
+    std::unique_ptr<SocketTestSupport::LoopbackUdpPeer> _peer;
     std::unique_ptr<ManagedUdpSocket> _socket;
     std::unique_ptr<QSignalSpy> _states;
-    quint16 _socketPort = 0;
 
-    QByteArray peerReceive()
-    {
-        if (!_peer->hasPendingDatagrams() && !QTest::qWaitFor([&] { return _peer->hasPendingDatagrams(); }, Timeout))
-            return {};
-        const QNetworkDatagram datagram = _peer->receiveDatagram();
-        _socketPort = quint16(datagram.senderPort());
-        return datagram.data();
-    }
+    QByteArray peerReceive() { return _peer->receive(Timeout).data(); }
 
     // Nothing reaches the peer for several resend periods.
-    bool peerStaysSilent() { return !QTest::qWaitFor([&] { return _peer->hasPendingDatagrams(); }, 8 * ResendMsecs); }
+    bool peerStaysSilent() { return _peer->staysSilent(8 * ResendMsecs); }
 
-    void peerSend(const QByteArray &data) { _peer->writeDatagram(data, QHostAddress::LocalHost, _socketPort); }
+    void peerSend(const QByteArray &data) { _peer->send(data); }
 
     // A data packet sent after data shows, once delivered, that the data before it was handled.
     bool deliveredAfter(QUdpSocket &from, const QByteArray &data)
     {
         QSignalSpy ready(_socket.get(), &MASocketUiInterface::readyRead);
-        from.writeDatagram(data, QHostAddress::LocalHost, _socketPort);
-        from.writeDatagram(packet("EN\0\0", 1, "probe"), QHostAddress::LocalHost, _socketPort);
+        from.writeDatagram(data, QHostAddress::LocalHost, _peer->socketPort());
+        from.writeDatagram(packet("EN\0\0", 1, "probe"), QHostAddress::LocalHost, _peer->socketPort());
         return ready.wait(Timeout);
     }
 
@@ -155,7 +149,7 @@ private:
 
     bool start(const QString &key = QStringLiteral("key-one"))
     {
-        return _socket->startDataCryptoSession(QHostAddress::LocalHost, _peer->localPort(), key);
+        return _socket->startDataCryptoSession(QHostAddress::LocalHost, _peer->port(), key);
     }
 
     // Negotiates up to state 2 with the given token.
@@ -166,8 +160,7 @@ private:
         QVERIFY(request.startsWith("NGR"));
         peerSend(packet("NGE\0", keyOf(request), token));
         QTRY_COMPARE_WITH_TIMEOUT(_socket->cryptoState(), 2, Timeout);
-        while (_peer->hasPendingDatagrams())
-            _peer->receiveDatagram();
+        _peer->drain();
     }
 
 private Q_SLOTS:
@@ -182,8 +175,8 @@ private Q_SLOTS:
     void init()
     {
         s_reliable = false;
-        _peer = std::make_unique<QUdpSocket>();
-        QVERIFY(_peer->bind(QHostAddress::LocalHost, 0));
+        _peer = std::make_unique<SocketTestSupport::LoopbackUdpPeer>();
+        QVERIFY(_peer->bind());
         _socket.reset(_manager->createUdpSocket(MASocketUiInterface::DatagramQueue));
         QVERIFY(_socket);
         _socket->setCryptoSessionHandlerCreator(createScriptedHandler);
@@ -201,11 +194,11 @@ private Q_SLOTS:
     void startIsRefusedWithoutAUsablePeer()
     {
         QVERIFY(!_socket->startDataCryptoSession(QHostAddress::LocalHost, 0, QStringLiteral("k")));
-        QVERIFY(!_socket->startDataCryptoSession(QHostAddress(), _peer->localPort(), QStringLiteral("k")));
+        QVERIFY(!_socket->startDataCryptoSession(QHostAddress(), _peer->port(), QStringLiteral("k")));
         QVERIFY(!_socket->startDataCryptoSessionWithPeer(QStringLiteral("k")));
         std::unique_ptr<ManagedTcpSocket> tcp(_manager->createTcpSocket(MASocketUiInterface::StreamRelay));
         QVERIFY(tcp);
-        QVERIFY(!tcp->startDataCryptoSession(QHostAddress::LocalHost, _peer->localPort(), QStringLiteral("k")));
+        QVERIFY(!tcp->startDataCryptoSession(QHostAddress::LocalHost, _peer->port(), QStringLiteral("k")));
         QVERIFY(peerStaysSilent());
     }
 
@@ -220,8 +213,7 @@ private Q_SLOTS:
         _socket->stopDataCryptoSession();
         _socket->stopDataCryptoSession();
         QTRY_COMPARE_WITH_TIMEOUT(states().last(), 0, Timeout);
-        while (_peer->hasPendingDatagrams())
-            _peer->receiveDatagram();
+        _peer->drain();
         QVERIFY(peerStaysSilent());
         QCOMPARE(states().count(0), 1);
     }
@@ -257,7 +249,7 @@ private Q_SLOTS:
     {
         establish("tk");
         QCOMPARE(states().last(), 2);
-        _socket->socketInterface()->write("hello", QHostAddress::LocalHost, _peer->localPort());
+        _socket->socketInterface()->write("hello", QHostAddress::LocalHost, _peer->port());
         const QByteArray sent = peerReceive();
         QVERIFY(sent.startsWith(QByteArray("EN\0\0", 4)));
         QCOMPARE(sent.mid(6), QByteArray("tk:hello"));
@@ -288,12 +280,12 @@ private Q_SLOTS:
         QFETCH(int, state);
 
         establish("tk");
-        _socket->socketInterface()->write("data", QHostAddress::LocalHost, _peer->localPort());
+        _socket->socketInterface()->write("data", QHostAddress::LocalHost, _peer->port());
         const QByteArray sent = peerReceive();
         const quint16 key = answersOurs ? keyOf(sent) : quint16(keyOf(sent) + 1000);
         QUdpSocket stranger;
         QVERIFY(stranger.bind(QHostAddress::LocalHost, 0));
-        QVERIFY(deliveredAfter(fromPeer ? *_peer : stranger, packet("NGF\0", key, {})));
+        QVERIFY(deliveredAfter(fromPeer ? _peer->udp() : stranger, packet("NGF\0", key, {})));
         QCOMPARE(_socket->cryptoState(), state);
     }
 
@@ -305,10 +297,9 @@ private Q_SLOTS:
         peerSend(packet("NGP\0", 9, "\x03"));
         peerSend("xy");
         QTRY_COMPARE_WITH_TIMEOUT(_socket->cryptoState(), 0, Timeout);
-        while (_peer->hasPendingDatagrams())
-            _peer->receiveDatagram();
+        _peer->drain();
         // Back in plain mode: writes go out as they are instead of being dropped.
-        _socket->socketInterface()->write("plain", QHostAddress::LocalHost, _peer->localPort());
+        _socket->socketInterface()->write("plain", QHostAddress::LocalHost, _peer->port());
         QCOMPARE(peerReceive(), QByteArray("plain"));
     }
 

@@ -2,6 +2,8 @@
 #include "transport/socket/managedudpsocket.h"
 #include "transport/socket/socketmanager.h"
 
+#include "support/sockettestsupport.h"
+
 #include <QLoggingCategory>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
@@ -19,23 +21,12 @@ class tst_ManagedUdpSocket : public QObject {
 
 private:
     std::unique_ptr<SocketManager> _manager;
-    std::unique_ptr<QUdpSocket> _peer;
+    std::unique_ptr<SocketTestSupport::LoopbackUdpPeer> _peer;
     std::unique_ptr<ManagedUdpSocket> _socket;
-    quint16 _socketPort = 0; // the managed socket's port, as the peer sees it
 
-    // The peer's next datagram, within a bounded wait.
-    QNetworkDatagram peerReceive()
-    {
-        if (!_peer->hasPendingDatagrams()
-            && !QTest::qWaitFor([&] { return _peer->hasPendingDatagrams(); }, 5000))
-            return {};
-        return _peer->receiveDatagram();
-    }
+    QNetworkDatagram peerReceive() { return _peer->receive(); }
 
-    void peerSend(const QByteArray &data)
-    {
-        QCOMPARE(_peer->writeDatagram(data, QHostAddress::LocalHost, _socketPort), qint64(data.size()));
-    }
+    void peerSend(const QByteArray &data) { QCOMPARE(_peer->send(data), qint64(data.size())); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -48,15 +39,14 @@ private Q_SLOTS:
 
     void init()
     {
-        _peer = std::make_unique<QUdpSocket>();
-        QVERIFY(_peer->bind(QHostAddress::LocalHost, 0));
+        _peer = std::make_unique<SocketTestSupport::LoopbackUdpPeer>();
+        QVERIFY(_peer->bind());
         _socket.reset(_manager->createUdpSocket(MASocketUiInterface::DatagramQueue));
         QVERIFY(_socket);
         // The socket is bound before anyone takes it; the peer learns its port from a first datagram.
-        _socket->socketInterface()->write("hello", QHostAddress::LocalHost, _peer->localPort());
+        _socket->socketInterface()->write("hello", QHostAddress::LocalHost, _peer->port());
         const QNetworkDatagram hello = peerReceive();
         QCOMPARE(hello.data(), QByteArray("hello"));
-        _socketPort = quint16(hello.senderPort());
     }
 
     void cleanup()
@@ -70,7 +60,7 @@ private Q_SLOTS:
         QSignalSpy written(_socket.get(), &MASocketUiInterface::bytesWritten);
         QSignalSpy ready(_socket.get(), &MASocketUiInterface::readyRead);
         QCOMPARE(_socket->socketInterface()->write(
-                     "ping", QHostAddress(QStringLiteral("127.0.0.1")), _peer->localPort()),
+                     "ping", QHostAddress(QStringLiteral("127.0.0.1")), _peer->port()),
             qint64(4));
         QCOMPARE(peerReceive().data(), QByteArray("ping"));
         QVERIFY(written.wait(5000) || written.size() > 0);
@@ -85,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(_socket->readDatagram(buffer, sizeof buffer, &sender, &port), qint64(4));
         QCOMPARE(QByteArray(buffer), QByteArray("pong"));
         QCOMPARE(sender, QHostAddress(QHostAddress::LocalHost));
-        QCOMPARE(port, _peer->localPort());
+        QCOMPARE(port, _peer->port());
     }
 
     void datagramSizes_data()
@@ -153,10 +143,11 @@ private Q_SLOTS:
         // Binding again neither fails nor moves the socket.
         QVERIFY(_socket->socketInterface()->bind(0));
         QVERIFY(_socket->socketInterface()->bind(QHostAddress::LocalHost, 1));
-        _socket->socketInterface()->write("again", QHostAddress::LocalHost, _peer->localPort());
+        const quint16 boundPort = _peer->socketPort();
+        _socket->socketInterface()->write("again", QHostAddress::LocalHost, _peer->port());
         const QNetworkDatagram again = peerReceive();
         QCOMPARE(again.data(), QByteArray("again"));
-        QCOMPARE(again.senderPort(), int(_socketPort));
+        QCOMPARE(again.senderPort(), int(boundPort));
     }
 
     // Sends queued at once outrun the ten pool buffers; every one must arrive whole.
@@ -177,7 +168,7 @@ private Q_SLOTS:
         QList<QByteArray> sent;
         for (int i = 0; i < count; ++i) {
             sent.append(QByteArray(size, char('a' + i)));
-            _socket->socketInterface()->write(sent.last(), QHostAddress::LocalHost, _peer->localPort());
+            _socket->socketInterface()->write(sent.last(), QHostAddress::LocalHost, _peer->port());
         }
         QList<QByteArray> received;
         for (int i = 0; i < count; ++i)
@@ -194,8 +185,8 @@ private Q_SLOTS:
     {
         QSignalSpy written(_socket.get(), &MASocketUiInterface::bytesWritten);
         _socket->socketInterface()->write(
-            "v6", QHostAddress(QHostAddress::LocalHostIPv6), _peer->localPort());
-        _socket->socketInterface()->write("v4", QHostAddress::LocalHost, _peer->localPort());
+            "v6", QHostAddress(QHostAddress::LocalHostIPv6), _peer->port());
+        _socket->socketInterface()->write("v4", QHostAddress::LocalHost, _peer->port());
         QCOMPARE(peerReceive().data(), QByteArray("v4"));
         QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty() && written.last().at(0).toLongLong() == 2, 5000);
     }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDir>
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QTest>
+#include <QUdpSocket>
 #include <QFileInfo>
 #include <QObject>
 #include <QStringList>
@@ -38,5 +42,43 @@ inline void runInThread(QThread *thread, const std::function<void()> &fn)
         &runner, [&runner, target = QThread::currentThread()] { runner.moveToThread(target); },
         Qt::BlockingQueuedConnection);
 }
+
+// A plain UDP peer on 127.0.0.1 for a managed socket under test. It answers to the port the
+// socket's last datagram came from, so a test never has to guess the socket's port.
+class LoopbackUdpPeer final {
+public:
+    bool bind() { return _udp.bind(QHostAddress::LocalHost, 0); }
+    quint16 port() const { return _udp.localPort(); }
+    quint16 socketPort() const { return _socketPort; }
+    QUdpSocket &udp() { return _udp; }
+
+    // The next datagram within a bounded wait; invalid when none came.
+    QNetworkDatagram receive(int timeoutMs = 5000)
+    {
+        if (!_udp.hasPendingDatagrams() && !QTest::qWaitFor([&] { return _udp.hasPendingDatagrams(); }, timeoutMs))
+            return {};
+        QNetworkDatagram datagram = _udp.receiveDatagram();
+        _socketPort = quint16(datagram.senderPort());
+        return datagram;
+    }
+
+    // Nothing arrives for the whole period.
+    bool staysSilent(int periodMs)
+    {
+        return !QTest::qWaitFor([&] { return _udp.hasPendingDatagrams(); }, periodMs);
+    }
+
+    void drain()
+    {
+        while (_udp.hasPendingDatagrams())
+            _udp.receiveDatagram();
+    }
+
+    qint64 send(const QByteArray &data) { return _udp.writeDatagram(data, QHostAddress::LocalHost, _socketPort); }
+
+private:
+    QUdpSocket _udp;
+    quint16 _socketPort = 0;
+};
 
 } // namespace SocketTestSupport

@@ -1,4 +1,4 @@
-#include "legacy/communicationtexts.h"
+#include "legacy/communication.h"
 
 #include "core/messages.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/messages.h"
 #include "devopt/genericerror.h"
-#include "legacy/communicationtexts.h"
+#include "legacy/communication.h"
 
 #include <QDebug>
 

@@ -55,6 +55,9 @@ public:
     void setDeviceIp(const QString &ip);
     QString deviceIp() const { return _deviceIp; }
     int lastError() const { return _lastError; }
+    // The proxy of the channel's socket, for code that watches or feeds it directly; it stays the
+    // channel's. Null when the socket layer had none to give.
+    SocketManagerUV::ManagedUdpSocket *socket() const { return _socket; }
 
     // The upgrade progress listener that every channel shares. Its port is taken when the first
     // channel is made (0: any free port, then read it from the server).

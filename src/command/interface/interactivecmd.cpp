@@ -10,16 +10,25 @@ void setOk(bool *ok, bool value)
 
 } // namespace
 
-double InteractiveCmd::progressPercentFromText(const QString &text, bool *ok)
+bool InteractiveCmd::progressCounts(const QString &text, int partCount, quint64 *done, quint64 *total)
 {
     const QStringList parts = text.split(u' ');
-    const QStringList counts = parts.size() == 2 ? parts.at(1).split(u'/') : QStringList();
+    const QStringList counts = parts.size() == partCount ? parts.last().split(u'/') : QStringList();
+    if (counts.size() != 2)
+        return false;
     bool doneOk = false;
     bool totalOk = false;
-    const int done = counts.size() == 2 ? counts.at(0).toInt(&doneOk) : 0;
-    const int total = counts.size() == 2 ? counts.at(1).toInt(&totalOk) : 0;
+    *done = counts.at(0).toULongLong(&doneOk);
+    *total = counts.at(1).toULongLong(&totalOk);
+    return doneOk && totalOk;
+}
+
+double InteractiveCmd::progressPercentFromText(const QString &text, bool *ok)
+{
+    quint64 done = 0;
+    quint64 total = 0;
     // 0/0 is a transfer that has nothing to move; any other zero total gives no percentage.
-    if (!doneOk || !totalOk || (total == 0 && done != 0)) {
+    if (!progressCounts(text, 2, &done, &total) || (total == 0 && done != 0)) {
         setOk(ok, false);
         return 0;
     }

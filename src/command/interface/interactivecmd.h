@@ -132,6 +132,11 @@ public:
     // Through the virtual getters and setters: id, start, end, enabled, weekdays.
     static void copySleepClock(SleepClockBase &to, const SleepClockBase &from);
     static QSharedPointer<SleepClockBase> createDefaultSleepClock();
+
+protected:
+    // Reads "n/m" from the last of exactly partCount blank-separated parts of a progress text;
+    // false when the text has another shape or either number is not one.
+    static bool progressCounts(const QString &text, int partCount, quint64 *done, quint64 *total);
 };
 
 namespace __InteractiveCmd {

@@ -1,0 +1,136 @@
+#include "support/reportrecorder.h"
+
+#include "command/restful/restfulcmdhandler.h"
+#include "devopt/operation.h"
+#include "peers/device/simulateddevicerestapi.h"
+#include "peers/httpspeer.h"
+#include "transport/rest/restfultracker.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Wait = 10000;
+
+struct AcceptAll final : CmdValidator::ValidatorDelegate
+{
+    CmdValidator::Verdict validate(bool, bool, int, int) override { return {QString(), true}; }
+};
+
+HttpsPeer::Reply jsonReply(int status, const QByteArray &body)
+{
+    HttpsPeer::Reply reply;
+    reply.status = status;
+    reply.chunks = {body};
+    reply.headers = {{"Content-Type", "application/json"}};
+    return reply;
+}
+
+HttpsPeer::Reply stall()
+{
+    HttpsPeer::Reply reply;
+    reply.behaviour = HttpsPeer::Reply::e_Stall;
+    return reply;
+}
+
+bool hasReport(const ReportRecorder &recorder, const QString &brief)
+{
+    return recorder.briefs().contains(brief);
+}
+
+} // namespace
+
+// The RESTful handler against HTTPS peers on loopback, through the real REST client.
+class tst_RESTfulCmdHandlerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void deviceNameChangeReachesTheDevice();
+    void secondRequestOfACodeIsBusyAndCancelIsReported();
+    void tokenErrorsAreDroppedWhileATokenIsRequested();
+
+private:
+    std::unique_ptr<RESTfulCmdHandler> handlerFor(quint16 port, ReportRecorder &recorder);
+};
+
+std::unique_ptr<RESTfulCmdHandler> tst_RESTfulCmdHandlerEndToEnd::handlerFor(quint16 port, ReportRecorder &recorder)
+{
+    auto handler = std::make_unique<RESTfulCmdHandler>(nullptr);
+    handler->setIp(QStringLiteral("127.0.0.1"));
+    handler->setPort(port);
+    handler->setValidatorDelegate(new AcceptAll);
+    recorder.attach(*handler);
+    return handler;
+}
+
+void tst_RESTfulCmdHandlerEndToEnd::deviceNameChangeReachesTheDevice()
+{
+    auto state = std::make_shared<SimulatedDeviceState>();
+    SimulatedDeviceRestApi device(state);
+    QVERIFY(device.listen(0));
+
+    ReportRecorder recorder;
+    auto handler = handlerFor(device.port(), recorder);
+    handler->setDeviceName(QStringLiteral("Lab 7 & more"));
+    const QString done = QStringLiteral("58.1 2 ok ") + QString::fromLatin1(QByteArray("Lab 7 & more").toHex());
+    QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, done), Wait);
+    QCOMPARE(state->deviceName, QStringLiteral("Lab 7 & more"));
+
+    // Read back over the all-information endpoint.
+    recorder.reports.clear();
+    handler->query(Operation::find(1, -1));
+    const QString name = QStringLiteral("58.0 2 ok ") + QString::fromLatin1(QByteArray("Lab 7 & more").toHex());
+    QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, name), Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, QStringLiteral("53.0 2 ok 00")), Wait);
+}
+
+void tst_RESTfulCmdHandlerEndToEnd::secondRequestOfACodeIsBusyAndCancelIsReported()
+{
+    HttpsPeer peer;
+    peer.setReply("/Zelo/v1/Deviceinfo/Hdmi", stall());
+    QVERIFY(peer.listen());
+
+    ReportRecorder recorder;
+    auto handler = handlerFor(peer.port(), recorder);
+    handler->setHdmiCec(true);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
+    handler->setHdmiCec(false);
+    QVERIFY(hasReport(recorder, QStringLiteral("71.1 4 error -")));
+    QCOMPARE(recorder.reports.last().message, QStringLiteral("[RESTful] System is busy."));
+
+    handler->cancelAll();
+    QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, QStringLiteral("71.1 2 ok -")), Wait);
+    QCOMPARE(recorder.reports.last().message, QStringLiteral("[RESTful] Action canceled."));
+    QCOMPARE(peer.requests().size(), 1);
+}
+
+void tst_RESTfulCmdHandlerEndToEnd::tokenErrorsAreDroppedWhileATokenIsRequested()
+{
+    HttpsPeer peer;
+    peer.setReply("/Zelo/v1/getToken", stall());
+    peer.setReply("/Zelo/v1/Deviceinfo/Hdmi", jsonReply(401, R"({"message":"token overdue"})"));
+    peer.setReply("/Zelo/v1/Deviceinfo/Language", jsonReply(403, R"({"message":"Restful disable"})"));
+    QVERIFY(peer.listen());
+
+    ReportRecorder recorder;
+    QList<int> codes;
+    auto handler = handlerFor(peer.port(), recorder);
+    handler->setErrorCallback({&CallbackAdapters::collect<int>, &codes});
+    handler->getToken(QStringLiteral("desk"));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
+
+    handler->query(Operation::find(71, -1));
+    QTRY_VERIFY_WITH_TIMEOUT(!handler->tracker()->isPending(159, 0), Wait);
+    // A code that is not about the token still reaches the owner; it comes after the dropped one.
+    handler->query(Operation::find(53, -1));
+    QTRY_COMPARE_WITH_TIMEOUT(codes, QList<int>{1}, Wait);
+    // Failed queries end without a report; only their reply bodies passed by as data.
+    for (const RecordedReport &report : std::as_const(recorder.reports))
+        QCOMPARE(report.status, 1);
+}
+
+QTEST_GUILESS_MAIN(tst_RESTfulCmdHandlerEndToEnd)
+#include "tst_restfulcmdhandlerendtoend.moc"

@@ -1,8 +1,8 @@
 #include "peers/device/envelopecipher.h"
 
-#include <openssl/evp.h>
+#include "peers/device/peercipher.h"
 
-#include <memory>
+#include <openssl/evp.h>
 
 namespace EnvelopeCipher {
 
@@ -33,22 +33,7 @@ QByteArray run(const QString &keyText, const QByteArray &input, bool encrypting)
     if (input.isEmpty())
         return QByteArray();
     const KeyIv k = derive(keyText);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    QByteArray out(input.size() + 16, '\0');
-    int length = 0;
-    int tail = 0;
-    if (!ctx
-        || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cfb128(), nullptr,
-               reinterpret_cast<const unsigned char *>(k.key.constData()),
-               reinterpret_cast<const unsigned char *>(k.iv.constData()), encrypting ? 1 : 0)
-            != 1
-        || EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &length,
-               reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()))
-            != 1
-        || EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + length, &tail) != 1)
-        return QByteArray();
-    out.resize(length + tail);
-    return out;
+    return PeerCipher::run(EVP_aes_128_cfb128(), k.key, k.iv, input, encrypting);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "command/datachannel/datachannellog.h"
+
+Q_LOGGING_CATEGORY(lcDataChannel, "zelo.command.datachannel")

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void replies_data();
     void replies();
     void replyDataIsReportedAndCollected();
+    void logDownloadGoesToItsFile();
+    void missingCredentialFileIsANotice();
     void errorTextsBecomeCodesOnALaterPass_data();
     void errorTextsBecomeCodesOnALaterPass();
     void refusalsAreReported();
@@ -222,6 +224,39 @@ void tst_RESTfulCmdHandler::replyDataIsReportedAndCollected()
     request.replyCallback(&request, 200);
     QCOMPARE(_recorder.briefs(), (QStringList{"66.0 1 ok " + hex(R"({"mode":)"), "66.0 1 ok " + hex("1}"),
                                               "66.0 2 ok " + hex(R"({"mode":1})")}));
+}
+
+void tst_RESTfulCmdHandler::logDownloadGoesToItsFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("device.log"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older and longer log");
+    old.close();
+
+    _handler->downloadDeviceLog(QStringLiteral("sys.log"), QFileInfo(target));
+    QCOMPARE(_layer->describe(0), QStringLiteral("146.0 GET /Device/Logs/Download/"));
+    QVERIFY(_layer->sent.first().url.endsWith(QLatin1String("?filename=sys.log")));
+    const RESTfulReq request = _layer->sent.first();
+    request.dataCallback(&request, QByteArray("line 1\n"));
+    request.dataCallback(&request, QByteArray("line 2\n"));
+    request.replyCallback(&request, 200);
+    QCOMPARE(finalBriefs(_recorder), QStringList{"146.0 2 ok -"});
+
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("line 1\nline 2\n"));
+}
+
+void tst_RESTfulCmdHandler::missingCredentialFileIsANotice()
+{
+    _handler->query(Operation::find(103, -1));
+    QCOMPARE(_layer->describe(0), QStringLiteral("139.0 GET /ModeratorConfig/Retrieve"));
+    _layer->answerLast(404, R"({"message":"teacher credential file not exist"})");
+    QCOMPARE(finalBriefs(_recorder), QStringList{"0.0 2 ok 14"});
+    QCOMPARE(_recorder.reports.last().message, QStringLiteral("[RESTful] teacher credential file not exist"));
 }
 
 void tst_RESTfulCmdHandler::errorTextsBecomeCodesOnALaterPass_data()

@@ -369,6 +369,7 @@ void DataExchangeHandler::sendRequest()
         return;
     qCDebug(lcDataChannel) << "DataExchangeHandler::sendRequest" << _current.ip << _current.port << _current.act;
     startTimer(_exchangeTimeoutMsecs);
+    _requestSent = true;
     const QByteArray frame = buildRequest(_current.act, _buffer);
     _buffer.clear();
     // An action without a frame sends nothing and waits for the peer or the time-out.
@@ -407,6 +408,17 @@ void DataExchangeHandler::finishCollect(const QByteArray &bytes)
     _remaining = qint32(qMax<qint64>(0, _expected - _buffer.size()));
 }
 
+bool DataExchangeHandler::awaitsReply() const
+{
+    // Bytes that come before the request went out (a peer talking during the negotiation) are no
+    // reply to it.
+    if (_current.act == 0 || _closing || !_requestSent) {
+        qCDebug(lcDataChannel) << "DataExchangeHandler: data ignored" << _current.act << _closing << _requestSent;
+        return false;
+    }
+    return true;
+}
+
 bool DataExchangeHandler::takeHeader(const QByteArray &chunk, int headerLength)
 {
     // A stream may split a reply anywhere, its header included.
@@ -416,7 +428,7 @@ bool DataExchangeHandler::takeHeader(const QByteArray &chunk, int headerLength)
 
 void DataExchangeHandler::slot_messageArrived(const QByteArray &chunk)
 {
-    if (_current.act == 0 || _closing)
+    if (!awaitsReply())
         return;
     qCDebug(lcDataChannel) << "DataExchangeHandler::slot_messageArrived raw packet length" << chunk.size();
     if (_remaining > 0) {
@@ -462,7 +474,7 @@ void DataExchangeHandler::slot_messageArrived(const QByteArray &chunk)
 
 void DataExchangeHandler::slot_appssServiceMssageArrived(const QByteArray &chunk)
 {
-    if (_current.act == 0 || _closing)
+    if (!awaitsReply())
         return;
     qCDebug(lcDataChannel) << "DataExchangeHandler::slot_appssServiceMssageArrived raw packet length" << chunk.size()
                            << "current action" << _current.act;
@@ -525,7 +537,7 @@ void DataExchangeHandler::slot_appssServiceMssageArrived(const QByteArray &chunk
 
 void DataExchangeHandler::slot_dsMessageArrived(const QByteArray &data)
 {
-    if (_current.act == 0 || _closing)
+    if (!awaitsReply())
         return;
     // Without a session the texts arrive as they are, line end included.
     const DsVerdict verdict = judgeDsMessage(_current.act, data.trimmed());
@@ -596,6 +608,7 @@ void DataExchangeHandler::cleanUp()
     _signageAuth = false;
     _scheduled = false;
     _closing = false;
+    _requestSent = false;
     _current = _DataExchangeRequest();
     _optionId = -1;
     _subOperationId = -1;

@@ -163,6 +163,7 @@ private:
     void protocolError();
     void finishDataExchange();
     void finishCollect(const QByteArray &bytes);
+    bool awaitsReply() const;
     // Collects reply bytes until a whole header is in.
     bool takeHeader(const QByteArray &chunk, int headerLength);
     RuntimeAuthDelegate *signageAuthDelegate() const;
@@ -186,6 +187,7 @@ private:
     bool _signageAuth = false;
     bool _scheduled = false;
     bool _closing = false;
+    bool _requestSent = false;
     std::unique_ptr<DataCryptoSessionInfoProvider> _cryptoInfoProvider;
     int _connectTimeoutMsecs = DefaultConnectTimeoutMsecs;
     int _exchangeTimeoutMsecs = DefaultExchangeTimeoutMsecs;

@@ -1,6 +1,7 @@
 #include "command/datachannel/dsmessagecodec.h"
 #include "command/datachannel/dsmsgcryptosessionhandler.h"
 #include "command/datachannel/extendprotocol.h"
+#include "core/mysetting.h"
 #include "peers/device/envelopecipher.h"
 #include "peers/device/signagecipher.h"
 #include "peers/device/simulateddatachannel.h"
@@ -265,6 +266,23 @@ private Q_SLOTS:
         QCOMPARE(packDsAuthData(plain), packed);
         QCOMPARE(unpackDsAuthData(packed), plain);
         QVERIFY(unpackDsAuthData("not base64 at all!").isEmpty());
+    }
+
+    void signageCodecFollowsItsSettings()
+    {
+        const QByteArray key("0123456789abcdef0123456789ABCDEF");
+        const QByteArray iv("fedcba9876543210");
+        MySetting::getInstance()->set(QLatin1String(DsMessageCodec::KeySetting), QString::fromLatin1(key));
+        MySetting::getInstance()->set(QLatin1String(DsMessageCodec::IvSetting), QString::fromLatin1(iv));
+        DsMessageCodec::loadSettings();
+        QCOMPARE(packDsAuthData("GET_PLAYLISTS;NULL"), SignageCipher::pack("GET_PLAYLISTS;NULL", key, iv));
+        // A key that is no AES-256 key packs nothing rather than something the device cannot read.
+        MySetting::getInstance()->set(QLatin1String(DsMessageCodec::KeySetting), QStringLiteral("short"));
+        DsMessageCodec::loadSettings();
+        QVERIFY(packDsAuthData("GET_PLAYLISTS;NULL").isEmpty());
+        MySetting::getInstance()->set(QLatin1String(DsMessageCodec::KeySetting), DsMessageCodec::defaultKey());
+        MySetting::getInstance()->set(QLatin1String(DsMessageCodec::IvSetting), DsMessageCodec::defaultIv());
+        DsMessageCodec::loadSettings();
     }
 
     void signageHandshake_data()

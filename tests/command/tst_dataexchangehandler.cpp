@@ -400,6 +400,17 @@ private Q_SLOTS:
         QVERIFY(_device->requests().isEmpty());
     }
 
+    void providerWithoutKeyRunsInTheClear()
+    {
+        // The provider allows sessions, but without a key text none can start.
+        _handler->setCryptoInfoProvider(new Provider(QString()));
+        _device->setContent(76, 101, "route table");
+        const QList<RecordedReport> reports = run(SimulatedDataChannel::DataPort, DX::e_ActionRoutingTableRetrieve);
+        QCOMPARE(statuses(reports), QList<int>({ 1, 1, 2 }));
+        QCOMPARE(dataOf(reports), QByteArray("route table"));
+        QVERIFY(!_device->requests().last().encrypted);
+    }
+
     void splitChallengeStillNegotiates()
     {
         useSessions();

@@ -258,7 +258,7 @@ void DataExchangeHandler::startCurrent()
     connect(_socket, &SocketManagerUV::ManagedTcpSocket::disconnected, this, &DataExchangeHandler::slot_disconnected);
     connect(_socket, &SocketManagerUV::ManagedTcpSocket::error, this, &DataExchangeHandler::slot_error);
     bindSocketSignals(true);
-    if (_current.crypto_available && !_current.crypto_key.isEmpty()) {
+    if (runsInSession()) {
         QString key = _current.crypto_key;
         if (actionDef(_current.act).family == Family::Signage) {
             DsMessageCodec::loadSettings();
@@ -274,6 +274,13 @@ void DataExchangeHandler::startCurrent()
     }
     _socket->socketInterface()->connectToHost(_current.ip, quint16(_current.port));
     startTimer(_connectTimeoutMsecs);
+}
+
+bool DataExchangeHandler::runsInSession() const
+{
+    // Without a key text no session starts, whatever the provider allows, and the device answers
+    // in the clear.
+    return _current.crypto_available && !_current.crypto_key.isEmpty();
 }
 
 void DataExchangeHandler::bindSocketSignals(bool bind)
@@ -317,7 +324,7 @@ void DataExchangeHandler::slot_connected()
     if (_current.act == 0)
         return;
     qCDebug(lcDataChannel) << "DataExchangeHandler::slot_connected" << _current.ip << _current.port << _current.act;
-    if (_current.crypto_available && !_current.crypto_key.isEmpty()) {
+    if (runsInSession()) {
         startTimer(_exchangeTimeoutMsecs);
         reportStatus(StatusStarted, 0);
         return;
@@ -444,7 +451,7 @@ void DataExchangeHandler::slot_messageArrived(const QByteArray &chunk)
     }
     const QByteArray data = _header;
     _header.clear();
-    const HeaderVerdict verdict = judgeDataExchangeHeader(_current.act, data, _current.crypto_available);
+    const HeaderVerdict verdict = judgeDataExchangeHeader(_current.act, data, runsInSession());
     switch (verdict.kind) {
     case HeaderVerdict::Succeeded:
         reportStatus(StatusSucceeded, 0);

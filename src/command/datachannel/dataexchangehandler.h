@@ -152,6 +152,7 @@ private:
     void processPendingRequest();
     bool checkPoint(int action);
     void startCurrent();
+    bool runsInSession() const;
     void bindSocketSignals(bool bind);
     void sendRequest();
     void closeConnection();

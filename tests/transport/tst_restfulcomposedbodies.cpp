@@ -154,7 +154,11 @@ void tst_RESTfulComposedBodies::backgroundUpload()
 {
     homescreenconfig::BackgroundSetting setting;
     QCOMPARE(setting.duration, 14);
-    setting.images = {{QStringLiteral("x.png"), "PNG1"}, {QStringLiteral("y.jpg"), "JPG2"}, {QStringLiteral("noext"), "R"}};
+    // The last name would end its quoted value and add a header line; only its plain name is sent.
+    setting.images = {{QStringLiteral("x.png"), "PNG1"},
+                      {QStringLiteral("y.jpg"), "JPG2"},
+                      {QStringLiteral("noext"), "R"},
+                      {QStringLiteral("C:\\pics/ev\"il\r\nX: y.png"), "P"}};
 
     CapturingHandler handler;
     RESTfulReq request(QStringLiteral("10.0.0.5"), {}, {}, {}, &handler, nullptr, nullptr);
@@ -167,7 +171,7 @@ void tst_RESTfulComposedBodies::backgroundUpload()
     QCOMPARE(sent.method, int(RESTfulParam::e_POST));
     QCOMPARE(sent.url, QStringLiteral("https://10.0.0.5:9443/download-server/v1/customizedbackground/uploadfile"));
     QCOMPARE(sent.contentType, int(RESTfulData::e_MultipartFormData));
-    QCOMPARE(sent.parts.size(), 4);
+    QCOMPARE(sent.parts.size(), 5);
 
     const CapturedPart &duration = sent.parts.at(0);
     QCOMPARE(duration.name, "duration");
@@ -180,8 +184,11 @@ void tst_RESTfulComposedBodies::backgroundUpload()
         const char *name;
         const char *fileName;
         const char *data;
-    } pictures[] = {{"1.png_", "x.png_", "PNG1"}, {"2.jpg_", "y.jpg_", "JPG2"}, {"3noext_", "noext_", "R"}};
-    for (int i = 0; i < 3; ++i) {
+    } pictures[] = {{"1.png_", "x.png_", "PNG1"},
+                    {"2.jpg_", "y.jpg_", "JPG2"},
+                    {"3noext_", "noext_", "R"},
+                    {"4.png_", "evilX: y.png_", "P"}};
+    for (int i = 0; i < 4; ++i) {
         const CapturedPart &part = sent.parts.at(i + 1);
         QCOMPARE(part.name, pictures[i].name);
         QCOMPARE(part.kind, 6);

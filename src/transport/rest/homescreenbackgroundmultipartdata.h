@@ -16,8 +16,10 @@ public:
                                        bool withoutContentType);
 
     // The parts of an upload, in order: "duration" with the days, then one part per picture,
-    // counted from 1, named count + extension + "_" with the file name + "_" as its file name. The
-    // caller owns the parts (a request's clearBody deletes them).
+    // counted from 1, named count + extension + "_" with the file name + "_" as its file name. A
+    // file name loses any folder, quotes and control characters first, so that it can neither
+    // leave its quoted header value nor add header lines. The caller owns the parts (a request's
+    // clearBody deletes them).
     static QList<RESTfulData::MultipartData *> partsFor(const homescreenconfig::BackgroundSetting &setting);
 
     QString name() const override { return _name; }

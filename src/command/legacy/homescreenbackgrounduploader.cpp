@@ -1,6 +1,7 @@
 #include "command/legacy/homescreenbackgrounduploader.h"
 
 #include "command/interface/capabilityhelpers.h"
+#include "command/restful/restfulcmdhandler.h"
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "devopt/operation.h"
@@ -54,8 +55,9 @@ _HomeScreenBackgroundUploader::_HomeScreenBackgroundUploader(const DeviceSource 
                                                              const InteractiveCmdHandler::ReplyCallback &replyCallback)
     : _source(source)
     , _tracker(new RESTfulTracker)
-    , _request(QString(), QLatin1String(DefaultUser),
-               MySetting::getInstance()->get(QLatin1String(DefaultPasswordKey), QLatin1String(DefaultPassword)),
+    , _request(QString(), QLatin1String(RESTfulCmdHandler::DefaultUser),
+               MySetting::getInstance()->get(QLatin1String(RESTfulCmdHandler::DefaultPasswordKey),
+                                             QLatin1String(RESTfulCmdHandler::DefaultPassword)),
                QString(), RESTfulAPI::instance(), static_cast<RESTfulObjTracker *>(_tracker), nullptr)
     , _replyCallback(replyCallback)
 {

@@ -53,13 +53,9 @@ public:
     static constexpr int PlainPort = 9445;
     static constexpr int TimeoutMs = 10000;
     static constexpr double ProgressStep = 2.5;
-    // The device's own default password of the Basic credentials, as a setting shared with the
-    // RESTful handler.
-    static constexpr const char *DefaultPasswordKey = "DefaultDevicePassword";
-    static constexpr const char *DefaultPassword = "tamarind";
-    static constexpr const char *DefaultUser = "user";
 
-    // source is not owned and outlives the uploader; reports go to replyCallback.
+    // source is not owned and outlives the uploader; reports go to replyCallback. The request
+    // starts with the RESTful handler's default device credentials.
     _HomeScreenBackgroundUploader(const DeviceSource *source, const InteractiveCmdHandler::ReplyCallback &replyCallback);
     ~_HomeScreenBackgroundUploader() override;
     Q_DISABLE_COPY_MOVE(_HomeScreenBackgroundUploader)

@@ -3,6 +3,7 @@
 #include "legacy/operationstatusmsg.h"
 #include "legacy/support/logcapture.h"
 #include "peers/device/simulateddatachannel.h"
+#include "peers/device/simulateddevice.h"
 #include "support/reportrecorder.h"
 #include "transport/socket/socketmanager.h"
 
@@ -104,6 +105,7 @@ class tst_DataExchangeHandler : public QObject {
 private:
     std::unique_ptr<LogCapture> _log;
     std::unique_ptr<SocketManager> _manager;
+    std::unique_ptr<SimulatedDevice> _udpDevice;
     std::unique_ptr<SimulatedDataChannel> _device;
     std::unique_ptr<DataExchangeHandler> _handler;
     ReportRecorder _recorder;
@@ -165,8 +167,15 @@ private Q_SLOTS:
 
     void init()
     {
-        _device = std::make_unique<SimulatedDataChannel>();
-        QVERIFY(_device->start());
+        // The data channel serves on the address of a simulated device, beside its UDP ports.
+        for (int attempt = 0; attempt < 5 && !_device; ++attempt) {
+            _udpDevice = std::make_unique<SimulatedDevice>();
+            QVERIFY(_udpDevice->start());
+            _device = std::make_unique<SimulatedDataChannel>();
+            if (!_device->start(_udpDevice->address()))
+                _device.reset();
+        }
+        QVERIFY(_device);
         _handler = std::make_unique<DataExchangeHandler>(nullptr, _manager.get());
         _handler->setTimeouts(ConnectMsecs, ExchangeMsecs);
         _handler->setDelegate(new Validator);
@@ -180,6 +189,7 @@ private Q_SLOTS:
     {
         _handler.reset();
         _device.reset();
+        _udpDevice.reset();
     }
 
     void uploadsAndRetrieves_data()

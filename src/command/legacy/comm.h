@@ -9,8 +9,11 @@
 // it: the command handler, its senders and the per-device routines. Besides the channel it keeps
 // what the channel learns about the device (id, firmware version, type, control flags), the
 // device's feature list and the data-crypto key text, and answers from them whether the device
-// supports a command. Shared by pointer; called on the thread it lives in unless an operation
-// says otherwise.
+// supports a command. Shared by pointer. The device's routines call deviceIp,
+// deviceCtlInfoCache, resetDeviceCtlInfoCache, isCommandSupported, setDataCryptoKey,
+// startDataCryptoSession and stopDataCryptoSession from their worker threads, so an
+// implementation carries those calls to the channel's own thread (the channel itself is used
+// on that thread only); everything else is called on the thread the wrapper lives in.
 class Comm
 {
 public:

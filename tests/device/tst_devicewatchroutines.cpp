@@ -214,6 +214,12 @@ private Q_SLOTS:
             << &InteractiveCmdRoutineHandler::installDeviceId << int(DeviceId)
             << Answers{FakeDevice::reply(QByteArray("\0", 1)), FakeDevice::fail(), FakeDevice::reply("ID9")}
             << QStringList{"8:ID9"} << true;
+        QTest::newRow("device id answered twice at once: one event")
+            << &InteractiveCmdRoutineHandler::installDeviceId << int(DeviceId) << Answers{FakeDevice::replyTwice("ID5")}
+            << QStringList{"8:ID5"} << true;
+        QTest::newRow("verification answered twice at once: one event")
+            << &InteractiveCmdRoutineHandler::installDeviceVerify << int(ZlbModel)
+            << Answers{FakeDevice::replyTwice("ZB-1")} << QStringList{"6:ZB-1/v2.0.0"} << true;
     }
 
     void queryRoutinesReportChangesOnly()
@@ -226,6 +232,8 @@ private Q_SLOTS:
 
         Rig rig(factory, nextDevice++);
         rig.device.script(option, answers);
+        if (option == ZlbModel)
+            rig.device.script(QdvVersion, {FakeDevice::replyTwice("v2.0.0")});
         QVERIFY(rig.install(install));
         QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), events, 5000);
         if (ends) {

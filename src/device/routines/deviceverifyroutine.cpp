@@ -50,6 +50,9 @@ void _DeviceVerifyDelegate::onReport(bool error, int, int cmd, int sub, const QB
         comm->startDataCryptoSession();
     const QString model = _model;
     const QString version = _version;
+    // A stray report before the routine is taken down must not verify the device twice.
+    _model.clear();
+    _version.clear();
     callExecuted();
     callFinished();
     postEvent([this, model, version] { Q_EMIT sig_deviceVerified(model, version); });
@@ -100,6 +103,8 @@ void _RefreshDeviceDataDelegate::onReport(bool error, int, int cmd, int sub, con
     const QByteArray allData = _allData;
     const QByteArray networkInterface = _networkInterface;
     const QString id = _texts[DeviceId], name = _texts[DeviceName], wifiMac = _texts[WifiMac], lanMac = _texts[LanMac];
+    // Only a new full set of answers may post again.
+    std::fill(std::begin(_done), std::end(_done), false);
     callExecuted();
     callFinished();
     postEvent([=, this] { Q_EMIT sig_incommingData(allData, id, name, wifiMac, lanMac, networkInterface); });

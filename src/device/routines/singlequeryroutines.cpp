@@ -81,12 +81,14 @@ void _DeviceIDDelegate::doExec()
 
 void _DeviceIDDelegate::onReport(bool error, int, int cmd, int sub, const QByteArray &data)
 {
-    if (cmd != DeviceId || !isSub(sub, 0, -1))
+    if (cmd != DeviceId || !isSub(sub, 0, -1) || _found)
         return;
     const QString id = error ? QString() : DevOptDef::replyText(data);
     callExecuted();
     if (id.isEmpty())
         return;
+    // A stray answer before the routine is taken down must not post the id twice.
+    _found = true;
     callFinished();
     postEvent([this, id] { Q_EMIT sig_deviceID(id); });
 }

@@ -92,7 +92,11 @@ class _DeviceIDDelegate final : public _DeviceRoutineDelegate
 
 public:
     using _DeviceRoutineDelegate::_DeviceRoutineDelegate;
-    void stop() override { _query.reset(); }
+    void stop() override
+    {
+        _query.reset();
+        _found = false;
+    }
 
 public Q_SLOTS:
     void doExec() override;
@@ -105,6 +109,7 @@ protected:
 
 private:
     pRoutineQueryHandler _query;
+    bool _found = false;
 };
 
 class _DeviceIDResultReceiver final : public RoutineExecResultReceiver

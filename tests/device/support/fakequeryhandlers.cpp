@@ -74,8 +74,11 @@ public:
                     report(true, 0, option, sub, {});
                 else if (answer.kind == FakeDevice::Answer::Fail)
                     report(true, 3, option, sub, {});
-                else if (answer.kind == FakeDevice::Answer::Reply)
-                    report(false, 2, option, answer.sub == -2 ? sub : answer.sub, answer.payload);
+                else if (answer.kind != FakeDevice::Answer::StartedOnly) {
+                    const int replySub = answer.sub == -2 ? sub : answer.sub;
+                    for (int n = answer.kind == FakeDevice::Answer::ReplyTwice ? 2 : 1; n > 0; --n)
+                        report(false, 2, option, replySub, answer.payload);
+                }
             },
             Qt::QueuedConnection);
     }

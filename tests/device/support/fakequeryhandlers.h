@@ -19,7 +19,7 @@ class FakeDevice
 public:
     struct Answer
     {
-        enum Kind { Reply, Fail, StartedOnly };
+        enum Kind { Reply, Fail, StartedOnly, ReplyTwice };
         Kind kind = Reply;
         QByteArray payload;
         int sub = -2; // the sub-operation the reply comes under; -2: the query's own
@@ -28,6 +28,8 @@ public:
     static Answer reply(const QByteArray &payload, int sub = -2) { return {Answer::Reply, payload, sub}; }
     static Answer fail() { return {Answer::Fail, {}, 0}; }
     static Answer startedOnly() { return {Answer::StartedOnly, {}, 0}; }
+    // The same reply twice in a row, as a device that got a request twice may send it.
+    static Answer replyTwice(const QByteArray &payload) { return {Answer::ReplyTwice, payload, -2}; }
 
     void script(int option, const QList<Answer> &answers);
     // The next answer for option; consumed unless it is the last.

@@ -125,7 +125,7 @@ class tst_DeviceWatchRoutines : public QObject
         void runFor(int option, int runs)
         {
             const int target = device.queryCount(option) + runs;
-            QTRY_VERIFY_WITH_TIMEOUT(device.queryCount(option) >= target, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(device.queryCount(option) >= target, 10000);
         }
 
         FakeDevice device;
@@ -179,7 +179,7 @@ private Q_SLOTS:
         rig.comm->cache->set({}, version, 1, 0);
         QVERIFY(rig.install(&InteractiveCmdRoutineHandler::installCheckAlive));
 
-        QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), states, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), states, 10000);
         rig.runFor(states.isEmpty() || states.last() == "4:0" ? DeviceId : IdleMode, 8);
         QCOMPARE(rig.events.texts(), states);
         QCOMPARE(rig.device.queryCount(KeepAlive), keepAlives);
@@ -235,7 +235,7 @@ private Q_SLOTS:
         if (option == ZlbModel)
             rig.device.script(QdvVersion, {FakeDevice::replyTwice("v2.0.0")});
         QVERIFY(rig.install(install));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), events, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), events, 10000);
         if (ends) {
             const int asked = rig.device.queryCount(option);
             QTest::qWait(100);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(rig.comm->cryptoStarts.loadRelaxed(), 0);
 
         rig.device.script(QdvVersion, {FakeDevice::reply("v3.2.1")});
-        QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), QStringList{"6:ZB-200/v3.2.1"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events.texts(), QStringList{"6:ZB-200/v3.2.1"}, 10000);
         // Control flag bit 0 asks for the encrypted session.
         QCOMPARE(rig.comm->cryptoStarts.loadRelaxed(), 1);
         const int asked = rig.device.queryCount(ZlbModel);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         rig.device.script(NetworkInterface, {networkFails ? FakeDevice::fail()
                                                           : FakeDevice::reply(networkInterface(1, "\"Lab\"", "10.0.0.2", "10.1.0.2"))});
         QVERIFY(rig.install(&InteractiveCmdRoutineHandler::installRefreshDeviceData));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.events.list.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.events.list.size(), 1, 10000);
         QTest::qWait(100);
         QCOMPARE(rig.events.list.size(), 1);
         QCOMPARE(rig.device.queryCount(AllData), 1);

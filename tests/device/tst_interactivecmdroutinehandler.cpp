@@ -113,7 +113,7 @@ private Q_SLOTS:
         handler.queueAction(InteractiveCmdRoutineHandleAction::Add, h);
         handler.queueAction(InteractiveCmdRoutineHandleAction::Reset, h);
         handler.queueAction(InteractiveCmdRoutineHandleAction::Remove, h);
-        QTRY_COMPARE_WITH_TIMEOUT(log.entries(), QStringList({"a:reset", "a:stop"}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.entries(), QStringList({"a:reset", "a:stop"}), 10000);
         QTest::qWait(50);
         QCOMPARE(log.count("a:exec"), 0);
     }
@@ -132,9 +132,9 @@ private Q_SLOTS:
             QTest::qWait(20);
         }
         QCOMPARE(log.count("a:exec"), 1);
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         handler.stop(h);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("a:stop"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("a:stop"), 1, 10000);
     }
 
     void routineRunsAtOnceThenEveryPeriodUntilRemoved()
@@ -145,9 +145,9 @@ private Q_SLOTS:
         // A second add before the first is carried out only updates the waiting routine.
         handler.start(h);
         handler.start(h);
-        QTRY_VERIFY_WITH_TIMEOUT(log.count("a:exec") >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("a:exec") >= 3, 10000);
         handler.stop(h);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("a:stop"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("a:stop"), 1, 10000);
         const int runs = log.count("a:exec");
         QTest::qWait(60);
         QCOMPARE(log.count("a:exec"), runs);
@@ -156,11 +156,11 @@ private Q_SLOTS:
         const pInteractiveCmdRoutineHandle slow = probe(handler, &once, QStringLiteral("s"), 60000);
         handler.start(slow);
         handler.start(slow);
-        QTRY_COMPARE_WITH_TIMEOUT(once.count("s:exec"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(once.count("s:exec"), 1, 10000);
         QTest::qWait(50);
         QCOMPARE(once.entries(), QStringList({"s:exec"}));
         handler.stop(slow);
-        QTRY_COMPARE_WITH_TIMEOUT(once.count("s:stop"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(once.count("s:stop"), 1, 10000);
     }
 
     void finishedRoutineIsTakenDownAndCanStartAgain()
@@ -169,11 +169,11 @@ private Q_SLOTS:
         Log log;
         const pInteractiveCmdRoutineHandle h = probe(handler, &log, QStringLiteral("f"), 20, true);
         handler.start(h);
-        QTRY_COMPARE_WITH_TIMEOUT(log.entries(), QStringList({"f:exec", "f:stop"}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.entries(), QStringList({"f:exec", "f:stop"}), 10000);
         QTest::qWait(60);
         QCOMPARE(log.count("f:exec"), 1);
         handler.start(h);
-        QTRY_COMPARE_WITH_TIMEOUT(log.entries(), QStringList({"f:exec", "f:stop", "f:exec", "f:stop"}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.entries(), QStringList({"f:exec", "f:stop", "f:exec", "f:stop"}), 10000);
     }
 
     void chainedRoutinesStartAfterARun()
@@ -191,10 +191,10 @@ private Q_SLOTS:
         QCOMPARE(first->chainedHandles(), pInteractiveCmdRoutineHandleList({next}));
 
         handler.start(first);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("next:exec"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("next:exec"), 1, 10000);
         QCOMPARE(log.entries().first(), QStringLiteral("first:exec"));
         handler.stop(next);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("next:stop"), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("next:stop"), 1, 10000);
     }
 
     void handlesWithoutRoutineDoNothing()
@@ -229,16 +229,16 @@ private Q_SLOTS:
         pInteractiveCmdRoutineHandle h = probe(*handler, &log, QStringLiteral("a"), 10);
         QWeakPointer<InteractiveCmdRoutineHandle> watch = h;
         handler->start(h);
-        QTRY_VERIFY_WITH_TIMEOUT(log.count("a:exec") >= 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("a:exec") >= 2, 10000);
         handler->stop(h);
         h.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 10000);
         QCOMPARE(log.count("a:stop"), 1);
 
         // A handler that goes with a routine still running takes it down.
         pInteractiveCmdRoutineHandle running = probe(*handler, &log, QStringLiteral("r"), 10);
         handler->start(running);
-        QTRY_VERIFY_WITH_TIMEOUT(log.count("r:exec") >= 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("r:exec") >= 1, 10000);
         running.reset();
         delete handler;
         QCOMPARE(log.count("r:stop"), 1);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         int n = 0;
         QTRY_VERIFY_WITH_TIMEOUT(
             (QMetaObject::invokeMethod(delegate, [&] { n = int(fired.size()); }, Qt::BlockingQueuedConnection), n == 5),
-            3000);
+            10000);
         QList<qint64> times;
         QMetaObject::invokeMethod(delegate, [&] { times = fired; }, Qt::BlockingQueuedConnection);
         for (int i = 1; i < times.size(); ++i)

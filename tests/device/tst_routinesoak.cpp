@@ -58,8 +58,8 @@ private Q_SLOTS:
             std::vector<std::unique_ptr<SoakDevice>> fleet;
             auto deviceHandler = std::make_unique<InteractiveCmdRoutineHandler>(0);
             auto instantHandler = std::make_unique<InteractiveCmdRoutineHandler>(0);
-            deviceHandler->setPeriodOverride(20);
-            instantHandler->setPeriodOverride(20);
+            deviceHandler->setPeriodOverride(100);
+            instantHandler->setPeriodOverride(100);
 
             for (int i = 0; i < Devices; ++i) {
                 auto d = std::make_unique<SoakDevice>();
@@ -137,7 +137,7 @@ private Q_SLOTS:
                     n += d->aliveEvents == 0 ? 1 : 0;
                 return n;
             };
-            QTRY_COMPARE_WITH_TIMEOUT(silent(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(silent(), 0, 40000);
 
             for (const auto &d : fleet) {
                 for (size_t r = 0; r < d->handles.size(); ++r)

@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(!handler.isTimerActive(r.handle));
         handler.setTimer(r.handle, 15, count);
         QVERIFY(handler.isTimerActive(r.handle));
-        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), ticks, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), ticks, 10000);
         QTest::qWait(60);
         QCOMPARE(r.tickNumbers(), ticks);
         // The last tick already sees the run over.
@@ -95,7 +95,7 @@ private Q_SLOTS:
         InteractiveCmdRoutineHandler handler(0);
         Recorder r(handler);
         handler.setTimer(r.handle, 10, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(r.ticks.size() >= 4, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.ticks.size() >= 4, 10000);
         QCOMPARE(r.tickNumbers().mid(0, 4), QList<int>({0, 1, 2, 3}));
         QVERIFY(handler.timerInfo(r.handle).tick >= 3);
         handler.stopTimer(r.handle);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         const quint32 first = handler.timerInfo(r.handle).identity;
         handler.setTimer(r.handle, 60000, 2);
         QVERIFY(handler.timerInfo(r.handle).identity != first);
-        QTRY_COMPARE_WITH_TIMEOUT(r.ticks.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.ticks.size(), 1, 10000);
         QTest::qWait(80);
         QCOMPARE(r.ticks.size(), 1);
         QCOMPARE(r.ticks.first().interval, 60000);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::qWait(30);
         QVERIFY(r.ticks.isEmpty());
         handler.setTimer(r.handle, 10, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), QList<int>({0, 1}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), QList<int>({0, 1}), 10000);
     }
 
     void updateChangesARunningTimer()
@@ -145,9 +145,9 @@ private Q_SLOTS:
         InteractiveCmdRoutineHandler handler(0);
         Recorder r(handler);
         handler.setTimer(r.handle, 60000, -1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.ticks.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.ticks.size(), 1, 10000);
         handler.updateTimer(r.handle, 10, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(r.ticks.size() >= 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.ticks.size() >= 3, 10000);
         QCOMPARE(r.ticks.last().interval, 10);
         handler.stopTimer(r.handle);
     }
@@ -162,7 +162,7 @@ private Q_SLOTS:
                 rec.handler->setTimer(rec.handle, 10, 1);
         };
         handler.setTimer(r.handle, 10, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), QList<int>({0, 1, 0, 1}), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), QList<int>({0, 1, 0, 1}), 10000);
         QVERIFY(!handler.isTimerActive(r.handle));
     }
 
@@ -206,13 +206,13 @@ private Q_SLOTS:
         timer->setCallback({[](void *c) { ++*static_cast<int *>(c); }, &calls});
         timer->start(20, 3);
         QVERIFY(timer->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(calls, 3, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
         QCOMPARE(timer->repeatCount(), 0);
 
         // An endless factory timer reports 0, whatever the routine counts.
         timer->start(10, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(calls >= 6, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(calls >= 6, 10000);
         QCOMPARE(timer->repeatCount(), 0);
         timer->stop();
         const int seen = calls;

@@ -2,6 +2,7 @@
 #include "legacy/qurtcpserver.h"
 #include "peers/device/simulateddevice.h"
 #include "support/logcapture.h"
+#include "support/replyitems.h"
 #include "transport/socket/socketmanager.h"
 
 #include <QSignalSpy>
@@ -17,23 +18,6 @@ namespace {
 
 constexpr int Timeout = 5000;
 const QString Base = QStringLiteral("SESSIONBASE-Kx93hQ");
-
-QString replyText(const QList<QVariant> &reply)
-{
-    return QStringLiteral("%1/%2/%3 %4")
-        .arg(reply.at(0).toInt())
-        .arg(reply.at(1).toInt())
-        .arg(reply.at(2).toInt())
-        .arg(QString::fromLatin1(reply.at(3).toByteArray().toHex()));
-}
-
-QStringList repliesOf(const QSignalSpy &spy)
-{
-    QStringList replies;
-    for (const QList<QVariant> &reply : spy)
-        replies << replyText(reply);
-    return replies;
-}
 
 } // namespace
 
@@ -92,6 +76,8 @@ private Q_SLOTS:
     void init()
     {
         _device = std::make_unique<SimulatedDevice>();
+        // The tests play the device's answers themselves.
+        _device->setAnswersLegacyRequests(false);
         QVERIFY(_device->start());
         _channel = std::make_unique<Communication>(nullptr, _manager.get());
         _channel->setDeviceIp(ip());
@@ -318,7 +304,7 @@ private Q_SLOTS:
         // A keep-alive after it shows when the datagram has been handled.
         _device->sendRaw(QByteArray::fromHex("04000000"), QHostAddress::LocalHost, _channelPort);
         QTRY_COMPARE_WITH_TIMEOUT(protocolEnd.size(), ends + 1, Timeout);
-        QStringList seen = repliesOf(replies);
+        QStringList seen = replyItemTexts(replies);
         QCOMPARE(seen.takeLast(), QStringLiteral("0/0/0 "));
         QCOMPARE(seen, items);
         if (ends == 0)
@@ -351,7 +337,7 @@ private Q_SLOTS:
         QSignalSpy protocolEnd(_channel.get(), &Communication::s_PROTOCOL_END);
         _device->sendRaw(reply, QHostAddress::LocalHost, _channelPort);
         QVERIFY(protocolEnd.wait(Timeout));
-        QCOMPARE(repliesOf(replies), QStringList {item});
+        QCOMPARE(replyItemTexts(replies), QStringList {item});
         QVERIFY2(!_log->text().contains(QLatin1String("pwd")), qPrintable(_log->text()));
     }
 
@@ -389,7 +375,7 @@ private Q_SLOTS:
         QSignalSpy protocolEnd(_channel.get(), &Communication::s_PROTOCOL_END);
         _device->sendRaw(reply, QHostAddress::LocalHost, _channelPort);
         QVERIFY(protocolEnd.wait(Timeout));
-        QCOMPARE(repliesOf(replies), QStringList {item});
+        QCOMPARE(replyItemTexts(replies), QStringList {item});
         QStringList seen;
         for (const QList<QVariant> &id : ids)
             seen << QStringLiteral("id %1 %2").arg(id.at(0).toString()).arg(int(id.at(1).value<char>()));
@@ -431,7 +417,7 @@ private Q_SLOTS:
             other.sendRaw(name, QHostAddress::LocalHost, _channelPort);
         _device->sendRaw(QByteArray::fromHex("04000000"), QHostAddress::LocalHost, _channelPort);
         QVERIFY(protocolEnd.wait(Timeout));
-        QCOMPARE(repliesOf(replies), QStringList {QStringLiteral("0/0/0 ")});
+        QCOMPARE(replyItemTexts(replies), QStringList {QStringLiteral("0/0/0 ")});
         QCOMPARE(protocolEnd.size(), 1);
     }
 
@@ -468,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(client.waitForConnected(Timeout));
         client.write(text);
         QVERIFY(in.wait(Timeout));
-        QCOMPARE(repliesOf(mineReplies), items);
+        QCOMPARE(replyItemTexts(mineReplies), items);
         QCOMPARE(longerReplies.size(), 0);
     }
 };

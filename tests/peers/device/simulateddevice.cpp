@@ -1,9 +1,12 @@
 #include "peers/device/simulateddevice.h"
 
 #include "peers/device/envelopecipher.h"
+#include "peers/device/simulatedlegacyprotocol.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 
 SimulatedDevice::SimulatedDevice(QObject *parent)
@@ -18,18 +21,31 @@ bool SimulatedDevice::start()
     const int first = QRandomGenerator::global()->bounded(2, 250);
     for (int i = 0; i < 248; ++i) {
         const int n = 2 + (first - 2 + i) % 248;
-        auto *socket = new QUdpSocket(this);
-        const QHostAddress address(QStringLiteral("127.0.0.%1").arg(n));
-        // Exclusive, so that two devices of parallel tests never share an address.
-        if (socket->bind(address, CommandPort, QAbstractSocket::DontShareAddress)) {
-            _socket = socket;
-            _address = address;
-            connect(_socket, &QUdpSocket::readyRead, this, &SimulatedDevice::onReadyRead);
+        if (bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(n))))
             return true;
-        }
-        delete socket;
     }
     return false;
+}
+
+bool SimulatedDevice::start(const QHostAddress &address)
+{
+    return !_socket && bind(address);
+}
+
+bool SimulatedDevice::bind(const QHostAddress &address)
+{
+    // Exclusive, so that two devices of parallel tests never share an address.
+    auto socket = std::make_unique<QUdpSocket>(this);
+    auto upgrade = std::make_unique<QUdpSocket>(this);
+    if (!socket->bind(address, CommandPort, QAbstractSocket::DontShareAddress)
+        || !upgrade->bind(address, UpgradePort, QAbstractSocket::DontShareAddress))
+        return false;
+    _socket = socket.release();
+    _upgradeSocket = upgrade.release();
+    _address = address;
+    connect(_socket, &QUdpSocket::readyRead, this, &SimulatedDevice::onReadyRead);
+    connect(_upgradeSocket, &QUdpSocket::readyRead, this, &SimulatedDevice::onUpgradeReadyRead);
+    return true;
 }
 
 QString SimulatedDevice::peerName(const QHostAddress &host, quint16 port)
@@ -53,6 +69,12 @@ void SimulatedDevice::sendRaw(const QByteArray &bytes, const QHostAddress &host,
         _socket->writeDatagram(bytes, host, port);
 }
 
+void SimulatedDevice::sendUpgradeRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port)
+{
+    if (_upgradeSocket)
+        _upgradeSocket->writeDatagram(bytes, host, port);
+}
+
 void SimulatedDevice::sendDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port)
 {
     if (!_base.isEmpty() && isApproved(host, port))
@@ -71,6 +93,63 @@ void SimulatedDevice::onReadyRead()
     }
 }
 
+void SimulatedDevice::onUpgradeReadyRead()
+{
+    while (_upgradeSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = _upgradeSocket->receiveDatagram();
+        const QHostAddress sender(datagram.senderAddress().toIPv4Address());
+        const auto port = quint16(datagram.senderPort());
+        Q_EMIT upgradeRequestReceived(datagram.data(), sender, port);
+        if (!_answers)
+            continue;
+        const QByteArray reply = SimulatedLegacyProtocol::answerUpgrade(*_state, datagram.data());
+        if (!reply.isEmpty())
+            _upgradeSocket->writeDatagram(reply, sender, port);
+    }
+}
+
+void SimulatedDevice::answer(const QByteArray &datagram, const QHostAddress &host, quint16 port)
+{
+    if (!_answers)
+        return;
+    const SimulatedLegacyProtocol::Answer result = SimulatedLegacyProtocol::answer(*_state, datagram);
+    if (!result.reply.isEmpty())
+        sendDatagram(result.reply, host, port);
+    if (result.startsUpgradeProgress)
+        sendUpgradeProgress(host);
+}
+
+void SimulatedDevice::sendUpgradeProgress(const QHostAddress &host)
+{
+    // One connection per upgrade, from the device's own address, one text per write.
+    auto *socket = new QTcpSocket(this);
+    auto *pace = new QTimer(socket);
+    pace->setInterval(_progressIntervalMs);
+    auto texts = std::make_shared<QStringList>(_state->progressTexts);
+    connect(pace, &QTimer::timeout, socket, [this, socket, pace, texts] {
+        if (texts->isEmpty()) {
+            pace->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        const QString text = texts->takeFirst();
+        socket->write(text.toUtf8());
+        Q_EMIT progressSent(text);
+    });
+    connect(socket, &QTcpSocket::connected, pace, qOverload<>(&QTimer::start));
+    auto finish = [this, socket] {
+        if (socket->property("finished").toBool())
+            return;
+        socket->setProperty("finished", true);
+        socket->deleteLater();
+        Q_EMIT progressFinished();
+    };
+    connect(socket, &QTcpSocket::disconnected, this, finish);
+    connect(socket, &QTcpSocket::errorOccurred, this, finish);
+    socket->bind(_address, 0);
+    socket->connectToHost(host, _progressPort);
+}
+
 void SimulatedDevice::handle(const QByteArray &bytes, const QHostAddress &host, quint16 port)
 {
     Q_EMIT rawReceived(bytes, host, port);
@@ -78,6 +157,7 @@ void SimulatedDevice::handle(const QByteArray &bytes, const QHostAddress &host, 
         = _base.isEmpty() ? EnvelopeCipher::Parsed() : EnvelopeCipher::parse(_base, bytes);
     if (!parsed.ok) {
         Q_EMIT datagramReceived(bytes, false, QString(), host, port);
+        answer(bytes, host, port);
         return;
     }
     PeerSession &peer = _peers[peerName(host, port)];
@@ -97,6 +177,7 @@ void SimulatedDevice::handle(const QByteArray &bytes, const QHostAddress &host, 
             Q_EMIT challengeSent(host, port);
         } else if (peer.approved) {
             Q_EMIT datagramReceived(parsed.body, true, QString(), host, port);
+            answer(parsed.body, host, port);
         }
         return;
     case EnvelopeCipher::ChallengeAnswer: {
@@ -120,7 +201,9 @@ void SimulatedDevice::handle(const QByteArray &bytes, const QHostAddress &host, 
         const QByteArray token = _token.toUtf8();
         if (!parsed.body.startsWith(token))
             return;
-        Q_EMIT datagramReceived(parsed.body.mid(token.size()), true, _token, host, port);
+        const QByteArray datagram = parsed.body.mid(token.size());
+        Q_EMIT datagramReceived(datagram, true, _token, host, port);
+        answer(datagram, host, port);
         return;
     }
     default:

@@ -6,25 +6,46 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+#include "peers/device/simulateddevicestate.h"
+
 class QUdpSocket;
 
 // A device of the fleet on its own loopback address 127.0.0.N, listening on the legacy command
 // port. It runs the device's side of the crypto-session negotiation (challenge, check of the
 // answer, approval with a token) for every peer that asks, unwraps the enveloped datagrams of
-// approved peers and reports every datagram it hears. Lives in the thread that made it.
+// approved peers and reports every datagram it hears. It answers the legacy requests from its
+// state (SimulatedDeviceState, which its other channels share), resets its upgrade database on
+// the upgrade port, and after an app upgrade starts it sends its progress texts over TCP to the
+// requester's progress port. Lives in the thread that made it.
 class SimulatedDevice final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SimulatedDevice)
 
 public:
     static constexpr quint16 CommandPort = 20141;
+    static constexpr quint16 UpgradePort = 20301;
+    static constexpr quint16 DefaultProgressPort = 20193;
 
     explicit SimulatedDevice(QObject *parent = nullptr);
     ~SimulatedDevice() override;
 
-    // Binds 127.0.0.N on the command port, trying addresses from a random N until one is free.
+    // Binds 127.0.0.N on the command and upgrade ports, trying addresses from a random N until
+    // one is free.
     bool start();
+    // Binds the given loopback address, or fails.
+    bool start(const QHostAddress &address);
     QHostAddress address() const { return _address; }
+
+    std::shared_ptr<SimulatedDeviceState> sharedState() const { return _state; }
+    SimulatedDeviceState &state() { return *_state; }
+    void setState(std::shared_ptr<SimulatedDeviceState> state) { _state = std::move(state); }
+    // Off: the device only reports what it hears (tests that play the device's answers).
+    void setAnswersLegacyRequests(bool answers) { _answers = answers; }
+    // Where the program listens for progress texts, and the pause between two texts.
+    void setProgressPort(quint16 port) { _progressPort = port; }
+    void setProgressInterval(int msecs) { _progressIntervalMs = msecs; }
 
     // The base key text that the device shares with the program; empty: no crypto sessions.
     void setSessionKeyText(const QString &base) { _base = base; }
@@ -40,6 +61,8 @@ public:
     // is approved, plain otherwise.
     void sendDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
     void sendRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    // From the upgrade port.
+    void sendUpgradeRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port);
 
 Q_SIGNALS:
     void establishRequestReceived(const QHostAddress &host, quint16 port);
@@ -51,6 +74,10 @@ Q_SIGNALS:
         const QHostAddress &host, quint16 port);
     // Every buffer as it arrived.
     void rawReceived(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    void upgradeRequestReceived(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    // A progress text written to the program, and the end of the progress connection.
+    void progressSent(const QString &text);
+    void progressFinished();
 
 private:
     struct PeerSession {
@@ -59,13 +86,22 @@ private:
         bool approved = false;
     };
 
+    bool bind(const QHostAddress &address);
     void onReadyRead();
+    void onUpgradeReadyRead();
+    void answer(const QByteArray &datagram, const QHostAddress &host, quint16 port);
+    void sendUpgradeProgress(const QHostAddress &host);
     void handle(const QByteArray &bytes, const QHostAddress &host, quint16 port);
     static QString peerName(const QHostAddress &host, quint16 port);
     static quint16 freshKeyId();
 
     QUdpSocket *_socket = nullptr;
+    QUdpSocket *_upgradeSocket = nullptr;
     QHostAddress _address;
+    std::shared_ptr<SimulatedDeviceState> _state = std::make_shared<SimulatedDeviceState>();
+    bool _answers = true;
+    quint16 _progressPort = DefaultProgressPort;
+    int _progressIntervalMs = 20;
     QString _base;
     QString _token = QStringLiteral("tok");
     QByteArray _question = QByteArrayLiteral("device question 0123456789");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // What a simulated device knows about itself. One object is shared by the device's channels (the
 // REST API, and the legacy side once it reads the same object), so a name set on one is read back
@@ -28,4 +31,50 @@ struct SimulatedDeviceState
     QString wifiMac = QStringLiteral("02:00:00:00:00:01");
     QString lanMac = QStringLiteral("02:00:00:00:00:02");
     QString hotspotFallBack = QStringLiteral("true");
+
+    // The legacy command channel. Texts above that it shares: deviceName, model, appVersion (the
+    // app version), deviceId, ssid, wifiIp, lanIp, wifiMac, lanMac and hdmiCec ("On"/"Off").
+    QString bspVersion = QStringLiteral("1.0.7");
+    QString hostName = QStringLiteral("sim-device");
+    QString swEdition = QStringLiteral("STD");
+    QString timeZone = QStringLiteral("Europe/Berlin");
+    QString ntpServer = QStringLiteral("pool.ntp.org");
+    QString systemTime = QStringLiteral("2026-01-01 08:00:00");
+    char deviceIdFlag = 'E';
+    int userCount = 0;
+    int wifiModeCode = 0;     // 0 client, 1 hotspot, 2 off
+    int wifiSetting = -1;     // the sub-operation of the last Wi-Fi set
+    QString wifiPassword;     // as the last client set sent it
+    int wifiSecurity = 0;
+    QString wifiIdentity;
+    int hotspotChannel = 6;
+    bool hotspotBridge = false;
+    QString channelList = QStringLiteral("1,6,11");
+    QString settingsPassword;          // set in the clear
+    QByteArray sealedSettingsPassword; // set enciphered, kept as it came
+    QString screenLockPassword;
+    int screenLockEnable = 1;          // as the argument byte travels: 0 on, 1 off
+    QString displayModes = QStringLiteral("FORMAT;1080p,0;720p,1;4K,2;i,0");
+    quint8 resetHour = 127;            // 127/127: no daily reboot
+    quint8 resetMinute = 127;
+    int rebootCount = 0;
+    int appResetCount = 0;
+    int sleepMode = 0;                 // 0 off, 1 clock list, 2 idle time-out
+    int idleTimeout = 0;
+    QByteArray sleepClocks;            // the packed list as it came
+    QByteArray audioOutput = QByteArray::fromHex("0007");
+    bool moderatorCredential = true;
+    bool slideshowRunning = false;
+    QString slideshowProgress = QStringLiteral("Downloading [1/3] : a.jpg\n40%");
+    // Byte settings by option * 256 + query sub-operation, holding the argument byte as sets
+    // send it (flags 0 on, 1 off); a key not here reads as the protocol's default.
+    QHash<int, int> byteSettings;
+
+    // The upgrade channel and the upgrade progress texts sent after an app upgrade starts.
+    int upgradeDbResets = 0;
+    int upgradeResetStatus = 1;
+    int appUpgradeStarts = 0;
+    QStringList progressTexts = {QStringLiteral("1#Start."), QStringLiteral("5#Download is in progress."),
+                                 QStringLiteral("6#Download is completed."), QStringLiteral("8#Install."),
+                                 QStringLiteral("9#Reboot.")};
 };

@@ -1,0 +1,126 @@
+#include "peers/device/simulateddevicefleet.h"
+
+#include <QThread>
+
+namespace {
+
+bool usable(quint32 ip)
+{
+    const quint32 last = ip & 0xFF;
+    return last != 0 && last != 0xFF;
+}
+
+} // namespace
+
+// One worker thread with the devices that live in it.
+struct SimulatedDeviceFleet::Shard {
+    QThread thread;
+    QObject *home = nullptr; // lives in thread; parent of its devices
+    std::vector<SimulatedDevice *> devices;
+
+    Shard()
+    {
+        home = new QObject;
+        home->moveToThread(&thread);
+        thread.start();
+    }
+
+    void run(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(home, work, Qt::BlockingQueuedConnection);
+    }
+
+    ~Shard()
+    {
+        run([this] {
+            delete home; // and its devices
+            home = nullptr;
+        });
+        thread.quit();
+        thread.wait();
+    }
+};
+
+SimulatedDeviceFleet::SimulatedDeviceFleet(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SimulatedDeviceFleet::~SimulatedDeviceFleet()
+{
+    stop();
+}
+
+QHostAddress SimulatedDeviceFleet::nextAddress(const QHostAddress &address)
+{
+    quint32 ip = address.toIPv4Address();
+    do {
+        ++ip;
+    } while (!usable(ip));
+    if ((ip >> 24) != 127)
+        return {};
+    return QHostAddress(ip);
+}
+
+int SimulatedDeviceFleet::start(const Options &options)
+{
+    QHostAddress next = options.first;
+    if (!usable(next.toIPv4Address()))
+        next = nextAddress(next);
+    const int perThread = qMax(1, options.devicesPerThread);
+    // Addresses already taken are skipped, but not without end.
+    int attemptsLeft = options.count + 1024;
+    while (size() < options.count && !next.isNull() && attemptsLeft > 0) {
+        if (_shards.empty() || int(_shards.back()->devices.size()) >= perThread)
+            _shards.push_back(std::make_unique<Shard>());
+        Shard &shard = *_shards.back();
+        // Fill the shard in one blocking call into its thread.
+        QList<QHostAddress> started;
+        shard.run([&] {
+            while (int(shard.devices.size()) < perThread && size() + started.size() < options.count
+                   && !next.isNull() && attemptsLeft > 0) {
+                --attemptsLeft;
+                auto *device = new SimulatedDevice(shard.home);
+                SimulatedDeviceState &state = device->state();
+                state.model = options.model;
+                state.appVersion = options.firmware;
+                device->setSessionKeyText(options.sessionKeyText);
+                device->setProgressPort(options.progressPort);
+                const QHostAddress address = next;
+                next = nextAddress(next);
+                if (!device->start(address)) {
+                    delete device;
+                    continue;
+                }
+                const quint32 ip = address.toIPv4Address();
+                state.deviceId = QStringLiteral("SIM%1").arg(ip & 0xFFFFFF, 8, 16, QLatin1Char('0')).toUpper();
+                state.deviceName = QStringLiteral("Device %1").arg(size() + started.size() + 1);
+                state.wifiIp = state.lanIp = address.toString();
+                shard.devices.push_back(device);
+                started << address;
+            }
+        });
+        _addresses << started;
+        if (started.isEmpty() && shard.devices.empty()) {
+            _shards.pop_back();
+            break;
+        }
+    }
+    return size();
+}
+
+void SimulatedDeviceFleet::stop()
+{
+    _shards.clear();
+    _addresses.clear();
+}
+
+void SimulatedDeviceFleet::forEachDevice(const std::function<void(SimulatedDevice &)> &work)
+{
+    for (const std::unique_ptr<Shard> &shard : _shards) {
+        shard->run([&] {
+            for (SimulatedDevice *device : shard->devices)
+                work(*device);
+        });
+    }
+}

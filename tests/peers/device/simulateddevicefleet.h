@@ -1,0 +1,54 @@
+#pragma once
+
+#include "peers/device/simulateddevice.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Many simulated devices of one model and firmware on consecutive loopback addresses 127.x.y.z,
+// spread over worker threads so that no thread waits on more than a few hundred sockets. Each
+// device lives in its worker thread and keeps its own state. Start and stop from one thread.
+class SimulatedDeviceFleet final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimulatedDeviceFleet)
+
+public:
+    struct Options {
+        int count = 1;
+        QHostAddress first = QHostAddress(QStringLiteral("127.0.1.1"));
+        QString model = QStringLiteral("ZeloBeam-ZB-B8");
+        QString firmware = QStringLiteral("3.1.0");
+        QString sessionKeyText; // empty: the devices refuse crypto sessions
+        quint16 progressPort = SimulatedDevice::DefaultProgressPort;
+        int devicesPerThread = 256;
+    };
+
+    explicit SimulatedDeviceFleet(QObject *parent = nullptr);
+    ~SimulatedDeviceFleet() override;
+
+    // Starts up to options.count devices from options.first on, skipping addresses that end in
+    // 0 or 255 and addresses already taken; returns how many run.
+    int start(const Options &options);
+    void stop();
+
+    int size() const { return int(_addresses.size()); }
+    QList<QHostAddress> addresses() const { return _addresses; }
+    // Runs work on every device inside the device's thread, and waits for all of it.
+    void forEachDevice(const std::function<void(SimulatedDevice &)> &work);
+
+    // The loopback address after address that a device can take, or a null address past 127/8.
+    static QHostAddress nextAddress(const QHostAddress &address);
+
+private:
+    struct Shard;
+
+    std::vector<std::unique_ptr<Shard>> _shards;
+    QList<QHostAddress> _addresses;
+};

@@ -1,0 +1,101 @@
+// zelo-simdevice: plays one or many devices of a chosen model and firmware on loopback
+// addresses, for manual runs and benchmarks. Runs until SIGINT or SIGTERM.
+
+#include "peers/device/simulateddevicefleet.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+int s_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(s_signalPipe[1], &byte, 1);
+}
+
+// Every device holds several sockets.
+void raiseDescriptorLimit()
+{
+    rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelo-simdevice"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plays simulated devices on loopback addresses."));
+    parser.addHelpOption();
+    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("How many devices."), QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("The first address, in 127.0.0.0/8."),
+                                   QStringLiteral("address"), QStringLiteral("127.0.1.1"));
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("The model name the devices report."),
+                                   QStringLiteral("name"), QStringLiteral("ZeloBeam-ZB-B8"));
+    const QCommandLineOption firmware(QStringLiteral("firmware"), QStringLiteral("The app version the devices report."),
+                                      QStringLiteral("version"), QStringLiteral("3.1.0"));
+    const QCommandLineOption key(QStringLiteral("session-key"),
+                                 QStringLiteral("The base key text of crypto sessions; none when not given."), QStringLiteral("text"));
+    const QCommandLineOption progressPort(QStringLiteral("progress-port"), QStringLiteral("Where the program hears upgrade progress."),
+                                          QStringLiteral("port"), QString::number(SimulatedDevice::DefaultProgressPort));
+    const QCommandLineOption perThread(QStringLiteral("per-thread"), QStringLiteral("Devices per worker thread."),
+                                       QStringLiteral("n"), QStringLiteral("256"));
+    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print every address."));
+    parser.addOptions({count, first, model, firmware, key, progressPort, perThread, list});
+    parser.process(app);
+
+    SimulatedDeviceFleet::Options options;
+    options.count = parser.value(count).toInt();
+    options.first = QHostAddress(parser.value(first));
+    options.model = parser.value(model);
+    options.firmware = parser.value(firmware);
+    options.sessionKeyText = parser.value(key);
+    options.progressPort = quint16(parser.value(progressPort).toUInt());
+    options.devicesPerThread = parser.value(perThread).toInt();
+    QTextStream err(stderr);
+    if (options.count < 1 || (options.first.toIPv4Address() >> 24) != 127) {
+        err << "zelo-simdevice: --count must be positive and --first a loopback address\n";
+        return 2;
+    }
+
+    raiseDescriptorLimit();
+    if (::pipe(s_signalPipe) != 0)
+        return 1;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    QSocketNotifier stopper(s_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopper, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+
+    SimulatedDeviceFleet fleet;
+    const int started = fleet.start(options);
+    QTextStream out(stdout);
+    if (started == 0) {
+        err << "zelo-simdevice: no device could start\n";
+        return 1;
+    }
+    const QList<QHostAddress> addresses = fleet.addresses();
+    out << "zelo-simdevice: " << started << " devices from " << addresses.first().toString() << " to "
+        << addresses.last().toString() << Qt::endl;
+    if (parser.isSet(list)) {
+        for (const QHostAddress &address : addresses)
+            out << address.toString() << '\n';
+        out.flush();
+    }
+    const int result = app.exec();
+    fleet.stop();
+    return result;
+}

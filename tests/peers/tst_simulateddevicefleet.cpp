@@ -1,0 +1,120 @@
+#include "peers/device/simulateddevicefleet.h"
+
+#include <QNetworkDatagram>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QUdpSocket>
+
+namespace {
+
+constexpr int Timeout = 5000;
+constexpr int Count = 40;
+
+QByteArray request(int option, int sub, const QByteArray &payload = {})
+{
+    return char(4 + payload.size()) + QByteArray(1, char(option)) + char(sub) + '\0' + payload;
+}
+
+} // namespace
+
+// A fleet of simulated devices in one process: consecutive addresses across a block boundary,
+// each device answering on its own address with its own state.
+class tst_SimulatedDeviceFleet : public QObject
+{
+    Q_OBJECT
+
+private:
+    QUdpSocket _client;
+
+    // The replies to one request sent to every address, by sender.
+    QHash<QString, QByteArray> askAll(const QList<QHostAddress> &addresses, const QByteArray &datagram)
+    {
+        QHash<QString, QByteArray> replies;
+        for (const QHostAddress &address : addresses)
+            _client.writeDatagram(datagram, address, SimulatedDevice::CommandPort);
+        QDeadlineTimer deadline(Timeout);
+        while (replies.size() < addresses.size() && !deadline.hasExpired()) {
+            if (!_client.hasPendingDatagrams() && !_client.waitForReadyRead(int(deadline.remainingTime())))
+                break;
+            while (_client.hasPendingDatagrams()) {
+                const QNetworkDatagram reply = _client.receiveDatagram();
+                replies.insert(QHostAddress(reply.senderAddress().toIPv4Address()).toString(), reply.data());
+            }
+        }
+        return replies;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(_client.bind(QHostAddress::LocalHost, 0));
+    }
+
+    void playsManyDevices()
+    {
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = Count;
+        // Near the end of a block, so the addresses cross into the next one.
+        options.first = QHostAddress(QStringLiteral("127.0.%1.250").arg(QRandomGenerator::global()->bounded(64, 250)));
+        options.model = QStringLiteral("ZP-J73");
+        options.firmware = QStringLiteral("2.4.0");
+        options.devicesPerThread = 16;
+        QCOMPARE(fleet.start(options), Count);
+
+        const QList<QHostAddress> addresses = fleet.addresses();
+        QSet<quint32> distinct;
+        for (const QHostAddress &address : addresses) {
+            const quint32 ip = address.toIPv4Address();
+            QVERIFY2((ip & 0xFF) != 0 && (ip & 0xFF) != 0xFF, qPrintable(address.toString()));
+            distinct << ip;
+        }
+        QCOMPARE(distinct.size(), Count);
+
+        const QHash<QString, QByteArray> alive = askAll(addresses, request(0, 0));
+        QCOMPARE(alive.size(), Count);
+        for (const QByteArray &reply : alive)
+            QCOMPARE(reply.toHex(), QByteArray("04000000"));
+
+        const QHash<QString, QByteArray> all = askAll(addresses, request(1, 0));
+        QCOMPARE(all.size(), Count);
+        QVERIFY(all.value(addresses.first().toString()).contains("ZP-J73"));
+        QVERIFY(all.value(addresses.last().toString()).contains("2.4.0"));
+
+        // A name set on one device stays on that device.
+        const QList<QHostAddress> firstOnly {addresses.first()};
+        QCOMPARE(askAll(firstOnly, request(58, 1, QByteArray("\x04" "Hall", 5) + '\0')).size(), 1);
+        const QHash<QString, QByteArray> names = askAll({addresses.at(0), addresses.at(1)}, request(58, 0));
+        QCOMPARE(names.value(addresses.at(0).toString()).mid(4), QByteArray("Hall"));
+        QVERIFY(names.value(addresses.at(1).toString()).mid(4) != "Hall");
+
+        int seen = 0;
+        fleet.forEachDevice([&seen](SimulatedDevice &) { ++seen; });
+        QCOMPARE(seen, Count);
+        fleet.stop();
+        QCOMPARE(fleet.size(), 0);
+    }
+
+    void nextAddressSkipsNetworkAndBroadcastBytes_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("next");
+
+        QTest::newRow("within a block") << "127.0.3.7" << "127.0.3.8";
+        QTest::newRow("past 254") << "127.0.3.254" << "127.0.4.1";
+        QTest::newRow("out of loopback") << "127.255.255.254" << QString();
+    }
+
+    void nextAddressSkipsNetworkAndBroadcastBytes()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, next);
+
+        const QHostAddress result = SimulatedDeviceFleet::nextAddress(QHostAddress(address));
+        QCOMPARE(result.isNull() ? QString() : result.toString(), next);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SimulatedDeviceFleet)
+#include "tst_simulateddevicefleet.moc"

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
 
 #include "devopt/devicefeaturelist.h"
+
+class Communication;
+class QObject;
 
 // The one face of a device's legacy UDP channel for everything that talks to the device through
 // it: the command handler, its senders and the per-device routines. Besides the channel it keeps
@@ -17,6 +21,9 @@
 class Comm
 {
 public:
+    // The two channels a wrapper can carry.
+    enum ChannelKind { CommandChannel = 0, UpgradeChannel = 1 };
+
     // What the channel has learnt about the device behind it; readers from other threads get a
     // mirror of their own (deviceCtlInfoCache).
     class DeviceCtlInfoCache
@@ -30,6 +37,8 @@ public:
         virtual void reset() = 0;
     };
 
+    // The feature map itself is not guarded: readers on another thread than the provider's take
+    // a snapshot and read that.
     class DeviceFeatureListProvider : public DevDef::DEVICE_FEATURE_LIST
     {
     public:
@@ -59,7 +68,8 @@ public:
     virtual ~Comm() = default;
     virtual QString deviceIp() const = 0;
     virtual void setDeviceIp(const QString &ip) = 0;
-    // Any thread: on a thread other than the channel's, a new mirror living in the calling thread.
+    // Any thread: on a thread other than the channel's, a mirror living in the calling thread
+    // (one per thread, kept while the wrapper lives).
     virtual QSharedPointer<DeviceCtlInfoCache> deviceCtlInfoCache() = 0;
     virtual void resetDeviceCtlInfoCache() {}
     virtual void setDeviceFeatureListProvider(const QSharedPointer<DeviceFeatureListProvider> &) {}
@@ -70,6 +80,14 @@ public:
     virtual void stopDataCryptoSession() = 0;
     virtual QSharedPointer<DataCryptoSessionStateListener> createDataCryptoSessionStateListener(
         const StateCallback &callback) = 0;
+
+    // The channel itself, for the command senders: its kind (-1 none), the channel object (its
+    // thread is where requests must be built) and, for the command channel, the Communication.
+    virtual int channelKind() const { return -1; }
+    virtual QObject *channelObject() const { return nullptr; }
+    virtual Communication *communication() const { return nullptr; }
+    // The last error code of the channel's latest send; channel thread only.
+    virtual int channelLastError() const { return 0; }
 };
 
 // The device-control information as one record that is never changed once built, so a reader
@@ -83,6 +101,40 @@ struct DeviceCtlInfo
 };
 
 namespace __LegacyCmdHandler {
+
+// The record slot of a cache: assignment swaps the whole record and every read pins the current
+// one, both under a lock, so a thread reading while another swaps never sees a torn pointer.
+class SharedCtlInfo
+{
+public:
+    struct Pinned
+    {
+        QSharedPointer<const DeviceCtlInfo> record;
+        const DeviceCtlInfo *operator->() const { return record.data(); }
+    };
+
+    SharedCtlInfo() = default;
+    Q_DISABLE_COPY_MOVE(SharedCtlInfo)
+
+    SharedCtlInfo &operator=(QSharedPointer<const DeviceCtlInfo> record)
+    {
+        if (!record)
+            record = QSharedPointer<const DeviceCtlInfo>::create();
+        QMutexLocker locker(&_mutex);
+        _record.swap(record);
+        return *this;
+    }
+    QSharedPointer<const DeviceCtlInfo> load() const
+    {
+        QMutexLocker locker(&_mutex);
+        return _record;
+    }
+    Pinned operator->() const { return {load()}; }
+
+private:
+    mutable QMutex _mutex;
+    QSharedPointer<const DeviceCtlInfo> _record = QSharedPointer<const DeviceCtlInfo>::create();
+};
 
 // The common part of the control-information caches: the record and one change callback that a
 // holder of the cache sets directly (the last one set wins).
@@ -99,6 +151,9 @@ public:
         notifyChanged();
     }
 
+    // The whole record at once, for a reader that needs its fields consistent with each other.
+    QSharedPointer<const DeviceCtlInfo> info() const { return record.load(); }
+
     void (*changeFunction)(void *context) = nullptr;
     void *changeContext = nullptr;
 
@@ -109,7 +164,7 @@ protected:
             changeFunction(changeContext);
     }
 
-    QSharedPointer<const DeviceCtlInfo> record = QSharedPointer<const DeviceCtlInfo>::create();
+    SharedCtlInfo record;
 };
 
 } // namespace __LegacyCmdHandler

@@ -83,8 +83,17 @@ QSharedPointer<Comm::DeviceCtlInfoCache> _Comm::deviceCtlInfoCache()
         return _ctlInfoCache;
     QMutexLocker locker(&_mutex);
     QSharedPointer<DeviceCtlInfoCache> &mirror = _mirrors[current];
-    if (!mirror)
+    if (!mirror) {
         mirror = shareInItsThread<DeviceCtlInfoCache>(_cacheObject->createMirror());
+        // The mirror lives in that thread: it is let go there when the thread ends, while the
+        // thread can still delete it.
+        connect(current, &QThread::finished, this, [this, current] {
+            QSharedPointer<DeviceCtlInfoCache> gone;
+            QMutexLocker lock(&_mutex);
+            gone = _mirrors.take(current);
+            lock.unlock();
+        }, Qt::DirectConnection);
+    }
     return mirror;
 }
 

@@ -83,7 +83,8 @@ void SetGeneralConfigHandler::resetDevice(bool appOnly, int hour, int minute)
         report(ResetDeviceOption, ScheduleSub, getGeneralErrorMsg(SomethingWrongError), true, 4);
         return;
     }
-    const QByteArray payload {char(hour), char(minute)};
+    QByteArray payload;
+    payload.append(char(hour)).append(char(minute));
     runOperation(ResetDeviceOption, rebootNow ? RebootNowSub : ScheduleSub,
                  CmdSender::writerFor<_SetGeneralConfigCmdLet>([payload](auto &body) {
                      body.text.clear();

@@ -27,6 +27,13 @@ bool LegacyDeviceFixture::start()
             });
     comm = __LegacyCmdHandler::createCommandChannelComm(_manager.get());
     comm->setDeviceIp(ip());
+    // The channel's socket comes up in its worker thread; a first datagram waits for it. A
+    // keep-alive heard by the device means the channel is ready, and tells the device where the
+    // channel listens.
+    channel()->sendKeepAliveQuery();
+    if (!waitForRequests(1))
+        return false;
+    requests.clear();
     return true;
 }
 

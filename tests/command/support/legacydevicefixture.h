@@ -29,6 +29,7 @@ public:
     LegacyDeviceFixture();
     ~LegacyDeviceFixture() override;
 
+    // Ready once the device has heard the channel.
     bool start();
 
     // [length][option][sub-operation][argument][payload].

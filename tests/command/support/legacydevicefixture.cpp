@@ -5,7 +5,10 @@
 
 #include <QTest>
 
-LegacyDeviceFixture::LegacyDeviceFixture() = default;
+LegacyDeviceFixture::LegacyDeviceFixture(Mode mode)
+    : _mode(mode)
+{
+}
 
 LegacyDeviceFixture::~LegacyDeviceFixture()
 {
@@ -19,6 +22,7 @@ bool LegacyDeviceFixture::start()
     Communication::setUpgradeProgressPort(0);
     _manager = std::make_unique<SocketManagerUV::SocketManager>();
     _device = std::make_unique<SimulatedDevice>();
+    _device->setAnswersLegacyRequests(_mode == DeviceAnswers);
     if (!_device->start())
         return false;
     connect(_device.get(), &SimulatedDevice::datagramReceived, this,

@@ -26,7 +26,11 @@ class LegacyDeviceFixture final : public QObject
 public:
     static constexpr int Timeout = 5000;
 
-    LegacyDeviceFixture();
+    // Scripted: the device answers only what the test queued. DeviceAnswers: it answers from its
+    // own state, as a device would.
+    enum Mode { Scripted, DeviceAnswers };
+
+    explicit LegacyDeviceFixture(Mode mode = Scripted);
     ~LegacyDeviceFixture() override;
 
     // Ready once the device has heard the channel.
@@ -48,6 +52,8 @@ public:
     QStringList requestIds() const;
 
     QString ip() const { return _device->address().toString(); }
+    SimulatedDevice *device() const { return _device.get(); }
+    SocketManagerUV::SocketManager *manager() const { return _manager.get(); }
     Communication *channel() const;
     // Feeds the channel's identity signals, as its replies would.
     void setDeviceIdentity(const QString &version, int type);
@@ -58,6 +64,7 @@ public:
 private:
     void onDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
 
+    const Mode _mode;
     std::unique_ptr<SocketManagerUV::SocketManager> _manager;
     std::unique_ptr<SimulatedDevice> _device;
     QHash<int, QList<QList<QByteArray>>> _script;

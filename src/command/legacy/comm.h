@@ -8,6 +8,7 @@
 
 class Communication;
 class QObject;
+class ZeloUpgradeCommunication;
 
 // The one face of a device's legacy UDP channel for everything that talks to the device through
 // it: the command handler, its senders and the per-device routines. Besides the channel it keeps
@@ -86,6 +87,7 @@ public:
     virtual int channelKind() const { return -1; }
     virtual QObject *channelObject() const { return nullptr; }
     virtual Communication *communication() const { return nullptr; }
+    virtual ZeloUpgradeCommunication *upgradeCommunication() const { return nullptr; }
     // The last error code of the channel's latest send; channel thread only.
     virtual int channelLastError() const { return 0; }
 };

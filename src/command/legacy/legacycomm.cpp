@@ -8,6 +8,7 @@
 #include "devopt/optioncatalogue.h"
 #include "legacy/communication.h"
 #include "legacy/deviceversioninfo.h"
+#include "legacy/zeloupgradecommunication.h"
 
 #include <QThread>
 
@@ -41,9 +42,16 @@ Communication *_Comm::communication() const
     return _kind == CommandChannel ? static_cast<Communication *>(_channel) : nullptr;
 }
 
+ZeloUpgradeCommunication *_Comm::upgradeCommunication() const
+{
+    return _kind == UpgradeChannel ? static_cast<ZeloUpgradeCommunication *>(_channel) : nullptr;
+}
+
 int _Comm::channelLastError() const
 {
     if (Communication *channel = communication())
+        return channel->lastError();
+    if (ZeloUpgradeCommunication *channel = upgradeCommunication())
         return channel->lastError();
     return 0;
 }
@@ -72,6 +80,8 @@ void _Comm::setDeviceIp(const QString &ip)
     }
     if (Communication *channel = communication())
         inChannelThread([channel, ip] { channel->setDeviceIp(ip); });
+    else if (ZeloUpgradeCommunication *upgrade = upgradeCommunication())
+        inChannelThread([upgrade, ip] { upgrade->setTargetIp(ip); });
 }
 
 QSharedPointer<Comm::DeviceCtlInfoCache> _Comm::deviceCtlInfoCache()
@@ -203,6 +213,11 @@ QSharedPointer<Comm> createCommandChannelComm(SocketManagerUV::SocketManager *ma
     QObject::connect(channel, &Communication::s_DeviceType, cache, &_DeviceCtlInfoCache::slot_onDeviceType);
     comm->setCtlInfoCache(cache);
     return shareInItsThread<Comm>(comm);
+}
+
+QSharedPointer<Comm> createUpgradeChannelComm(SocketManagerUV::SocketManager *manager)
+{
+    return shareInItsThread<Comm>(new _Comm(new ZeloUpgradeCommunication(nullptr, manager), Comm::UpgradeChannel));
 }
 
 } // namespace __LegacyCmdHandler

@@ -49,6 +49,7 @@ public:
     int channelKind() const override { return _kind; }
     QObject *channelObject() const override { return _channel; }
     Communication *communication() const override;
+    ZeloUpgradeCommunication *upgradeCommunication() const override;
     int channelLastError() const override;
 
     // Sets the control-information cache of a command channel; kind 0 wrappers get theirs from
@@ -81,5 +82,7 @@ private:
 // The command channel of one device over a new Communication (from manager, or the process-wide
 // socket manager), with an empty control-information cache fed by the channel.
 QSharedPointer<Comm> createCommandChannelComm(SocketManagerUV::SocketManager *manager = nullptr);
+// The upgrade channel of one device over a new ZeloUpgradeCommunication; no control information.
+QSharedPointer<Comm> createUpgradeChannelComm(SocketManagerUV::SocketManager *manager = nullptr);
 
 } // namespace __LegacyCmdHandler

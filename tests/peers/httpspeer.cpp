@@ -166,7 +166,7 @@ void HttpsPeer::readFrom(Connection *connection)
 
 void HttpsPeer::respond(Connection *connection)
 {
-    const Reply &reply = replyFor(connection->request.target);
+    const Reply reply = _handler ? _handler(connection->request) : replyFor(connection->request.target);
     if (reply.behaviour == Reply::e_Stall)
         return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QTcpServer;
@@ -64,6 +65,11 @@ public:
     QString baseUrl() const;
     QByteArray certificatePem() const { return _certificatePem; }
 
+    // Makes the reply of each request, in place of the scripted ones (a peer with state of its
+    // own is built on it).
+    using Handler = std::function<Reply(const Request &request)>;
+    void setHandler(Handler handler) { _handler = std::move(handler); }
+
     void setDefaultReply(const Reply &reply) { _defaultReply = reply; }
     // Reply for the requests whose target starts with prefix; the longest prefix wins.
     void setReply(const QByteArray &prefix, const Reply &reply) { _replies.insert(prefix, reply); }
@@ -90,6 +96,7 @@ private:
     bool _tls = true;
     std::unique_ptr<QTcpServer> _server;
     QByteArray _certificatePem;
+    Handler _handler;
     Reply _defaultReply;
     QHash<QByteArray, Reply> _replies;
     QList<Request> _requests;

@@ -2,62 +2,18 @@
 
 #include "core/callbackadapters.h"
 #include "core/mysetting.h"
-#include "core/singleshotdatacallback.h"
+#include "transport/rest/faildelegate.h"
 #include "transport/rest/gzipcompressor.h"
 #include "transport/rest/restfulaccessvalidatedelegate.h"
 #include "transport/rest/restfulapi.h"
 #include "transport/rest/restfultracker.h"
 
 #include <QDebug>
-#include <QPointer>
 #include <QUrl>
-
-#include <memory>
 
 namespace {
 
 constexpr int EncodedReplyCode = 192;
-
-// Answers a refused request later, from the event loop, as if it had been sent. The guard is an
-// object of the helper's: once it is gone, nothing is delivered.
-class _FailDelegate final : public _RESTfulAccessValidateDelegate::ValidateFailDelegate
-{
-public:
-    _FailDelegate(RESTfulReq::ReplyCallback reply, QObject *guard)
-        : _reply(reply)
-        , _guard(guard)
-    {
-    }
-
-    void validateFailed(const RESTfulReq &request, int status) override
-    {
-        if (!_reply.isSet())
-            return;
-        auto *pending = new Pending{_reply, _guard, request, status};
-        SingleShotDataCallback::post(&_FailDelegate::deliver, nullptr, pending);
-    }
-
-    void clear() { _reply = {}; }
-
-private:
-    struct Pending
-    {
-        RESTfulReq::ReplyCallback reply;
-        QPointer<QObject> guard;
-        RESTfulParam param;
-        int status;
-    };
-
-    static void deliver(void *, void *data)
-    {
-        std::unique_ptr<Pending> pending(static_cast<Pending *>(data));
-        if (pending->guard)
-            pending->reply(&pending->param, pending->status);
-    }
-
-    RESTfulReq::ReplyCallback _reply;
-    QPointer<QObject> _guard;
-};
 
 } // namespace
 
@@ -81,7 +37,7 @@ InternalRequestHelper::InternalRequestHelper()
 InternalRequestHelper::~InternalRequestHelper()
 {
     RESTfulAPI::instance()->removeValidatorDelegate(_validateDelegate);
-    static_cast<_FailDelegate *>(_validateDelegate->failDelegate())->clear();
+    static_cast<_FailDelegate *>(_validateDelegate->failDelegate())->detach();
     delete _validateDelegate;
     delete _tracker;
 }

@@ -1,5 +1,6 @@
 #include "storage/remote/datastorageaccess.h"
 
+#include "core/keyvaluetext.h"
 #include "core/mysetting.h"
 #include "storage/devicedata.h"
 #include "storage/groupdata.h"
@@ -90,16 +91,20 @@ int DataStorageAccess::writeUser(const UserData &user)
     if (const int code = _requireUser(current))
         return code;
     auto record = QSharedPointer<UserData>::create();
-    QStringList wanted;
-    for (int i = 0; i < record->count(); ++i)
-        wanted << (user.typeName() == record->typeName() ? user.value(i) : record->value(i));
-    // The baseline tells the service which stored record the new values replace.
-    for (int i = 0; i < record->count(); ++i)
-        record->setValueAt(i, user.baselineValue(i));
-    record->commit();
-    for (int i = 0; i < record->count(); ++i)
-        record->setValueAt(i, wanted.at(i));
+    _adoptRecord(*record, user);
     return _queue({DataSet{DataSet::e_write, record}});
+}
+
+void DataStorageAccess::_adoptRecord(UserData &target, const DataObj &source)
+{
+    QStringList wanted;
+    for (int i = 0; i < target.count(); ++i)
+        wanted << (source.typeName() == target.typeName() ? source.value(i) : target.value(i));
+    for (int i = 0; i < target.count(); ++i)
+        target.setValueAt(i, source.baselineValue(i));
+    target.commit();
+    for (int i = 0; i < target.count(); ++i)
+        target.setValueAt(i, wanted.at(i));
 }
 
 int DataStorageAccess::removeUser(const QString &name)
@@ -123,6 +128,9 @@ int DataStorageAccess::removeUsers(const QStringList &names)
 
 int DataStorageAccess::readUser(const QString &attribute)
 {
+    // The query is a plain pair text, which cannot escape a separator.
+    if (_context && _context->currentUser() && !KeyValueText::isPlainSafe(attribute.toUtf8()))
+        return e_InternalError;
     return _queueRead(ReadRequest{ReadRequest::e_readUser, attribute});
 }
 

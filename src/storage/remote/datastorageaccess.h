@@ -80,6 +80,7 @@ public:
     virtual int writeUser(const UserData &user);
     virtual int removeUser(const QString &name);
     virtual int removeUsers(const QStringList &names);
+    // -1 for an attribute that would add a pair to the read query.
     virtual int readUser(const QString &attribute);
     virtual int readAllUsers();
     virtual int readAccessData();
@@ -91,6 +92,11 @@ protected:
     explicit DataStorageAccess(QSharedPointer<InternalAccessCtx> context);
 
     InternalAccessCtx *internalContext() const { return _context.data(); }
+
+    // Gives target the baseline of source and, when source is a user record too, its values;
+    // otherwise target keeps its own values. The baseline tells the service which stored record
+    // the values replace.
+    static void _adoptRecord(UserData &target, const DataObj &source);
 
 private:
     // Null when no one is logged in; -1 and -9 are the answers for no context and no user.

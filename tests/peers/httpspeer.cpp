@@ -64,7 +64,7 @@ bool HttpsPeer::listen(quint16 port)
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         server->setSslConfiguration(configuration);
         // A client that gives up during the handshake must not leave it hanging.
-        server->setHandshakeTimeout(5000);
+        server->setHandshakeTimeout(_handshakeTimeoutMs);
         _server = std::move(server);
     } else {
         _server = std::make_unique<QTcpServer>();

@@ -57,6 +57,9 @@ public:
                        QObject *parent = nullptr);
     ~HttpsPeer() override;
 
+    // How long a client may take over its TLS handshake; set before listen.
+    void setHandshakeTimeout(int ms) { _handshakeTimeoutMs = ms; }
+
     // port 0 takes a free one.
     bool listen(quint16 port = 0);
     quint16 port() const;
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<QTcpServer> _server;
     QByteArray _certificatePem;
     Handler _handler;
+    int _handshakeTimeoutMs = 5000;
     Reply _defaultReply;
     QHash<QByteArray, Reply> _replies;
     QList<Request> _requests;

@@ -204,6 +204,9 @@ SimulatedBackend::~SimulatedBackend() = default;
 bool SimulatedBackend::listen(quint16 port)
 {
     _peer = std::make_unique<HttpsPeer>(_address, true);
+    // The verifying client loads the system CAs for every connection, which takes its time on a
+    // loaded machine.
+    _peer->setHandshakeTimeout(30000);
     _peer->setHandler([this](const HttpsPeer::Request &request) {
         HttpsPeer::Reply reply;
         QByteArray type;

@@ -132,6 +132,15 @@ public:
     // Through the virtual getters and setters: id, start, end, enabled, weekdays.
     static void copySleepClock(SleepClockBase &to, const SleepClockBase &from);
     static QSharedPointer<SleepClockBase> createDefaultSleepClock();
+    // One debug line with the clock's id, times, switch and weekdays; nothing for a null clock.
+    static void printSleepClock(const QSharedPointer<SleepClockBase> &clock);
+
+    // The hub-session payloads of the data channel: compact JSON objects whose values are all
+    // texts, keys in sorted order. A member with fewer than three addresses is padded with
+    // "0.0.0.0" in "ipAddress1" to "ipAddress3".
+    static QByteArray zpLiveGroupIdToVariant(const QString &groupId);
+    static QByteArray zpLiveCommanderToVariant(const ZpLiveCommander &commander);
+    static QByteArray zpLiveGroupInfoToVariant(const ZpLiveGroupInfo &group);
 
 protected:
     // Reads "n/m" from the last of exactly partCount blank-separated parts of a progress text;

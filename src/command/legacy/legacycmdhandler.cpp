@@ -1,0 +1,740 @@
+#include "command/legacy/legacycmdhandler.h"
+
+#include "command/datachannel/cryptoinfoprovider.h"
+#include "command/datachannel/dataexchangeactions.h"
+#include "command/datachannel/dataexchangehandler.h"
+#include "command/interface/capabilityhelpers.h"
+#include "command/interface/deviceoperationtable.h"
+#include "command/legacy/devicefeaturelistprovider.h"
+#include "command/legacy/deviceupgradehandler.h"
+#include "command/legacy/homescreenbackgroundupload.h"
+#include "command/legacy/legacycallhandlers.h"
+#include "command/legacy/legacycomm.h"
+#include "command/legacy/legacysleepclock.h"
+#include "command/legacy/setdisplayaudiohandler.h"
+#include "command/legacy/setgeneralconfighandler.h"
+#include "command/legacy/setpasswordhandler.h"
+#include "command/legacy/setwifihandler.h"
+#include "command/legacy/synchandler.h"
+#include "devopt/devicetype.h"
+#include "devopt/firmwarerequirementtable.h"
+#include "devopt/operation.h"
+#include "legacy/communicationcmd.h"
+#include "legacy/deviceversioninfo.h"
+#include "legacy/slideshowprogressdata.h"
+
+#include <QDebug>
+#include <QFile>
+
+using namespace __LegacyCmdHandler;
+
+namespace __LegacyCmdHandler {
+
+// What the handler owns besides its carriers: the uploader and the device's feature list.
+struct _Extras
+{
+    std::shared_ptr<HomeScreenBackgroundUpload> uploader;
+    QSharedPointer<_DeviceFeatureListProvider> featureList;
+};
+
+namespace {
+
+// What the data channel reads of the device when it decides on encrypted sessions: the channel's
+// control information and the handler's feature list, both read when asked.
+class _ChannelDeviceFacts final : public DataChannelDeviceFacts
+{
+public:
+    _ChannelDeviceFacts(QSharedPointer<Comm::DeviceCtlInfoCache> cache,
+                        QSharedPointer<_DeviceFeatureListProvider> featureList)
+        : _cache(std::move(cache))
+        , _featureList(std::move(featureList))
+    {
+    }
+
+    int deviceType() const override { return _cache ? _cache->deviceType() : 0; }
+    QString deviceVersion() const override { return _cache ? _cache->deviceVersion() : QString(); }
+    int ctlFlags() const override { return _cache ? _cache->ctlFlags() : 0; }
+    DevDef::DEVICE_FEATURE_LIST featureList() const override
+    {
+        return _featureList ? DevDef::DEVICE_FEATURE_LIST(_featureList->snapshotMap()) : DevDef::DEVICE_FEATURE_LIST();
+    }
+
+private:
+    QSharedPointer<Comm::DeviceCtlInfoCache> _cache;
+    QSharedPointer<_DeviceFeatureListProvider> _featureList;
+};
+
+} // namespace
+
+} // namespace __LegacyCmdHandler
+
+namespace {
+
+constexpr int Refused = 4;
+constexpr int FeatureListOption = 105;
+constexpr int SleepTimerOption = 66;
+constexpr int SleepTimerSet = 1;
+constexpr int DsAutoPlayOption = 401;
+constexpr int DsAutoPlaySet = 1;
+constexpr quint8 NoTime = 0xFF;
+
+void setOk(bool *ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+bool isLegacyOption(int cmd)
+{
+    return (cmd >= 0 && cmd <= 127) || (cmd >= 256 && cmd <= 639);
+}
+
+// A whole file as the device takes it; a null array when it cannot be read.
+QByteArray readWhole(const QFileInfo &file, bool *read)
+{
+    QFile f(file.filePath());
+    *read = f.open(QIODevice::ReadOnly | QIODevice::Text);
+    return *read ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+LegacyCmdHandler::LegacyCmdHandler(Device *owner, SocketManagerUV::SocketManager *socketManager)
+    : InteractiveCmdHandler(e_Legacy, owner)
+    , _comm(createCommandChannelComm(socketManager))
+{
+    _syncHandler = std::make_unique<SyncHandler>(_comm);
+    _passwordHandler = std::make_unique<SetPasswordHandler>(_comm);
+    _wifiHandler = std::make_unique<SetWifiHandler>(_comm);
+    _displayAudioHandler = std::make_unique<SetDisplayAudioHandler>(_comm);
+    _generalConfigHandler = std::make_unique<SetGeneralConfigHandler>(_comm);
+    _upgradeHandler = std::make_unique<DeviceUpgradeHandler>(_comm);
+    _dataExchange = std::make_unique<DataExchangeHandler>(nullptr, socketManager);
+    _cryptoStateListener = _comm->createDataCryptoSessionStateListener({&LegacyCmdHandler::_cryptoSessionStateCallback, this});
+
+    const ReplyCallback reply{&LegacyCmdHandler::replyCallback, this};
+    _syncHandler->setReplyCallback(reply);
+    _passwordHandler->setReplyCallback(reply);
+    _wifiHandler->setReplyCallback(reply);
+    _displayAudioHandler->setReplyCallback(reply);
+    _generalConfigHandler->setReplyCallback(reply);
+    _upgradeHandler->setReplyCallback(reply);
+    _dataExchange->setReplyCallback(reply);
+
+    _extras = std::make_unique<_Extras>();
+    _extras->featureList = QSharedPointer<_DeviceFeatureListProvider>::create();
+    _comm->setDeviceFeatureListProvider(_extras->featureList);
+}
+
+LegacyCmdHandler::~LegacyCmdHandler()
+{
+    // Job queues match the handler by its address, so it must still answer while they let go.
+    dispose();
+    // Running per-call handlers outlive this handler; nothing of theirs may reach it again.
+    const QList<AutoCmdHandler *> calls = _liveCallHandlers;
+    _liveCallHandlers.clear();
+    for (AutoCmdHandler *call : calls) {
+        call->setReplyCallback({});
+        dynamic_cast<AutoDelete *>(call)->setFinishCallback(nullptr, nullptr);
+    }
+
+    _extras->featureList.reset();
+    _extras->uploader.reset();
+    _extras.reset();
+    _syncHandler.reset();
+    _passwordHandler.reset();
+    _wifiHandler.reset();
+    _displayAudioHandler.reset();
+    _generalConfigHandler.reset();
+    _upgradeHandler.reset();
+    _dataExchange.reset();
+    clearReplyListener();
+    _cryptoStateListener.reset();
+    _comm.reset();
+    // Each aborted call disposes of itself when its sender confirms the abort.
+    for (AutoCmdHandler *call : calls)
+        call->abort();
+}
+
+bool LegacyCmdHandler::isCommandSupported(const QString &version, int deviceType, int cmd, int subopt)
+{
+    return DeviceVersionInfo{DevDef::normalizeVersion(version, -1), deviceType}.supportsCommand(cmd, subopt);
+}
+
+int LegacyCmdHandler::dataChannelPort(int action, int deviceType, const QString &version,
+                                      const DevDef::DEVICE_FEATURE_LIST &featureList)
+{
+    const __DataExchangeHandler::ActionDef def = __DataExchangeHandler::actionDef(action);
+    if (def.group == __DataExchangeHandler::ReplyGroup::None)
+        return 0;
+    switch (def.family) {
+    case __DataExchangeHandler::Family::DataExchange:
+        return DevOptDef::isSupportedByFirmware(deviceType, version, SecureDataPortCapability) ? SecureDataPort
+                                                                                                 : DataPort;
+    case __DataExchangeHandler::Family::AppService:
+        return appServicePort(deviceType, version, featureList);
+    case __DataExchangeHandler::Family::Signage:
+        return signagePort(deviceType, version, featureList);
+    }
+    return 0;
+}
+
+// Decoders.
+
+double LegacyCmdHandler::slideshowProgressPercent(const QString &text, bool *ok)
+{
+    const CommunicationCmd::SLIDESHOW_PROGRESS_DATA progress(text);
+    if (!progress.valid)
+        return 0;
+    setOk(ok, true);
+    return progress.percent;
+}
+
+InteractiveCmd::SleepTimer LegacyCmdHandler::sleepClockList(const QByteArray &reply, bool *ok)
+{
+    SleepTimer timer;
+    if (reply.size() <= 2) {
+        setOk(ok, false);
+        return timer;
+    }
+    timer.mode = static_cast<signed char>(reply.at(0));
+    timer.delay = static_cast<signed char>(reply.at(2));
+    const QByteArray list = reply.mid(3);
+    // A lone count byte of 0 is a device without clocks, not a broken list.
+    if (list.size() == 1 && list.at(0) == 0) {
+        setOk(ok, true);
+        return timer;
+    }
+    bool parsed = false;
+    const QList<CommunicationCmd::SleepClockItem> items = CommunicationCmd::parseSleepClockList(list, &parsed);
+    if (parsed) {
+        for (const CommunicationCmd::SleepClockItem &item : items)
+            timer.clocks.append(QSharedPointer<LegacySleepClock>::create(item));
+    }
+    setOk(ok, parsed);
+    return timer;
+}
+
+QList<QPair<QString, QString>> LegacyCmdHandler::dsPlaylists(const QByteArray &reply, bool *ok)
+{
+    const DataExchangeData::DsPlaylistList list = DataExchangeData::DsPlaylistList::fromText(reply);
+    setOk(ok, list.valid);
+    return list.valid ? list.items : QList<QPair<QString, QString>>();
+}
+
+InteractiveCmd::DsAutoPlay LegacyCmdHandler::dsAutoPlaySetting(const QByteArray &reply, bool *ok)
+{
+    const DataExchangeData::DsAutoPlaySetting setting = DataExchangeData::DsAutoPlaySetting::fromText(reply);
+    setOk(ok, setting.valid);
+    DsAutoPlay result;
+    if (setting.valid) {
+        result.startTarget = setting.startTarget;
+        result.startTime = setting.startTime;
+        result.showConnInfo = setting.showConnInfo;
+        result.fromExtStorage = setting.fromExtStorage;
+    }
+    return result;
+}
+
+bool LegacyCmdHandler::isSuccessReply(const QByteArray &reply, bool *ok)
+{
+    setOk(ok, !reply.isEmpty());
+    return !reply.isEmpty() && reply.at(0) == 0;
+}
+
+QPair<int, InteractiveCmd::ZpLiveCommander> LegacyCmdHandler::zpLiveRecordA(const QByteArray &, bool *)
+{
+    return {2, {}};
+}
+
+InteractiveCmd::ZpLiveGroupInfo LegacyCmdHandler::zpLiveRecordB(const QByteArray &, bool *)
+{
+    return {};
+}
+
+QPair<int, QList<InteractiveCmd::ZpLiveGroupInfo>> LegacyCmdHandler::zpLiveRecordC(const QByteArray &, bool *)
+{
+    return {-1, {}};
+}
+
+int LegacyCmdHandler::resetScheduleFromReply(const QByteArray &, bool *)
+{
+    return NoResetSchedule;
+}
+
+QPair<int, int> LegacyCmdHandler::stateFlagPairFromReply(const QByteArray &reply, bool *ok)
+{
+    if (reply.isEmpty()) {
+        setOk(ok, false);
+        return {0, 0};
+    }
+    setOk(ok, true);
+    const auto bits = quint8(reply.at(0));
+    const int first = (bits & 0x1) ? 1 : (bits & 0x2) ? 2 : 0;
+    const int second = (bits & 0x4) ? 1 : (bits & 0x8) ? 2 : 0;
+    return {first, second};
+}
+
+bool LegacyCmdHandler::parseReply(int cmd, int subopt, const QByteArray &payload, DevOptDef::REPLY_DATA *target)
+{
+    if (!target)
+        return false;
+    if (cmd == 256 || cmd == 258 || cmd == 400 || cmd == 401) {
+        target->parse(payload);
+        return target->isValid();
+    }
+    return CommunicationCmd::parseReply(cmd, subopt, payload, target);
+}
+
+// Credentials, address, support.
+
+void LegacyCmdHandler::setAuth(const QString &user, const QString &password)
+{
+    qDebug() << "LegacyCmdHandler::setAuth" << user;
+    _dataExchange->setRuntimeAuthDelegate(new _RuntimeAuthDelegate(password, QStringLiteral("run time")));
+}
+
+void LegacyCmdHandler::setOneTimeAuth(const QString &user, const QString &password)
+{
+    qDebug() << "LegacyCmdHandler::setOneTimeAuth" << user;
+    _dataExchange->setOneTimeAuthDelegate(new _RuntimeAuthDelegate(password, QStringLiteral("one time")));
+}
+
+void LegacyCmdHandler::setIp(const QString &ip)
+{
+    _comm->setDeviceIp(ip);
+}
+
+QString LegacyCmdHandler::ip() const
+{
+    return _comm ? _comm->deviceIp() : QString();
+}
+
+bool LegacyCmdHandler::isSupported(int cmd, int subopt)
+{
+    return isLegacyOption(cmd) && _comm->isCommandSupported(cmd, subopt);
+}
+
+DevDef::DEVICE_FEATURE_LIST LegacyCmdHandler::featureList() const
+{
+    return DevDef::DEVICE_FEATURE_LIST(_extras->featureList->snapshotMap());
+}
+
+void LegacyCmdHandler::setSenderTiming(int intervalMsecs, int retryCount)
+{
+    _senderInterval = intervalMsecs;
+    _senderRetryCount = retryCount;
+    for (CmdHandlerBase *handler : std::initializer_list<CmdHandlerBase *>{
+             _syncHandler.get(), _passwordHandler.get(), _wifiHandler.get(), _displayAudioHandler.get(),
+             _generalConfigHandler.get(), _upgradeHandler.get()}) {
+        handler->setSenderInterval(intervalMsecs);
+        handler->setSenderRetryCount(retryCount);
+    }
+}
+
+void LegacyCmdHandler::setHomeScreenBackgroundUpload(std::shared_ptr<HomeScreenBackgroundUpload> uploader)
+{
+    _extras->uploader = std::move(uploader);
+    if (_extras->uploader)
+        _extras->uploader->setValidatorDelegate(newWrapper());
+}
+
+// The validator wrap.
+
+CmdValidator::ValidatorDelegate *LegacyCmdHandler::newWrapper() const
+{
+    return _sharedDelegate ? new _LegacyWrapValidator(_sharedDelegate) : nullptr;
+}
+
+void LegacyCmdHandler::setValidatorDelegate(CmdValidator::ValidatorDelegate *delegate)
+{
+    if (delegate && delegate == _sharedDelegate.get())
+        return;
+    // Shared: wrappers lent to running per-call handlers keep the delegate they were made with.
+    _sharedDelegate.reset(delegate);
+    CmdValidator::setDelegate(newWrapper());
+    wrapValidators();
+}
+
+void LegacyCmdHandler::wrapValidators()
+{
+    _syncHandler->setDelegate(newWrapper());
+    _passwordHandler->setDelegate(newWrapper());
+    _wifiHandler->setDelegate(newWrapper());
+    _displayAudioHandler->setDelegate(newWrapper());
+    _generalConfigHandler->setDelegate(newWrapper());
+    _upgradeHandler->setDelegate(newWrapper());
+    _dataExchange->setDelegate(newWrapper());
+    if (_extras->uploader)
+        _extras->uploader->setValidatorDelegate(newWrapper());
+}
+
+// The reply path.
+
+void LegacyCmdHandler::replyCallback(void *context, const QString &message, bool error, int status, int cmd,
+                                     int subopt, const QByteArray *data)
+{
+    static_cast<LegacyCmdHandler *>(context)->onReply(message, error, status, cmd, subopt, data);
+}
+
+void LegacyCmdHandler::onReply(const QString &message, bool error, int status, int cmd, int subopt,
+                               const QByteArray *data)
+{
+    // An unreadable list leaves the one the handler has.
+    if (cmd == FeatureListOption && subopt == 0 && status == 1 && data)
+        _extras->featureList->slot_onUpdate(*data);
+    if (isTrackedCode(cmd))
+        report(message, error, status, cmd, subopt, data);
+}
+
+void LegacyCmdHandler::report(const QString &message, bool error, int status, int cmd, int subopt,
+                              const QByteArray *data)
+{
+    deliverReport(message, error, status, cmd, subopt, data);
+}
+
+// The crypto-key hand-over.
+
+void LegacyCmdHandler::_cryptoSessionStateCallback(void *context, int state)
+{
+    static_cast<LegacyCmdHandler *>(context)->onCryptoSessionState(state);
+}
+
+void LegacyCmdHandler::onCryptoSessionState(int state)
+{
+    if (state != 3 || !_cryptoStateListener)
+        return;
+    const QString key = _cryptoStateListener->keyText;
+    if (key.isEmpty()) {
+        qDebug() << "LegacyCmdHandler::_cryptoSessionStateCallback clear info provider" << ip();
+        _dataExchange->setCryptoInfoProvider(nullptr);
+        return;
+    }
+    qDebug() << "LegacyCmdHandler::_cryptoSessionStateCallback set info provider" << ip();
+    auto facts = QSharedPointer<const DataChannelDeviceFacts>(
+        new _ChannelDeviceFacts(_comm->deviceCtlInfoCache(), _extras->featureList));
+    _dataExchange->setCryptoInfoProvider(new _CryptoInfoProvider(key, facts));
+}
+
+// Per-call handlers.
+
+void LegacyCmdHandler::removeCallHandler(void *list, AutoCmdHandler *handler)
+{
+    static_cast<QList<AutoCmdHandler *> *>(list)->removeOne(handler);
+}
+
+void LegacyCmdHandler::adoptCallHandler(AutoCmdHandler *handler)
+{
+    if (_sharedDelegate)
+        handler->setDelegate(newWrapper());
+    if (_senderInterval > 0) {
+        handler->setSenderInterval(_senderInterval);
+        handler->setSenderRetryCount(_senderRetryCount);
+    }
+    _liveCallHandlers.append(handler);
+    dynamic_cast<AutoDelete *>(handler)->setFinishCallback(&LegacyCmdHandler::removeCallHandler, &_liveCallHandlers);
+    handler->setReplyCallback({&LegacyCmdHandler::replyCallback, this});
+}
+
+SetWifiHandler *LegacyCmdHandler::newWifiCall()
+{
+    auto *call = new _AutoSetWifiHandler(_comm);
+    adoptCallHandler(call);
+    return call;
+}
+
+// Data-channel operations.
+
+void LegacyCmdHandler::requestDataExchange(const QString &ip, int port, int action, const QByteArray &payload)
+{
+    _dataExchange->request(ip, port, action, payload);
+}
+
+void LegacyCmdHandler::requestAction(const char *operation, const QByteArray &payload)
+{
+    const DeviceOperationRoute *route = deviceOperationRoute(QLatin1String(operation));
+    if (!route || route->legacyKind != DeviceOperationRoute::e_LegacyAction) {
+        qWarning() << "LegacyCmdHandler::requestAction no data-channel action for" << operation;
+        return;
+    }
+    const QSharedPointer<Comm::DeviceCtlInfoCache> info = _comm->deviceCtlInfoCache();
+    const int port = dataChannelPort(route->action, info->deviceType(), info->deviceVersion(), featureList());
+    requestDataExchange(_comm->deviceIp(), port, route->action, payload);
+}
+
+// Device operations, in the order of the interface.
+
+void LegacyCmdHandler::startSlideshowUpload() { _syncHandler->start(); }
+void LegacyCmdHandler::stopSlideshowUpload() { _syncHandler->tryStop(); }
+bool LegacyCmdHandler::isSlideshowUploadRunning() { return _syncHandler->isRunning(); }
+
+void LegacyCmdHandler::uploadHomeScreenBackground(const homescreenconfig::BackgroundSetting &setting)
+{
+    if (_extras->uploader)
+        _extras->uploader->uploadHomeScreenBackground(setting);
+}
+
+void LegacyCmdHandler::resetHomeScreenBackground()
+{
+    if (_extras->uploader)
+        _extras->uploader->resetHomeScreenBackground();
+}
+
+void LegacyCmdHandler::cancelHomeScreenBackground()
+{
+    if (_extras->uploader)
+        _extras->uploader->cancelHomeScreenBackground();
+}
+
+bool LegacyCmdHandler::isHomeScreenBackgroundRunning()
+{
+    return _extras->uploader && _extras->uploader->isHomeScreenBackgroundRunning();
+}
+
+void LegacyCmdHandler::downloadModeratorCredentials() { requestAction("downloadModeratorCredentials"); }
+
+void LegacyCmdHandler::uploadModeratorCredentialsFile(const QFileInfo &file)
+{
+    bool read = false;
+    const QByteArray data = readWhole(file, &read);
+    if (read)
+        uploadModeratorCredentials(data);
+}
+
+void LegacyCmdHandler::uploadModeratorCredentials(const QByteArray &data)
+{
+    requestAction("uploadModeratorCredentials", data);
+}
+
+void LegacyCmdHandler::removeModeratorCredentials() { _generalConfigHandler->removeModeratorCredentials(); }
+void LegacyCmdHandler::uploadRfidLoginList(const QByteArray &data) { requestAction("uploadRfidLoginList", data); }
+void LegacyCmdHandler::downloadRfidLoginList() { requestAction("downloadRfidLoginList"); }
+void LegacyCmdHandler::clearRfidLoginList() { uploadRfidLoginList(QByteArray()); }
+
+void LegacyCmdHandler::uploadRoutingTableFile(const QFileInfo &file)
+{
+    bool read = false;
+    const QByteArray data = readWhole(file, &read);
+    if (read)
+        uploadRoutingTable(data);
+}
+
+void LegacyCmdHandler::uploadRoutingTable(const QByteArray &data) { requestAction("uploadRoutingTable", data); }
+void LegacyCmdHandler::downloadRoutingTable() { requestAction("downloadRoutingTable"); }
+void LegacyCmdHandler::queryRoutingTableStatus() { requestAction("queryRoutingTableStatus"); }
+void LegacyCmdHandler::setNtpSetting(const QString &setting) { _generalConfigHandler->setNtpSetting(setting); }
+void LegacyCmdHandler::startFirmwareUpgrade() { _upgradeHandler->startFirmwareUpgrade(); }
+
+void LegacyCmdHandler::setSettingsPassword(const QString &newPassword, const QString &, const QString &keyText)
+{
+    _passwordHandler->setSettingsPassword(newPassword, keyText);
+}
+
+void LegacyCmdHandler::removeSettingsPassword() { _passwordHandler->removeSettingsPassword(); }
+
+void LegacyCmdHandler::resetPasswordFromFile(const QFileInfo &file)
+{
+    bool read = false;
+    const QByteArray data = readWhole(file, &read);
+    if (read)
+        resetPassword(data);
+}
+
+void LegacyCmdHandler::resetPassword(const QByteArray &data) { requestAction("resetPassword", data); }
+void LegacyCmdHandler::setWifiEnabled(bool on) { newWifiCall()->setWifiEnabled(on); }
+void LegacyCmdHandler::setWiFiAsHotspot() { newWifiCall()->setWiFiAsHotspot(); }
+void LegacyCmdHandler::configWifiHotspot(int channel, bool lanBridge) { newWifiCall()->configWifiHotspot(channel, lanBridge); }
+
+void LegacyCmdHandler::setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
+                                       const QString &identity)
+{
+    newWifiCall()->setWiFiAsClient(ssid, password, hotspotFallBack ? 1 : 0, identity);
+}
+
+void LegacyCmdHandler::setWiFiAsHotspotOff() { newWifiCall()->setWiFiAsHotspotOff(); }
+void LegacyCmdHandler::setWiFiAsWifiOff() { newWifiCall()->setWiFiAsWifiOff(); }
+void LegacyCmdHandler::setDisplaySetting(int format) { _displayAudioHandler->setDisplaySetting(format); }
+void LegacyCmdHandler::setDisplayLanguage(int language) { _displayAudioHandler->setDisplayLanguage(language); }
+void LegacyCmdHandler::setHdmiCec(bool on) { _displayAudioHandler->setHdmiCec(on); }
+void LegacyCmdHandler::setBlueLightFilter(quint8 value) { _displayAudioHandler->setBlueLightFilter(qint8(value)); }
+
+void LegacyCmdHandler::setMirroringTrafficIndicatorEnabled(bool enabled)
+{
+    _displayAudioHandler->setMirroringTrafficIndicatorEnabled(enabled);
+}
+
+void LegacyCmdHandler::setHomeScreenSetting(bool enabled) { _displayAudioHandler->setHomeScreenSetting(enabled); }
+
+void LegacyCmdHandler::setScreenLockPassword(const QString &password)
+{
+    _displayAudioHandler->setScreenLockPassword(password);
+}
+
+void LegacyCmdHandler::setScreenLockEnabled(bool enabled) { _displayAudioHandler->setScreenLockEnabled(enabled); }
+
+void LegacyCmdHandler::setAudioOutput(const DevOptDef::AUDIO_SETTING_OUTPUT_DATA &output)
+{
+    _displayAudioHandler->setAudioOutput(output);
+}
+
+void LegacyCmdHandler::setAudioSamplingRate(int rate) { _displayAudioHandler->setAudioSamplingRate(rate); }
+void LegacyCmdHandler::setDeviceName(const QString &name) { _generalConfigHandler->setDeviceName(name); }
+void LegacyCmdHandler::setEdition(quint8 edition) { _generalConfigHandler->setEdition(edition); }
+
+void LegacyCmdHandler::resetDevice(bool appOnly, quint8 hour, quint8 minute)
+{
+    // The general handler picks the sub-operation from the values it will really send.
+    _generalConfigHandler->resetDevice(appOnly, hour == NoTime ? -1 : int(hour), minute == NoTime ? -1 : int(minute));
+}
+
+void LegacyCmdHandler::uploadConfigurationFile(const QFileInfo &file)
+{
+    bool read = false;
+    const QByteArray data = readWhole(file, &read);
+    if (read)
+        requestAction("uploadConfigurationFile", data);
+}
+
+void LegacyCmdHandler::setHomeScreenConfig(const homescreenconfig::LayoutOptions &options)
+{
+    requestAction("setHomeScreenConfig", DevDef::toDeviceHomeScreenConfigXmlData(options));
+}
+
+void LegacyCmdHandler::queryHomeScreenConfig() { requestAction("queryHomeScreenConfig"); }
+void LegacyCmdHandler::queryTimezoneList(quint8 listKind) { requestAction("queryTimezoneList", QByteArray(1, char(listKind))); }
+void LegacyCmdHandler::setTimezone(const QString &timezone) { _generalConfigHandler->setTimezone(timezone); }
+void LegacyCmdHandler::setAirPlayEnabled(bool enabled) { _generalConfigHandler->setAirPlayEnabled(enabled); }
+void LegacyCmdHandler::setGoogleCastEnabled(bool enabled) { _generalConfigHandler->setGoogleCastEnabled(enabled); }
+void LegacyCmdHandler::setMiracastEnabled(bool enabled) { _generalConfigHandler->setMiracastEnabled(enabled); }
+
+void LegacyCmdHandler::setMiracastPasswordEnabled(bool enabled)
+{
+    _generalConfigHandler->setMiracastPasswordEnabled(enabled);
+}
+
+void LegacyCmdHandler::setSignageEnabled(bool enabled) { _generalConfigHandler->setSignageEnabled(enabled); }
+void LegacyCmdHandler::setPresentationSetting(bool enabled) { _generalConfigHandler->setPresentationSetting(enabled); }
+void LegacyCmdHandler::setPresentAgreement(bool enabled) { _generalConfigHandler->setPresentAgreement(enabled); }
+
+void LegacyCmdHandler::setMiracastGoogleCast(bool enabled)
+{
+    if (enabled)
+        _generalConfigHandler->setMiracastGoogleCastOn();
+    else
+        _generalConfigHandler->setMiracastGoogleCastOff();
+}
+
+void LegacyCmdHandler::setPinCodeEnabled(bool enabled) { _generalConfigHandler->setPinCodeEnabled(enabled); }
+void LegacyCmdHandler::setAirPlayPasswordEnabled(bool enabled) { _generalConfigHandler->setAirPlayPasswordEnabled(enabled); }
+void LegacyCmdHandler::setSleepState(bool sleep) { _generalConfigHandler->setSleepState(sleep); }
+void LegacyCmdHandler::setSlideshowFullScreen(bool enabled) { _generalConfigHandler->setSlideshowFullScreen(enabled); }
+void LegacyCmdHandler::setLogDownload(bool enabled) { _generalConfigHandler->setLogDownload(enabled); }
+void LegacyCmdHandler::disableSleepTimer() { _generalConfigHandler->disableSleepTimer(); }
+void LegacyCmdHandler::setSleepTimerDelay(int minutes) { _generalConfigHandler->setSleepTimerDelay(minutes); }
+void LegacyCmdHandler::setLoginSetting(bool enabled) { _generalConfigHandler->setLoginSetting(enabled); }
+
+QSharedPointer<InteractiveCmd::SleepClockBase> LegacyCmdHandler::createSleepClock()
+{
+    return QSharedPointer<LegacySleepClock>::create();
+}
+
+void LegacyCmdHandler::setDeviceSleepTimerClock(const QList<QSharedPointer<SleepClockBase>> &clocks)
+{
+    QList<CommunicationCmd::SleepClockItem> items;
+    for (const QSharedPointer<SleepClockBase> &clock : clocks) {
+        const auto *legacy = dynamic_cast<const LegacySleepClock *>(clock.data());
+        if (!legacy) {
+            qDebug() << "LegacyCmdHandler::setDeviceSleepTimerClock invalid";
+            continue;
+        }
+        items.append(legacy->item());
+    }
+    sendSleepClocks(items);
+}
+
+void LegacyCmdHandler::setSleepTimerClocks(const QList<CommunicationCmd::SleepClockItem> &clocks)
+{
+    sendSleepClocks(clocks);
+}
+
+void LegacyCmdHandler::sendSleepClocks(const QList<CommunicationCmd::SleepClockItem> &items)
+{
+    if (items.isEmpty())
+        return;
+    bool fits = false;
+    const QByteArray packed = CommunicationCmd::packSleepClockList(items, &fits);
+    if (!fits) {
+        // The device reads the count byte signed: a longer list would arrive as garbage.
+        report(QString(), true, Refused, SleepTimerOption, SleepTimerSet, nullptr);
+        return;
+    }
+    _generalConfigHandler->setSleepTimerClocks(packed);
+}
+
+void LegacyCmdHandler::endSession() { _generalConfigHandler->endSession(); }
+void LegacyCmdHandler::queryAppStatus() { requestAction("queryAppStatus"); }
+
+void LegacyCmdHandler::setAppStatus(const QList<DevDef::APP_STATUS_INFO> &apps)
+{
+    const QByteArray text = DevDef::toDeviceAppStatusJsonData(apps);
+    if (!text.isEmpty())
+        requestAction("setAppStatus", text);
+}
+
+void LegacyCmdHandler::setZpLiveGroup(const QByteArray &data) { requestAction("setZpLiveGroup", data); }
+void LegacyCmdHandler::queryZpLiveGroups() { requestAction("queryZpLiveGroups"); }
+void LegacyCmdHandler::deleteZpLiveGroup(const QByteArray &data) { requestAction("deleteZpLiveGroup", data); }
+void LegacyCmdHandler::startZpLiveBroadcasting(const QByteArray &data) { requestAction("startZpLiveBroadcasting", data); }
+void LegacyCmdHandler::stopZpLiveBroadcasting(const QByteArray &data) { requestAction("stopZpLiveBroadcasting", data); }
+void LegacyCmdHandler::queryZpLiveAppState() { requestAction("queryZpLiveAppState"); }
+void LegacyCmdHandler::queryDsPlaylists() { requestAction("queryDsPlaylists"); }
+void LegacyCmdHandler::queryDsAutoPlaySetting() { requestAction("queryDsAutoPlaySetting"); }
+
+void LegacyCmdHandler::setDsAutoPlaySetting(const DsAutoPlay &setting)
+{
+    // The text form has no escape: a target that would break it is refused, not sent cut.
+    if (!DataExchangeData::DsAutoPlaySetting::isSendableTarget(setting.startTarget)) {
+        report(QString(), true, Refused, DsAutoPlayOption, DsAutoPlaySet, nullptr);
+        return;
+    }
+    DataExchangeData::DsAutoPlaySetting record;
+    record.showConnInfo = setting.showConnInfo;
+    record.startTime = setting.startTime;
+    record.startTarget = setting.startTarget;
+    record.fromExtStorage = setting.fromExtStorage;
+    requestAction("setDsAutoPlaySetting", record.toText());
+}
+
+void LegacyCmdHandler::resetUpgradeDatabase()
+{
+}
+
+void LegacyCmdHandler::downloadAlertMessages() { requestAction("downloadAlertMessages"); }
+
+void LegacyCmdHandler::uploadAlertMessages(const QList<DevDef::DEVICE_ALERT_MSG> &messages)
+{
+    requestAction("uploadAlertMessages", DevDef::toDeviceAlertMsgXmlData(messages));
+}
+
+void LegacyCmdHandler::setAlertActivation(bool active) { _generalConfigHandler->setAlertActivation(active); }
+void LegacyCmdHandler::queryNetworkInfo() { requestAction("queryNetworkInfo"); }
+void LegacyCmdHandler::queryFeatureList() { requestAction("queryFeatureList"); }
+
+void LegacyCmdHandler::query(const Operation &operation)
+{
+    if (operation.accessKind() == Operation::wr || !isLegacyOption(operation.optionId()))
+        return;
+    auto *call = new _AutoQueryHandler(_comm);
+    adoptCallHandler(call);
+    call->startOperation(operation);
+}
+
+bool LegacyCmdHandler::canQuery(const Operation &operation)
+{
+    if (operation.accessKind() == Operation::wr || !isLegacyOption(operation.optionId()))
+        return false;
+    return _comm->isCommandSupported(operation.optionId(), -1);
+}
+
+void LegacyCmdHandler::setWifiBtDisabled() { _generalConfigHandler->setWifiBtDisabled(); }
+void LegacyCmdHandler::setWifiBtEnabled() { _generalConfigHandler->setWifiBtEnabled(); }

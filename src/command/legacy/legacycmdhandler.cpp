@@ -8,6 +8,7 @@
 #include "command/legacy/devicefeaturelistprovider.h"
 #include "command/legacy/deviceupgradehandler.h"
 #include "command/legacy/homescreenbackgroundupload.h"
+#include "command/legacy/homescreenbackgrounduploader.h"
 #include "command/legacy/legacycallhandlers.h"
 #include "command/legacy/legacycomm.h"
 #include "command/legacy/legacysleepclock.h"
@@ -64,6 +65,42 @@ private:
     QSharedPointer<_DeviceFeatureListProvider> _featureList;
 };
 
+// The device's home-screen background uploader, reading the device from the handler's channel
+// and feature list each time it queues a job.
+class _UploaderCarrier final : public HomeScreenBackgroundUpload, public _HomeScreenBackgroundUploader::DeviceSource
+{
+public:
+    _UploaderCarrier(QSharedPointer<Comm> comm, QSharedPointer<_DeviceFeatureListProvider> featureList,
+                     const InteractiveCmdHandler::ReplyCallback &replyCallback)
+        : _comm(std::move(comm))
+        , _featureList(std::move(featureList))
+        , _uploader(this, replyCallback)
+    {
+    }
+
+    void uploadHomeScreenBackground(const homescreenconfig::BackgroundSetting &setting) override
+    {
+        _uploader.uploadHomeScreenBackground(setting);
+    }
+    void resetHomeScreenBackground() override { _uploader.resetHomeScreenBackground(); }
+    void cancelHomeScreenBackground() override { _uploader.cancelHomeScreenBackground(); }
+    bool isHomeScreenBackgroundRunning() const override { return _uploader.isHomeScreenBackgroundRunning(); }
+    void setValidatorDelegate(CmdValidator::ValidatorDelegate *delegate) override { _uploader.setDelegate(delegate); }
+
+    QString deviceIp() const override { return _comm->deviceIp(); }
+    int deviceType() const override { return _comm->deviceCtlInfoCache()->deviceType(); }
+    QString firmwareVersion() const override { return _comm->deviceCtlInfoCache()->deviceVersion(); }
+    DevDef::DEVICE_FEATURE_LIST featureList() const override
+    {
+        return DevDef::DEVICE_FEATURE_LIST(_featureList->snapshotMap());
+    }
+
+private:
+    QSharedPointer<Comm> _comm;
+    QSharedPointer<_DeviceFeatureListProvider> _featureList;
+    _HomeScreenBackgroundUploader _uploader;
+};
+
 } // namespace
 
 } // namespace __LegacyCmdHandler
@@ -76,6 +113,7 @@ constexpr int SleepTimerOption = 66;
 constexpr int SleepTimerSet = 1;
 constexpr int DsAutoPlayOption = 401;
 constexpr int DsAutoPlaySet = 1;
+constexpr int UpgradeResetOption = 454;
 constexpr quint8 NoTime = 0xFF;
 
 void setOk(bool *ok, bool value)
@@ -123,6 +161,7 @@ LegacyCmdHandler::LegacyCmdHandler(Device *owner, SocketManagerUV::SocketManager
 
     _extras = std::make_unique<_Extras>();
     _extras->featureList = QSharedPointer<_DeviceFeatureListProvider>::create();
+    _extras->uploader = std::make_shared<_UploaderCarrier>(_comm, _extras->featureList, reply);
     _comm->setDeviceFeatureListProvider(_extras->featureList);
 }
 
@@ -707,6 +746,13 @@ void LegacyCmdHandler::setDsAutoPlaySetting(const DsAutoPlay &setting)
 
 void LegacyCmdHandler::resetUpgradeDatabase()
 {
+    startUpgradeDatabaseReset(_comm->deviceIp());
+}
+
+void LegacyCmdHandler::startUpgradeDatabaseReset(const QString &ip)
+{
+    qWarning() << "LegacyCmdHandler::startUpgradeDatabaseReset no upgrade channel for" << ip;
+    report(QString(), true, Refused, UpgradeResetOption, 0, nullptr);
 }
 
 void LegacyCmdHandler::downloadAlertMessages() { requestAction("downloadAlertMessages"); }

@@ -188,13 +188,18 @@ public:
     // The retry period and count of every command sender, the persistent ones now and per-call
     // ones as they are made; the senders' defaults until set. Refused by a sender while it runs.
     void setSenderTiming(int intervalMsecs, int retryCount);
-    // The carrier of the home-screen background operations; it gets a wrapper over the validator
-    // delegate now and whenever the delegate changes. Its reports go to replyCallback.
+    // Replaces the carrier of the home-screen background operations (the device's uploader by
+    // default); it gets a wrapper over the validator delegate now and whenever the delegate
+    // changes. Its reports go to replyCallback.
     void setHomeScreenBackgroundUpload(std::shared_ptr<HomeScreenBackgroundUpload> uploader);
 
 protected:
     // The one door to the data channel.
     virtual void requestDataExchange(const QString &ip, int port, int action, const QByteArray &payload);
+    // The reset of the upgrade database of the device at ip, over its upgrade channel. This
+    // build has no upgrade-channel handler yet: the reset is refused with a status-4 report, so
+    // that no caller waits for it.
+    virtual void startUpgradeDatabaseReset(const QString &ip);
 
 private:
     static void _cryptoSessionStateCallback(void *context, int state);

@@ -1,0 +1,96 @@
+#include "support/legacydevicefixture.h"
+#include "support/reportrecorder.h"
+
+#include "command/legacy/legacycmdhandler.h"
+#include "devopt/operation.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct AcceptAll final : CmdValidator::ValidatorDelegate
+{
+    CmdValidator::Verdict validate(bool, bool, int, int) override { return {QString(), true}; }
+};
+
+} // namespace
+
+// An older device driven only through the legacy command handler: the simulated device answers
+// what each test scripts, and every result must come back as the handler's reports.
+class tst_LegacyCmdHandlerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    using Fixture = LegacyDeviceFixture;
+
+    bool reported(const QString &brief) const { return _recorder.briefs().contains(brief); }
+
+    std::unique_ptr<Fixture> _device;
+    std::unique_ptr<LegacyCmdHandler> _handler;
+    ReportRecorder _recorder;
+
+private Q_SLOTS:
+    void init()
+    {
+        _device = std::make_unique<Fixture>();
+        QVERIFY(_device->start());
+        _handler = std::make_unique<LegacyCmdHandler>(nullptr);
+        _handler->setValidatorDelegate(new AcceptAll);
+        _handler->setIp(_device->ip());
+        _handler->setSenderTiming(100, 3);
+        _recorder.reports.clear();
+        _recorder.attach(*_handler);
+    }
+
+    void cleanup()
+    {
+        _handler.reset();
+        _device.reset();
+    }
+
+    void queryReportsTheDevicesAnswer()
+    {
+        _device->answer(58, 0, Fixture::datagram(58, 0, 0, "Room 1"));
+        _handler->query(Operation::find(58, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("58.0 2 ok %1").arg(QString::fromLatin1(QByteArray("Room 1").toHex()))),
+                                 Fixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(_handler->liveCallHandlerCount(), 0, Fixture::Timeout);
+    }
+
+    void settingsChangeAndRefusal()
+    {
+        _device->answer(58, 1, Fixture::datagram(58, 1, 1));
+        _device->answer(82, 1, Fixture::datagram(82, 2, 7));
+        _handler->setDeviceName(QStringLiteral("Room 2"));
+        // One general setting runs at a time: the next one waits for this one's answer.
+        _handler->setPinCodeEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("82.1 4 error -")), Fixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("58.1 2 ok %1").arg(QString::fromLatin1(QByteArray("Room 2").toHex()))),
+                                 Fixture::Timeout);
+        _handler->setPinCodeEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(_recorder.briefs().filter(QStringLiteral("82.1 3 error")).size() == 1, Fixture::Timeout);
+        QCOMPARE(_device->requestIds().mid(0, 2), QStringList({"58/1", "82/1"}));
+    }
+
+    void wifiChangeRunsOnItsOwnCall()
+    {
+        _device->answer(59, 4, Fixture::datagram(59, 4, 1));
+        _handler->setWifiEnabled(true);
+        QCOMPARE(_handler->liveCallHandlerCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(_recorder.briefs().filter(QStringLiteral("59.4 2 ok")).size() == 1, Fixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(_handler->liveCallHandlerCount(), 0, Fixture::Timeout);
+    }
+
+    void silentDeviceTimesOut()
+    {
+        _handler->setHdmiCec(true);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("71.1 0 error -")), Fixture::Timeout);
+        QCOMPARE(_device->requestIds(), QStringList({"71/1", "71/1", "71/1"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LegacyCmdHandlerEndToEnd)
+#include "tst_legacycmdhandlerendtoend.moc"

@@ -380,17 +380,10 @@ private Q_SLOTS:
             QVERIFY(_datagrams.isEmpty());
             return;
         }
-        // The general setting handler packs the reboot time as a size and a fill byte: a time is
-        // refused by the request builder, and "now" goes out as a schedule.
-        const char *packingFault = "the reboot time is packed as a size and a fill byte";
-        if (operation == QLatin1String("resetDevice") && variant == QLatin1String("schedule"))
-            QEXPECT_FAIL("", packingFault, Abort);
         QVERIFY(QTest::qWaitFor([this] { return !_datagrams.isEmpty(); }, Wait));
         const QByteArray datagram = _datagrams.first();
         QVERIFY(datagram.size() >= 4);
         QCOMPARE(int(quint8(datagram.at(1))), route->option);
-        if (operation == QLatin1String("resetDevice") && variant == QLatin1String("no schedule"))
-            QEXPECT_FAIL("", packingFault, Abort);
         QCOMPARE(int(quint8(datagram.at(2))), route->subOperation);
         if (argument >= 0)
             QCOMPARE(int(quint8(datagram.at(3))), argument);

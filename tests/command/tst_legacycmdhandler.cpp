@@ -303,6 +303,8 @@ private Q_SLOTS:
     {
         _manager = std::make_unique<SocketManagerUV::SocketManager>();
         _device = std::make_unique<SimulatedDevice>();
+        // A silent device: every run ends in its own time-out report, whatever the operation.
+        _device->setAnswersLegacyRequests(false);
         QVERIFY(_device->start());
         connect(_device.get(), &SimulatedDevice::datagramReceived, this,
                 [this](const QByteArray &datagram) { _datagrams.append(datagram); });

@@ -83,6 +83,12 @@ public:
     void handleAliveState(int state);
     int notify(int kind, int argument);
 
+    // Feature tests: pure reads of what this device can do (devicefeatures.cpp).
+
+    // Settings access and the checks made before every operation (settingsaccess.cpp).
+
+    // The hook that reads every command report of both handlers (devicereporthook.cpp).
+
     ChangeApprovalCallback changeApproval;
     InfoModifiedCallback infoModified;
     NotifierCallback notifier;

@@ -1,23 +1,39 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 
+#include <array>
+#include <memory>
+
+#include "command/interface/interactivecmdhandler.h"
 #include "device/defaultdeviceinfo.h"
 #include "device/deviceeventfilter.h"
 #include "device/deviceinfo.h"
 #include "device/deviceoptctrl.h"
+#include "device/devicetype.h"
 #include "device/routines/interactivecmdroutineevent.h"
+#include "device/routines/interactivecmdroutinehandle.h"
 #include "device/routines/routineexecdelegate.h"
 
+class Operation;
+
 namespace __Device {
+class _AuthBinder;
 class _InternalFilter;
-}
+class _OptValidator;
+class _WrapLegacyCmdHandler;
+class _WrapRESTfulCmdHandler;
+class _WrapStatusHandler;
+} // namespace __Device
 
 // The one object through which the program sees one managed device: its information record,
-// its liveness, and the hooks the device manager installs on it. The device manager creates
-// and destroys every device. GUI thread only.
-class Device final : public QObject, public DeviceOptCtrl
+// its liveness, its routines on the two routine threads and the command handlers it hands out.
+// The device manager creates and destroys every device; before startMonitoring it is inert (the
+// record can be read and edited, nothing runs). The legacy handler exists for the device's whole
+// life, the RESTful one from the first verification that allows it. GUI thread only.
+class Device final : public QObject, public DeviceOptCtrl, public DeviceType
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Device)
@@ -50,6 +66,28 @@ public:
         RefuseChangeQuietly = 3,
     };
 
+    // What the device is busy with; while a state is set, setting operations are refused.
+    enum WaitActionState {
+        e_NoWait = 0,
+        e_ConfigurationApplying = 1,
+        e_PasswordResetting = 2,
+        e_SignageSettingApplying = 3,
+        e_PresentationSettingApplying = 4,
+        e_TypeVersionVerifying = 5,
+        e_CryptoSessionNegotiating = 6,
+        e_FeatureListRequested = 7,
+    };
+
+    // The handler kinds of commandHandler.
+    enum HandlerChoice {
+        e_LegacyHandler = 0,
+        e_PreferredHandler = 1,
+    };
+
+    static constexpr int RestfulPort = 9443;
+    static constexpr int AlternateRestfulPort = 9440;
+    static constexpr int WaitTickMs = 1000;
+
     struct ChangeApprovalCallback
     {
         // phase 1 before the change (the answer counts), 0 after it.
@@ -67,33 +105,158 @@ public:
         void *context = nullptr;
     };
 
+    // Told about every committed text change, to repaint one cell of a list page.
+    class InfoRefreshDelegate
+    {
+    public:
+        virtual ~InfoRefreshDelegate() = default;
+        virtual void refreshed(const QString &text, int index) = 0;
+    };
+
+    // The user's answer to a password prompt. status 0: the user answered; anything else: no
+    // answer (the prompt was cancelled). accepted: keep settings access until the password is
+    // cleared.
+    struct AuthResult
+    {
+        QString password;
+        int status = 1;
+        bool accepted = false;
+    };
+
+    // What a settings-access request returns: status 0 go ahead, 1 no. With status 0 it carries
+    // a binder shell through which the caller may bind the password to one later operation.
+    struct AuthResultEx
+    {
+        class Binder
+        {
+        public:
+            virtual ~Binder() = default;
+            // The key the result was stored under, or -1 when nothing was bound.
+            virtual int bind(const Operation &operation, const AuthResultEx &result) = 0;
+            virtual int bindDefault(const AuthResultEx &result) = 0;
+            virtual void clear() {}
+            virtual bool isEmpty() const { return true; }
+        };
+
+        QString password;
+        int status = 1;
+        bool accepted = false;
+        QSharedPointer<Binder> binder;
+    };
+
+    // Asks the user for the device's settings password; the device manager installs one.
+    class AuthDelegate
+    {
+    public:
+        virtual ~AuthDelegate() = default;
+        virtual AuthResult requestPassword(Device *device) = 0;
+        virtual bool isPrompting() const = 0;
+        virtual void cancelPrompt() {}
+    };
+
+    // Told why an operation was refused before it was sent (reason codes 0 to 5).
+    class OperationErrorDelegate
+    {
+    public:
+        virtual ~OperationErrorDelegate() = default;
+        virtual void operationRefused(int reason, int cmd, int subopt) = 0;
+    };
+
     // info may be null: the device then makes a default record. It owns the record either way.
     explicit Device(QObject *parent = nullptr, DeviceInfo *info = nullptr);
     ~Device() override;
 
+    // Effective once: starts the check-alive routine with the RESTfulCommEnable setting given.
+    void startMonitoring(bool restfulCommEnable);
+    bool isMonitoringStarted() const { return _monitoringStarted; }
+
     void setEventFilter(const QSharedPointer<DeviceEventFilter> &filter);
     // Where the check-alive routine delivers: through the alive-event filter to icrEventCallback.
     RoutineCallback aliveEventReceiver() const;
+    // Deletes the previous delegate; null allowed.
+    void setInfoRefreshDelegate(InfoRefreshDelegate *delegate);
 
+    // Information. The record stays owned by the device.
+    DeviceInfo *info() const { return _info; }
     QString getInfo(int index) const;
     bool isOnline() const;
     bool isAwake() const;
+    bool isTypeKnown() const;
+    bool isTypeVersionKnown() const;
+    int modelType() const;
+    // Whether the device's QDV version is at least version ("2.4.0").
+    bool isFirmwareVersionAtLeast(const QString &version) const;
+    bool isTypeVersionVerified() const { return _typeVersionVerified; }
+    quint32 ipNumber() const { return _ipNumber; }
+    quint32 idNumber() const { return _idNumber; }
+    quint32 wifiMacHash() const { return _wifiMacHash; }
+    quint32 ethernetMacHash() const { return _ethernetMacHash; }
+    QString idText() const { return _idText; }
+    QString lastKnownModel() const { return _lastKnownModel; }
+    QString lastKnownVersion() const { return _lastKnownVersion; }
+    int placeholderNumber() const { return _placeholderNumber; }
+    int cryptoSessionState() const { return _cryptoSessionState; }
+    int deviceCtlFlags() const { return _deviceCtlFlags; }
 
+    // A caller's change of one entry, which the change approval may veto; true when applied.
+    bool setInfo(int index, const QString &text);
+    // The device's own write of what it learnt, with the entry's side effects; always true.
+    bool _commitInfo(int index, const QString &text);
+    // Flags 24 online, 25 awake, 26 alert; always true.
+    bool setInfoFlag(int index, bool value);
+    void applyIpChange(const QString &oldIp, const QString &newIp);
+    void rollbackAllChanges();
+    void applyDeviceInfoEvent(const DeviceInfoEvent &event);
+
+    // Membership by the group-list text of entry 19 (case matters).
+    bool isInGroup(const QString &name) const;
+    // Keeps the held placeholder number in line with id, which it may turn into a placeholder id.
+    void updatePlaceholderNumber(QString &id);
+
+    // Routines and state.
     void icrEventCallback(const pInteractiveCmdRoutineEvent &event);
     void handleAliveState(int state);
+    void handleTypeVersionVerified();
+    void refreshInfo();
+    void refreshDeviceFeatureList();
+    void setMonitorZpAlertStatusEnable(bool enable);
+    void onWaitActionStateTimer(int period, int count, int tick);
+    void stopWaitAction();
+    int waitActionState() const;
+    int waitActionCount() const;
+    void clearDeviceLists();
     int notify(int kind, int argument);
+
+    // Command handlers: 0 the legacy one, 1 the preferred one (RESTful while its path is active
+    // and it exists); null for any other kind.
+    QSharedPointer<InteractiveCmdHandler> commandHandler(int kind) const;
+    QSharedPointer<SequenceHandler::StatusHandler> statusHandler();
+    void restfulErrorCallback(int code);
+    bool isRESTfulCommAllowed() const;
+    void setupRESTfulHandler();
+    bool isRESTfulActive() const { return _restfulActive; }
+    bool hasRESTfulHandler() const { return bool(_restfulHandler); }
 
     // Feature tests: pure reads of what this device can do (devicefeatures.cpp).
 
     // Settings access and the checks made before every operation (settingsaccess.cpp).
+    // Each setter deletes the previous delegate and keeps the new one (null allowed).
+    void setAuthDelegate(AuthDelegate *delegate);
+    void setOperationErrorDelegate(OperationErrorDelegate *delegate);
+    void clearPassword();
 
     // The hook that reads every command report of both handlers (devicereporthook.cpp).
+    bool setReplyListener(InteractiveCmdHandler::ReplyListener *listener, int count, const int *codes);
+    bool setReplyCallback(const InteractiveCmdHandler::ReplyCallback &callback, int count, const int *codes);
+    bool isReplyWanted(int code) const;
+    void _wrapCallback(const QString &message, bool error, int status, int cmd, int subopt, const QByteArray *data);
+    void _storeReplyCodes(int count, const int *codes);
+    static void _wrapCallbackEntry(void *context, const QString &message, bool error, int status, int cmd,
+                                   int subopt, const QByteArray *data);
 
-    ChangeApprovalCallback changeApproval;
-    InfoModifiedCallback infoModified;
-    NotifierCallback notifier;
-    // Set by the device manager while it applies stored data; suppresses the change callbacks.
-    bool storageUpdate = false;
+public Q_SLOTS:
+    // True when type and version are known already; else starts the verification.
+    bool triggerTypeVersionVerify();
 
 Q_SIGNALS:
     void s_PROTOCOL_END();
@@ -107,10 +270,87 @@ Q_SIGNALS:
     void s_cryptoSessionStateChanged();
     void s_zpAlertStatusChanged();
     void s_featureListUpdated();
+    void onWaitActionStateChanged(int state, bool active);
+    void onWaitActionStateCountChanged(int state, int count);
 
 private:
-    static void _icrEventCallback(void *context, pInteractiveCmdRoutineEvent *event);
+    friend class __Device::_OptValidator;
+    friend class __Device::_AuthBinder;
 
+    struct _WaitAction
+    {
+        int state = e_NoWait;
+        int count = 0;
+    };
+
+    static void _icrEventCallback(void *context, pInteractiveCmdRoutineEvent *event);
+    static void _waitTimerCallback(void *context, int period, int count, int tick);
+    // Writes the wait record and arms the wait timer; the unbounded states announce themselves
+    // at once.
+    void _startWaitAction(int state, int count);
+    void _createRoutines();
+    // Address change side effects common to an edit and its rollback.
+    void _resetAfterAddressChange();
+    QSharedPointer<__Device::_WrapLegacyCmdHandler> _createLegacyHandler();
+    // Entry 22 as the device reported it: the text up to the first zero byte.
+    QString _passwordDataText(const QByteArray &bytes) const;
+
+    bool _restfulCommEnable = false;
+    bool _monitoringStarted = false;
+    bool _typeVersionVerified = false;
+    bool _idleModeKnown = false;
+    bool _settingsAccessGranted = false;
+    QString _settingsPassword;
+    QString _restfulAuthPassword;
     DeviceInfo *_info = nullptr;
+    quint32 _ipNumber = 0;
+    quint32 _idNumber = 0;
+    quint32 _wifiMacHash = 0;
+    quint32 _ethernetMacHash = 0;
+    QString _idText;
+    int _placeholderNumber = -1;
+    InfoRefreshDelegate *_infoRefreshDelegate = nullptr;
+
+public:
+    // Set directly by the device manager.
+    ChangeApprovalCallback changeApproval;
+    InfoModifiedCallback infoModified;
+    NotifierCallback notifier;
+
+private:
+    OperationErrorDelegate *_operationErrorDelegate = nullptr;
+    AuthDelegate *_authDelegate = nullptr;
+    __Device::_AuthBinder *_authBinder = nullptr;
+    QSharedPointer<__Device::_WrapLegacyCmdHandler> _legacyHandler;
+    QSharedPointer<__Device::_WrapRESTfulCmdHandler> _restfulHandler;
+    pInteractiveCmdRoutineHandle _checkAliveRoutine;
+    pInteractiveCmdRoutineHandle _userNumberRoutine;
+    pInteractiveCmdRoutineHandle _verifyRoutine;
+    pInteractiveCmdRoutineHandle _refreshRoutine;
+    pInteractiveCmdRoutineHandle _waitTimer;
+    pInteractiveCmdRoutineHandle _cryptoSessionRoutine;
+    int _cryptoSessionState = 0;
+    pInteractiveCmdRoutineHandle _alertStatusRoutine;
+    pInteractiveCmdRoutineHandle _deviceCtlInfoRoutine;
+    InteractiveCmdHandler::ReplyListener *_replyListener = nullptr;
+    InteractiveCmdHandler::ReplyCallback _replyCallback;
+    int _replyCodeCount = InteractiveCmdHandler::AllCodes;
+    std::array<qint32, InteractiveCmdHandler::MaxTrackedCodes> _replyCodes{};
+    bool _restfulActive = false;
+
+public:
+    // Set by the device manager while it applies stored data; suppresses the change callbacks.
+    bool storageUpdate = false;
+
+private:
+    int _deviceCtlFlags = 0;
+    QString _lastKnownModel;
+    QString _lastKnownVersion;
+    QSharedPointer<__Device::_WrapStatusHandler> _statusHandler;
     __Device::_InternalFilter *_internalFilter = nullptr;
+    // Parked in the wait timer's handle as its user pointer.
+    std::unique_ptr<_WaitAction> _waitAction;
+    // A record that arrives with model and version would complete the verification while the
+    // constructor still commits it, before the routines and the wait record exist.
+    bool _constructing = true;
 };

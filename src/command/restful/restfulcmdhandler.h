@@ -26,7 +26,7 @@ struct _ReplySink;
 //   5 token required, 6 wrong password, 7 function not implemented.
 // A request is refused (status 4) while one of its code is still open, when the validator
 // delegate says no, when no delegate is installed, and when its builder cannot send it.
-class RESTfulCmdHandler final : public InteractiveCmdHandler
+class RESTfulCmdHandler : public InteractiveCmdHandler
 {
 public:
     // The device's own default password of the Basic credentials, as a setting.

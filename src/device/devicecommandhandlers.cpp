@@ -1,0 +1,100 @@
+#include "device/device.h"
+
+#include <QDebug>
+
+#include "device/optvalidator.h"
+#include "device/wraplegacycmdhandler.h"
+#include "device/wraprestfulcmdhandler.h"
+#include "device/wrapstatushandler.h"
+#include "devopt/devicetype.h"
+#include "devopt/firmwarerequirementtable.h"
+
+namespace {
+
+// The firmware capability that opens the device's HTTPS API.
+constexpr int RestfulCommCapability = 641;
+
+enum RestfulError {
+    e_RestfulDisabled = 1,
+    e_WrongAuthPassword = 2,
+    e_TokenRequired = 5,
+};
+
+template <typename Wrapper>
+void installDeviceHooks(Wrapper &wrapper, Device *device)
+{
+    __Device::_DeviceHooks hooks;
+    hooks.replyListener = {&CallbackAdapters::forward<&Device::setReplyListener, InteractiveCmdHandler::ReplyListener *, int, const int *>, device};
+    hooks.replyCallback = {&CallbackAdapters::forward<&Device::setReplyCallback, const InteractiveCmdHandler::ReplyCallback &, int, const int *>, device};
+    hooks.statusHandler = {&CallbackAdapters::forward<&Device::statusHandler>, device};
+    wrapper.setDeviceHooks(hooks);
+    wrapper.setResultHook({&Device::_wrapCallbackEntry, device});
+}
+
+} // namespace
+
+QSharedPointer<__Device::_WrapLegacyCmdHandler> Device::_createLegacyHandler()
+{
+    auto handler = QSharedPointer<__Device::_WrapLegacyCmdHandler>::create(this);
+    installDeviceHooks(*handler, this);
+    return handler;
+}
+
+QSharedPointer<InteractiveCmdHandler> Device::commandHandler(int kind) const
+{
+    switch (kind) {
+    case e_LegacyHandler:
+        return _legacyHandler;
+    case e_PreferredHandler:
+        if (_restfulActive && _restfulHandler)
+            return _restfulHandler;
+        return _legacyHandler;
+    default:
+        return {};
+    }
+}
+
+QSharedPointer<SequenceHandler::StatusHandler> Device::statusHandler()
+{
+    if (!_statusHandler)
+        _statusHandler = QSharedPointer<__Device::_WrapStatusHandler>::create();
+    return _statusHandler;
+}
+
+bool Device::isRESTfulCommAllowed() const
+{
+    if (!_restfulCommEnable)
+        return false;
+    return DevOptDef::isSupportedByFirmware(modelType(), getInfo(DeviceInfo::e_Device_QdvVersion), RestfulCommCapability);
+}
+
+void Device::setupRESTfulHandler()
+{
+    if (_restfulHandler || !isRESTfulCommAllowed())
+        return;
+    auto handler = QSharedPointer<__Device::_WrapRESTfulCmdHandler>::create(this);
+    installDeviceHooks(*handler, this);
+    handler->setErrorCallback({&CallbackAdapters::forward<&Device::restfulErrorCallback, int>, this});
+    _restfulHandler = handler;
+    handler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder, _operationErrorDelegate));
+    handler->setIp(getInfo(DeviceInfo::e_Device_IP));
+    handler->setPort(DevDef::usesRestfulPort9440(modelType()) ? AlternateRestfulPort : RestfulPort);
+    qInfo() << "Device::setupRESTfulHandler" << getInfo(DeviceInfo::e_Device_IP) << handler->request().port;
+}
+
+void Device::restfulErrorCallback(int code)
+{
+    if (code == e_RestfulDisabled) {
+        _restfulActive = false;
+        return;
+    }
+    if (code < e_WrongAuthPassword || code > e_TokenRequired || !_authDelegate)
+        return;
+    const AuthResult answer = _authDelegate->requestPassword(this);
+    if (answer.status != 0 || !answer.accepted)
+        return;
+    _restfulAuthPassword = answer.password;
+    const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
+    preferred->setAuth(QStringLiteral("user"), answer.password);
+    preferred->getToken(modelDisplayName(modelType(), QString()));
+}

@@ -67,17 +67,12 @@ public:
 
     void setOwnReplyListener(InteractiveCmdHandler::ReplyListener *listener) override
     {
-        if (listener)
-            this->InteractiveCmdHandler::setReplyListener(listener, InteractiveCmdHandler::AllCodes, nullptr);
-        else
-            this->InteractiveCmdHandler::clearReplyListener();
+        // The base's own clear would call the override and reach the device's hook instead.
+        this->InteractiveCmdHandler::setReplyListener(listener, InteractiveCmdHandler::AllCodes, nullptr);
     }
     void setResultHook(const InteractiveCmdHandler::ReplyCallback &hook) override
     {
-        if (hook.function)
-            this->InteractiveCmdHandler::setReplyCallback(hook, InteractiveCmdHandler::AllCodes, nullptr);
-        else
-            this->InteractiveCmdHandler::clearReplyCallback();
+        this->InteractiveCmdHandler::setReplyCallback(hook, InteractiveCmdHandler::AllCodes, nullptr);
     }
 
     void detach()

@@ -1,0 +1,564 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "command/restful/restfulcmdhandler.h"
+#include "device/device.h"
+#include "device/deviceuserdata.h"
+#include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddevicerestapi.h"
+#include "support/testdevicemanager.h"
+#include "transport/rest/restfulreq.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+// Model names of the built-in table: the first allows the HTTPS API from 3.1.0 on, the second
+// never does.
+const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
+const QString LegacyModel = QStringLiteral("ZeloBeam-ZB-B8");
+
+Info *record(const QList<QPair<int, QString>> &entries)
+{
+    auto *info = new Device::DefaultDeviceInfo;
+    for (const auto &[index, text] : entries)
+        info->setValue(index, text);
+    return info;
+}
+
+void alive(Device *device, int state, const QString &id = QString())
+{
+    const Device::RoutineCallback path = device->aliveEventReceiver();
+    pInteractiveCmdRoutineEvent event = QSharedPointer<AliveStateEvent>::create(state, id);
+    path.function(path.context, &event);
+}
+
+void verified(Device *device, const QString &model, const QString &version)
+{
+    device->icrEventCallback(QSharedPointer<DeviceVerifyEvent>::create(model, version));
+}
+
+void refreshed(Device *device, const QByteArray &password, int displayLanguage = -1)
+{
+    auto event = QSharedPointer<DeviceInfoEvent>::create();
+    event->passwordData = password;
+    event->displayLanguage = displayLanguage;
+    device->icrEventCallback(event);
+}
+
+QString authorizationFor(const QString &password)
+{
+    RESTfulReq request(QString(), QString(), QString(), QString(), nullptr, nullptr, nullptr);
+    request.setAuthorization(QStringLiteral("user"), password);
+    return request.authorization;
+}
+
+// Every report a caller receives, as "<status>:<cmd>:<message>".
+struct Reports
+{
+    QStringList list;
+    static void collect(void *context, const QString &message, bool, int status, int cmd, int, const QByteArray *)
+    {
+        static_cast<Reports *>(context)->list.append(QStringLiteral("%1:%2:%3").arg(status).arg(cmd).arg(message));
+    }
+    InteractiveCmdHandler::ReplyCallback callback() { return {&Reports::collect, this}; }
+};
+
+class CountingRefresh final : public Device::InfoRefreshDelegate
+{
+public:
+    explicit CountingRefresh(QStringList *l) : log(l) {}
+    void refreshed(const QString &text, int index) override { log->append(QStringLiteral("%1=%2").arg(index).arg(text)); }
+    QStringList *log;
+};
+
+} // namespace
+
+// The device object over routine events as the routines deliver them, and over its command
+// handlers against a simulated device's HTTPS API.
+class tst_Device : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void construction_recordWithModelAndVersion();
+    void construction_placeholderAndEmptyAddress();
+    void verification_waitsUntilTypeAndVersionArrive();
+    void down_clearsWhatTheDeviceReported();
+    void idleStates_data();
+    void idleStates();
+    void cryptoSession_data();
+    void cryptoSession();
+    void setInfo_approvalAnswers_data();
+    void setInfo_approvalAnswers();
+    void setInfo_unchangedTextAndStorageUpdate();
+    void addressChange_data();
+    void addressChange();
+    void rollback_restoresAddressOnBothHandlers();
+    void dataRefresh_passwordAndLanguage();
+    void restfulHandler_settingAndFirmware_data();
+    void restfulHandler_settingAndFirmware();
+    void restfulSwitch_errorOneAndPassword();
+    void restfulSwitch_passwordErrorAsksAndFetchesToken();
+    void destruction_leavesHandlersInert();
+};
+
+void tst_Device::construction_recordWithModelAndVersion()
+{
+    // A record that already names model and version must not verify while the constructor
+    // runs (no routine exists yet); the verification follows the first up event at once.
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.61"}, {Info::e_Device_ID, "ID61"},
+                                               {Info::e_Device_FirmwareName, LegacyModel},
+                                               {Info::e_Device_QdvVersion, "2.0.0"}}),
+                                       false);
+    QVERIFY(!device->isTypeVersionVerified());
+    QVERIFY(!device->info()->isModified(-1));
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+    manager.notifications.clear();
+
+    alive(device, AliveStateEvent::Up);
+
+    QVERIFY(device->isOnline());
+    QVERIFY(device->isTypeVersionVerified());
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    for (const QList<QVariant> &w : std::as_const(waits))
+        QVERIFY(w.at(0).toInt() != Device::e_TypeVersionVerifying);
+    const qsizetype connected = manager.notifications.indexOf(QStringLiteral("0"));
+    const qsizetype verifiedAt = manager.notifications.indexOf(QStringLiteral("3"));
+    QVERIFY(connected >= 0);
+    QVERIFY(verifiedAt > connected);
+}
+
+void tst_Device::construction_placeholderAndEmptyAddress()
+{
+    TestDeviceManager manager;
+    Device *first = manager.addDevice(nullptr, false);
+    Device *second = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.62"}}), false);
+
+    QCOMPARE(first->ipNumber(), quint32(0));
+    QVERIFY(first->commandHandler(0)->ip().isEmpty());
+    QCOMPARE(second->ipNumber(), quint32(0x7F00003E));
+    QCOMPARE(second->commandHandler(0)->ip(), QStringLiteral("127.0.0.62"));
+    QVERIFY(first->placeholderNumber() > 0);
+    QVERIFY(second->placeholderNumber() > 0);
+    QVERIFY(first->placeholderNumber() != second->placeholderNumber());
+    QCOMPARE(first->getInfo(Info::e_Device_ID), QStringLiteral("Device %1").arg(first->placeholderNumber()));
+    QCOMPARE(first->idNumber(), quint32(0));
+
+    // The real id arriving with an up event gives the placeholder number back.
+    const int held = second->placeholderNumber();
+    alive(second, AliveStateEvent::Up, QStringLiteral("REAL62"));
+    QCOMPARE(second->getInfo(Info::e_Device_ID), QStringLiteral("REAL62"));
+    QCOMPARE(second->placeholderNumber(), -1);
+    QVERIFY(second->idNumber() != 0);
+    QVERIFY(manager.notifications.contains(QStringLiteral("6")));
+    Device *third = manager.addDevice(nullptr, false);
+    QCOMPARE(third->placeholderNumber(), held);
+}
+
+void tst_Device::verification_waitsUntilTypeAndVersionArrive()
+{
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.63"}}), false);
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+    QSignalSpy verifiedSpy(device, &Device::s_typeVersionVerified);
+
+    alive(device, AliveStateEvent::Up);
+    QCOMPARE(device->waitActionState(), int(Device::e_TypeVersionVerifying));
+    QVERIFY(waits.contains({Device::e_TypeVersionVerifying, true}));
+    QCOMPARE(verifiedSpy.count(), 0);
+
+    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    QVERIFY(waits.contains({Device::e_TypeVersionVerifying, false}));
+    QCOMPARE(verifiedSpy.count(), 1);
+    QCOMPARE(device->modelType(), 1);
+    QVERIFY(device->isFirmwareVersionAtLeast(QStringLiteral(" 2.0.0 ")));
+    QVERIFY(!device->isFirmwareVersionAtLeast(QStringLiteral("2.4.0")));
+
+    // Another report of the same values is no second verification.
+    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    QCOMPARE(verifiedSpy.count(), 1);
+}
+
+void tst_Device::down_clearsWhatTheDeviceReported()
+{
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.64"}}), false);
+    alive(device, AliveStateEvent::Up);
+    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    device->icrEventCallback(QSharedPointer<UserNumberEvent>::create(4));
+    device->icrEventCallback(QSharedPointer<ZpAlertStatusEvent>::create(true));
+    device->icrEventCallback(QSharedPointer<DeviceCtlInfoEvent>::create(QStringLiteral("ID64"), 16));
+    DevDef::DEVICE_FEATURE_LIST features;
+    features.setFeature(0, true);
+    DeviceUserData::setDeviceFeatureList(*device->info(), features);
+    alive(device, AliveStateEvent::Sleep);
+    QCOMPARE(device->getInfo(Info::e_Device_UserNumber), QStringLiteral("4"));
+    QVERIFY(device->info()->flag(Info::e_Device_Alert));
+    QCOMPARE(device->deviceCtlFlags(), 16);
+
+    QSignalSpy down(device, &Device::g_disconnected);
+    alive(device, AliveStateEvent::Down);
+
+    QCOMPARE(down.count(), 1);
+    QVERIFY(!device->isOnline());
+    QVERIFY(device->isAwake());
+    QVERIFY(!device->info()->flag(Info::e_Device_Alert));
+    QVERIFY(!device->isTypeVersionVerified());
+    QVERIFY(device->getInfo(Info::e_Device_QdvVersion).isEmpty());
+    QVERIFY(device->getInfo(Info::e_Device_FirmwareName).isEmpty());
+    QCOMPARE(device->getInfo(Info::e_Device_UserNumber), QStringLiteral("0"));
+    QCOMPARE(device->deviceCtlFlags(), 0);
+    QVERIFY(DeviceUserData::getDeviceFeatureList(*device->info()).isEmpty());
+    QCOMPARE(device->lastKnownModel(), LegacyModel);
+    QCOMPARE(device->lastKnownVersion(), QStringLiteral("2.0.0"));
+
+    // Down during a verification wait ends the wait without announcing it; the next up starts a
+    // new one.
+    alive(device, AliveStateEvent::Up);
+    QCOMPARE(device->waitActionState(), int(Device::e_TypeVersionVerifying));
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+    alive(device, AliveStateEvent::Down);
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    QVERIFY(!waits.contains({Device::e_TypeVersionVerifying, false}));
+    alive(device, AliveStateEvent::Up);
+    QCOMPARE(device->waitActionState(), int(Device::e_TypeVersionVerifying));
+}
+
+void tst_Device::idleStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("awake");
+    QTest::addColumn<bool>("idleSignal");
+
+    QTest::newRow("sleep is online and not awake") << int(AliveStateEvent::Sleep) << true << false << true;
+    QTest::newRow("awake is online and awake") << int(AliveStateEvent::Awake) << true << true << true;
+    QTest::newRow("an unknown state changes nothing") << 7 << false << true << false;
+}
+
+void tst_Device::idleStates()
+{
+    QFETCH(int, state);
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.65"}}), false);
+    QSignalSpy idle(device, &Device::s_idleModeStateChanged);
+
+    alive(device, state);
+
+    QTEST(device->isOnline(), "online");
+    QTEST(device->isAwake(), "awake");
+    QTEST(idle.count() == 1, "idleSignal");
+}
+
+void tst_Device::cryptoSession_data()
+{
+    QTest::addColumn<int>("endState");
+    QTest::addColumn<bool>("refreshes");
+
+    QTest::newRow("established ends the wait and refreshes") << 2 << true;
+    QTest::newRow("no session only ends the wait") << 0 << false;
+}
+
+void tst_Device::cryptoSession()
+{
+    QFETCH(int, endState);
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.66"}}), false);
+    alive(device, AliveStateEvent::Up);
+    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+
+    device->icrEventCallback(QSharedPointer<CryptoSessionEvent>::create(1));
+    QCOMPARE(device->waitActionState(), int(Device::e_CryptoSessionNegotiating));
+    QVERIFY(waits.contains({Device::e_CryptoSessionNegotiating, true}));
+
+    QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    static QStringList logged;
+    logged.clear();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged.append(text); });
+    device->icrEventCallback(QSharedPointer<CryptoSessionEvent>::create(endState));
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(device->cryptoSessionState(), endState);
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    QVERIFY(waits.contains({Device::e_CryptoSessionNegotiating, false}));
+    const bool refreshed = std::any_of(logged.cbegin(), logged.cend(),
+                                       [](const QString &l) { return l.startsWith(QStringLiteral("Device::refreshInfo")); });
+    QTEST(refreshed, "refreshes");
+}
+
+void tst_Device::setInfo_approvalAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("0 goes on and is told afterwards") << 0 << true << QString();
+    QTest::newRow("1 refuses silently") << 1 << false << QString();
+    QTest::newRow("3 refuses silently") << 3 << false << QString();
+    QTest::newRow("2 refuses with a report to the caller") << 2 << false << QStringLiteral("4:-1:No permission.");
+    QTest::newRow("an unknown answer goes on") << 9 << true << QString();
+}
+
+void tst_Device::setInfo_approvalAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, applied);
+    QFETCH(QString, report);
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.67"}, {Info::e_Device_Description, "old"}}), false);
+    Reports reports;
+    device->commandHandler(Device::e_PreferredHandler)->setReplyCallback(reports.callback(), -1, nullptr);
+    manager.approvalAnswer = answer;
+
+    QCOMPARE(device->setInfo(Info::e_Device_Description, QStringLiteral("new")), applied);
+
+    QCOMPARE(device->getInfo(Info::e_Device_Description), applied ? QStringLiteral("new") : QStringLiteral("old"));
+    QCOMPARE(manager.approvals.size(), applied ? 2 : 1);
+    QCOMPARE(manager.approvals.first().phase, 1);
+    QCOMPARE(manager.approvals.first().oldText, QStringLiteral("old"));
+    QCOMPARE(manager.approvals.first().newText, QStringLiteral("new"));
+    if (applied)
+        QCOMPARE(manager.approvals.last().phase, 0);
+    QCOMPARE(manager.infoModifiedCount, applied ? 1 : 0);
+    QCOMPARE(reports.list, report.isEmpty() ? QStringList() : QStringList{report});
+}
+
+void tst_Device::setInfo_unchangedTextAndStorageUpdate()
+{
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.68"}, {Info::e_Device_Description, "same"}}), false);
+    QStringList refreshLog;
+    device->setInfoRefreshDelegate(new CountingRefresh(&refreshLog));
+    manager.approvalAnswer = Device::RefuseChange;
+
+    // The unchanged text asks nobody and is still committed and repainted.
+    QVERIFY(device->setInfo(Info::e_Device_Description, QStringLiteral("same")));
+    QVERIFY(manager.approvals.isEmpty());
+    QCOMPARE(refreshLog, QStringList{QStringLiteral("15=same")});
+
+    // Stored data applied by the manager passes no approval and marks nothing for it.
+    device->storageUpdate = true;
+    QVERIFY(device->setInfo(Info::e_Device_Description, QStringLiteral("stored")));
+    device->storageUpdate = false;
+    QVERIFY(manager.approvals.isEmpty());
+    QCOMPARE(manager.infoModifiedCount, 0);
+    QCOMPARE(device->getInfo(Info::e_Device_Description), QStringLiteral("stored"));
+
+    // An empty user number is stored as "0"; a refused empty id keeps the old one.
+    device->_commitInfo(Info::e_Device_UserNumber, QString());
+    QCOMPARE(device->getInfo(Info::e_Device_UserNumber), QStringLiteral("0"));
+}
+
+void tst_Device::addressChange_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("takenDown");
+
+    QTest::newRow("a new address takes an online device down") << QStringLiteral("127.0.0.69") << true;
+    QTest::newRow("a first address takes nothing down") << QString() << false;
+}
+
+void tst_Device::addressChange()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, takenDown);
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, from}}), true);
+    alive(device, AliveStateEvent::Up);
+    verified(device, RestfulModel, QStringLiteral("3.1.0"));
+    refreshed(device, QByteArrayLiteral("pw"));
+    const QSharedPointer<InteractiveCmdHandler> restful = device->commandHandler(Device::e_PreferredHandler);
+    QVERIFY(restful->isRESTful());
+    // The legacy handler is the preferred one again, but the RESTful one keeps its credentials.
+    device->restfulErrorCallback(1);
+    QVERIFY(!device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+    restful->setAuth(QStringLiteral("user"), QStringLiteral("secret"));
+    QSignalSpy passwordState(device, &Device::s_passwordStateChanged);
+
+    QVERIFY(device->setInfo(Info::e_Device_IP, QStringLiteral("127.0.0.70")));
+
+    QCOMPARE(device->commandHandler(0)->ip(), QStringLiteral("127.0.0.70"));
+    QCOMPARE(restful->ip(), QStringLiteral("127.0.0.70"));
+    QCOMPARE(device->ipNumber(), quint32(0x7F000046));
+    QCOMPARE(device->isOnline(), !takenDown);
+    QCOMPARE(passwordState.count() > 0, takenDown);
+    QCOMPARE(restful->authInfo(), takenDown ? authorizationFor(QString()) : authorizationFor(QStringLiteral("secret")));
+}
+
+void tst_Device::rollback_restoresAddressOnBothHandlers()
+{
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.71"}, {Info::e_Device_Description, "desc"}}), true);
+    alive(device, AliveStateEvent::Up);
+    verified(device, RestfulModel, QStringLiteral("3.1.0"));
+    refreshed(device, QByteArrayLiteral("pw"));
+    const QSharedPointer<InteractiveCmdHandler> restful = device->commandHandler(Device::e_PreferredHandler);
+    QVERIFY(restful->isRESTful());
+
+    // A description edit alone is just undone.
+    device->setInfo(Info::e_Device_Description, QStringLiteral("edited"));
+    device->rollbackAllChanges();
+    QCOMPARE(device->getInfo(Info::e_Device_Description), QStringLiteral("desc"));
+    QVERIFY(device->isOnline());
+
+    device->setInfo(Info::e_Device_IP, QStringLiteral("127.0.0.72"));
+    alive(device, AliveStateEvent::Up);
+    restful->setAuth(QStringLiteral("user"), QStringLiteral("secret"));
+    device->rollbackAllChanges();
+
+    QCOMPARE(device->getInfo(Info::e_Device_IP), QStringLiteral("127.0.0.71"));
+    QCOMPARE(device->commandHandler(0)->ip(), QStringLiteral("127.0.0.71"));
+    QCOMPARE(restful->ip(), QStringLiteral("127.0.0.71"));
+    QCOMPARE(device->ipNumber(), quint32(0x7F000047));
+    QCOMPARE(restful->authInfo(), authorizationFor(QString()));
+    QVERIFY(!device->isOnline());
+}
+
+void tst_Device::dataRefresh_passwordAndLanguage()
+{
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.73"}}), false);
+    alive(device, AliveStateEvent::Up);
+    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    device->_commitInfo(Info::e_Device_DisplayLanguage, QStringLiteral("5"));
+
+    refreshed(device, QByteArrayLiteral("pw\0junk"));
+    QCOMPARE(device->getInfo(Info::e_Device_PasswordData), QStringLiteral("pw"));
+    QVERIFY(device->isRESTfulActive());
+    // A refresh that did not read the language leaves the one a reply gave.
+    QCOMPARE(device->getInfo(Info::e_Device_DisplayLanguage), QStringLiteral("5"));
+
+    QSignalSpy passwordState(device, &Device::s_passwordStateChanged);
+    refreshed(device, QByteArray(), 2);
+    QVERIFY(device->getInfo(Info::e_Device_PasswordData).isEmpty());
+    QVERIFY(!device->isRESTfulActive());
+    QCOMPARE(passwordState.count(), 1);
+    QCOMPARE(device->getInfo(Info::e_Device_DisplayLanguage), QStringLiteral("2"));
+}
+
+void tst_Device::restfulHandler_settingAndFirmware_data()
+{
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("created");
+
+    QTest::newRow("setting off: never") << false << RestfulModel << QStringLiteral("3.1.0") << false;
+    QTest::newRow("firmware below the gate") << true << RestfulModel << QStringLiteral("3.0.9") << false;
+    QTest::newRow("a type without the API") << true << LegacyModel << QStringLiteral("9.0.0") << false;
+    QTest::newRow("setting on and firmware at the gate") << true << RestfulModel << QStringLiteral("v3.1.0") << true;
+}
+
+void tst_Device::restfulHandler_settingAndFirmware()
+{
+    QFETCH(bool, setting);
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    QFETCH(bool, created);
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.74"}}), setting);
+    alive(device, AliveStateEvent::Up);
+    verified(device, model, version);
+    refreshed(device, QByteArrayLiteral("pw"));
+
+    QVERIFY(device->isRESTfulActive());
+    QCOMPARE(device->hasRESTfulHandler(), created);
+    const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
+    QCOMPARE(preferred->isRESTful(), created);
+    QVERIFY(device->commandHandler(0)->handlerKind() == InteractiveCmdHandler::e_Legacy);
+    QVERIFY(!device->commandHandler(2));
+    if (created) {
+        const auto *restful = static_cast<RESTfulCmdHandler *>(preferred.data());
+        QCOMPARE(restful->ip(), QStringLiteral("127.0.0.74"));
+        // This type keeps its API on the standard port.
+        QCOMPARE(restful->request().port, Device::RestfulPort);
+        QCOMPARE(preferred->statusHandler(), device->commandHandler(0)->statusHandler());
+    }
+
+    // Kept over an offline period.
+    alive(device, AliveStateEvent::Down);
+    QCOMPARE(device->hasRESTfulHandler(), created);
+}
+
+void tst_Device::restfulSwitch_errorOneAndPassword()
+{
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.75"}}), true);
+    alive(device, AliveStateEvent::Up);
+    verified(device, RestfulModel, QStringLiteral("3.1.0"));
+    Reports reports;
+    // Registered while the legacy handler is preferred.
+    device->commandHandler(Device::e_PreferredHandler)->setReplyCallback(reports.callback(), -1, nullptr);
+
+    refreshed(device, QByteArrayLiteral("pw"));
+    const QSharedPointer<InteractiveCmdHandler> restful = device->commandHandler(Device::e_PreferredHandler);
+    QVERIFY(restful->isRESTful());
+    restful->report(QStringLiteral("done"), false, 2, 58, 1, nullptr);
+    QCOMPARE(reports.list, QStringList{QStringLiteral("2:58:[RESTful] done")});
+
+    device->restfulErrorCallback(1);
+    QVERIFY(!device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+    device->restfulErrorCallback(7);
+    QVERIFY(!device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+    refreshed(device, QByteArrayLiteral("pw"));
+    QVERIFY(device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+}
+
+void tst_Device::restfulSwitch_passwordErrorAsksAndFetchesToken()
+{
+    SimulatedDevice legacy;
+    QVERIFY(legacy.start());
+    SimulatedDeviceRestApi api(legacy.sharedState(), legacy.address());
+    QVERIFY(api.listen(SimulatedDeviceRestApi::DefaultPort));
+    api.state().password = QStringLiteral("given");
+
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, legacy.address().toString()}}), true);
+    alive(device, AliveStateEvent::Up);
+    verified(device, RestfulModel, QStringLiteral("3.1.0"));
+    refreshed(device, QByteArrayLiteral("pw"));
+    const QSharedPointer<InteractiveCmdHandler> restful = device->commandHandler(Device::e_PreferredHandler);
+    QVERIFY(restful->isRESTful());
+
+    // A cancelled prompt changes nothing.
+    const QString before = restful->authInfo();
+    manager.authAnswer = {QStringLiteral("given"), 1, true};
+    device->restfulErrorCallback(2);
+    QCOMPARE(manager.passwordRequests, 1);
+    QCOMPARE(restful->authInfo(), before);
+    QCOMPARE(api.peer().requests().size(), 0);
+
+    manager.authAnswer = {QStringLiteral("given"), 0, true};
+    device->restfulErrorCallback(5);
+    QCOMPARE(manager.passwordRequests, 2);
+    QCOMPARE(restful->authInfo(), authorizationFor(QStringLiteral("given")));
+    QTRY_COMPARE_WITH_TIMEOUT(api.peer().requests().size(), 1, 10000);
+    const HttpsPeer::Request token = api.peer().requests().first();
+    QVERIFY(token.target.contains("getToken"));
+    QCOMPARE(token.header("auth"), QByteArrayLiteral("given"));
+}
+
+void tst_Device::destruction_leavesHandlersInert()
+{
+    // A caller that keeps a handler past the device's end must not reach it.
+    QSharedPointer<InteractiveCmdHandler> kept;
+    Reports reports;
+    {
+        TestDeviceManager manager;
+        Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.76"}}), false);
+        kept = device->commandHandler(Device::e_PreferredHandler);
+        kept->setReplyCallback(reports.callback(), -1, nullptr);
+    }
+    QVERIFY(!kept->owner());
+    QVERIFY(!kept->statusHandler());
+    kept->report(QStringLiteral("late"), false, 2, 58, 1, nullptr);
+    kept->setReplyCallback(reports.callback(), -1, nullptr);
+    QVERIFY(reports.list.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Device)
+#include "tst_device.moc"

@@ -4,6 +4,8 @@
 #include "command/restful/restfulcmdhandler.h"
 #include "device/device.h"
 #include "device/deviceuserdata.h"
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "device/routines/routinequeryhandler.h"
 #include "peers/device/simulateddevice.h"
 #include "peers/device/simulateddevicerestapi.h"
 #include "support/testdevicemanager.h"
@@ -64,6 +66,19 @@ struct Reports
     InteractiveCmdHandler::ReplyCallback callback() { return {&Reports::collect, this}; }
 };
 
+// The routines of these tests send nothing: the tests play the routines' events themselves.
+class NoQueries final : public __InteractiveCmdRoutineHandler::RoutineQueryHandlerFactory
+{
+public:
+    __InteractiveCmdRoutineHandler::pRoutineQueryHandler createQueryHandler(
+        const QSharedPointer<Comm> &, CmdValidator::ValidatorDelegate *validator,
+        const __InteractiveCmdRoutineHandler::RoutineQueryHandler::ReplyCallback &) override
+    {
+        delete validator;
+        return {};
+    }
+};
+
 class CountingRefresh final : public Device::InfoRefreshDelegate
 {
 public:
@@ -80,7 +95,11 @@ class tst_Device : public QObject
 {
     Q_OBJECT
 
+    NoQueries noQueries;
+
 private Q_SLOTS:
+    void initTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(&noQueries); }
+    void cleanupTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr); }
     void construction_recordWithModelAndVersion();
     void construction_placeholderAndEmptyAddress();
     void verification_waitsUntilTypeAndVersionArrive();

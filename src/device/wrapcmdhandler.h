@@ -81,6 +81,8 @@ public:
         this->setValidatorDelegate(nullptr);
         setOwnReplyListener(nullptr);
         setResultHook({});
+        // Device errors are delivered a loop pass later and must not find the device gone.
+        this->setErrorCallback({});
         _hooks = {};
         this->dispose();
     }

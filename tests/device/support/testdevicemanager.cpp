@@ -159,3 +159,11 @@ bool TestDeviceManager::releaseUpEvents()
     }
     return released;
 }
+
+int TestDeviceManager::heldUpEventCount() const
+{
+    int count = 0;
+    for (const QSharedPointer<HoldingFilter> &filter : _filters)
+        count += int(filter->held.size());
+    return count;
+}

@@ -45,6 +45,7 @@ public:
 
     // Accepts every up event the filter holds; false when none was held.
     bool releaseUpEvents();
+    int heldUpEventCount() const;
 
     // What the approval answers before a change.
     int approvalAnswer = Device::ApproveChange;

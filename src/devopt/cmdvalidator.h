@@ -11,10 +11,23 @@
 class CmdValidator
 {
 public:
+    // Why a device refused an operation before it was sent. Callers that treat one kind of
+    // refusal differently decide on this code, never on the (translated) message.
+    enum RefusalReason {
+        e_NoReason = -1,
+        e_RefusedOffline = 0,
+        e_RefusedProgramTooOld = 1,
+        e_RefusedNotPossible = 2,
+        e_RefusedNoPermission = 3,
+        e_RefusedSettingsAccess = 4,
+        e_RefusedBusy = 5,
+    };
+
     struct Verdict
     {
         QString message; // why the operation is refused, for the caller's report; may be empty
         bool accepted = false;
+        int reason = e_NoReason; // a RefusalReason when the rules refused for a known reason
     };
 
     class ValidatorDelegate

@@ -27,8 +27,8 @@ constexpr int Wait = 8000;
 
 class Validator final : public CmdValidator::ValidatorDelegate {
 public:
-    explicit Validator(bool accept = true, const QString &message = QString())
-        : _verdict { message, accept }
+    explicit Validator(bool accept = true, const QString &message = QString(), int reason = CmdValidator::e_NoReason)
+        : _verdict { message, accept, reason }
     {
     }
     CmdValidator::Verdict validate(bool query, bool restful, int optionId, int subOperationId) override
@@ -349,10 +349,15 @@ private Q_SLOTS:
         QCOMPARE(refusing->asked.last().query, false);
         QCOMPARE(refusing->asked.last().optionId, 76);
 
-        // A password mismatch holds back changes but not the read-type actions.
-        _handler->setDelegate(new Validator(false, getGeneralErrorMsg(6)));
+        // Missing settings access holds back changes but not the read-type actions.
+        _handler->setDelegate(new Validator(false, getGeneralErrorMsg(6), CmdValidator::e_RefusedSettingsAccess));
         QCOMPARE(run(port, DX::e_ActionZeloConfigurationSet, "c").last().status, int(DX::StatusRefused));
         QCOMPARE(run(port, DX::e_ActionRfidLoginListRetrieve).last().status, int(DX::StatusSucceeded));
+        QCOMPARE(_device->connectionCount(), 1);
+
+        // The exemption follows the reason, not a message that happens to read the same.
+        _handler->setDelegate(new Validator(false, getGeneralErrorMsg(6), CmdValidator::e_RefusedNoPermission));
+        QCOMPARE(run(port, DX::e_ActionRfidLoginListRetrieve).last().status, int(DX::StatusRefused));
         QCOMPARE(_device->connectionCount(), 1);
     }
 

@@ -22,7 +22,6 @@ namespace {
 // General error codes of the command layer.
 constexpr unsigned GeneralErrorConnectFailed = 3;
 constexpr unsigned GeneralErrorSomethingWrong = 5;
-constexpr unsigned GeneralErrorPasswordMismatch = 6;
 constexpr unsigned GeneralErrorWrongArgs = 15;
 // The status code of a refused signage password.
 constexpr unsigned SignagePasswordRefused = 7;
@@ -231,7 +230,8 @@ bool DataExchangeHandler::checkPoint(int action)
         = validator->validate(operation.accessKind() == Operation::rd, false, def.optionId, def.subOperationId);
     if (verdict.accepted)
         return true;
-    if (def.readType && verdict.message == getGeneralErrorMsg(GeneralErrorPasswordMismatch))
+    // Reading needs no settings access; every other refusal holds for reads too.
+    if (def.readType && verdict.reason == CmdValidator::e_RefusedSettingsAccess)
         return true;
     report(verdict.message, true, StatusRefused, def.optionId, def.subOperationId, nullptr);
     return false;

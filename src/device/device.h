@@ -12,6 +12,7 @@
 #include "device/deviceeventfilter.h"
 #include "device/deviceinfo.h"
 #include "device/deviceoptctrl.h"
+#include "device/deviceuserdata.h"
 #include "device/devicetype.h"
 #include "device/routines/interactivecmdroutineevent.h"
 #include "device/routines/interactivecmdroutinehandle.h"
@@ -237,7 +238,47 @@ public:
     bool isRESTfulActive() const { return _restfulActive; }
     bool hasRESTfulHandler() const { return bool(_restfulHandler); }
 
-    // Feature tests: pure reads of what this device can do (devicefeatures.cpp).
+    // Feature tests: pure reads of what this device can do (devicefeatures.cpp). Pages show, hide
+    // or disable a function by them. Each asks, in its own fixed order, the feature list the
+    // device sent, the firmware table (by type and QDV version), the preferred handler's support
+    // table and fixed rules by type; none of them contacts the device.
+    DeviceUserData::DeviceFeatureList getDeviceFeatureList() const;
+    // Whether the feature list names the feature (found) and what it says; a feature it does not
+    // name reads false, except the USB dongle status, which older firmware has without saying so.
+    bool deviceFeature(int index, bool *found = nullptr) const;
+    bool isVersionCompatible() const;
+    bool isAesPasswordSupported() const;
+    bool isPresentAgreementSupported() const;
+    bool isCapability671Supported() const;
+    bool isCapability663Supported() const;
+    bool isLogDownloadSupported() const;
+    bool isLoginSettingSupported() const;
+    bool isSleepTimerSupported() const;
+    bool isDeviceFeatureListSupported() const;
+    bool isLiveReceiverSupported() const;
+    bool isSignageSettingSupported() const;
+    bool isScheduledRebootSupported() const;
+    bool isHomeScreenConfigSupported() const;
+    bool isHomeScreenCustomBackgroundSupported() const;
+    bool isRfidLoginSupported() const;
+    bool isCmdProtoEncryptSupported() const;
+    bool isDynamicTimezoneListSupported() const;
+    bool isMirroringTrafficMonitorSupported() const;
+    bool isScreenLockStateSupported() const;
+    bool isZpAlertSupported() const;
+    bool isDsServiceSupported() const;
+    bool isMiracastSettingSupported() const;
+    bool isMiracastPasswordSupported() const;
+    bool isScreenLockSupported() const;
+    bool isAudioSettingSupported() const;
+    bool isAudioSampleRateSupported() const;
+    bool isAppStatusSupported() const;
+    bool isZpLiveHubSupported() const;
+    bool isZpLiveScreenSupported() const;
+    bool isBlueLightFilterSupported() const;
+    bool isKickstickStatusSupported() const;
+    bool isDisableWifiBluetoothDriverSupported() const;
+    bool isIndependentWirelessNetworkConfigureSupported() const;
 
     // Settings access and the checks made before every operation (settingsaccess.cpp).
     // Each setter deletes the previous delegate and keeps the new one (null allowed).

@@ -202,7 +202,7 @@ private Q_SLOTS:
         InteractiveCmdRoutineHandler handler(0);
         InteractiveCmdRoutineHandler other(0);
         Log log;
-        QVERIFY(handler.createHandle({}).isNull());
+        QVERIFY(handler.createHandle(QSharedPointer<Comm>()).isNull());
         QVERIFY(!handler.install({}, nullptr, new ProbeReceiver));
 
         const pInteractiveCmdRoutineHandle h = probe(handler, &log, QStringLiteral("a"), 60000);
@@ -242,6 +242,27 @@ private Q_SLOTS:
         running.reset();
         delete handler;
         QCOMPARE(log.count("r:stop"), 1);
+    }
+
+    void shutdownEndsTheWorkerButKeepsTheHandler()
+    {
+        InteractiveCmdRoutineHandler handler(0);
+        Log log;
+        const pInteractiveCmdRoutineHandle running = probe(handler, &log, QStringLiteral("r"), 10);
+        handler.start(running);
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("r:exec") >= 1, 10000);
+        handler.shutdown();
+        QCOMPARE(log.count("r:stop"), 1);
+        const int runs = log.count("r:exec");
+
+        // Late callers at the end of the program find a handler that does nothing.
+        const pInteractiveCmdRoutineHandle late = probe(handler, &log, QStringLiteral("late"), 10);
+        handler.start(late);
+        handler.start(running);
+        handler.shutdown();
+        QTest::qWait(50);
+        QCOMPARE(log.count("r:exec"), runs);
+        QCOMPARE(log.count("late:exec"), 0);
     }
 
     void eventsOfOneClassLeaveOnePerTick()

@@ -1,5 +1,7 @@
 #include "device/routines/interactivecmdroutinehandler.h"
 
+#include "command/legacy/legacycmdhandler.h"
+#include "device/routines/legacyroutinequeryhandler.h"
 #include "device/routines/routinehandle.h"
 #include "device/routines/routineholder.h"
 #include "device/routines/timerroutine.h"
@@ -47,6 +49,20 @@ InteractiveCmdRoutineHandler::~InteractiveCmdRoutineHandler()
 SocketManagerUV::LoopContext InteractiveCmdRoutineHandler::loopContext() const
 {
     return _holder->loopContext();
+}
+
+void InteractiveCmdRoutineHandler::shutdown()
+{
+    _holder->shutdown();
+}
+
+pInteractiveCmdRoutineHandle InteractiveCmdRoutineHandler::createHandle(InteractiveCmdHandler *handler) const
+{
+    // A RESTful device is watched over its HTTPS API, never by these routines.
+    if (!handler || handler->isRESTful())
+        return {};
+    const auto *legacy = dynamic_cast<const LegacyCmdHandler *>(handler);
+    return legacy ? createHandle(legacy->comm()) : pInteractiveCmdRoutineHandle();
 }
 
 pInteractiveCmdRoutineHandle InteractiveCmdRoutineHandler::createHandle(const QSharedPointer<Comm> &comm) const
@@ -206,7 +222,8 @@ void InteractiveCmdRoutineHandler::setQueryHandlerFactory(RoutineQueryHandlerFac
 
 RoutineQueryHandlerFactory *InteractiveCmdRoutineHandler::queryHandlerFactory()
 {
-    return installedQueryFactory.load();
+    RoutineQueryHandlerFactory *factory = installedQueryFactory.load();
+    return factory ? factory : LegacyRoutineQueryHandlerFactory::instance();
 }
 
 DeviceRoutineHandler *DeviceRoutineHandler::instance()

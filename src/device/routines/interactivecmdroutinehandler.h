@@ -8,6 +8,7 @@
 #include "transport/socket/managedsocketinterface.h"
 
 class Comm;
+class InteractiveCmdHandler;
 
 namespace __InteractiveCmdRoutineHandler {
 class RoutineHolder;
@@ -37,7 +38,10 @@ public:
     InteractiveCmdRoutineHandler(const InteractiveCmdRoutineHandler &) = delete;
     InteractiveCmdRoutineHandler &operator=(const InteractiveCmdRoutineHandler &) = delete;
 
-    // A device-routine handle over the device's legacy channel; empty without a channel.
+    // A device-routine handle over the channel of the device's legacy command handler (the
+    // device's commandHandler(0)); empty for a RESTful handler or none.
+    pInteractiveCmdRoutineHandle createHandle(InteractiveCmdHandler *handler) const;
+    // The same over a channel given directly; empty without a channel.
     pInteractiveCmdRoutineHandle createHandle(const QSharedPointer<Comm> &comm) const;
 
     bool installCheckAlive(const pInteractiveCmdRoutineHandle &handle, const Callback &callback);
@@ -73,10 +77,16 @@ public:
     // Device routines installed from now on use this period instead of their own (0: their own).
     void setPeriodOverride(int msecs) { _periodOverride = msecs; }
     // Where every handler's routines get their query handlers; not owned, outlives the handlers.
+    // Null goes back to the legacy command engine's factory, the one in use by default.
     static void setQueryHandlerFactory(__InteractiveCmdRoutineHandler::RoutineQueryHandlerFactory *factory);
     static __InteractiveCmdRoutineHandler::RoutineQueryHandlerFactory *queryHandlerFactory();
 
     SocketManagerUV::LoopContext loopContext() const;
+
+    // Ends the worker thread before the program ends: running routines are taken down (their
+    // owners hear nothing more) and actions queued from now on are dropped. The handler object
+    // itself stays, so late callers are harmless.
+    void shutdown();
 
     using Delegate = __InteractiveCmdRoutineHandler::RoutineExecDelegate;
     using Receiver = __InteractiveCmdRoutineHandler::RoutineExecResultReceiver;

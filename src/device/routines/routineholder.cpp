@@ -396,11 +396,7 @@ RoutineHolder::RoutineHolder(int dispatchDelayMs)
 
 RoutineHolder::~RoutineHolder()
 {
-    disconnect(_timer, nullptr, this, nullptr);
-    QMetaObject::invokeMethod(_agent, &RoutineAgent::slot_onExit, Qt::QueuedConnection);
-    _thread->wait();
-    // Receivers of routines taken down on the way out were handed back to this thread.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shutdown();
     delete _timer;
     delete _agent;
     delete _thread;
@@ -411,9 +407,29 @@ SocketManagerUV::LoopContext RoutineHolder::loopContext() const
     return {_agent->loop(), _thread};
 }
 
+void RoutineHolder::shutdown()
+{
+    InteractiveCmdRoutineHandleActionList dropped;
+    {
+        QMutexLocker locker(&_mutex);
+        if (_stopped)
+            return;
+        _stopped = true;
+        dropped.swap(_pending);
+    }
+    disconnect(_timer, nullptr, this, nullptr);
+    _timer->stop();
+    QMetaObject::invokeMethod(_agent, &RoutineAgent::slot_onExit, Qt::QueuedConnection);
+    _thread->wait();
+    // Receivers of routines taken down on the way out were handed back to this thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void RoutineHolder::queue(int kind, const pInteractiveCmdRoutineHandle &handle)
 {
     QMutexLocker locker(&_mutex);
+    if (_stopped)
+        return;
     _pending.append({kind, handle});
     if (_scheduled)
         return;

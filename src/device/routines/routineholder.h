@@ -55,7 +55,11 @@ public:
     explicit RoutineHolder(int dispatchDelayMs = DefaultDispatchDelayMs);
     ~RoutineHolder() override;
 
+    // Ignored once the holder is shut down.
     void queue(int kind, const pInteractiveCmdRoutineHandle &handle);
+    // Takes every routine down and ends the worker thread; later actions are dropped. Called by
+    // the destructor, or earlier for a holder that lives until the process ends.
+    void shutdown();
     SocketManagerUV::LoopContext loopContext() const;
     QThread *workerThread() const { return _thread; }
     RoutineAgent *agent() const { return _agent; }
@@ -71,6 +75,7 @@ private:
     QMutex _mutex;
     InteractiveCmdRoutineHandleActionList _pending;
     bool _scheduled = false;
+    bool _stopped = false;
 };
 
 } // namespace __InteractiveCmdRoutineHandler

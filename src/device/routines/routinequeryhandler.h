@@ -33,8 +33,9 @@ public:
 
 using pRoutineQueryHandler = QSharedPointer<RoutineQueryHandler>;
 
-// Makes the routines' query handlers. The legacy command side installs its factory once
-// (InteractiveCmdRoutineHandler::setQueryHandlerFactory); until then routines send nothing.
+// Makes the routines' query handlers. The routine handlers use the legacy command engine's
+// (LegacyRoutineQueryHandlerFactory) unless another factory is installed
+// (InteractiveCmdRoutineHandler::setQueryHandlerFactory), as tests do with scripted devices.
 class RoutineQueryHandlerFactory
 {
 public:

@@ -1,9 +1,21 @@
 #include "core/startup.h"
+#include "device/routines/interactivecmdroutinehandler.h"
 
 int main(int argc, char *argv[])
 {
+    StartupSeams seams;
+    // Both routine threads run from start-up, so the first device and the first routine timer
+    // find them ready; they are taken down before the application object goes.
+    seams.startBackground = [] {
+        InstantRoutineHandler::instance();
+        DeviceRoutineHandler::instance();
+    };
+    seams.stopBackground = [] {
+        DeviceRoutineHandler::instance()->shutdown();
+        InstantRoutineHandler::instance()->shutdown();
+    };
     // The login dialog and the main window plug in here once they exist; until then the program
     // runs every start-up step and ends.
-    Startup startup(StartupSeams{});
+    Startup startup(std::move(seams));
     return startup.run(argc, argv);
 }

@@ -60,6 +60,19 @@ int Startup::run(int &argc, char **argv)
     }
     g_guard = &guard;
 
+    if (_seams.startBackground)
+        _seams.startBackground();
+    // Every way out from here ends the worker threads while the application object still exists.
+    struct BackgroundStop
+    {
+        const std::function<void()> &stop;
+        ~BackgroundStop()
+        {
+            if (stop)
+                stop();
+        }
+    } backgroundStop{_seams.stopBackground};
+
     // Qt 6 converts 8-bit text, translations and the locale as UTF-8 already: no codec step.
     _applyLookAndFeel(app);
     _loadStyleSheet(app);

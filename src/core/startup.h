@@ -22,6 +22,11 @@ struct StartupSeams
     std::function<int(LoginHandler *)> runLoginDialog;
     // Builds the main window with no parent; start-up shows it and runs the event loop.
     std::function<std::unique_ptr<QWidget>()> createMainWindow;
+    // Starts the program's worker threads (the routine handlers) once this is the running
+    // instance and the log is set up; stopBackground ends them on the way out, after the main
+    // window is gone and before the application object goes.
+    std::function<void()> startBackground;
+    std::function<void()> stopBackground;
 };
 
 // The main program's start-up and shutdown, step by step: the 3000 ms wait (skipped when

@@ -110,6 +110,8 @@ int childMain(int argc, char **argv)
         };
     }
     seams.createMainWindow = [mode] { return placeholderWindow(mode); };
+    seams.startBackground = [] { say(QStringLiteral("background start")); };
+    seams.stopBackground = [] { say(QStringLiteral("background stop")); };
     Startup startup(seams);
     const int activationMs = qEnvironmentVariableIntValue("ZELO_PROBE_ACTIVATION_MS");
     if (activationMs > 0)
@@ -240,7 +242,9 @@ private Q_SLOTS:
         const ChildRun run = runChild({QStringLiteral("quit"), loginDialog}, env());
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, output);
+        // The worker threads run around everything after the single-instance check, whichever
+        // way the run ends.
+        QCOMPARE(run.out, "background start\n" + output + "background stop\n");
     }
 
     void secondInstanceActivatesTheFirst_data()
@@ -264,6 +268,7 @@ private Q_SLOTS:
         QVERIFY(second.finished);
         QVERIFY2(second.exitCode == 0, second.err.constData());
         QVERIFY(!second.out.contains("ready"));
+        QVERIFY(!second.out.contains("background start"));
 
         const bool activated = waitForLine(first, "activated", seen, 10000);
         if (!activated)

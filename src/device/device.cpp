@@ -367,7 +367,23 @@ void Device::refreshInfo()
 void Device::refreshDeviceFeatureList()
 {
     const QString address = getInfo(DeviceInfo::e_Device_IP);
+    const bool supported = isDeviceFeatureListSupported();
+    const bool empty = getDeviceFeatureList().isEmpty();
     qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest start" << address;
+    qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest isDeviceFeatureListSupported(this)"
+                      << (supported ? "true" : "false");
+    qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest getDeviceFeatureList(this).isEmpty() "
+                      << (empty ? "true" : "false");
+    if (supported && empty) {
+        qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest" << address;
+        // The wait first: a refusal may be reported before the query call returns, and the
+        // final report is what ends the wait.
+        if (waitActionState() != e_FeatureListRequested)
+            _startWaitAction(e_FeatureListRequested, -1);
+        // The HTTPS API has no feature-list request: the RESTful handler would send nothing and
+        // no final report would ever end the wait. The legacy channel answers it on every device.
+        commandHandler(e_LegacyHandler)->queryFeatureList();
+    }
     qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest end";
 }
 
@@ -377,7 +393,12 @@ void Device::setMonitorZpAlertStatusEnable(bool enable)
     if (!enable) {
         deviceRoutines()->stop(_alertStatusRoutine);
         setInfoFlag(DeviceInfo::e_Device_Alert, false);
+        return;
     }
+    if (!isZpAlertSupported())
+        return;
+    DeviceUserData::setDeviceAlertMsgList(*_info, {});
+    deviceRoutines()->start(_alertStatusRoutine);
 }
 
 void Device::clearDeviceLists()

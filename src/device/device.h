@@ -333,7 +333,7 @@ private:
     // Address change side effects common to an edit and its rollback.
     void _resetAfterAddressChange();
     QSharedPointer<__Device::_WrapLegacyCmdHandler> _createLegacyHandler();
-    // Entry 22 as the device reported it: the text up to the first zero byte.
+    // Entry 22 from the password bytes the device reported.
     QString _passwordDataText(const QByteArray &bytes) const;
 
     bool _restfulCommEnable = false;

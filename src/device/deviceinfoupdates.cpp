@@ -206,6 +206,9 @@ QString Device::_passwordDataText(const QByteArray &bytes) const
 {
     if (bytes.isEmpty())
         return {};
+    // Firmware with enciphered passwords keeps binary data; it is stored as hexadecimal text.
+    if (isAesPasswordSupported())
+        return QString::fromLatin1(bytes.toHex());
     const qsizetype end = bytes.indexOf('\0');
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
 }

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,11 +115,13 @@ private Q_SLOTS:
     void addressChange_data();
     void addressChange();
     void rollback_restoresAddressOnBothHandlers();
+    void dataRefresh_passwordAndLanguage_data();
     void dataRefresh_passwordAndLanguage();
     void restfulHandler_settingAndFirmware_data();
     void restfulHandler_settingAndFirmware();
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
+    void restfulPath_featureListGoesThroughLegacy();
     void destruction_leavesHandlersInert();
 };
 
@@ -437,16 +440,27 @@ void tst_Device::rollback_restoresAddressOnBothHandlers()
     QVERIFY(!device->isOnline());
 }
 
+void tst_Device::dataRefresh_passwordAndLanguage_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("plain firmware keeps the text up to the zero byte") << QStringLiteral("2.0.0") << QStringLiteral("pw");
+    QTest::newRow("enciphering firmware keeps every byte in hexadecimal") << QStringLiteral("2.6.2")
+                                                                          << QStringLiteral("7077006a756e6b");
+}
+
 void tst_Device::dataRefresh_passwordAndLanguage()
 {
+    QFETCH(QString, version);
     TestDeviceManager manager;
     Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.73"}}), false);
     alive(device, AliveStateEvent::Up);
-    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    verified(device, LegacyModel, version);
     device->_commitInfo(Info::e_Device_DisplayLanguage, QStringLiteral("5"));
 
     refreshed(device, QByteArrayLiteral("pw\0junk"));
-    QCOMPARE(device->getInfo(Info::e_Device_PasswordData), QStringLiteral("pw"));
+    QTEST(device->getInfo(Info::e_Device_PasswordData), "stored");
     QVERIFY(device->isRESTfulActive());
     // A refresh that did not read the language leaves the one a reply gave.
     QCOMPARE(device->getInfo(Info::e_Device_DisplayLanguage), QStringLiteral("5"));
@@ -559,6 +573,32 @@ void tst_Device::restfulSwitch_passwordErrorAsksAndFetchesToken()
     const HttpsPeer::Request token = api.peer().requests().first();
     QVERIFY(token.target.contains("getToken"));
     QCOMPARE(token.header("auth"), QByteArrayLiteral("given"));
+}
+
+void tst_Device::restfulPath_featureListGoesThroughLegacy()
+{
+    // The HTTPS API has no feature-list request; asked through the RESTful handler, the query
+    // would send nothing and no final report would ever end its wait.
+    SimulatedDevice legacy;
+    QVERIFY(legacy.start());
+    SimulatedDeviceRestApi api(legacy.sharedState(), legacy.address());
+    QVERIFY(api.listen(SimulatedDeviceRestApi::DefaultPort));
+
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, legacy.address().toString()}}), true);
+    Reports reports;
+    device->commandHandler(Device::e_PreferredHandler)->setReplyCallback(reports.callback(), -1, nullptr);
+    alive(device, AliveStateEvent::Up);
+    // The device says it answers the feature-list query.
+    device->icrEventCallback(QSharedPointer<DeviceCtlInfoEvent>::create(QStringLiteral("ID77"), 16));
+    refreshed(device, QByteArrayLiteral("pw"));
+    verified(device, RestfulModel, QStringLiteral("3.1.0"));
+
+    QVERIFY(device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+    QCOMPARE(device->waitActionState(), int(Device::e_FeatureListRequested));
+    // This device offers no data channel: the legacy query fails, with a final report.
+    QTRY_VERIFY_WITH_TIMEOUT(reports.list.filter(QRegularExpression(QStringLiteral("^[0234]:105:"))).size() == 1, 10000);
+    QVERIFY(api.peer().requests().isEmpty());
 }
 
 void tst_Device::destruction_leavesHandlersInert()

@@ -280,20 +280,64 @@ public:
     bool isDisableWifiBluetoothDriverSupported() const;
     bool isIndependentWirelessNetworkConfigureSupported() const;
 
-    // Settings access and the checks made before every operation (settingsaccess.cpp).
+    // Settings access and the checks made before every operation (settingsaccess.cpp). A page
+    // asks for settings access before it changes a setting; the device asks the user through the
+    // auth delegate, keeps an accepted password until clearPassword, hands it to the preferred
+    // handler, or binds it to the next operation only. The flags of requestSettingsAccess and
+    // checkPassword:
+    enum SettingsAccessFlag {
+        e_GrantOnMatch = 1,         // a matching password grants access until it is cleared
+        e_BindToNextOperation = 2,  // an answer that grants nothing serves the next operation
+    };
+    static AuthResultEx requestSettingsAccess(Device *device, int flags);
+    static AuthResultEx checkPassword(Device *device, const QString &password, int flags);
+    bool isPasswordMatched(const QString &password) const;
+    // Granted, or the device has no password.
+    bool isPasswordAccessGranted() const;
     // Each setter deletes the previous delegate and keeps the new one (null allowed).
     void setAuthDelegate(AuthDelegate *delegate);
     void setOperationErrorDelegate(OperationErrorDelegate *delegate);
     void clearPassword();
 
-    // The hook that reads every command report of both handlers (devicereporthook.cpp).
+private:
+    void _grantSettingsAccess(const QString &password);
+    // The key text of the password cipher: the device id after its fixed five-character prefix.
+    QString _passwordKeyText() const;
+
+public:
+    // The hook that reads every command report of both handlers (devicereporthook.cpp): the
+    // device first learns from the result, then passes the report on to the job queues and to
+    // the caller's listener and callback, which the device keeps so that they survive a switch
+    // of the preferred handler. The listener and the callback share one table of codes.
     bool setReplyListener(InteractiveCmdHandler::ReplyListener *listener, int count, const int *codes);
     bool setReplyCallback(const InteractiveCmdHandler::ReplyCallback &callback, int count, const int *codes);
     bool isReplyWanted(int code) const;
+    // A report the device itself makes (a refused change); it goes out under the preferred
+    // handler's face.
     void _wrapCallback(const QString &message, bool error, int status, int cmd, int subopt, const QByteArray *data);
-    void _storeReplyCodes(int count, const int *codes);
+    // The result hooks of the legacy and of the RESTful handler.
     static void _wrapCallbackEntry(void *context, const QString &message, bool error, int status, int cmd,
                                    int subopt, const QByteArray *data);
+    static void _wrapRESTfulCallbackEntry(void *context, const QString &message, bool error, int status, int cmd,
+                                          int subopt, const QByteArray *data);
+
+private:
+    // source: the handler that produced the report, null for the device's own.
+    void _handleReport(InteractiveCmdHandler *source, const QString &message, bool error, int status, int cmd,
+                       int subopt, const QByteArray *data);
+    void _passReportOn(InteractiveCmdHandler *source, const QString &message, bool error, int status, int cmd,
+                       int subopt, const QByteArray *data);
+    void _storeReplyCodes(int count, const int *codes);
+    bool _decodeReply(int cmd, int subopt, const QByteArray &data, DevOptDef::REPLY_DATA *record) const;
+    // The form in which entry 22 keeps a password: encrypted and hexadecimal where the firmware
+    // compares it so, else the plain text.
+    QString _storedPasswordData(const QString &password) const;
+    void _applyQueryResult(int cmd, int subopt, const QByteArray &data);
+    void _applySetResult(int cmd, int subopt, const QByteArray *data);
+    // False when the report must go no further.
+    bool _applyDataReply(int cmd, int subopt, const QByteArray *data);
+    void _receiveFeatureList(const QByteArray &data);
+    void _endFeatureListWaitOn(int cmd, int subopt);
 
 public Q_SLOTS:
     // True when type and version are known already; else starts the verification.

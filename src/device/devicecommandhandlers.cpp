@@ -74,9 +74,12 @@ void Device::setupRESTfulHandler()
         return;
     auto handler = QSharedPointer<__Device::_WrapRESTfulCmdHandler>::create(this);
     installDeviceHooks(*handler, this);
+    // Its reports must be told apart from the legacy handler's: job events follow the handler
+    // that ran the job.
+    handler->setResultHook({&Device::_wrapRESTfulCallbackEntry, this});
     handler->setErrorCallback({&CallbackAdapters::forward<&Device::restfulErrorCallback, int>, this});
     _restfulHandler = handler;
-    handler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder, _operationErrorDelegate));
+    handler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder));
     handler->setIp(getInfo(DeviceInfo::e_Device_IP));
     handler->setPort(DevDef::usesRestfulPort9440(modelType()) ? AlternateRestfulPort : RestfulPort);
     qInfo() << "Device::setupRESTfulHandler" << getInfo(DeviceInfo::e_Device_IP) << handler->request().port;

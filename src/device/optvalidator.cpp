@@ -1,40 +1,115 @@
 #include "device/optvalidator.h"
 
+#include <QDebug>
+
+#include "device/authbinder.h"
 #include "legacy/operationstatusmsg.h"
 
 namespace __Device {
 
 namespace {
 
-enum Reason { e_Offline = 0, e_Busy = 5 };
-enum GeneralError : unsigned { e_SystemBusy = 4, e_DeviceOffline = 17 };
+using CV = CmdValidator;
+
+// General error codes whose texts go into the refusals.
+enum GeneralError : unsigned {
+    e_SystemBusy = 4,
+    e_PasswordMismatch = 6,
+    e_SetPasswordFailed = 8,
+    e_RemovePasswordFailed = 9,
+    e_NotSupported = 10,
+    e_NoPermission = 11,
+    e_SoftwareTooOld = 16,
+    e_DeviceOffline = 17,
+};
+
+constexpr int SettingsPassword = 51;
+constexpr int SettingsPasswordSet = 1;
+constexpr int SettingsPasswordRemove = 2;
+constexpr int PasswordReset = 79;
+constexpr int RestfulSetPassword = 148;
+constexpr int RestfulRemovePassword = 149;
+constexpr int RestfulRemovePassword2 = 150;
+
+const QString AuthUser = QStringLiteral("user");
+
+bool isLegacySetOrRemovePassword(int cmd, int subopt)
+{
+    return cmd == SettingsPassword && (subopt == SettingsPasswordSet || subopt == SettingsPasswordRemove);
+}
+
+bool isPasswordReset(int cmd, int subopt)
+{
+    return cmd == PasswordReset && subopt == 0;
+}
 
 } // namespace
 
-_OptValidator::_OptValidator(Device *device, _AuthBinder *binder, Device::OperationErrorDelegate *errorDelegate)
-    : _device(device), _binder(binder), _errorDelegate(errorDelegate)
-{
-}
+_OptValidator::_OptValidator(Device *device, _AuthBinder *binder) : _device(device), _binder(binder) {}
 
 _OptValidator::~_OptValidator() = default;
 
 CmdValidator::Verdict _OptValidator::validate(bool isQuery, bool isRESTful, int cmd, int subopt)
 {
-    Q_UNUSED(isRESTful);
+    // A bound password serves this validation only, whatever its outcome.
+    const std::optional<Device::AuthResultEx> bound = _binder ? _binder->take(cmd, subopt) : std::nullopt;
+
     if (!_device || !_device->isOnline())
-        return _refuse(e_Offline, e_DeviceOffline, cmd, subopt);
+        return _refuse(CV::e_RefusedOffline, e_DeviceOffline, cmd, subopt);
     const int wait = _device->waitActionState();
-    const bool blocksQueries = wait == Device::e_TypeVersionVerifying || wait == Device::e_CryptoSessionNegotiating;
-    if (wait != Device::e_NoWait && (!isQuery || blocksQueries))
-        return _refuse(e_Busy, e_SystemBusy, cmd, subopt);
-    return {QString(), true};
+    if (wait == Device::e_TypeVersionVerifying || wait == Device::e_CryptoSessionNegotiating)
+        return _refuse(CV::e_RefusedBusy, e_SystemBusy, cmd, subopt);
+
+    const QSharedPointer<InteractiveCmdHandler> preferred = _device->commandHandler(Device::e_PreferredHandler);
+    const auto supports = [&preferred](int option, int sub) { return preferred && preferred->isSupported(option, sub); };
+    if (isRESTful) {
+        if (cmd == RestfulSetPassword && !supports(SettingsPassword, -1))
+            return _refuse(CV::e_RefusedNotPossible, e_SetPasswordFailed, cmd, subopt);
+        if (cmd == RestfulRemovePassword || cmd == RestfulRemovePassword2)
+            return _refuse(CV::e_RefusedNotPossible, e_RemovePasswordFailed, cmd, subopt);
+    } else {
+        if (isLegacySetOrRemovePassword(cmd, subopt) && !supports(SettingsPassword, -1))
+            return _refuse(CV::e_RefusedNotPossible, e_SetPasswordFailed, cmd, subopt);
+        if (isPasswordReset(cmd, subopt) && !supports(PasswordReset, -1))
+            return _refuse(CV::e_RefusedNotPossible, e_SetPasswordFailed, cmd, subopt);
+    }
+
+    const int rights = _device->deviceOptCtrl();
+    if (isQuery) {
+        if (!(rights & DeviceOptCtrl::ReadRight))
+            return _refuse(CV::e_RefusedNoPermission, e_NoPermission, cmd, subopt);
+        if (bound && preferred) {
+            qDebug() << "_OptValidator with auth binder" << cmd << subopt << isRESTful;
+            preferred->setOneTimeAuth(AuthUser, bound->password);
+        }
+        return {QString(), true};
+    }
+
+    if (!_device->isVersionCompatible())
+        return _refuse(CV::e_RefusedProgramTooOld, e_SoftwareTooOld, cmd, subopt);
+    if (!(rights & DeviceOptCtrl::WriteRight))
+        return _refuse(CV::e_RefusedNoPermission, e_NoPermission, cmd, subopt);
+    if (bound) {
+        qDebug() << "_OptValidator with one time auth" << cmd << subopt << isRESTful;
+        if (preferred)
+            preferred->setOneTimeAuth(AuthUser, bound->password);
+    } else if (!isPasswordReset(cmd, subopt) && !_device->isPasswordAccessGranted()) {
+        // Changing or removing a device's password needs its current one like any other
+        // setting; only the forgotten-password reset does without.
+        return _refuse(CV::e_RefusedSettingsAccess, e_PasswordMismatch, cmd, subopt);
+    }
+    if (wait != Device::e_NoWait)
+        return _refuse(CV::e_RefusedBusy, e_SystemBusy, cmd, subopt);
+    if (supports(cmd, subopt))
+        return {QString(), true};
+    return _refuse(CV::e_RefusedNotPossible, e_NotSupported, cmd, subopt);
 }
 
 CmdValidator::Verdict _OptValidator::_refuse(int reason, unsigned generalError, int cmd, int subopt) const
 {
-    if (_errorDelegate)
-        _errorDelegate->operationRefused(reason, cmd, subopt);
-    return {getGeneralErrorMsg(generalError), false};
+    if (Device::OperationErrorDelegate *delegate = _device ? _device->_operationErrorDelegate : nullptr)
+        delegate->operationRefused(reason, cmd, subopt);
+    return {getGeneralErrorMsg(generalError), false, reason};
 }
 
 } // namespace __Device

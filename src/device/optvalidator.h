@@ -7,12 +7,17 @@ namespace __Device {
 
 class _AuthBinder;
 
-// The checks every operation of a device's handlers passes before it is sent. Owned by the
-// handler; the device, its binder and its error delegate are not owned.
+// The checks every operation of a device's handlers passes before it is sent, in a fixed order:
+// offline, verifying or negotiating, password operations the device cannot do, the user's
+// rights, a program too old for the device, settings access, busy, and support. A refusal goes
+// back as a message for the caller's report and, with its reason, to the device's
+// operation-error delegate. A password bound to the operation is used by this one validation
+// only. Owned by the handler; the device and its binder are not owned. The error delegate is
+// the device's current one, read at each refusal, so a replaced delegate is never called.
 class _OptValidator final : public CmdValidator::ValidatorDelegate
 {
 public:
-    _OptValidator(Device *device, _AuthBinder *binder, Device::OperationErrorDelegate *errorDelegate);
+    _OptValidator(Device *device, _AuthBinder *binder);
     ~_OptValidator() override;
 
     CmdValidator::Verdict validate(bool isQuery, bool isRESTful, int cmd, int subopt) override;
@@ -22,7 +27,6 @@ private:
 
     Device *_device = nullptr;
     _AuthBinder *_binder = nullptr;
-    Device::OperationErrorDelegate *_errorDelegate = nullptr;
 };
 
 } // namespace __Device

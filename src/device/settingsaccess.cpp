@@ -1,9 +1,105 @@
 #include "device/device.h"
 
+#include <QDebug>
+
 #include "device/authbinder.h"
-#include "device/optvalidator.h"
-#include "device/wraplegacycmdhandler.h"
-#include "device/wraprestfulcmdhandler.h"
+#include "device/devicevalues.h"
+#include "devopt/devicecipher.h"
+
+namespace {
+
+const QString AuthUser = QStringLiteral("user");
+
+constexpr int PasswordKeyOffset = 5;
+
+} // namespace
+
+Device::AuthResultEx Device::requestSettingsAccess(Device *device, int flags)
+{
+    AuthResultEx result;
+    if (!device)
+        return result;
+    if (!device->_authDelegate) {
+        result.status = device->isPasswordAccessGranted() ? 0 : 1;
+        return result;
+    }
+    const AuthResult answer = device->_authDelegate->requestPassword(device);
+    result.password = answer.password;
+    result.status = answer.status;
+    result.accepted = answer.accepted;
+    if (result.status != 0)
+        return result;
+    result.binder = device->_authBinder->createShell();
+    if (result.accepted)
+        device->_grantSettingsAccess(result.password);
+    else if (flags & e_BindToNextOperation)
+        result.binder->bindDefault(result);
+    return result;
+}
+
+Device::AuthResultEx Device::checkPassword(Device *device, const QString &password, int flags)
+{
+    qDebug() << "checkPassword";
+    AuthResultEx result;
+    if (!device || !device->isPasswordMatched(password))
+        return result;
+    result.password = password;
+    result.status = 0;
+    result.accepted = flags & e_GrantOnMatch;
+    result.binder = device->_authBinder->createShell();
+    if (result.accepted)
+        device->_grantSettingsAccess(password);
+    else if (flags & e_BindToNextOperation)
+        result.binder->bindDefault(result);
+    return result;
+}
+
+void Device::_grantSettingsAccess(const QString &password)
+{
+    _settingsAccessGranted = true;
+    if (password.isEmpty())
+        return;
+    _settingsPassword = password;
+    if (const QSharedPointer<InteractiveCmdHandler> handler = commandHandler(e_PreferredHandler)) {
+        handler->setAuth(AuthUser, password);
+        handler->getToken(DeviceValues::modelDisplayName(modelType(), QString()));
+    }
+}
+
+QString Device::_passwordKeyText() const
+{
+    return getInfo(DeviceInfo::e_Device_ID).mid(PasswordKeyOffset);
+}
+
+bool Device::isPasswordMatched(const QString &password) const
+{
+    const QString stored = getInfo(DeviceInfo::e_Device_PasswordData);
+    bool matched = false;
+    if (isAesPasswordSupported()) {
+        matched = DevDef::compareAesDevicePassword(_passwordKeyText(), QByteArray::fromHex(stored.toLatin1()), password);
+    } else {
+        matched = password == stored;
+    }
+    qDebug() << "isPasswordMatched" << matched;
+    return matched;
+}
+
+bool Device::isPasswordAccessGranted() const
+{
+    return _settingsAccessGranted || getInfo(DeviceInfo::e_Device_PasswordData).isEmpty();
+}
+
+void Device::clearPassword()
+{
+    if (_authBinder)
+        _authBinder->clear();
+    _settingsAccessGranted = false;
+    _settingsPassword.clear();
+    _restfulAuthPassword.clear();
+    notify(PasswordStateChanged, 0);
+    if (_authDelegate && _authDelegate->isPrompting())
+        _authDelegate->cancelPrompt();
+}
 
 void Device::setAuthDelegate(AuthDelegate *delegate)
 {
@@ -18,20 +114,6 @@ void Device::setOperationErrorDelegate(OperationErrorDelegate *delegate)
     if (delegate == _operationErrorDelegate)
         return;
     delete _operationErrorDelegate;
+    // The handlers' validators read it from here at each refusal.
     _operationErrorDelegate = delegate;
-    _legacyHandler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder, delegate));
-    if (_restfulHandler)
-        _restfulHandler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder, delegate));
-}
-
-void Device::clearPassword()
-{
-    if (_authBinder)
-        _authBinder->clear();
-    _settingsAccessGranted = false;
-    _settingsPassword.clear();
-    _restfulAuthPassword.clear();
-    notify(PasswordStateChanged, 0);
-    if (_authDelegate && _authDelegate->isPrompting())
-        _authDelegate->cancelPrompt();
 }

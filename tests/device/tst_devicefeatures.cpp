@@ -4,10 +4,9 @@
 
 #include <memory>
 
-#include "command/legacy/devicectlinfocache.h"
-#include "command/legacy/legacycmdhandler.h"
 #include "device/device.h"
 #include "devopt/devicefeaturelist.h"
+#include "support/legacycontrolinfo.h"
 
 namespace {
 
@@ -76,17 +75,6 @@ std::unique_ptr<Device> makeDevice(const DeviceSpec &spec)
         DeviceUserData::setDeviceFeatureList(*device->info(), DevDef::DEVICE_FEATURE_LIST(map));
     }
     return device;
-}
-
-// What the legacy channel learns about the device once it answers, and with it what the legacy
-// handler supports.
-void reportControlInfo(Device &device, const QString &version)
-{
-    const auto legacy = device.commandHandler(Device::e_LegacyHandler).dynamicCast<LegacyCmdHandler>();
-    QVERIFY(legacy);
-    auto *cache = dynamic_cast<__LegacyCmdHandler::_DeviceCtlInfoCache *>(legacy->comm()->deviceCtlInfoCache().data());
-    QVERIFY(cache);
-    cache->slot_onUpdate(QStringLiteral("ZB-0001"), version, device.modelType(), 0);
 }
 
 } // namespace

@@ -132,6 +132,8 @@ private Q_SLOTS:
     void dataReports_data();
     void dataReports();
     void featureList();
+    void featureListWaitEndsWithTheFinalReport_data();
+    void featureListWaitEndsWithTheFinalReport();
     void idleModeReplies();
     void tokenReplyStoresThePasswordThatEarnedIt();
     void replyCodes_data();
@@ -326,6 +328,35 @@ void tst_DeviceReportHook::featureList()
     reportData(*device, InProgress, 105, 0, QByteArray("[true]"));
     QCOMPARE(updated.count(), 2);
     QCOMPARE(device->getDeviceFeatureList().map().size(), 1);
+}
+
+void tst_DeviceReportHook::featureListWaitEndsWithTheFinalReport_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("finished") << int(Finished);
+    QTest::newRow("failed") << int(Failed);
+    QTest::newRow("timed out") << int(TimedOut);
+    QTest::newRow("refused") << int(Refused);
+}
+
+void tst_DeviceReportHook::featureListWaitEndsWithTheFinalReport()
+{
+    QFETCH(int, status);
+    const std::unique_ptr<Device> device = makeDevice(Model, PlainPasswordVersion);
+    // The device says it answers the query.
+    device->icrEventCallback(pInteractiveCmdRoutineEvent(new DeviceCtlInfoEvent(DeviceId, 16)));
+    device->refreshDeviceFeatureList();
+    QCOMPARE(device->waitActionState(), int(Device::e_FeatureListRequested));
+    Received received;
+    device->setReplyCallback(received.callback(), -1, nullptr);
+    QSignalSpy waits(device.get(), &Device::onWaitActionStateChanged);
+
+    reportData(*device, InProgress, 105, 0, QByteArray("{}"));
+    QCOMPARE(device->waitActionState(), int(Device::e_FeatureListRequested));
+    report(*device, status, 105, 0);
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    QVERIFY(waits.contains({int(Device::e_FeatureListRequested), false}));
+    QCOMPARE(received.list.last(), QStringLiteral("%1:105.0").arg(status));
 }
 
 void tst_DeviceReportHook::idleModeReplies()

@@ -8,6 +8,7 @@
 #include "device/deviceuserdata.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "devopt/devicecipher.h"
+#include "devopt/devicexmldata.h"
 #include "devopt/operation.h"
 #include "support/fakequeryhandlers.h"
 
@@ -132,6 +133,7 @@ private Q_SLOTS:
     void dataReports_data();
     void dataReports();
     void featureList();
+    void timezoneAndAlertLists();
     void featureListWaitEndsWithTheFinalReport_data();
     void featureListWaitEndsWithTheFinalReport();
     void idleModeReplies();
@@ -328,6 +330,23 @@ void tst_DeviceReportHook::featureList()
     reportData(*device, InProgress, 105, 0, QByteArray("[true]"));
     QCOMPARE(updated.count(), 2);
     QCOMPARE(device->getDeviceFeatureList().map().size(), 1);
+}
+
+void tst_DeviceReportHook::timezoneAndAlertLists()
+{
+    const std::unique_ptr<Device> device = makeDevice(Model, PlainPasswordVersion);
+    reportData(*device, InProgress, 74, 2,
+               QByteArray(R"(<timezones><timezone id="Asia/Taipei" offset="GMT+8:00">Taipei</timezone></timezones>)"));
+    QCOMPARE(DeviceUserData::getDeviceTimezoneList(*device->info()).size(), 1);
+    // A list that does not read keeps the one before.
+    reportData(*device, InProgress, 74, 2, QByteArray("<timezones/>"));
+    QCOMPARE(DeviceUserData::getDeviceTimezoneList(*device->info()).size(), 1);
+
+    DevDef::DEVICE_ALERT_MSG message;
+    message.name = QStringLiteral("fire");
+    message.text = QStringLiteral("Leave the building");
+    reportData(*device, InProgress, 87, 0, DevDef::toDeviceAlertMsgXmlData({message}));
+    QCOMPARE(DeviceUserData::getDeviceAlertMsgList(*device->info()), QList<DevDef::DEVICE_ALERT_MSG>{message});
 }
 
 void tst_DeviceReportHook::featureListWaitEndsWithTheFinalReport_data()

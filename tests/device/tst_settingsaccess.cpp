@@ -106,6 +106,7 @@ private Q_SLOTS:
     void validatorOrder();
     void settingsAccessAnswers_data();
     void settingsAccessAnswers();
+    void withoutAnAuthDelegate();
     void boundPasswordServesOneOperation();
     void shellsBindNothingOnceForgotten();
     void checkPassword_data();
@@ -233,6 +234,25 @@ void tst_SettingsAccess::settingsAccessAnswers()
     device->clearPassword();
     QVERIFY(!device->isPasswordAccessGranted());
     QCOMPARE(setName(device).reason, 4);
+}
+
+void tst_SettingsAccess::withoutAnAuthDelegate()
+{
+    Device *open = addDevice(Model, PlainVersion);
+    Device *locked = addDevice(Model, PlainVersion, Password);
+    open->setAuthDelegate(nullptr);
+    locked->setAuthDelegate(nullptr);
+    QCOMPARE(Device::requestSettingsAccess(open, 0).status, 0);
+    const Device::AuthResultEx refused = Device::requestSettingsAccess(locked, Device::e_BindToNextOperation);
+    QCOMPARE(refused.status, 1);
+    QVERIFY(!refused.binder);
+    QCOMPARE(manager->passwordRequests, 0);
+
+    // The typed password can still be checked, and bound to the next operation only.
+    QCOMPARE(Device::checkPassword(locked, Password, Device::e_BindToNextOperation).status, 0);
+    QVERIFY(!locked->isPasswordAccessGranted());
+    QCOMPARE(setName(locked).reason, -1);
+    QCOMPARE(setName(locked).reason, 4);
 }
 
 void tst_SettingsAccess::boundPasswordServesOneOperation()

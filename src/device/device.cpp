@@ -57,31 +57,31 @@ Device::Device(QObject *parent, DeviceInfo *info)
 
 void Device::_createRoutines()
 {
-    // Routine handles are made over the legacy channel: the routines speak the legacy protocol
-    // whichever handler the pages use.
-    const QSharedPointer<Comm> comm = _legacyHandler->comm();
+    // Every routine works over the legacy handler's channel: the routines speak the legacy
+    // protocol whichever handler the pages use.
+    InteractiveCmdHandler *const legacy = commandHandler(e_LegacyHandler).data();
     const RoutineCallback events{&Device::_icrEventCallback, this};
 
-    _checkAliveRoutine = deviceRoutines()->createHandle(comm);
+    _checkAliveRoutine = deviceRoutines()->createHandle(legacy);
     deviceRoutines()->installCheckAlive(_checkAliveRoutine, _internalFilter->eventPath());
-    _userNumberRoutine = deviceRoutines()->createHandle(comm);
+    _userNumberRoutine = deviceRoutines()->createHandle(legacy);
     deviceRoutines()->installUserNumber(_userNumberRoutine, events);
-    _verifyRoutine = deviceRoutines()->createHandle(comm);
+    _verifyRoutine = deviceRoutines()->createHandle(legacy);
     deviceRoutines()->installDeviceVerify(_verifyRoutine, events);
     if (_verifyRoutine) {
         _verifyRoutine->chain(_checkAliveRoutine);
         _verifyRoutine->chain(_userNumberRoutine);
     }
-    _refreshRoutine = instantRoutines()->createHandle(comm);
+    _refreshRoutine = instantRoutines()->createHandle(legacy);
     instantRoutines()->installRefreshDeviceData(_refreshRoutine, events);
     _waitTimer = instantRoutines()->createTimerRoutine(
         InteractiveCmdRoutineHandler::TimerCallback{&Device::_waitTimerCallback, this}, -1, -1);
     _cryptoSessionState = 0;
-    _cryptoSessionRoutine = deviceRoutines()->createHandle(comm);
+    _cryptoSessionRoutine = deviceRoutines()->createHandle(legacy);
     deviceRoutines()->installCryptoSessionState(_cryptoSessionRoutine, events);
-    _alertStatusRoutine = deviceRoutines()->createHandle(comm);
+    _alertStatusRoutine = deviceRoutines()->createHandle(legacy);
     deviceRoutines()->installZpAlertStatus(_alertStatusRoutine, events);
-    _deviceCtlInfoRoutine = deviceRoutines()->createHandle(comm);
+    _deviceCtlInfoRoutine = deviceRoutines()->createHandle(legacy);
     deviceRoutines()->installDeviceCtlInfo(_deviceCtlInfoRoutine, events);
 }
 

@@ -1,0 +1,175 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "command/legacy/legacycmdhandler.h"
+#include "device/device.h"
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "device/routines/legacyroutinequeryhandler.h"
+#include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddevicerestapi.h"
+#include "support/testdevicemanager.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
+const QString LegacyModel = QStringLiteral("ZeloBeam-ZB-B8");
+
+constexpr int SenderInterval = 50;
+constexpr int SenderSends = 3;
+// Longer than one query's whole retry run.
+constexpr int Period = 200;
+constexpr int Timeout = 15000;
+
+// A simulated device with its HTTPS API on the same loopback address.
+struct Peer
+{
+    bool start()
+    {
+        if (!legacy.start())
+            return false;
+        // A device id flag that does not ask for an enciphered channel: this device has no
+        // session key.
+        legacy.state().deviceIdFlag = 'D';
+        api = std::make_unique<SimulatedDeviceRestApi>(legacy.sharedState(), legacy.address());
+        return api->listen(SimulatedDeviceRestApi::DefaultPort);
+    }
+    QString address() const { return legacy.address().toString(); }
+
+    SimulatedDevice legacy;
+    std::unique_ptr<SimulatedDeviceRestApi> api;
+};
+
+Device *addDevice(TestDeviceManager &manager, const Peer &peer, bool restfulCommEnable)
+{
+    auto *info = new Device::DefaultDeviceInfo;
+    info->setValue(Info::e_Device_IP, peer.address());
+    Device *device = manager.addDevice(info, restfulCommEnable);
+    static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
+        ->setSenderTiming(SenderInterval, SenderSends);
+    return device;
+}
+
+} // namespace
+
+// A device pointed at a simulated device: its routines find it up, verify it, choose its
+// handler, and follow it going down, all over loopback.
+class tst_DeviceLifeCycle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(SenderInterval, SenderSends);
+        DeviceRoutineHandler::instance()->setPeriodOverride(Period);
+        InstantRoutineHandler::instance()->setPeriodOverride(Period);
+    }
+
+    void upVerifiedAndHandlerChoice_data();
+    void upVerifiedAndHandlerChoice();
+    void goingDownClearsAndEndsTheWait();
+    void filterHoldsTheUpEventUntilReleased();
+};
+
+void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice_data()
+{
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("restful");
+
+    QTest::newRow("older firmware keeps the legacy handler") << true << LegacyModel << "2.0.0" << "pw" << false;
+    QTest::newRow("setting off keeps the legacy handler") << false << RestfulModel << "3.1.0" << "pw" << false;
+    QTest::newRow("no password keeps the legacy handler") << true << RestfulModel << "3.1.0" << "" << false;
+    QTest::newRow("setting, firmware and password choose RESTful") << true << RestfulModel << "3.1.0" << "pw" << true;
+}
+
+void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice()
+{
+    QFETCH(bool, setting);
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    QFETCH(QString, password);
+    QFETCH(bool, restful);
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = model;
+    peer.legacy.state().appVersion = version;
+    peer.legacy.state().settingsPassword = password;
+
+    TestDeviceManager manager;
+    Device *device = addDevice(manager, peer, setting);
+    QSignalSpy verified(device, &Device::s_typeVersionVerified);
+
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(verified.count(), 1, Timeout);
+    QCOMPARE(device->getInfo(Info::e_Device_FirmwareName), model);
+    QCOMPARE(device->getInfo(Info::e_Device_QdvVersion), version);
+    // The data refresh brings the id and the password state.
+    QTRY_COMPARE_WITH_TIMEOUT(device->getInfo(Info::e_Device_ID), peer.legacy.state().deviceId, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->commandHandler(Device::e_PreferredHandler)->isRESTful(), restful, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_NoWait), Timeout);
+
+    // The preferred handler's operations reach the device's API on its standard port.
+    device->commandHandler(Device::e_PreferredHandler)->getToken(QStringLiteral("test"));
+    if (restful) {
+        QTRY_VERIFY_WITH_TIMEOUT(!peer.api->peer().requests().isEmpty(), Timeout);
+        QVERIFY(peer.api->peer().requests().first().target.contains("getToken"));
+    } else {
+        QVERIFY(!QTest::qWaitFor([&] { return !peer.api->peer().requests().isEmpty(); }, 3 * Period));
+    }
+}
+
+void tst_DeviceLifeCycle::goingDownClearsAndEndsTheWait()
+{
+    Peer peer;
+    QVERIFY(peer.start());
+    // A model the program does not know keeps the verification waiting.
+    peer.legacy.state().model = QStringLiteral("Unknown box");
+    TestDeviceManager manager;
+    Device *device = addDevice(manager, peer, false);
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->getInfo(Info::e_Device_FirmwareName), peer.legacy.state().model, Timeout);
+    QCOMPARE(device->waitActionState(), int(Device::e_TypeVersionVerifying));
+    QSignalSpy down(device, &Device::g_disconnected);
+
+    peer.legacy.setAnswersLegacyRequests(false);
+
+    QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
+    QVERIFY(!device->isOnline());
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    QVERIFY(device->getInfo(Info::e_Device_FirmwareName).isEmpty());
+    QVERIFY(device->getInfo(Info::e_Device_QdvVersion).isEmpty());
+    QCOMPARE(device->getInfo(Info::e_Device_UserNumber), QStringLiteral("0"));
+    QVERIFY(!device->isTypeVersionVerified());
+
+    // Back up, the known model completes a new verification.
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.setAnswersLegacyRequests(true);
+    QTRY_VERIFY_WITH_TIMEOUT(device->isTypeVersionVerified(), Timeout);
+}
+
+void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()
+{
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.state().appVersion = QStringLiteral("2.0.0");
+    TestDeviceManager manager;
+    manager.holdUpEvents = true;
+    Device *device = addDevice(manager, peer, false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(manager.heldUpEventCount() > 0, Timeout);
+    QVERIFY(!device->isOnline());
+    QVERIFY(manager.releaseUpEvents());
+    QVERIFY(device->isOnline());
+    QTRY_VERIFY_WITH_TIMEOUT(device->isTypeVersionVerified(), Timeout);
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceLifeCycle)
+#include "tst_devicelifecycle.moc"

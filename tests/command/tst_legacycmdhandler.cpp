@@ -65,14 +65,11 @@ public:
     }
     QList<DataRequest> requests;
 
-    QStringList upgradeResets;
-
 protected:
     void requestDataExchange(const QString &ip, int port, int action, const QByteArray &payload) override
     {
         requests.append({ip, port, action, payload});
     }
-    void startUpgradeDatabaseReset(const QString &ip) override { upgradeResets.append(ip); }
 };
 
 struct FakeUploader final : HomeScreenBackgroundUpload
@@ -280,6 +277,7 @@ private:
         _recorder.reports.clear();
         _recorder.attach(*handler);
         _datagrams.clear();
+        _upgradeRequests.clear();
         return handler;
     }
 
@@ -296,6 +294,8 @@ private:
     std::unique_ptr<SocketManagerUV::SocketManager> _manager;
     std::unique_ptr<SimulatedDevice> _device;
     QList<QByteArray> _datagrams;
+    // What the device's upgrade port heard.
+    QList<QByteArray> _upgradeRequests;
     ReportRecorder _recorder;
 
 private Q_SLOTS:
@@ -308,6 +308,8 @@ private Q_SLOTS:
         QVERIFY(_device->start());
         connect(_device.get(), &SimulatedDevice::datagramReceived, this,
                 [this](const QByteArray &datagram) { _datagrams.append(datagram); });
+        connect(_device.get(), &SimulatedDevice::upgradeRequestReceived, this,
+                [this](const QByteArray &request) { _upgradeRequests.append(request); });
     }
 
     void cleanupTestCase()
@@ -373,7 +375,13 @@ private Q_SLOTS:
         }
         QVERIFY(handler->requests.isEmpty());
         if (route->legacyKind == DeviceOperationRoute::e_LegacyUpgradeChannel) {
-            QCOMPARE(handler->upgradeResets, QStringList({_device->address().toString()}));
+            // The device's upgrade port hears the reset; its command port hears nothing.
+            QVERIFY(QTest::qWaitFor([this] { return !_upgradeRequests.isEmpty(); }, Wait));
+            QCOMPARE(_upgradeRequests.first(), QByteArray::fromHex("0000000804000000"));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return reported(route->option, route->subOperation, 0) && handler->liveCallHandlerCount() == 0; },
+                Wait));
+            QVERIFY(_datagrams.isEmpty());
             return;
         }
         if (operation == QLatin1String("setEdition")) {
@@ -427,32 +435,41 @@ private Q_SLOTS:
     }
 
     // A refused call reports once with status 4 and an empty message and leaves at once; an
-    // accepted one stays listed until its run has reported its end.
+    // accepted one stays listed until its run has reported its end. The upgrade reset is not the
+    // command channel's business, so the delegate's no does not stop it; having none does.
     void callLifeCycle_data()
     {
+        QTest::addColumn<Call>("call");
         QTest::addColumn<int>("delegate"); // 0 none, 1 accepts, 2 refuses
         QTest::addColumn<QStringList>("briefs");
-        QTest::newRow("accepted: started, then timed out") << 1 << QStringList({"58.0 1 ok -", "58.0 0 error -"});
-        QTest::newRow("refused by the delegate") << 2 << QStringList({"58.0 4 error -"});
-        QTest::newRow("no delegate") << 0 << QStringList({"58.0 4 error -"});
+        const Call query = [](LegacyCmdHandler &h) { h.query(Operation::find(58, 0)); };
+        const Call reset = [](LegacyCmdHandler &h) { h.resetUpgradeDatabase(); };
+        const QStringList ran({"58.0 1 ok -", "58.0 0 error -"});
+        const QStringList resetRan({"454.0 1 ok -", "454.0 0 error -"});
+        QTest::newRow("query accepted: started, then timed out") << query << 1 << ran;
+        QTest::newRow("query refused by the delegate") << query << 2 << QStringList({"58.0 4 error -"});
+        QTest::newRow("query without a delegate") << query << 0 << QStringList({"58.0 4 error -"});
+        QTest::newRow("upgrade reset accepted") << reset << 1 << resetRan;
+        QTest::newRow("upgrade reset despite a refusing delegate") << reset << 2 << resetRan;
+        QTest::newRow("upgrade reset without a delegate") << reset << 0 << QStringList({"454.0 4 error -"});
     }
 
     void callLifeCycle()
     {
+        QFETCH(Call, call);
         QFETCH(int, delegate);
         QFETCH(QStringList, briefs);
         auto handler = newHandler(delegate == 0 ? nullptr : new TestDelegate(delegate == 1));
         const QWeakPointer<Comm> comm = handler->comm();
-        const Operation query = Operation::find(58, 0);
-        handler->query(query);
-        if (delegate == 1) {
+        call(*handler);
+        if (briefs.size() > 1) {
             QCOMPARE(handler->liveCallHandlerCount(), 1);
             QTRY_COMPARE_WITH_TIMEOUT(handler->liveCallHandlerCount(), 0, Wait);
         } else {
             QCOMPARE(handler->liveCallHandlerCount(), 0);
         }
         QTRY_COMPARE_WITH_TIMEOUT(_recorder.briefs(), briefs, Wait);
-        QVERIFY(_recorder.reports.first().message.isEmpty() || delegate == 1);
+        QVERIFY(_recorder.reports.first().message.isEmpty() || briefs.size() > 1);
         handler.reset();
         // Every call handler holds the channel: it is gone only when they all are.
         QTRY_VERIFY_WITH_TIMEOUT(comm.isNull(), Wait);
@@ -473,19 +490,33 @@ private Q_SLOTS:
         QCOMPARE(handler->liveCallHandlerCount(), 0);
     }
 
-    // Destroying the handler while a Wi-Fi change still retries aborts it; the call reports
-    // nothing into the dead handler and is disposed of (the channel it holds goes with it).
+    // Destroying the handler while a call still retries aborts it: the device hears no retry
+    // after that, the call reports nothing into the dead handler and is disposed of (a Wi-Fi call
+    // holds the handler's channel, which goes with it).
+    void destructionAbortsRunningCalls_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<bool>("upgradeChannel");
+        QTest::newRow("Wi-Fi change") << Call([](LegacyCmdHandler &h) { h.setWifiEnabled(true); }) << false;
+        QTest::newRow("upgrade reset") << Call([](LegacyCmdHandler &h) { h.resetUpgradeDatabase(); }) << true;
+    }
+
     void destructionAbortsRunningCalls()
     {
+        QFETCH(Call, call);
+        QFETCH(bool, upgradeChannel);
+        constexpr int Interval = 300;
         auto handler = newHandler();
-        handler->setSenderTiming(1000, 3);
+        handler->setSenderTiming(Interval, 3);
         const QWeakPointer<Comm> comm = handler->comm();
-        handler->setWifiEnabled(true);
+        call(*handler);
         QCOMPARE(handler->liveCallHandlerCount(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!_datagrams.isEmpty(), Wait);
+        const QList<QByteArray> &heard = upgradeChannel ? _upgradeRequests : _datagrams;
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, Wait);
         const qsizetype before = _recorder.reports.size();
         handler.reset();
         QTRY_VERIFY_WITH_TIMEOUT(comm.isNull(), Wait);
+        QVERIFY(!QTest::qWaitFor([&] { return heard.size() > 1; }, 2 * Interval));
         QCOMPARE(_recorder.reports.size(), before);
     }
 

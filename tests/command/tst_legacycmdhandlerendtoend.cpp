@@ -18,7 +18,8 @@ struct AcceptAll final : CmdValidator::ValidatorDelegate
 } // namespace
 
 // An older device driven only through the legacy command handler: the simulated device answers
-// what each test scripts, and every result must come back as the handler's reports.
+// what each test scripts (its upgrade port answers from its state), and every result must come
+// back as the handler's reports.
 class tst_LegacyCmdHandlerEndToEnd : public QObject
 {
     Q_OBJECT
@@ -89,6 +90,31 @@ private Q_SLOTS:
         _handler->setHdmiCec(true);
         QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("71.1 0 error -")), Fixture::Timeout);
         QCOMPARE(_device->requestIds(), QStringList({"71/1", "71/1", "71/1"}));
+    }
+
+    // The reset goes to the device's upgrade port on a call of its own, and what the device
+    // answers decides the outcome; the command port hears nothing of it.
+    void upgradeDatabaseReset_data()
+    {
+        QTest::addColumn<int>("deviceStatus");
+        QTest::addColumn<QString>("brief");
+        QTest::newRow("device resets it") << 0 << "454.0 2 ok -";
+        QTest::newRow("device fails to") << 1 << "454.0 3 error -";
+    }
+
+    void upgradeDatabaseReset()
+    {
+        QFETCH(int, deviceStatus);
+        QFETCH(QString, brief);
+        _device->device()->setAnswersLegacyRequests(true);
+        _device->device()->state().upgradeResetStatus = deviceStatus;
+        _handler->resetUpgradeDatabase();
+        QCOMPARE(_handler->liveCallHandlerCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(reported(brief), Fixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(_handler->liveCallHandlerCount(), 0, Fixture::Timeout);
+        QCOMPARE(_recorder.briefs().first(), QStringLiteral("454.0 1 ok -"));
+        QCOMPARE(_device->device()->state().upgradeDbResets, 1);
+        QVERIFY(_device->requestIds().isEmpty());
     }
 };
 

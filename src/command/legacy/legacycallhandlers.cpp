@@ -68,4 +68,12 @@ bool _AutoSetWifiHandler::validate(int cmd, int subopt)
     return callAccepted(*this, isBusy(), delegate(), false, cmd, subopt);
 }
 
+bool _AutoResetZeloUpgradeDB::validate(int cmd, int subopt)
+{
+    if (!isBusy() && !hasNoDelegate())
+        return true;
+    refuse(cmd, subopt);
+    return false;
+}
+
 } // namespace __LegacyCmdHandler

@@ -3,6 +3,7 @@
 #include "command/datachannel/dataexchangehandler.h"
 #include "command/legacy/queryhandler.h"
 #include "command/legacy/setwifihandler.h"
+#include "command/legacy/zeloupgradecmdhandler.h"
 #include "devopt/cmdvalidator.h"
 
 #include <QString>
@@ -100,6 +101,24 @@ class _AutoSetWifiHandler final : public SetWifiHandler, public AutoDelete
 public:
     explicit _AutoSetWifiHandler(const QSharedPointer<Comm> &channel)
         : SetWifiHandler(channel)
+        , AutoDelete(this)
+    {
+    }
+
+protected:
+    bool validate(int cmd, int subopt) override;
+    void onFinished() override { dispose(); }
+    void onAborted() override { dispose(); }
+};
+
+// A per-call reset of the device's upgrade database, over an upgrade channel of its own. The
+// device's validator speaks for the command channel, not for the upgrade service, so it is not
+// asked; the call is refused only while busy or when its owner holds no delegate at all.
+class _AutoResetZeloUpgradeDB final : public ZeloUpgradeCmdHandler, public AutoDelete
+{
+public:
+    explicit _AutoResetZeloUpgradeDB(SocketManagerUV::SocketManager *manager)
+        : ZeloUpgradeCmdHandler(manager)
         , AutoDelete(this)
     {
     }

@@ -113,7 +113,6 @@ constexpr int SleepTimerOption = 66;
 constexpr int SleepTimerSet = 1;
 constexpr int DsAutoPlayOption = 401;
 constexpr int DsAutoPlaySet = 1;
-constexpr int UpgradeResetOption = 454;
 constexpr quint8 NoTime = 0xFF;
 
 void setOk(bool *ok, bool value)
@@ -140,6 +139,7 @@ QByteArray readWhole(const QFileInfo &file, bool *read)
 LegacyCmdHandler::LegacyCmdHandler(Device *owner, SocketManagerUV::SocketManager *socketManager)
     : InteractiveCmdHandler(e_Legacy, owner)
     , _comm(createCommandChannelComm(socketManager))
+    , _socketManager(socketManager)
 {
     _syncHandler = std::make_unique<SyncHandler>(_comm);
     _passwordHandler = std::make_unique<SetPasswordHandler>(_comm);
@@ -746,13 +746,10 @@ void LegacyCmdHandler::setDsAutoPlaySetting(const DsAutoPlay &setting)
 
 void LegacyCmdHandler::resetUpgradeDatabase()
 {
-    startUpgradeDatabaseReset(_comm->deviceIp());
-}
-
-void LegacyCmdHandler::startUpgradeDatabaseReset(const QString &ip)
-{
-    qWarning() << "LegacyCmdHandler::startUpgradeDatabaseReset no upgrade channel for" << ip;
-    report(QString(), true, Refused, UpgradeResetOption, 0, nullptr);
+    auto *call = new _AutoResetZeloUpgradeDB(_socketManager);
+    call->channel()->setDeviceIp(_comm->deviceIp());
+    adoptCallHandler(call);
+    call->resetUpgradeDatabase();
 }
 
 void LegacyCmdHandler::downloadAlertMessages() { requestAction("downloadAlertMessages"); }

@@ -31,8 +31,9 @@ struct _Extras;
 // Drives a device of the legacy protocol. The handler holds no protocol code of its own: it owns
 // the device's command channel and a fixed set of carriers, and routes each operation to one of
 // them: an automatic command handler on the UDP channel (persistent, or a per-call one that
-// deletes itself after its one operation), the TCP data channel, the slideshow sync or the
-// home-screen background uploader. Every carrier reports through replyCallback into report.
+// deletes itself after its one operation; the upgrade-database reset runs on a per-call one over
+// the device's upgrade channel), the TCP data channel, the slideshow sync or the home-screen
+// background uploader. Every carrier reports through replyCallback into report.
 //
 // It also keeps the device's feature list from feature-list replies, gives the data channel its
 // credentials, and hands the command channel's crypto key text to the data channel whenever it
@@ -47,7 +48,7 @@ public:
     static constexpr int SecureDataPort = 20132;
     static constexpr int SecureDataPortCapability = 642;
 
-    // socketManager null: the process-wide one, for the command channel and the data channel.
+    // socketManager null: the process-wide one, for the command, upgrade and data channels.
     explicit LegacyCmdHandler(Device *owner, SocketManagerUV::SocketManager *socketManager = nullptr);
     ~LegacyCmdHandler() override;
     Q_DISABLE_COPY_MOVE(LegacyCmdHandler)
@@ -196,10 +197,6 @@ public:
 protected:
     // The one door to the data channel.
     virtual void requestDataExchange(const QString &ip, int port, int action, const QByteArray &payload);
-    // The reset of the upgrade database of the device at ip, over its upgrade channel. This
-    // build has no upgrade-channel handler yet: the reset is refused with a status-4 report, so
-    // that no caller waits for it.
-    virtual void startUpgradeDatabaseReset(const QString &ip);
 
 private:
     static void _cryptoSessionStateCallback(void *context, int state);
@@ -229,6 +226,8 @@ private:
     QSharedPointer<Comm> _comm;
     QSharedPointer<Comm::DataCryptoSessionStateListener> _cryptoStateListener;
     std::shared_ptr<CmdValidator::ValidatorDelegate> _sharedDelegate;
+    // Where the channels of per-call upgrade resets get their sockets; null: the process-wide one.
+    SocketManagerUV::SocketManager *const _socketManager = nullptr;
     int _senderInterval = -1;
     int _senderRetryCount = -1;
 };

@@ -36,6 +36,11 @@ void ZeloUpgradeCmdHandler::resetUpgradeDatabase()
 
 void ZeloUpgradeCmdHandler::onReply(int opt, int subopt, int arg, const QByteArray &)
 {
-    if (opt == ResetReplyOption && subopt == 0 && arg == 0)
-        report(_cmd, _sub, getOperationStatusMsg(_cmd, _sub, 2, 0), false, 2);
+    if (opt != ResetReplyOption)
+        return;
+    // Every reset reply ends the run, so one that does not say done is reported as a failure:
+    // otherwise the caller would be left with nothing but the started report.
+    const bool done = subopt == 0 && arg == 0;
+    const int status = done ? 2 : 3;
+    report(_cmd, _sub, getOperationStatusMsg(_cmd, _sub, status, unsigned(arg)), !done, status);
 }

@@ -7,7 +7,8 @@ class SocketManager;
 }
 
 // Resets the upgrade database of a device's upgrade service, over an upgrade channel of its own;
-// aim it at the device with channel()->setDeviceIp.
+// aim it at the device with channel()->setDeviceIp. A reply with argument 0 is success, any
+// other reset reply a failure (status 3).
 class ZeloUpgradeCmdHandler : public AutoCmdHandler
 {
 public:

@@ -3,12 +3,15 @@
 
 #include "command/legacy/legacycmdhandler.h"
 #include "devopt/operation.h"
+#include "peers/device/simulateddatachannel.h"
 
 #include <QTest>
 
 #include <memory>
 
 namespace {
+
+const QString DataKey = QStringLiteral("data-channel-base-key");
 
 struct AcceptAll final : CmdValidator::ValidatorDelegate
 {
@@ -18,8 +21,8 @@ struct AcceptAll final : CmdValidator::ValidatorDelegate
 } // namespace
 
 // An older device driven only through the legacy command handler: the simulated device answers
-// what each test scripts (its upgrade port answers from its state), and every result must come
-// back as the handler's reports.
+// what each test scripts (its upgrade port and data channel answer from its state), and every
+// result must come back as the handler's reports.
 class tst_LegacyCmdHandlerEndToEnd : public QObject
 {
     Q_OBJECT
@@ -29,7 +32,24 @@ private:
 
     bool reported(const QString &brief) const { return _recorder.briefs().contains(brief); }
 
+    // The device's data channel, on the device's own address beside its UDP ports.
+    bool startDataChannel()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            _dataChannel = std::make_unique<SimulatedDataChannel>();
+            if (_dataChannel->start(_device->device()->address()))
+                return true;
+            // Another test's data channel took this address: move the device.
+            _device = std::make_unique<Fixture>();
+            if (!_device->start())
+                return false;
+            _handler->setIp(_device->ip());
+        }
+        return false;
+    }
+
     std::unique_ptr<Fixture> _device;
+    std::unique_ptr<SimulatedDataChannel> _dataChannel;
     std::unique_ptr<LegacyCmdHandler> _handler;
     ReportRecorder _recorder;
 
@@ -49,6 +69,7 @@ private Q_SLOTS:
     void cleanup()
     {
         _handler.reset();
+        _dataChannel.reset();
         _device.reset();
     }
 
@@ -115,6 +136,48 @@ private Q_SLOTS:
         QCOMPARE(_recorder.briefs().first(), QStringLiteral("454.0 1 ok -"));
         QCOMPARE(_device->device()->state().upgradeDbResets, 1);
         QVERIFY(_device->requestIds().isEmpty());
+    }
+
+    // Bulk content travels over the device's data channel: the device keeps an upload and a
+    // download brings it back, each ending in the handler's own report.
+    void bulkContentOverTheDataChannel()
+    {
+        QVERIFY(startDataChannel());
+        const QByteArray list("alice,1234\nbob,5678\n");
+        _handler->uploadModeratorCredentials(list);
+        _handler->downloadModeratorCredentials();
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("103.101 2 ok -")), Fixture::Timeout);
+        QVERIFY(reported(QStringLiteral("103.100 2 ok -")));
+        QVERIFY(reported(QStringLiteral("103.101 1 ok ") + QString::fromLatin1(list.toHex())));
+        QCOMPARE(_dataChannel->requests().size(), 2);
+        QCOMPARE(_dataChannel->requests().first().port, SimulatedDataChannel::DataPort);
+        QCOMPARE(_dataChannel->requests().first().payload, list);
+        QVERIFY(!_dataChannel->requests().first().encrypted);
+    }
+
+    // What the device tells over the data channel shapes the channel: its feature list opens the
+    // app-service port, and once the command channel's key text is handed over, data exchanges
+    // run in an encrypted session that the device accepts.
+    void featureListAndKeyShapeTheDataChannel()
+    {
+        QVERIFY(startDataChannel());
+        _dataChannel->setContent(105, 0, "{\"appss_support\":true,\"data_excg_server_proto_encrypt_support\":true}");
+        _handler->queryZpLiveAppState();
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("258.1 4 error -")), Fixture::Timeout);
+
+        _handler->queryFeatureList();
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("105.0 2 ok -")), Fixture::Timeout);
+        QVERIFY(_handler->featureList().map().contains(QStringLiteral("appss_support")));
+        _handler->queryZpLiveAppState();
+        QTRY_VERIFY_WITH_TIMEOUT(!_recorder.briefs().filter(QStringLiteral("258.1 2 ok")).isEmpty(), Fixture::Timeout);
+        QCOMPARE(_dataChannel->requests().last().port, SimulatedDataChannel::AppServicePort);
+
+        _dataChannel->setSessionKeyText(DataKey);
+        _handler->comm()->setDataCryptoKey(DataKey);
+        _handler->uploadRoutingTable("10.1.0.0/16 via 10.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("76.100 2 ok -")), Fixture::Timeout);
+        QCOMPARE(_dataChannel->requests().last().payload, QByteArray("10.1.0.0/16 via 10.0.0.1"));
+        QVERIFY(_dataChannel->requests().last().encrypted);
     }
 };
 

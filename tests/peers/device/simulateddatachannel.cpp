@@ -142,7 +142,12 @@ SimulatedDataChannel::SimulatedDataChannel(QObject *parent)
     _content.insert(key(401, 0), QByteArrayLiteral("true:30:[Last Played]:false"));
 }
 
-SimulatedDataChannel::~SimulatedDataChannel() = default;
+SimulatedDataChannel::~SimulatedDataChannel()
+{
+    // A socket still open frees its connection record as it goes, through a connection that the
+    // base destructor would cut before it deletes the children.
+    qDeleteAll(findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly));
+}
 
 bool SimulatedDataChannel::start(const QHostAddress &address)
 {

@@ -598,6 +598,7 @@ void tst_Device::restfulPath_featureListGoesThroughLegacy()
     QCOMPARE(device->waitActionState(), int(Device::e_FeatureListRequested));
     // This device offers no data channel: the legacy query fails, with a final report.
     QTRY_VERIFY_WITH_TIMEOUT(reports.list.filter(QRegularExpression(QStringLiteral("^[0234]:105:"))).size() == 1, 10000);
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
     QVERIFY(api.peer().requests().isEmpty());
 }
 

@@ -26,10 +26,12 @@ InstantRoutineHandler *instantRoutines()
     return InstantRoutineHandler::instance();
 }
 
+int waitTickInterval = Device::WaitTickMs;
+
 } // namespace
 
 Device::Device(QObject *parent, DeviceInfo *info)
-    : QObject(parent), _info(info ? info : new DefaultDeviceInfo)
+    : QObject(parent), _info(info ? info : new DefaultDeviceInfo), _waitTickMs(waitTickInterval)
 {
     _legacyHandler = _createLegacyHandler();
     _authBinder = new __Device::_AuthBinder;
@@ -411,17 +413,25 @@ void Device::clearDeviceLists()
 
 void Device::_startWaitAction(int state, int count)
 {
-    _waitAction->state = state;
-    _waitAction->count = count;
-    instantRoutines()->setTimer(_waitTimer, WaitTickMs, count);
+    *_waitAction = {state, count};
+    instantRoutines()->setTimer(_waitTimer, _waitTickMs, count);
     if (state >= e_TypeVersionVerifying)
-        onWaitActionStateTimer(WaitTickMs, -1, 0);
+        onWaitActionStateTimer(_waitTickMs, -1, 0);
+}
+
+void Device::setWaitTickInterval(int msecs)
+{
+    waitTickInterval = msecs > 0 ? msecs : WaitTickMs;
 }
 
 void Device::_waitTimerCallback(void *context, int period, int count, int tick)
 {
-    if (context)
-        static_cast<Device *>(context)->onWaitActionStateTimer(period, count, tick);
+    auto *device = static_cast<Device *>(context);
+    if (!device || !device->_waitAction)
+        return;
+    if (count < 0)
+        tick = device->_waitAction->unboundedTicks++;
+    device->onWaitActionStateTimer(period, count, tick);
 }
 
 void Device::onWaitActionStateTimer(int period, int count, int tick)
@@ -437,7 +447,8 @@ void Device::onWaitActionStateTimer(int period, int count, int tick)
     } else if (tick != 0) {
         const bool elapsed = state == e_CryptoSessionNegotiating || state == e_FeatureListRequested;
         Q_EMIT onWaitActionStateCountChanged(state, elapsed ? tick : count - tick);
-    } else {
+    } else if (!_waitAction->announced) {
+        _waitAction->announced = true;
         Q_EMIT onWaitActionStateChanged(state, true);
     }
 }

@@ -88,6 +88,8 @@ public:
     static constexpr int RestfulPort = 9443;
     static constexpr int AlternateRestfulPort = 9440;
     static constexpr int WaitTickMs = 1000;
+    // The period of the wait ticks of devices made from now on; tests shorten it.
+    static void setWaitTickInterval(int msecs);
 
     struct ChangeApprovalCallback
     {
@@ -366,6 +368,10 @@ private:
     {
         int state = e_NoWait;
         int count = 0;
+        // An unbounded timer numbers every tick 0; the device counts them itself so that the
+        // counter of an unbounded wait moves and its start is announced once.
+        int unboundedTicks = 0;
+        bool announced = false;
     };
 
     static void _icrEventCallback(void *context, pInteractiveCmdRoutineEvent *event);
@@ -438,4 +444,5 @@ private:
     // A record that arrives with model and version would complete the verification while the
     // constructor still commits it, before the routines and the wait record exist.
     bool _constructing = true;
+    const int _waitTickMs;
 };

@@ -20,6 +20,7 @@ using Info = Device::DeviceInfo;
 // never does.
 const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
 const QString LegacyModel = QStringLiteral("ZeloBeam-ZB-B8");
+constexpr int WaitTickMs = 30;
 
 Info *record(const QList<QPair<int, QString>> &entries)
 {
@@ -99,7 +100,11 @@ class tst_Device : public QObject
     NoQueries noQueries;
 
 private Q_SLOTS:
-    void initTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(&noQueries); }
+    void initTestCase()
+    {
+        InteractiveCmdRoutineHandler::setQueryHandlerFactory(&noQueries);
+        Device::setWaitTickInterval(WaitTickMs);
+    }
     void cleanupTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr); }
     void construction_recordWithModelAndVersion();
     void construction_placeholderAndEmptyAddress();
@@ -107,6 +112,8 @@ private Q_SLOTS:
     void down_clearsWhatTheDeviceReported();
     void idleStates_data();
     void idleStates();
+    void unboundedWaitCounters_data();
+    void unboundedWaitCounters();
     void cryptoSession_data();
     void cryptoSession();
     void setInfo_approvalAnswers_data();
@@ -273,6 +280,43 @@ void tst_Device::idleStates()
     QTEST(device->isOnline(), "online");
     QTEST(device->isAwake(), "awake");
     QTEST(idle.count() == 1, "idleSignal");
+}
+
+void tst_Device::unboundedWaitCounters_data()
+{
+    QTest::addColumn<bool>("negotiating");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QList<int>>("counters");
+
+    QTest::newRow("negotiation shows the elapsed ticks") << true << int(Device::e_CryptoSessionNegotiating)
+                                                         << QList<int>{1, 2, 3};
+    QTest::newRow("verification shows its remaining count below zero")
+        << false << int(Device::e_TypeVersionVerifying) << QList<int>{-2, -3, -4};
+}
+
+void tst_Device::unboundedWaitCounters()
+{
+    QFETCH(bool, negotiating);
+    QFETCH(int, state);
+    QFETCH(QList<int>, counters);
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.78"}}), false);
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+    QSignalSpy counts(device, &Device::onWaitActionStateCountChanged);
+    alive(device, AliveStateEvent::Up);
+    if (negotiating)
+        device->icrEventCallback(QSharedPointer<CryptoSessionEvent>::create(1));
+    QCOMPARE(device->waitActionState(), state);
+
+    QTRY_VERIFY_WITH_TIMEOUT(counts.size() >= counters.size(), 100 * WaitTickMs);
+    QList<int> seen;
+    for (qsizetype i = 0; i < counters.size(); ++i) {
+        QCOMPARE(counts.at(i).at(0).toInt(), state);
+        seen.append(counts.at(i).at(1).toInt());
+    }
+    QCOMPARE(seen, counters);
+    // Announced once, however many ticks followed.
+    QCOMPARE(waits.count(QList<QVariant>{state, true}), 1);
 }
 
 void tst_Device::cryptoSession_data()

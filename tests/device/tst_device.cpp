@@ -129,6 +129,7 @@ private Q_SLOTS:
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
     void restfulPath_featureListGoesThroughLegacy();
+    void deviceManager_installsRightsAndDelegates();
     void destruction_leavesHandlersInert();
 };
 
@@ -644,6 +645,26 @@ void tst_Device::restfulPath_featureListGoesThroughLegacy()
     QTRY_VERIFY_WITH_TIMEOUT(reports.list.filter(QRegularExpression(QStringLiteral("^[0234]:105:"))).size() == 1, 10000);
     QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
     QVERIFY(api.peer().requests().isEmpty());
+}
+
+void tst_Device::deviceManager_installsRightsAndDelegates()
+{
+    TestDeviceManager manager;
+    QCOMPARE(DM::instance(), &manager);
+    manager.rights = DeviceOptCtrl::ReadRight;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.79"}}), false);
+    QCOMPARE(device->deviceOptCtrl(), int(DeviceOptCtrl::ReadRight));
+    QVERIFY(device->isMonitoringStarted());
+    alive(device, AliveStateEvent::Up);
+    verified(device, LegacyModel, QStringLiteral("2.0.0"));
+    Reports reports;
+    device->commandHandler(Device::e_PreferredHandler)->setReplyCallback(reports.callback(), -1, nullptr);
+
+    // Without the write right a setting is refused, and the manager's delegate hears why.
+    device->commandHandler(Device::e_PreferredHandler)->setDeviceName(QStringLiteral("Room"));
+    QTRY_COMPARE_WITH_TIMEOUT(reports.list.size(), 1, 5000);
+    QVERIFY(reports.list.first().startsWith(QStringLiteral("4:58:")));
+    QCOMPARE(manager.refusals, (QList<QPair<int, int>>{{3, 58}}));
 }
 
 void tst_Device::destruction_leavesHandlersInert()

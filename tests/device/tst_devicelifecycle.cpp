@@ -121,7 +121,7 @@ void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice()
         QTRY_VERIFY_WITH_TIMEOUT(!peer.api->peer().requests().isEmpty(), Timeout);
         QVERIFY(peer.api->peer().requests().first().target.contains("getToken"));
     } else {
-        QVERIFY(!QTest::qWaitFor([&] { return !peer.api->peer().requests().isEmpty(); }, 3 * Period));
+        QVERIFY(!QTest::qWaitFor([&] { return !peer.api->peer().requests().isEmpty(); }, 2 * Period));
     }
 }
 

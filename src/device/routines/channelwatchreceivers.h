@@ -15,7 +15,7 @@ class _DeviceCtlInfoReceiver final : public RoutineExecResultReceiver
 public:
     _DeviceCtlInfoReceiver(const Callback &callback, const QSharedPointer<Comm::DeviceCtlInfoCache> &cache);
     ~_DeviceCtlInfoReceiver() override;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 private:
     static void onChanged(void *context);
@@ -34,7 +34,7 @@ class _CryptoSessionStateReceiver final : public RoutineExecResultReceiver
 public:
     _CryptoSessionStateReceiver(const Callback &callback, Comm &comm);
     ~_CryptoSessionStateReceiver() override;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 private:
     static void onState(void *context, int state);

@@ -53,7 +53,7 @@ class _CheckAliveResultReceiver final : public RoutineExecResultReceiver
 
 public:
     using RoutineExecResultReceiver::RoutineExecResultReceiver;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 public Q_SLOTS:
     void slot_aliveStateChanged(int state, const QString &text, char ctlFlags);

@@ -39,7 +39,7 @@ class _DeviceVerifiedReceiver final : public RoutineExecResultReceiver
 
 public:
     using RoutineExecResultReceiver::RoutineExecResultReceiver;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 public Q_SLOTS:
     void slot_deviceVerified(const QString &model, const QString &version);
@@ -83,7 +83,7 @@ class _RefreshDeviceDataReceiver final : public RoutineExecResultReceiver
 
 public:
     using RoutineExecResultReceiver::RoutineExecResultReceiver;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 public Q_SLOTS:
     void slot_incommingData(const QByteArray &allData, const QString &id, const QString &name, const QString &wifiMac,

@@ -58,11 +58,22 @@ RoutineExecResultReceiver::RoutineExecResultReceiver(const Callback &cb)
 {
 }
 
+void RoutineExecResultReceiver::resetCallback()
+{
+    QMutexLocker locker(&callbackMutex);
+    callback = {};
+}
+
 void RoutineExecResultReceiver::deliver(InteractiveCmdRoutineEvent *event)
 {
     pInteractiveCmdRoutineEvent shared(event);
-    if (callback.function)
-        callback.function(callback.context, &shared);
+    Callback current;
+    {
+        QMutexLocker locker(&callbackMutex);
+        current = callback;
+    }
+    if (current.function)
+        current.function(current.context, &shared);
 }
 
 } // namespace __InteractiveCmdRoutineHandler

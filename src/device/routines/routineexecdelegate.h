@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -96,12 +97,17 @@ public:
     explicit RoutineExecResultReceiver(const Callback &cb);
     ~RoutineExecResultReceiver() override = default;
 
+    // May be called on any thread: a handle released on the worker thread detaches there.
     virtual void clearCallback() = 0;
 
     Callback callback;
 
 protected:
+    // Clears callback under the lock that delivering reads it under.
+    void resetCallback();
     void deliver(InteractiveCmdRoutineEvent *event);
+
+    mutable QMutex callbackMutex;
 };
 
 } // namespace __InteractiveCmdRoutineHandler

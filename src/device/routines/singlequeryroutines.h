@@ -36,7 +36,7 @@ class _UserNumberResultReceiver final : public RoutineExecResultReceiver
 
 public:
     using RoutineExecResultReceiver::RoutineExecResultReceiver;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 public Q_SLOTS:
     void slot_userNumberChanged(int number);
@@ -78,7 +78,7 @@ class _ZpAlertStatusResultReceiver final : public RoutineExecResultReceiver
 
 public:
     using RoutineExecResultReceiver::RoutineExecResultReceiver;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 public Q_SLOTS:
     void slot_statusChanged(int status);
@@ -119,7 +119,7 @@ class _DeviceIDResultReceiver final : public RoutineExecResultReceiver
 
 public:
     using RoutineExecResultReceiver::RoutineExecResultReceiver;
-    void clearCallback() override { callback = {}; }
+    void clearCallback() override { resetCallback(); }
 
 public Q_SLOTS:
     void slot_deviceID(const QString &id);

@@ -83,7 +83,11 @@ void _TimerReceiver::slot_onTimeout(int interval, int count, int tick, uint id)
         active = false;
     }
     // Last: the function may restart, stop or even destroy its own timer.
-    const TimerCallback cb = timerCallback;
+    TimerCallback cb;
+    {
+        QMutexLocker locker(&callbackMutex);
+        cb = timerCallback;
+    }
     if (cb.function)
         cb.function(cb.context, interval, count, tick);
 }

@@ -73,7 +73,11 @@ public:
 
     explicit _TimerReceiver(const TimerCallback &callback) : timerCallback(callback) {}
 
-    void clearCallback() override { timerCallback = {}; }
+    void clearCallback() override
+    {
+        QMutexLocker locker(&callbackMutex);
+        timerCallback = {};
+    }
 
     TimerCallback timerCallback;
     QSharedPointer<_TimerDelegate::TimerInfoProvider> provider;

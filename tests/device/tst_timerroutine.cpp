@@ -140,6 +140,20 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), QList<int>({0, 1}), 10000);
     }
 
+    void stopAndStartInOneBatchRunTheNewSetting()
+    {
+        // The stop tears the first run down; the start queued after it must still bring its own
+        // setting, or the new run ticks under an identity nobody waits for.
+        InteractiveCmdRoutineHandler handler(50);
+        Recorder r(handler);
+        handler.setTimer(r.handle, 10, 3);
+        handler.stopTimer(r.handle);
+        handler.setTimer(r.handle, 10, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(r.tickNumbers(), QList<int>({0, 1}), 10000);
+        QCOMPARE(r.ticks.last().count, 1);
+        QVERIFY(!handler.isTimerActive(r.handle));
+    }
+
     void updateChangesARunningTimer()
     {
         InteractiveCmdRoutineHandler handler(0);

@@ -63,9 +63,7 @@ RoutineExecDelegate::pInfoProvider _InteractiveCmdRoutineHandle::takePendingTime
     QMutexLocker locker(&mutex);
     if (pendingTimerInfo.isEmpty())
         return {};
-    RoutineExecDelegate::pInfoProvider newest = pendingTimerInfo.takeLast();
-    pendingTimerInfo.clear();
-    return newest;
+    return pendingTimerInfo.takeFirst();
 }
 
 void _InteractiveCmdRoutineHandle::appendPendingTimerInfo(const RoutineExecDelegate::pInfoProvider &provider)

@@ -31,8 +31,8 @@ public:
     bool chain(const pInteractiveCmdRoutineHandle &other) override;
     pInteractiveCmdRoutineHandleList chainedHandles() const override;
 
-    // The newest pending timer setting, or null; older ones are dropped with it, since only the
-    // newest can still be the one the receiver waits for.
+    // The oldest pending timer setting, or null. Every queued timer action takes the setting it
+    // was queued with, in order, so a stop and a new start within one batch end with the new one.
     RoutineExecDelegate::pInfoProvider takePendingTimerInfo();
     void appendPendingTimerInfo(const RoutineExecDelegate::pInfoProvider &provider);
 

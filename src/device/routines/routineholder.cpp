@@ -147,9 +147,11 @@ void RoutineAgentPriv::add(const pInteractiveCmdRoutineHandle &handle)
                            << (h->delegate ? h->delegate->description() : QString());
         remove(handle);
     }
+    // Taken even when nothing runs, so the setting cannot be mistaken for a later action's.
+    const RoutineExecDelegate::pInfoProvider provider = h->takePendingTimerInfo();
     if (!h->delegate)
         return;
-    if (const RoutineExecDelegate::pInfoProvider provider = h->takePendingTimerInfo())
+    if (provider)
         h->delegate->applyTimerInfo(provider);
 
     auto *record = new RoutineRecord;
@@ -175,10 +177,15 @@ void RoutineAgentPriv::remove(const pInteractiveCmdRoutineHandle &handle)
 void RoutineAgentPriv::update(const pInteractiveCmdRoutineHandle &handle)
 {
     _InteractiveCmdRoutineHandle *h = concrete(handle);
-    if (!h || !h->record || !h->delegate)
+    if (!h)
+        return;
+    // An update of a stopped timer still uses up its own setting, or the next start would run
+    // with it.
+    const RoutineExecDelegate::pInfoProvider provider = h->takePendingTimerInfo();
+    if (!h->record || !h->delegate)
         return;
     const QString from = h->delegate->description();
-    if (const RoutineExecDelegate::pInfoProvider provider = h->takePendingTimerInfo()) {
+    if (provider) {
         h->delegate->applyTimerInfo(provider);
         if (h->record->timer->isActive()) {
             h->record->timer->start(h->delegate->period(), -1);

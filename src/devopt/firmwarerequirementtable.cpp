@@ -8,10 +8,12 @@ namespace DevOptDef {
 
 FirmwareRequirementTable::FirmwareRequirementTable()
 {
+    // Read once: each read parses the settings file, and hundreds of rows are gated on it.
+    const QString appVersion = getAppVersion();
     for (const auto &row : __DevDefTables::firmwareRequirementRows()) {
         const QString minimum = QString::fromLatin1(row.minimum);
         const QString value = row.threshold
-            ? versionIfAppVersionAtLeast(QString::fromLatin1(row.threshold), minimum)
+            ? versionIfAppVersionAtLeast(QString::fromLatin1(row.threshold), minimum, appVersion)
             : minimum;
         for (int type = row.firstType; type <= row.lastType; ++type)
             _entries.insert(key(type, row.capability), value);
@@ -38,7 +40,12 @@ bool isSupportedByFirmware(int deviceType, const QString &version, int capabilit
 
 QString versionIfAppVersionAtLeast(const QString &threshold, const QString &minimum)
 {
-    return checkIfVerStrEqualGreater(threshold, getAppVersion()) ? minimum : QString();
+    return versionIfAppVersionAtLeast(threshold, minimum, getAppVersion());
+}
+
+QString versionIfAppVersionAtLeast(const QString &threshold, const QString &minimum, const QString &appVersion)
+{
+    return checkIfVerStrEqualGreater(threshold, appVersion) ? minimum : QString();
 }
 
 } // namespace DevOptDef

@@ -96,5 +96,7 @@ bool isSupportedByFirmware(int deviceType, const QString &version, int capabilit
 // minimum when the program version is at least threshold, else an empty text. Reads the program
 // version on every call.
 QString versionIfAppVersionAtLeast(const QString &threshold, const QString &minimum);
+// The same against a program version the caller has read already.
+QString versionIfAppVersionAtLeast(const QString &threshold, const QString &minimum, const QString &appVersion);
 
 } // namespace DevOptDef

@@ -1,12 +1,17 @@
 #include "legacy/cmdversiontable.h"
 
+#include "core/textutils.h"
 #include "devopt/firmwarerequirementtable.h"
 
 CmdVersionTable::CmdVersionTable()
 {
+    // Read once: each read parses the settings file.
+    const QString appVersion = getAppVersion();
     for (const Row &row : rows()) {
         const QString version = QString::fromLatin1(row.version);
-        const QString value = row.gate ? gatedVersion(version, QString::fromLatin1(row.gate)) : version;
+        const QString value = row.gate
+            ? DevOptDef::versionIfAppVersionAtLeast(QString::fromLatin1(row.gate), version, appVersion)
+            : version;
         for (int type = row.firstType; type <= row.lastType; ++type)
             _entries.insert(key(type, row.command), value);
     }

@@ -11,6 +11,7 @@
 #include "peers/device/simulateddevicerestapi.h"
 #include "support/testdevicemanager.h"
 #include "transport/rest/restfulreq.h"
+#include "support/socketthreadsettle.h"
 
 namespace {
 
@@ -105,7 +106,11 @@ private Q_SLOTS:
         InteractiveCmdRoutineHandler::setQueryHandlerFactory(&noQueries);
         Device::setWaitTickInterval(WaitTickMs);
     }
-    void cleanupTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr); }
+    void cleanupTestCase()
+    {
+        InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr);
+        QVERIFY(settleSocketThreads());
+    }
     void construction_recordWithModelAndVersion();
     void construction_placeholderAndEmptyAddress();
     void verification_waitsUntilTypeAndVersionArrive();

@@ -7,6 +7,7 @@
 #include "device/device.h"
 #include "devopt/devicefeaturelist.h"
 #include "support/legacycontrolinfo.h"
+#include "support/socketthreadsettle.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ class tst_DeviceFeatures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
     void featureListBeforeFirmware_data();
     void featureListBeforeFirmware();
     void handlerDecidesWhenListIsSilent_data();

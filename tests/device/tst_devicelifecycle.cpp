@@ -10,6 +10,7 @@
 #include "peers/device/simulateddevice.h"
 #include "peers/device/simulateddevicerestapi.h"
 #include "support/testdevicemanager.h"
+#include "support/socketthreadsettle.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ class tst_DeviceLifeCycle : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
     void initTestCase()
     {
         LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(SenderInterval, SenderSends);

@@ -11,6 +11,7 @@
 #include "devopt/devicexmldata.h"
 #include "devopt/operation.h"
 #include "support/fakequeryhandlers.h"
+#include "support/socketthreadsettle.h"
 
 namespace {
 
@@ -122,7 +123,11 @@ class tst_DeviceReportHook : public QObject
 
 private Q_SLOTS:
     void initTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(&silentRoutines); }
-    void cleanupTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr); }
+    void cleanupTestCase()
+    {
+        InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr);
+        QVERIFY(settleSocketThreads());
+    }
     void queryResults_data();
     void queryResults();
     void setResults_data();

@@ -8,6 +8,7 @@
 #include "support/fakequeryhandlers.h"
 #include "support/legacycontrolinfo.h"
 #include "support/testdevicemanager.h"
+#include "support/socketthreadsettle.h"
 
 namespace {
 
@@ -94,7 +95,11 @@ class tst_SettingsAccess : public QObject
 
 private Q_SLOTS:
     void initTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(&silentRoutines); }
-    void cleanupTestCase() { InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr); }
+    void cleanupTestCase()
+    {
+        InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr);
+        QVERIFY(settleSocketThreads());
+    }
     void init() { manager = new TestDeviceManager; }
     void cleanup()
     {

@@ -53,7 +53,7 @@ const QMap<QString, FeatureTest> &featureTests()
 const QString Modern = QStringLiteral("ZeloBeam-ZB-P61");
 const QString Old = QStringLiteral("ZeloBeam-ZB-B8");
 
-struct DeviceSpec
+struct DeviceTraits
 {
     QString model;
     QString version;
@@ -62,17 +62,17 @@ struct DeviceSpec
     QString region;
 };
 
-std::unique_ptr<Device> makeDevice(const DeviceSpec &spec)
+std::unique_ptr<Device> makeDevice(const DeviceTraits &traits)
 {
     auto *info = new DefaultDeviceInfo;
     info->setValue(DI::e_Device_IP, QStringLiteral("127.0.0.1"));
-    info->setValue(DI::e_Device_FirmwareName, spec.model);
-    info->setValue(DI::e_Device_QdvVersion, spec.version);
-    info->setValue(DI::e_Device_Edition, spec.edition);
-    info->setValue(DI::e_Device_FirmwareRegion, spec.region);
+    info->setValue(DI::e_Device_FirmwareName, traits.model);
+    info->setValue(DI::e_Device_QdvVersion, traits.version);
+    info->setValue(DI::e_Device_Edition, traits.edition);
+    info->setValue(DI::e_Device_FirmwareRegion, traits.region);
     auto device = std::make_unique<Device>(nullptr, info);
-    if (!spec.features.isEmpty()) {
-        const QVariantMap map = QJsonDocument::fromJson(spec.features).object().toVariantMap();
+    if (!traits.features.isEmpty()) {
+        const QVariantMap map = QJsonDocument::fromJson(traits.features).object().toVariantMap();
         DeviceUserData::setDeviceFeatureList(*device->info(), DevDef::DEVICE_FEATURE_LIST(map));
     }
     return device;

@@ -117,26 +117,55 @@ QString sniffVersion(const QByteArray &data, const QRegularExpression &pattern, 
     return version;
 }
 
-// --- task and status documents -------------------------------------------------------------
-
-void writeTaskHeader(QDomElement &element, const __LocalUpgradeTaskEntry &task)
+// One text attribute and the field that holds it. The writer and the reader of a document take
+// its names from the same table, so they cannot disagree.
+template<typename Record>
+struct TextAttribute
 {
-    element.setAttribute(QStringLiteral("TaskID"), task.task_id);
-    element.setAttribute(QStringLiteral("Name"), task.task_name);
-    element.setAttribute(QStringLiteral("Schedule"), task.schedule_descriptor);
-    element.setAttribute(QStringLiteral("SrcUrl"), task.source_url);
+    const char *name;
+    QString Record::*field;
+};
+
+template<typename Record, typename Table>
+void writeTexts(QDomElement &element, const Record &record, const Table &table)
+{
+    for (const auto &attribute : table)
+        element.setAttribute(QLatin1String(attribute.name), record.*attribute.field);
 }
 
+// A missing attribute reads as empty text.
+template<typename Record, typename Table>
+void readTexts(const QDomElement &element, Record &record, const Table &table)
+{
+    for (const auto &attribute : table)
+        record.*attribute.field = element.attribute(QLatin1String(attribute.name));
+}
+
+// --- task and status documents -------------------------------------------------------------
+
+constexpr TextAttribute<__LocalUpgradeTaskEntry> TaskAttributes[] = {
+    {"TaskID", &__LocalUpgradeTaskEntry::task_id},
+    {"Name", &__LocalUpgradeTaskEntry::task_name},
+    {"Schedule", &__LocalUpgradeTaskEntry::schedule_descriptor},
+    {"SrcUrl", &__LocalUpgradeTaskEntry::source_url},
+};
+
+constexpr TextAttribute<LocalUpgradeEntry> DeviceAttributes[] = {
+    {"TaskID", &LocalUpgradeEntry::task_id},
+    {"EntryID", &LocalUpgradeEntry::entry_id},
+    {"IP", &LocalUpgradeEntry::device_ip},
+    {"ID", &LocalUpgradeEntry::device_id},
+    {"Model", &LocalUpgradeEntry::device_model_name},
+    {"Board", &LocalUpgradeEntry::devcie_board_name},
+    {"Password", &LocalUpgradeEntry::device_password},
+    {"SrcUrl", &LocalUpgradeEntry::source_url},
+};
+
+// Every device carries the id of the task it is written in, whatever its own says.
 void writeDevice(QDomElement &element, const QString &task_id, const LocalUpgradeEntry &entry)
 {
+    writeTexts(element, entry, DeviceAttributes);
     element.setAttribute(QStringLiteral("TaskID"), task_id);
-    element.setAttribute(QStringLiteral("EntryID"), entry.entry_id);
-    element.setAttribute(QStringLiteral("IP"), entry.device_ip);
-    element.setAttribute(QStringLiteral("ID"), entry.device_id);
-    element.setAttribute(QStringLiteral("Model"), entry.device_model_name);
-    element.setAttribute(QStringLiteral("Board"), entry.devcie_board_name);
-    element.setAttribute(QStringLiteral("Password"), entry.device_password);
-    element.setAttribute(QStringLiteral("SrcUrl"), entry.source_url);
 }
 
 void writeProgress(QDomElement &element, const LocalUpgradeStatusEntry &entry)
@@ -151,19 +180,12 @@ void writeProgress(QDomElement &element, const LocalUpgradeStatusEntry &entry)
 
 void readDevice(const QDomElement &element, LocalUpgradeEntry &entry)
 {
-    entry.task_id = element.attribute(QStringLiteral("TaskID"));
-    entry.entry_id = element.attribute(QStringLiteral("EntryID"));
-    entry.device_ip = element.attribute(QStringLiteral("IP"));
-    entry.device_id = element.attribute(QStringLiteral("ID"));
-    entry.device_model_name = element.attribute(QStringLiteral("Model"));
-    entry.devcie_board_name = element.attribute(QStringLiteral("Board"));
-    entry.device_password = element.attribute(QStringLiteral("Password"));
-    entry.source_url = element.attribute(QStringLiteral("SrcUrl"));
+    readTexts(element, entry, DeviceAttributes);
 }
 
 void readDevice(const QDomElement &element, LocalUpgradeStatusEntry &entry)
 {
-    readDevice(element, static_cast<LocalUpgradeEntry &>(entry));
+    readTexts(element, entry, DeviceAttributes);
     entry.total_packages = readInt(element, QStringLiteral("TotalPkgs"));
     entry.current_package_idx = readInt(element, QStringLiteral("CurrPkgIdx"));
     entry.current_package_size = readByteCount(element, QStringLiteral("CurrPkgSize"));
@@ -178,7 +200,7 @@ QByteArray writeTask(const Task &task)
     QDomDocument document;
     QDomElement root = newDocument(document, TaskRootName);
     QDomElement taskElement = document.createElement(QStringLiteral("Task"));
-    writeTaskHeader(taskElement, task);
+    writeTexts(taskElement, static_cast<const __LocalUpgradeTaskEntry &>(task), TaskAttributes);
     for (const auto &entry : task.entry_list) {
         QDomElement device = document.createElement(QStringLiteral("Device"));
         writeDevice(device, task.task_id, entry);
@@ -202,12 +224,9 @@ int readTask(const QByteArray &data, Task &task_out, const char *parsingError)
         const QDomElement element = node.toElement();
         if (element.isNull() || element.tagName() != QLatin1String("Task"))
             continue;
-        task_out.task_id = element.attribute(QStringLiteral("TaskID"));
+        readTexts(element, static_cast<__LocalUpgradeTaskEntry &>(task_out), TaskAttributes);
         if (task_out.task_id.isEmpty())
             return -1;
-        task_out.task_name = element.attribute(QStringLiteral("Name"));
-        task_out.schedule_descriptor = element.attribute(QStringLiteral("Schedule"));
-        task_out.source_url = element.attribute(QStringLiteral("SrcUrl"));
         walkElements(element, [&task_out](const QDomElement &child) {
             if (child.tagName() != QLatin1String("Device"))
                 return;
@@ -221,17 +240,40 @@ int readTask(const QByteArray &data, Task &task_out, const char *parsingError)
 
 // --- package information ---------------------------------------------------------------------
 
+using PackageInfoXmlValue = LocalUpgradeHelperFunc::PackageInfoXmlValue;
+using PackageIniValue = LocalUpgradeHelperFunc::PackageIniValue;
+
+constexpr TextAttribute<PackageInfoXmlValue> InfoAttributes[] = {
+    {"PackageId", &PackageInfoXmlValue::package_id},
+    {"PackageName", &PackageInfoXmlValue::package_name},
+    {"Series", &PackageInfoXmlValue::series},
+    {"Model", &PackageInfoXmlValue::model},
+    {"BspVersionFrom", &PackageInfoXmlValue::bsp_version_from},
+    {"BspVersionTo", &PackageInfoXmlValue::bsp_version_to},
+    {"SwVersion", &PackageInfoXmlValue::sw_version},
+};
+
+// Keys of the general section of a package INI file.
+constexpr TextAttribute<PackageIniValue> IniKeys[] = {
+    {"PackageId", &PackageIniValue::package_id},
+    {"PackageName", &PackageIniValue::package_name},
+    {"Board", &PackageIniValue::board},
+    {"Model", &PackageIniValue::model},
+    {"SwEdition", &PackageIniValue::sw_edition},
+    {"BspVersionFrom", &PackageIniValue::bsp_version_from},
+    {"BspVersionTo", &PackageIniValue::bsp_version_to},
+    {"SwVersion", &PackageIniValue::sw_version},
+};
+
 const QString ConnectionTimeoutAttribute = QStringLiteral("ConnectionTimeoutSecs");
 constexpr qint32 DefaultConnectionTimeoutSecs = 1800;
 
-void readInfo(const QDomElement &info, LocalUpgradeHelperFunc::PackageInfoXmlValue &value)
+// False, with part of the record read, for an "Info" without a package id.
+bool readInfo(const QDomElement &info, PackageInfoXmlValue &value)
 {
-    value.package_name = info.attribute(QStringLiteral("PackageName"));
-    value.series = info.attribute(QStringLiteral("Series"));
-    value.model = info.attribute(QStringLiteral("Model"));
-    value.bsp_version_from = info.attribute(QStringLiteral("BspVersionFrom"));
-    value.bsp_version_to = info.attribute(QStringLiteral("BspVersionTo"));
-    value.sw_version = info.attribute(QStringLiteral("SwVersion"));
+    readTexts(info, value, InfoAttributes);
+    if (value.package_id.isEmpty())
+        return false;
     bool ok = false;
     const int timeout = info.attribute(ConnectionTimeoutAttribute).toInt(&ok, 10);
     value.connection_timeout_secs = ok ? timeout : DefaultConnectionTimeoutSecs;
@@ -239,6 +281,7 @@ void readInfo(const QDomElement &info, LocalUpgradeHelperFunc::PackageInfoXmlVal
         if (child.tagName() == QLatin1String("Entry"))
             value.entry_list.append({child.attribute(QStringLiteral("SwEdition"))});
     });
+    return true;
 }
 
 } // namespace
@@ -358,10 +401,8 @@ int LocalUpgradeHelperFunc::xmlDataToPackageInfoXmlValue(const QByteArray &data,
         const QDomElement element = node.toElement();
         if (element.isNull() || element.tagName() != QLatin1String("Info"))
             continue;
-        value_out.package_id = element.attribute(QStringLiteral("PackageId"));
-        if (value_out.package_id.isEmpty())
+        if (!readInfo(element, value_out))
             return -1;
-        readInfo(element, value_out);
     }
     return 0;
 }
@@ -371,13 +412,7 @@ QByteArray LocalUpgradeHelperFunc::packageInfoXmlValueToXmlData(const PackageInf
     QDomDocument document;
     QDomElement root = newDocument(document, PackageInfoRootName);
     QDomElement info = document.createElement(QStringLiteral("Info"));
-    info.setAttribute(QStringLiteral("PackageId"), value.package_id);
-    info.setAttribute(QStringLiteral("PackageName"), value.package_name);
-    info.setAttribute(QStringLiteral("Series"), value.series);
-    info.setAttribute(QStringLiteral("Model"), value.model);
-    info.setAttribute(QStringLiteral("BspVersionFrom"), value.bsp_version_from);
-    info.setAttribute(QStringLiteral("BspVersionTo"), value.bsp_version_to);
-    info.setAttribute(QStringLiteral("SwVersion"), value.sw_version);
+    writeTexts(info, value, InfoAttributes);
     const qint32 timeout = value.connection_timeout_secs != 0 ? value.connection_timeout_secs
                                                               : DefaultConnectionTimeoutSecs;
     info.setAttribute(ConnectionTimeoutAttribute, QString::number(timeout));
@@ -403,23 +438,13 @@ bool LocalUpgradeHelperFunc::getPackageIniValue(const QString &file_path, Packag
         return false;
     const QSettings settings(file_path, QSettings::IniFormat);
     PackageIniValue value;
-    value.package_id = LocalUpgradeIni::text(settings, QStringLiteral("PackageId"));
-    value.package_name = LocalUpgradeIni::text(settings, QStringLiteral("PackageName"));
-    value.board = LocalUpgradeIni::text(settings, QStringLiteral("Board"));
-    value.model = LocalUpgradeIni::text(settings, QStringLiteral("Model"));
-    value.sw_edition = LocalUpgradeIni::text(settings, QStringLiteral("SwEdition"));
-    value.bsp_version_from = LocalUpgradeIni::text(settings, QStringLiteral("BspVersionFrom"));
-    value.bsp_version_to = LocalUpgradeIni::text(settings, QStringLiteral("BspVersionTo"));
-    value.sw_version = LocalUpgradeIni::text(settings, QStringLiteral("SwVersion"));
-    if (settings.status() == QSettings::FormatError)
-        return false;
-    const QString *fields[] = {&value.package_id,  &value.package_name,     &value.board,
-                               &value.model,       &value.sw_edition,       &value.bsp_version_from,
-                               &value.bsp_version_to, &value.sw_version};
-    for (const QString *field : fields) {
-        if (field->isEmpty())
+    for (const auto &key : IniKeys) {
+        value.*key.field = LocalUpgradeIni::text(settings, QLatin1String(key.name));
+        if ((value.*key.field).isEmpty())
             return false;
     }
+    if (settings.status() == QSettings::FormatError)
+        return false;
     if (out)
         *out = value;
     return true;

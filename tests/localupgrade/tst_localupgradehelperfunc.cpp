@@ -124,9 +124,12 @@ QStringList iniFields(const PackageIni &value)
             value.sw_edition, value.bsp_version_from, value.bsp_version_to, value.sw_version};
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+// The path of a file with the content in the folder; a null content leaves no file there.
+QString fileWith(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
     const QString path = dir.filePath(name);
+    if (content.isNull())
+        return path;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
@@ -585,8 +588,7 @@ void tst_LocalUpgradeHelperFunc::packageInfoFile()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = content.isNull() ? dir.filePath(QStringLiteral("info.xml"))
-                                          : writeFile(dir, QStringLiteral("info.xml"), content);
+    const QString path = fileWith(dir, QStringLiteral("info.xml"), content);
     PackageInfo out;
     out.package_id = QStringLiteral("untouched");
     out.connection_timeout_secs = 7;
@@ -628,8 +630,7 @@ void tst_LocalUpgradeHelperFunc::packageIni()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = content.isNull() ? dir.filePath(QStringLiteral("package.ini"))
-                                          : writeFile(dir, QStringLiteral("package.ini"), content);
+    const QString path = fileWith(dir, QStringLiteral("package.ini"), content);
     PackageIni out;
     out.package_id = QStringLiteral("untouched");
     const bool accepted = !expected.isEmpty();

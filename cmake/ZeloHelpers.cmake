@@ -42,14 +42,26 @@ function(zelo_tests label)
         endif()
         list(APPEND _libs ${_lib})
     endforeach()
+    # The folder's support code is compiled once, into a library every test of the folder links.
     file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+    set(_support_compiled ${_support})
+    list(FILTER _support_compiled INCLUDE REGEX "\\.cpp$")
+    set(_support_lib)
+    if(_support_compiled)
+        set(_support_lib ${label}_support)
+        add_library(${_support_lib} STATIC ${_support})
+        target_link_libraries(${_support_lib} PUBLIC ${_libs} Qt6::Test)
+        target_include_directories(${_support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
+            ${PROJECT_SOURCE_DIR}/tests)
+        set(_support)
+    endif()
     file(GLOB _qrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     foreach(_src ${_tests})
         get_filename_component(_name ${_src} NAME_WE)
         set(_target ${label}_${_name})
         add_executable(${_target} ${_src} ${_support} ${_qrc})
-        target_link_libraries(${_target} PRIVATE ${_libs} Qt6::Test)
+        target_link_libraries(${_target} PRIVATE ${_support_lib} ${_libs} Qt6::Test)
         target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
         target_compile_definitions(${_target} PRIVATE
             ZELO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"

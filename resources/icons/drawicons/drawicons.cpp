@@ -1,0 +1,514 @@
+// Draws every icon the widgets and the main window load from ":/icons/icons/...", in simple
+// shapes of our own, and writes them as PNG (and one GIF) files into the folder given as the only
+// argument. Run it again after changing a drawing and commit the files it writes.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_folder;
+
+const QColor kBlue(0x2a, 0x7f, 0xd4);
+const QColor kDark(0x3c, 0x46, 0x50);
+const QColor kLight(0xf0, 0xf4, 0xf8);
+const QColor kGreen(0x3c, 0xb4, 0x4b);
+const QColor kRed(0xd8, 0x3c, 0x32);
+const QColor kOrange(0xf0, 0x96, 0x1e);
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void save(const QImage &image, const QString &name)
+{
+    const QString path = g_folder + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG"))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// One icon of size w x h drawn by paint on an antialiased painter.
+void draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint)
+{
+    QImage image = canvas(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    p.end();
+    save(image, name);
+}
+
+QPen pen(const QColor &color, qreal width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void led(const QString &name, const QColor &color)
+{
+    draw(name, 16, 16, [&](QPainter &p) {
+        QRadialGradient g(QPointF(6, 5), 9);
+        g.setColorAt(0, color.lighter(170));
+        g.setColorAt(1, color.darker(115));
+        p.setPen(QPen(color.darker(160), 1));
+        p.setBrush(g);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    });
+}
+
+// Eight dots on a circle; the one at head is the brightest and the others fade behind it.
+void spinnerDots(QPainter &p, QPointF centre, qreal radius, qreal dot, int head, const QColor &color)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        const int behind = (head - i + 8) % 8;
+        QColor c = color;
+        c.setAlphaF(1.0 - behind * 0.11);
+        p.setBrush(c);
+        const qreal angle = -M_PI / 2 + i * M_PI / 4;
+        const qreal size = dot * (1.0 - behind * 0.05);
+        p.drawEllipse(centre + QPointF(radius * std::cos(angle), radius * std::sin(angle)), size, size);
+    }
+}
+
+void loadingStrip()
+{
+    draw(QStringLiteral("loading-blue.png"), 33, 264, [](QPainter &p) {
+        for (int i = 0; i < 8; ++i)
+            spinnerDots(p, QPointF(16.5, 16.5 + 33 * i), 11, 3, i, kBlue);
+    });
+}
+
+// GIF with a 16-colour palette (index 0 transparent), every frame full size, endless loop. The
+// compressor sends only literal codes and a clear code every 12 of them, so the code width never
+// grows past 5 bits: bigger than needed, but short and plainly correct.
+void writeGif(const QString &name, const QList<QImage> &frames, int delayCs, const QList<QColor> &palette)
+{
+    const int w = frames.first().width();
+    const int h = frames.first().height();
+    QByteArray out("GIF89a");
+    auto u16 = [&out](int v) {
+        out.append(char(v & 0xff));
+        out.append(char((v >> 8) & 0xff));
+    };
+    u16(w);
+    u16(h);
+    out.append(char(0xF3)); // global colour table of 16 entries
+    out.append(char(0));
+    out.append(char(0));
+    for (int i = 0; i < 16; ++i) {
+        const QColor c = i < palette.size() ? palette.at(i) : QColor(Qt::black);
+        out.append(char(c.red()));
+        out.append(char(c.green()));
+        out.append(char(c.blue()));
+    }
+    out.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+
+    for (const QImage &frame : frames) {
+        const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+        out.append("\x21\xF9\x04\x09", 4); // restore to background, index 0 transparent
+        u16(delayCs);
+        out.append(char(0));
+        out.append(char(0));
+        out.append(char(0x2C));
+        u16(0);
+        u16(0);
+        u16(w);
+        u16(h);
+        out.append(char(0));
+
+        const int minCodeSize = 4;
+        const int clear = 1 << minCodeSize;
+        const int end = clear + 1;
+        QByteArray data;
+        quint32 bits = 0;
+        int bitCount = 0;
+        auto put = [&](int code) {
+            bits |= quint32(code) << bitCount;
+            bitCount += minCodeSize + 1;
+            while (bitCount >= 8) {
+                data.append(char(bits & 0xff));
+                bits >>= 8;
+                bitCount -= 8;
+            }
+        };
+        int sinceClear = 0;
+        put(clear);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb px = argb.pixel(x, y);
+                int index = 0;
+                if (qAlpha(px) >= 128) {
+                    int best = 1 << 30;
+                    for (int i = 1; i < palette.size(); ++i) {
+                        const QColor c = palette.at(i);
+                        const int d = (c.red() - qRed(px)) * (c.red() - qRed(px))
+                            + (c.green() - qGreen(px)) * (c.green() - qGreen(px))
+                            + (c.blue() - qBlue(px)) * (c.blue() - qBlue(px));
+                        if (d < best) {
+                            best = d;
+                            index = i;
+                        }
+                    }
+                }
+                if (sinceClear == 12) {
+                    put(clear);
+                    sinceClear = 0;
+                }
+                put(index);
+                ++sinceClear;
+            }
+        }
+        put(end);
+        if (bitCount > 0)
+            data.append(char(bits & 0xff));
+
+        out.append(char(minCodeSize));
+        for (qsizetype at = 0; at < data.size(); at += 255) {
+            const QByteArray block = data.mid(at, 255);
+            out.append(char(block.size()));
+            out.append(block);
+        }
+        out.append(char(0));
+    }
+    out.append(char(0x3B));
+
+    QFile file(g_folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+}
+
+void loaderGif()
+{
+    // Light dots for the dark light box, drawn without antialiasing so that the palette holds.
+    QList<QColor> palette{Qt::transparent};
+    for (int i = 0; i < 8; ++i)
+        palette.append(QColor::fromHsvF(0.58, 0.35, 1.0 - i * 0.09));
+    QList<QImage> frames;
+    for (int head = 0; head < 8; ++head) {
+        QImage image = canvas(48, 48);
+        QPainter p(&image);
+        for (int i = 0; i < 8; ++i) {
+            const int behind = (head - i + 8) % 8;
+            p.setPen(Qt::NoPen);
+            p.setBrush(palette.at(1 + behind));
+            const qreal angle = -M_PI / 2 + i * M_PI / 4;
+            const qreal size = 5.0 - behind * 0.4;
+            p.drawEllipse(QPointF(24 + 16 * std::cos(angle), 24 + 16 * std::sin(angle)), size, size);
+        }
+        p.end();
+        frames.append(image);
+    }
+    writeGif(QStringLiteral("loader.gif"), frames, 10, palette);
+}
+
+// The program's mark: a "Z" of three strokes under a small beam, in a w x w square at origin.
+void mark(QPainter &p, QPointF origin, qreal w, const QColor &stroke)
+{
+    const qreal m = w * 0.22;
+    QPainterPath z;
+    z.moveTo(origin + QPointF(m, m + w * 0.08));
+    z.lineTo(origin + QPointF(w - m, m + w * 0.08));
+    z.lineTo(origin + QPointF(m, w - m));
+    z.lineTo(origin + QPointF(w - m, w - m));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(stroke, w * 0.11));
+    p.drawPath(z);
+    p.setPen(pen(stroke, w * 0.05));
+    p.drawLine(origin + QPointF(m, m - w * 0.06), origin + QPointF(w * 0.55, m - w * 0.06));
+}
+
+void appIcon()
+{
+    draw(QStringLiteral("icon.png"), 128, 128, [](QPainter &p) {
+        QLinearGradient g(0, 0, 0, 128);
+        g.setColorAt(0, kBlue.lighter(130));
+        g.setColorAt(1, kBlue.darker(130));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(4, 4, 120, 120), 24, 24);
+        mark(p, QPointF(4, 4), 120, Qt::white);
+    });
+}
+
+void logo(const QString &name, const QColor &text, const QColor &accent)
+{
+    draw(name, 150, 36, [&](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        p.drawRoundedRect(QRectF(1, 2, 32, 32), 7, 7);
+        mark(p, QPointF(1, 2), 32, Qt::white);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        font.setBold(true);
+        QPainterPath word;
+        word.addText(QPointF(40, 26), font, QStringLiteral("ZeloDesk"));
+        p.setBrush(text);
+        p.drawPath(word);
+    });
+}
+
+// A round badge with a symbol, for the tool bar and the message boxes.
+void badge(const QString &name, int size, const QColor &fill, const std::function<void(QPainter &, qreal)> &symbol)
+{
+    draw(name, size, size, [&](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+        symbol(p, size);
+    });
+}
+
+void plus(QPainter &p, qreal s, const QColor &color, qreal width)
+{
+    p.setPen(pen(color, width));
+    p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
+    p.drawLine(QPointF(s / 2, s * 0.3), QPointF(s / 2, s * 0.7));
+}
+
+void minus(QPainter &p, qreal s, const QColor &color, qreal width)
+{
+    p.setPen(pen(color, width));
+    p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
+}
+
+void gear(QPainter &p, QPointF c, qreal r, const QColor &color)
+{
+    QPainterPath teeth;
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = i * M_PI / 4;
+        QPainterPath tooth;
+        tooth.addRect(QRectF(-r * 0.18, -r, r * 0.36, r * 0.5));
+        teeth.addPath(QTransform().translate(c.x(), c.y()).rotateRadians(a).map(tooth));
+    }
+    QPainterPath body;
+    body.addEllipse(c, r * 0.72, r * 0.72);
+    QPainterPath hole;
+    hole.addEllipse(c, r * 0.3, r * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(teeth.united(body).subtracted(hole));
+}
+
+// A tray with an arrow leaving (out) or entering it.
+void trayArrow(QPainter &p, qreal s, bool out, const QColor &color)
+{
+    p.setPen(pen(color, s * 0.09));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tray;
+    tray.moveTo(s * 0.15, s * 0.6);
+    tray.lineTo(s * 0.15, s * 0.85);
+    tray.lineTo(s * 0.85, s * 0.85);
+    tray.lineTo(s * 0.85, s * 0.6);
+    p.drawPath(tray);
+    p.drawLine(QPointF(s / 2, s * 0.12), QPointF(s / 2, s * 0.65));
+    const qreal tip = out ? s * 0.12 : s * 0.65;
+    const qreal dir = out ? 1 : -1;
+    p.drawLine(QPointF(s / 2, tip), QPointF(s * 0.32, tip + dir * s * 0.18));
+    p.drawLine(QPointF(s / 2, tip), QPointF(s * 0.68, tip + dir * s * 0.18));
+}
+
+void upArrow(QPainter &p, QPointF top, qreal len, qreal width, const QColor &color)
+{
+    p.setPen(pen(color, width));
+    p.drawLine(top, top + QPointF(0, len));
+    p.drawLine(top, top + QPointF(-len * 0.4, len * 0.4));
+    p.drawLine(top, top + QPointF(len * 0.4, len * 0.4));
+}
+
+void cloud(QPainter &p, qreal s, const QColor &color)
+{
+    QPainterPath c;
+    c.addEllipse(QRectF(s * 0.08, s * 0.38, s * 0.4, s * 0.38));
+    c.addEllipse(QRectF(s * 0.28, s * 0.2, s * 0.45, s * 0.45));
+    c.addEllipse(QRectF(s * 0.55, s * 0.4, s * 0.38, s * 0.36));
+    c.addRect(QRectF(s * 0.26, s * 0.5, s * 0.5, s * 0.26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(c.simplified());
+}
+
+void chevron(const QString &name, int size, qreal angleDeg, const QColor &color)
+{
+    draw(name, size, size, [&](QPainter &p) {
+        p.translate(size / 2.0, size / 2.0);
+        p.rotate(angleDeg);
+        p.setPen(pen(color, size * 0.14));
+        p.drawLine(QPointF(-size * 0.25, -size * 0.12), QPointF(0, size * 0.14));
+        p.drawLine(QPointF(0, size * 0.14), QPointF(size * 0.25, -size * 0.12));
+    });
+}
+
+void allIcons()
+{
+    led(QStringLiteral("led_green.png"), kGreen);
+    led(QStringLiteral("led_orange.png"), kOrange);
+    led(QStringLiteral("led_red.png"), kRed);
+    led(QStringLiteral("led_gray.png"), QColor(0x9a, 0x9a, 0x9a));
+
+    loadingStrip();
+    loaderGif();
+    appIcon();
+    logo(QStringLiteral("Logo.PNG"), kDark, kBlue);
+    logo(QStringLiteral("Logo_White.png"), Qt::white, kBlue);
+    logo(QStringLiteral("Logo_CN.png"), kDark, kRed);
+    logo(QStringLiteral("Logo_CN_White.png"), Qt::white, kRed);
+
+    draw(QStringLiteral("Device-Discovery.png"), 24, 24, [](QPainter &p) {
+        p.setPen(pen(kLight, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 8, 14, 10), 1.5, 1.5);
+        p.drawLine(QPointF(6, 21), QPointF(12, 21));
+        p.drawArc(QRectF(12, 2, 10, 10), 0, 90 * 16);
+        p.drawArc(QRectF(15, 5, 4, 4), 0, 90 * 16);
+    });
+    draw(QStringLiteral("ZP-Live-Hubs.png"), 24, 24, [](QPainter &p) {
+        const QPointF a(12, 5), b(5, 18), c(19, 18);
+        p.setPen(pen(kLight, 1.6));
+        p.drawLine(a, b);
+        p.drawLine(a, c);
+        p.drawLine(b, c);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLight);
+        for (const QPointF &pt : {a, b, c})
+            p.drawEllipse(pt, 3.2, 3.2);
+    });
+    badge(QStringLiteral("add_2.png"), 24, kGreen, [](QPainter &p, qreal s) { plus(p, s, Qt::white, 2.4); });
+    draw(QStringLiteral("add_3.png"), 16, 16, [](QPainter &p) { plus(p, 16, kDark, 2.2); });
+    draw(QStringLiteral("announcement.png"), 24, 24, [](QPainter &p) {
+        QPainterPath horn;
+        horn.moveTo(4, 9);
+        horn.lineTo(9, 9);
+        horn.lineTo(18, 4);
+        horn.lineTo(18, 20);
+        horn.lineTo(9, 15);
+        horn.lineTo(4, 15);
+        horn.closeSubpath();
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(horn);
+        p.drawLine(QPointF(7, 15), QPointF(9, 21));
+        p.drawLine(QPointF(21, 10), QPointF(21, 14));
+    });
+    chevron(QStringLiteral("arrow-left2.png"), 16, 90, kLight);
+    chevron(QStringLiteral("arrow_down2.png"), 16, 0, kLight);
+    chevron(QStringLiteral("arrow_down3.png"), 12, 0, kDark);
+    draw(QStringLiteral("data.png"), 32, 24, [](QPainter &p) {
+        p.setPen(QPen(kDark, 1));
+        p.setBrush(kLight);
+        p.drawRect(QRectF(1.5, 1.5, 29, 21));
+        p.setBrush(kBlue);
+        p.drawRect(QRectF(1.5, 1.5, 29, 6));
+        for (qreal y = 12.5; y < 22; y += 5)
+            p.drawLine(QPointF(2, y), QPointF(30, y));
+    });
+    badge(QStringLiteral("exclamation.png"), 24, kOrange, [](QPainter &p, qreal s) {
+        p.setPen(pen(Qt::white, s * 0.12));
+        p.drawLine(QPointF(s / 2, s * 0.25), QPointF(s / 2, s * 0.56));
+        p.drawPoint(QPointF(s / 2, s * 0.75));
+    });
+    draw(QStringLiteral("warning.png"), 24, 24, [](QPainter &p) {
+        QPainterPath t;
+        t.moveTo(12, 2);
+        t.lineTo(23, 21.5);
+        t.lineTo(1, 21.5);
+        t.closeSubpath();
+        p.setPen(pen(kOrange.darker(120), 1.5));
+        p.setBrush(kOrange);
+        p.drawPath(t);
+        p.setPen(pen(Qt::white, 2.6));
+        p.drawLine(QPointF(12, 8.5), QPointF(12, 14));
+        p.drawPoint(QPointF(12, 18));
+    });
+    draw(QStringLiteral("export.png"), 16, 16, [](QPainter &p) { trayArrow(p, 16, true, kDark); });
+    draw(QStringLiteral("import.png"), 16, 16, [](QPainter &p) { trayArrow(p, 16, false, kDark); });
+    draw(QStringLiteral("icon_trash_grey.png"), 16, 16, [](QPainter &p) {
+        const QColor grey(0xb4, 0xb4, 0xb4);
+        p.setPen(pen(grey, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));
+        p.drawLine(QPointF(6, 2), QPointF(10, 2));
+        p.drawRoundedRect(QRectF(4, 5.5, 8, 9), 1, 1);
+        p.drawLine(QPointF(6.7, 8), QPointF(6.7, 12));
+        p.drawLine(QPointF(9.3, 8), QPointF(9.3, 12));
+    });
+    badge(QStringLiteral("no.png"), 16, kRed, [](QPainter &p, qreal s) {
+        p.setPen(pen(Qt::white, 2));
+        p.drawLine(QPointF(s * 0.32, s * 0.32), QPointF(s * 0.68, s * 0.68));
+        p.drawLine(QPointF(s * 0.68, s * 0.32), QPointF(s * 0.32, s * 0.68));
+    });
+    draw(QStringLiteral("preferences.png"), 24, 24, [](QPainter &p) { gear(p, QPointF(12, 12), 10, kLight); });
+    draw(QStringLiteral("settings_2.png"), 16, 16, [](QPainter &p) { gear(p, QPointF(8, 8), 6.5, QColor(0xcd, 0xd8, 0xdc)); });
+    draw(QStringLiteral("search.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    });
+
+    // The firmware button: a chip with an arrow, and four frames of the arrow rising.
+    auto chipWithArrow = [](qreal rise) {
+        return [rise](QPainter &p) {
+            p.setPen(pen(kLight, 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(3, 3, 18, 18), 3, 3);
+            p.setClipRect(QRectF(4, 4, 16, 16));
+            upArrow(p, QPointF(12, 7 - rise + 4), 10, 2.2, kLight);
+        };
+    };
+    draw(QStringLiteral("upgrade2.png"), 24, 24, chipWithArrow(4));
+    for (int i = 1; i <= 4; ++i)
+        draw(QStringLiteral("upgrade2-%1.png").arg(i), 24, 24, chipWithArrow(i * 2.0));
+
+    for (int i = 1; i <= 2; ++i) {
+        draw(QStringLiteral("upload_%1.png").arg(i), 24, 24, [i](QPainter &p) {
+            cloud(p, 24, kLight);
+            upArrow(p, QPointF(12, i == 1 ? 10 : 7), 8, 2.2, kBlue);
+        });
+    }
+    draw(QStringLiteral("checked.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kBlue, 2.2));
+        p.drawLine(QPointF(3, 8.5), QPointF(6.5, 12));
+        p.drawLine(QPointF(6.5, 12), QPointF(13, 4));
+    });
+    save(canvas(16, 16), QStringLiteral("dummy.png"));
+
+    const struct { const char *state; int shade; } states[] = {{"", 100}, {"-hover", 125}, {"-pressed", 80}};
+    for (const auto &st : states) {
+        const auto shade = [&st](const QColor &c) { return st.shade >= 100 ? c.lighter(st.shade) : c.darker(100 * 100 / st.shade); };
+        badge(QStringLiteral("InsertRemovePanel/plus-icon%1.png").arg(QLatin1String(st.state)), 16, shade(kGreen),
+              [](QPainter &p, qreal s) { plus(p, s, Qt::white, 2); });
+        badge(QStringLiteral("InsertRemovePanel/minus-icon%1.png").arg(QLatin1String(st.state)), 16, shade(kRed),
+              [](QPainter &p, qreal s) { minus(p, s, Qt::white, 2); });
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawicons FOLDER\n");
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_folder);
+    allIcons();
+    return 0;
+}

@@ -12,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSet>
 #include <QTest>
 
@@ -698,21 +699,33 @@ private Q_SLOTS:
     // The data channel's passwords and the session key text never reach the log.
     void secretsStayOutOfTheLog()
     {
-        static QStringList log;
-        log.clear();
+        // The socket threads log too, so the captured lines are guarded by a lock.
+        static QMutex lock;
+        static QStringList captured;
+        const auto log = [] {
+            const QMutexLocker locker(&lock);
+            return captured;
+        };
+        {
+            const QMutexLocker locker(&lock);
+            captured.clear();
+        }
         const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { log.append(text); });
+            [](QtMsgType, const QMessageLogContext &, const QString &text) {
+                const QMutexLocker locker(&lock);
+                captured.append(text);
+            });
         {
             auto handler = newHandler();
             handler->setAuth(QStringLiteral("admin"), QStringLiteral("s3cret-run"));
             handler->setOneTimeAuth(QStringLiteral("admin"), QStringLiteral("s3cret-once"));
             handler->comm()->setDataCryptoKey(QStringLiteral("k3y-text"));
-            QTRY_VERIFY_WITH_TIMEOUT(log.join(u'\n').contains(QLatin1String("set info provider")), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(log().join(u'\n').contains(QLatin1String("set info provider")), Wait);
             handler->comm()->setDataCryptoKey(QString());
-            QTRY_VERIFY_WITH_TIMEOUT(log.join(u'\n').contains(QLatin1String("clear info provider")), Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(log().join(u'\n').contains(QLatin1String("clear info provider")), Wait);
         }
         qInstallMessageHandler(previous);
-        const QString all = log.join(u'\n');
+        const QString all = log().join(u'\n');
         QVERIFY(all.contains(QLatin1String("\"admin\"")));
         QVERIFY(all.contains(QLatin1String("run time")));
         QVERIFY(!all.contains(QLatin1String("s3cret")));

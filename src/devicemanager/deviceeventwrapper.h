@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+
+#include "core/timercallback.h"
+#include "devicemanager/devicemanager.h"
+
+// The device manager's private part. It receives the signals of every listed device and turns
+// them into event codes for the manager, and it holds the manager's timers, request queue,
+// shared event filter and save state. The manager owns it.
+class _DeviceEventWrapper final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(_DeviceEventWrapper)
+
+public:
+    _DeviceEventWrapper() = default;
+    ~_DeviceEventWrapper() override = default;
+
+    // Connects the seven device signals to the slots below.
+    void connectDevice(Device *device);
+    void disconnectDevice(Device *device);
+
+    DeviceManager::EventCallback eventCallback;
+    // Waiting requests, oldest first.
+    QList<DeviceManager::pResult> requestQueue;
+    TimerCallback defferTimer;
+    TimerCallback loadTimer;
+    TimerCallback saveTimer;
+    QSharedPointer<Device::DeviceEventFilter> eventFilter;
+    int saveMode = 0;
+    bool immediateSave = false;
+    bool saving = false;
+    bool restfulCommEnable = false;
+
+    // The one placeholder result of each target kind, made on first use.
+    DeviceManager::pResult groupPlaceholder;
+    DeviceManager::pResult devicePlaceholder;
+
+    // The loading guard: nesting depth, and the timer work that came due while it was up.
+    int loadingDepth = 0;
+    bool defferPutOff = false;
+    bool loadPutOff = false;
+    bool savePutOff = false;
+
+public Q_SLOTS:
+    void slot_dataComplition();
+    void slot_currDeviceOnline();
+    void slot_currDeviceOffline();
+    void slot_currDeviceIdleModeChanged();
+    void slot_typeVersionVerified();
+    void slot_idChanged();
+    void slot_featureListUpdated();
+
+private:
+    void _deliver(int code);
+};

@@ -192,6 +192,12 @@ bool DBLoginHandler::_loggedIn() const
 
 void DBLoginHandler::login(const QString &user, const QString &password, const Callback &callback)
 {
+    _login(user, password, callback, hint, _groupGuids);
+}
+
+void DBLoginHandler::_login(const QString &user, const QString &password, const Callback &callback, int loginHint,
+                            const QStringList &groups)
+{
     if (_pending != e_none)
         return;
     ensureAccess();
@@ -203,8 +209,8 @@ void DBLoginHandler::login(const QString &user, const QString &password, const C
         _refuse(callback, e_unreachable);
         return;
     }
-    const QString info = loginInformation(hint, _groupGuids);
-    qDebug().noquote() << "DBLoginHandler::login hint" << hint << info;
+    const QString info = loginInformation(loginHint, groups);
+    qDebug().noquote() << "DBLoginHandler::login hint" << loginHint << info;
     const int rc = _access->login(_user, _loginPassword, QStringList{info});
     if (rc != 0) {
         _user.clear();
@@ -219,9 +225,11 @@ void DBLoginHandler::login(const QString &user, const QString &password, const C
 
 void DBLoginHandler::_loginServiceAccount(const Callback &callback)
 {
+    // The service account is a local account whoever signed in before: the hint and groups of a
+    // directory user must not register it as one of theirs.
     MySetting *settings = MySetting::getInstance();
-    login(settings->get(QLatin1String(ServiceUserKey), QString()),
-          settings->get(QLatin1String(ServicePasswordKey), QString()), callback);
+    _login(settings->get(QLatin1String(ServiceUserKey), QString()),
+           settings->get(QLatin1String(ServicePasswordKey), QString()), callback, 0, {});
 }
 
 void DBLoginHandler::queryPowerUsers(const Callback &callback)

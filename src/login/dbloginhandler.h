@@ -71,6 +71,9 @@ private:
     friend class _PowerUserHandlerWrapper;
 
     void ensureAccess();
+    // The hint and groups tell the server how to register the account.
+    void _login(const QString &user, const QString &password, const Callback &callback, int loginHint,
+                const QStringList &groups);
     // The outcome of every storage operation.
     void wrapCallback(int code, const QSharedPointer<DataObj> &record);
     // Starts the service account's login; the waiting operation's flag is already set.

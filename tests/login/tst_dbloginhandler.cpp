@@ -279,7 +279,10 @@ void tst_DBLoginHandler::powerUserQuery()
     // A text that is no login information at all is kept.
     backend.setUserAttributes(QStringLiteral("legacy"), {{"login_info", "Guest"}});
 
-    // Signed in as alice, the query still runs under the service account.
+    // Signed in as a directory user, the query still runs under the service account, which
+    // stays a local account.
+    _handler->hint = 3;
+    _handler->setGroupGuids({guidA});
     Calls calls;
     QVERIFY(logIn(QStringLiteral("alice"), alicePassword, calls));
     _handler->powerUserHandler()->queryPowerUsers(calls.callback());
@@ -296,6 +299,9 @@ void tst_DBLoginHandler::powerUserQuery()
     const QList<SimulatedBackend::Request> logins = backend.requestsTo("/DataStorage/Login");
     QCOMPARE(logins.size(), 2);
     QVERIFY(QByteArray::fromBase64(logins.last().header("Authorization").mid(6)).startsWith("service:"));
+    QCOMPARE(logins.last().body, QByteArray("Alias=&Expiration=Never&Type=Local User"));
+    QCOMPARE(_handler->hint, 3);
+    QCOMPARE(_handler->groupGuids(), QStringList{guidA});
     QCOMPARE(backend.requestsTo("/DataStorage/UserData").size(), 1);
     QCOMPARE(_handler->powerUserHandler()->serviceExtension(), backend.tokenOf(QStringLiteral("service")));
 }

@@ -195,32 +195,52 @@ void DBLoginHandler::login(const QString &user, const QString &password, const C
     _login(user, password, callback, hint, _groupGuids);
 }
 
+bool DBLoginHandler::_mayStart(const Callback &callback)
+{
+    if (_pending != e_none)
+        return false;
+    ensureAccess();
+    if (!_access) {
+        _refuse(callback, e_unreachable);
+        return false;
+    }
+    return true;
+}
+
+void DBLoginHandler::_start(int operation, int rc, const Callback &callback)
+{
+    if (rc != 0) {
+        _refuse(callback, rc);
+        return;
+    }
+    _callback = callback;
+    _pending = operation;
+    _access->context()->sendRequest();
+}
+
+bool DBLoginHandler::_needsServiceLogin()
+{
+    const bool needed = _serviceLoginFirst || !_loggedIn();
+    if (needed)
+        _serviceLoginFirst = false;
+    return needed;
+}
+
 void DBLoginHandler::_login(const QString &user, const QString &password, const Callback &callback, int loginHint,
                             const QStringList &groups)
 {
-    if (_pending != e_none)
+    if (!_mayStart(callback))
         return;
-    ensureAccess();
     _user = user;
     _loginPassword = password;
-    if (!_access) {
-        _user.clear();
-        _loginPassword.clear();
-        _refuse(callback, e_unreachable);
-        return;
-    }
     const QString info = loginInformation(loginHint, groups);
     qDebug().noquote() << "DBLoginHandler::login hint" << loginHint << info;
     const int rc = _access->login(_user, _loginPassword, QStringList{info});
     if (rc != 0) {
         _user.clear();
         _loginPassword.clear();
-        _refuse(callback, rc);
-        return;
     }
-    _callback = callback;
-    _pending = e_login;
-    _access->context()->sendRequest();
+    _start(e_login, rc, callback);
 }
 
 void DBLoginHandler::_loginServiceAccount(const Callback &callback)
@@ -234,15 +254,9 @@ void DBLoginHandler::_loginServiceAccount(const Callback &callback)
 
 void DBLoginHandler::queryPowerUsers(const Callback &callback)
 {
-    if (_pending != e_none)
+    if (!_mayStart(callback))
         return;
-    ensureAccess();
-    if (!_access) {
-        _refuse(callback, e_unreachable);
-        return;
-    }
-    if (_serviceLoginFirst || !_loggedIn()) {
-        _serviceLoginFirst = false;
+    if (_needsServiceLogin()) {
         _queryAfterLogin = true;
         _loginServiceAccount(callback);
         return;
@@ -257,27 +271,14 @@ void DBLoginHandler::queryPowerUsers(const Callback &callback)
     filter.mode = UserFilter::e_include;
     filter.arguments = QStringList{QLatin1String(PowerUserClass)};
     context->setFilter(filter);
-    const int rc = _access->readAllUsers();
-    if (rc != 0) {
-        _refuse(callback, rc);
-        return;
-    }
-    _callback = callback;
-    _pending = e_queryPowerUsers;
-    context->sendRequest();
+    _start(e_queryPowerUsers, _access->readAllUsers(), callback);
 }
 
 void DBLoginHandler::createPowerUser(const QString &name, const QString &password, const Callback &callback)
 {
-    if (_pending != e_none)
+    if (!_mayStart(callback))
         return;
-    ensureAccess();
-    if (!_access) {
-        _refuse(callback, e_unreachable);
-        return;
-    }
-    if (_serviceLoginFirst || !_loggedIn()) {
-        _serviceLoginFirst = false;
+    if (_needsServiceLogin()) {
         _createAfterLogin = true;
         _newUserName = name;
         _newUserPassword = password;
@@ -293,33 +294,20 @@ void DBLoginHandler::createPowerUser(const QString &name, const QString &passwor
     record.setValue(UserData::e_profile, profile.toString(true));
     UserProfile info(QString(), true);
     record.setValue(UserData::e_login_info, info.toString(true));
-    const int rc = _access->saveUser(record);
-    if (rc != 0) {
-        _refuse(callback, rc);
-        return;
-    }
-    _callback = callback;
-    _pending = e_addUser;
-    _access->context()->sendRequest();
+    _start(e_addUser, _access->saveUser(record), callback);
 }
 
 void DBLoginHandler::changePassword(const QString &password, const Callback &callback)
 {
-    if (_pending != e_none)
+    if (!_mayStart(callback))
         return;
-    ensureAccess();
-    if (!_access) {
-        _refuse(callback, e_unreachable);
-        return;
-    }
     UserData *record = UserData::cast(_currentRecord);
     // Nothing to re-key: no login of the service account is worth making.
     if (!record) {
         _refuse(callback, e_nothingFound);
         return;
     }
-    if (_serviceLoginFirst || !_loggedIn()) {
-        _serviceLoginFirst = false;
+    if (_needsServiceLogin()) {
         _changeAfterLogin = true;
         _newPassword = password;
         _loginServiceAccount(callback);
@@ -327,14 +315,7 @@ void DBLoginHandler::changePassword(const QString &password, const Callback &cal
     }
     record->setValue(UserData::e_credential, password);
     _access->context()->setFilter(UserFilter());
-    const int rc = _access->writeUser(*record);
-    if (rc != 0) {
-        _refuse(callback, rc);
-        return;
-    }
-    _callback = callback;
-    _pending = e_updateRecord;
-    _access->context()->sendRequest();
+    _start(e_updateRecord, _access->writeUser(*record), callback);
 }
 
 QSharedPointer<LoginHandler::AccountInfo> DBLoginHandler::accountInfo()

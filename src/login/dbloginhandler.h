@@ -76,6 +76,12 @@ private:
                 const QStringList &groups);
     // The outcome of every storage operation.
     void wrapCallback(int code, const QSharedPointer<DataObj> &record);
+    // Whether an operation may start now; a missing host is answered at once.
+    bool _mayStart(const Callback &callback);
+    // Sends an operation that was queued with code rc, or answers its refusal at once.
+    void _start(int operation, int rc, const Callback &callback);
+    // Whether the service account must log in before a power-user operation; uses up the marker.
+    bool _needsServiceLogin();
     // Starts the service account's login; the waiting operation's flag is already set.
     void _loginServiceAccount(const Callback &callback);
     // Ends the operation in flight and tells its caller.

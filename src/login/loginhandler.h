@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/datastorageerr.h"
+
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -28,14 +30,15 @@ public:
         e_hintPowerUser = 4,
     };
 
-    // The codes that cross the interface; negative ones coincide with the storage error codes.
+    // The codes that cross the interface: the storage error codes, which a database login hands
+    // on unchanged, and one of the directory's own.
     enum Code {
-        e_success = 0,
-        e_failure = -1,
+        e_success = DataStorageErr::e_Success,
+        e_failure = DataStorageErr::e_InternalError,
         e_entryIncomplete = -2,
-        e_unreachable = -7,
-        e_authenticationFailed = -8,
-        e_nothingFound = -11,
+        e_unreachable = DataStorageErr::e_RemoteAccessFail,
+        e_authenticationFailed = DataStorageErr::e_AutenticateFail,
+        e_nothingFound = DataStorageErr::e_DataNotFound,
     };
 
     // Valid only during the call that hands it out.

@@ -376,6 +376,9 @@ SimulatedBackend::_Reply SimulatedBackend::_login(const Request &request)
     user.record.attributes = {{"user_name", name},      {"credential", QString()}, {"profile", QString()},
                               {"last_login", QString::number(++_clock)}, {"login_info", QString()},
                               {"user_class", _users.value(name).second},      {"extension1", token}};
+    user.record.attributes.insert(_userAttributes.value(name));
+    // The token is what later requests authenticate with.
+    user.record.attributes["extension1"] = token;
     user.hasCode = true;
     return {200, writeDocument({user})};
 }
@@ -404,6 +407,7 @@ SimulatedBackend::_Reply SimulatedBackend::_readUsers(const Request &request)
         Item item;
         item.record.element = "User";
         item.record.attributes = {{"user_name", it.key()}, {"user_class", it.value().second}};
+        item.record.attributes.insert(_userAttributes.value(it.key()));
         items.append(item);
     }
     return {200, writeDocument(items)};

@@ -61,6 +61,13 @@ public:
     // A user who may log in; their token is made at each login.
     void addUser(const QString &name, const QString &password, const QString &userClass = QStringLiteral("0"));
     QString tokenOf(const QString &name) const { return _tokens.value(name); }
+    // Further values of a user's record ("profile", "login_info", "credential", ...), answered by
+    // logins and reads. A "user_name" among them makes a login answer under that account, as the
+    // service does for a directory user it lets in under the account of one of the user's groups.
+    void setUserAttributes(const QString &name, const QMap<QString, QString> &attributes)
+    {
+        _userAttributes.insert(name, attributes);
+    }
     // Logs a user in without a request, as an earlier session would have; returns the token.
     QString issueToken(const QString &name);
 
@@ -122,6 +129,7 @@ private:
     std::unique_ptr<HttpsPeer> _peer;
     QMap<QString, QPair<QString, QString>> _users; // name: password, class
     QMap<QString, QString> _tokens;
+    QMap<QString, QMap<QString, QString>> _userAttributes;
     QList<QPair<QString, QString>> _loginInfo;
     QMap<QByteArray, int> _statuses;
     QMap<QByteArray, QByteArray> _bodies;

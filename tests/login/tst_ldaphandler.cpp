@@ -147,6 +147,7 @@ private Q_SLOTS:
     void oneResultPerRequest();
     void passwordNeverLogged();
     void busyRequestAndDestructionMidSearch();
+    void abortEndsWaitingSearch();
     void connectionTests_data();
     void connectionTests();
 
@@ -387,6 +388,27 @@ void tst_LdapHandler::busyRequestAndDestructionMidSearch()
     QCOMPARE(peer.unbinds(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.calls.size(), 1);
+}
+
+void tst_LdapHandler::abortEndsWaitingSearch()
+{
+    StallingLdapPeer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost));
+    Recorder recorder;
+    _LdapHandlerHelper helper(nullptr, recorder.callback());
+    auto *worker = helper.worker();
+    const QUrl url = plainUrl(peer.address(), peer.port());
+    const LdapSearchList searches { UserSearch(QStringLiteral("dc=x"), "jo").search() };
+    QMetaObject::invokeMethod(
+        worker, [=] { worker->search(url, QStringLiteral("cn=x"), QStringLiteral("pw"), searches); });
+    QTRY_COMPARE_WITH_TIMEOUT(peer.searches(), 1, 10000);
+    QMetaObject::invokeMethod(worker, &__LdapHandler::_LdapWorker::abort, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.calls.size(), 1, 5000);
+    // An abandoned search is no success and brings no entries.
+    QCOMPARE(recorder.calls.at(0).code, int(LdapHandler::Failed));
+    QVERIFY(!recorder.calls.at(0).hasEntries);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.abandons(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.openConnections(), 0, 5000);
 }
 
 void tst_LdapHandler::connectionTests_data()

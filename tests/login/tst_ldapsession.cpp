@@ -5,6 +5,8 @@
 #include "peers/ldap/slapdpeer.h"
 #include "peers/ldap/stallingldappeer.h"
 
+#include <ldap.h>
+
 #include <future>
 
 using namespace __LdapHandler;
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void searches_data();
     void searches();
     void binaryValuesFindTheEntryAgain();
+    void rootDseNamesTheDomain();
 
 private:
     std::unique_ptr<_LdapSession> open(const QString &kind);
@@ -261,6 +264,27 @@ void tst_LdapSession::binaryValuesFindTheEntryAgain()
     QCOMPARE(again.size(), 2);
     QCOMPARE(again.at(0).dn, john.dn);
     QCOMPARE(again.at(1).dn, entries.at(1).dn);
+    QCOMPARE(_ldap_unbind(session.get()), 0);
+}
+
+// The login finds its search base in the root entry when none is configured; the directory the
+// tests run against must offer it the way Active Directory does.
+void tst_LdapSession::rootDseNamesTheDomain()
+{
+    auto session = boundReader();
+    QVERIFY(session);
+    char attribute[] = "rootDomainNamingContext";
+    char *attributes[] = { attribute, nullptr };
+    LDAPMessage *answer = nullptr;
+    QCOMPARE(ldap_search_ext_s(session->handle, "", LDAP_SCOPE_BASE, "(&(objectclass=*))", attributes, 0,
+                 nullptr, nullptr, nullptr, 0, &answer),
+        LDAP_SUCCESS);
+    berval **values
+        = ldap_get_values_len(session->handle, ldap_first_entry(session->handle, answer), attribute);
+    QVERIFY(values && values[0]);
+    QCOMPARE(QByteArray(values[0]->bv_val, int(values[0]->bv_len)), SlapdPeer::baseDn().toUtf8());
+    ldap_value_free_len(values);
+    ldap_msgfree(answer);
     QCOMPARE(_ldap_unbind(session.get()), 0);
 }
 

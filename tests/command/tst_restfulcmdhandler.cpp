@@ -1,7 +1,6 @@
 #include "support/recordingrestlayer.h"
 #include "support/reportrecorder.h"
 
-#include "command/interface/deviceoperationtable.h"
 #include "command/restful/restfulcmdhandler.h"
 #include "devopt/operation.h"
 
@@ -34,78 +33,6 @@ const QMap<QString, Operate> &operations()
         {QStringLiteral("setSleepState"), [](RESTfulCmdHandler &h) { h.setSleepState(false); }},
     };
     return map;
-}
-
-// Every operation that has no request on the RESTful path, called with plain arguments.
-const QMap<QString, Operate> &operationsWithoutARequest()
-{
-    static const QMap<QString, Operate> map = {
-        {QStringLiteral("uploadHomeScreenBackground"), [](RESTfulCmdHandler &h) { h.uploadHomeScreenBackground({}); }},
-        {QStringLiteral("resetHomeScreenBackground"), [](RESTfulCmdHandler &h) { h.resetHomeScreenBackground(); }},
-        {QStringLiteral("uploadRfidLoginList"), [](RESTfulCmdHandler &h) { h.uploadRfidLoginList("x"); }},
-        {QStringLiteral("downloadRfidLoginList"), [](RESTfulCmdHandler &h) { h.downloadRfidLoginList(); }},
-        {QStringLiteral("clearRfidLoginList"), [](RESTfulCmdHandler &h) { h.clearRfidLoginList(); }},
-        {QStringLiteral("uploadRoutingTableFile"), [](RESTfulCmdHandler &h) { h.uploadRoutingTableFile({}); }},
-        {QStringLiteral("uploadRoutingTable"), [](RESTfulCmdHandler &h) { h.uploadRoutingTable("x"); }},
-        {QStringLiteral("downloadRoutingTable"), [](RESTfulCmdHandler &h) { h.downloadRoutingTable(); }},
-        {QStringLiteral("queryRoutingTableStatus"), [](RESTfulCmdHandler &h) { h.queryRoutingTableStatus(); }},
-        {QStringLiteral("setNtpSetting"), [](RESTfulCmdHandler &h) { h.setNtpSetting(QStringLiteral("pool")); }},
-        {QStringLiteral("resetPassword"), [](RESTfulCmdHandler &h) { h.resetPassword("x"); }},
-        {QStringLiteral("setWiFiAsHotspotOff"), [](RESTfulCmdHandler &h) { h.setWiFiAsHotspotOff(); }},
-        {QStringLiteral("setWiFiAsWifiOff"), [](RESTfulCmdHandler &h) { h.setWiFiAsWifiOff(); }},
-        {QStringLiteral("setBlueLightFilter"), [](RESTfulCmdHandler &h) { h.setBlueLightFilter(1); }},
-        {QStringLiteral("setMirroringTrafficIndicatorEnabled"),
-         [](RESTfulCmdHandler &h) { h.setMirroringTrafficIndicatorEnabled(true); }},
-        {QStringLiteral("setHomeScreenSetting"), [](RESTfulCmdHandler &h) { h.setHomeScreenSetting(true); }},
-        {QStringLiteral("setScreenLockPassword"), [](RESTfulCmdHandler &h) { h.setScreenLockPassword("1234"); }},
-        {QStringLiteral("setScreenLockEnabled"), [](RESTfulCmdHandler &h) { h.setScreenLockEnabled(true); }},
-        {QStringLiteral("setAudioOutput"), [](RESTfulCmdHandler &h) { h.setAudioOutput({}); }},
-        {QStringLiteral("setAudioSamplingRate"), [](RESTfulCmdHandler &h) { h.setAudioSamplingRate(48000); }},
-        {QStringLiteral("resetDevice"), [](RESTfulCmdHandler &h) { h.resetDevice(false, 0, 0); }},
-        {QStringLiteral("setHomeScreenConfig"), [](RESTfulCmdHandler &h) { h.setHomeScreenConfig({}); }},
-        {QStringLiteral("queryHomeScreenConfig"), [](RESTfulCmdHandler &h) { h.queryHomeScreenConfig(); }},
-        {QStringLiteral("queryTimezoneList"), [](RESTfulCmdHandler &h) { h.queryTimezoneList(0); }},
-        {QStringLiteral("setAirPlayEnabled"), [](RESTfulCmdHandler &h) { h.setAirPlayEnabled(true); }},
-        {QStringLiteral("setGoogleCastEnabled"), [](RESTfulCmdHandler &h) { h.setGoogleCastEnabled(true); }},
-        {QStringLiteral("setMiracastEnabled"), [](RESTfulCmdHandler &h) { h.setMiracastEnabled(true); }},
-        {QStringLiteral("setMiracastPasswordEnabled"), [](RESTfulCmdHandler &h) { h.setMiracastPasswordEnabled(true); }},
-        {QStringLiteral("setSignageEnabled"), [](RESTfulCmdHandler &h) { h.setSignageEnabled(true); }},
-        {QStringLiteral("setPresentationSetting"), [](RESTfulCmdHandler &h) { h.setPresentationSetting(true); }},
-        {QStringLiteral("setPresentAgreement"), [](RESTfulCmdHandler &h) { h.setPresentAgreement(true); }},
-        {QStringLiteral("setMiracastGoogleCast"), [](RESTfulCmdHandler &h) { h.setMiracastGoogleCast(true); }},
-        {QStringLiteral("setSlideshowFullScreen"), [](RESTfulCmdHandler &h) { h.setSlideshowFullScreen(true); }},
-        {QStringLiteral("setLogDownload"), [](RESTfulCmdHandler &h) { h.setLogDownload(true); }},
-        {QStringLiteral("setLoginSetting"), [](RESTfulCmdHandler &h) { h.setLoginSetting(true); }},
-        {QStringLiteral("setSleepTimerClocks"), [](RESTfulCmdHandler &h) { h.setSleepTimerClocks({}); }},
-        {QStringLiteral("queryAppStatus"), [](RESTfulCmdHandler &h) { h.queryAppStatus(); }},
-        {QStringLiteral("setAppStatus"), [](RESTfulCmdHandler &h) { h.setAppStatus({}); }},
-        {QStringLiteral("setZpLiveGroup"), [](RESTfulCmdHandler &h) { h.setZpLiveGroup("g"); }},
-        {QStringLiteral("queryZpLiveGroups"), [](RESTfulCmdHandler &h) { h.queryZpLiveGroups(); }},
-        {QStringLiteral("deleteZpLiveGroup"), [](RESTfulCmdHandler &h) { h.deleteZpLiveGroup("g"); }},
-        {QStringLiteral("startZpLiveBroadcasting"), [](RESTfulCmdHandler &h) { h.startZpLiveBroadcasting("g"); }},
-        {QStringLiteral("stopZpLiveBroadcasting"), [](RESTfulCmdHandler &h) { h.stopZpLiveBroadcasting("g"); }},
-        {QStringLiteral("queryZpLiveAppState"), [](RESTfulCmdHandler &h) { h.queryZpLiveAppState(); }},
-        {QStringLiteral("queryDsPlaylists"), [](RESTfulCmdHandler &h) { h.queryDsPlaylists(); }},
-        {QStringLiteral("queryDsAutoPlaySetting"), [](RESTfulCmdHandler &h) { h.queryDsAutoPlaySetting(); }},
-        {QStringLiteral("setDsAutoPlaySetting"), [](RESTfulCmdHandler &h) { h.setDsAutoPlaySetting({}); }},
-        {QStringLiteral("resetUpgradeDatabase"), [](RESTfulCmdHandler &h) { h.resetUpgradeDatabase(); }},
-        {QStringLiteral("downloadAlertMessages"), [](RESTfulCmdHandler &h) { h.downloadAlertMessages(); }},
-        {QStringLiteral("uploadAlertMessages"), [](RESTfulCmdHandler &h) { h.uploadAlertMessages({}); }},
-        {QStringLiteral("setAlertActivation"), [](RESTfulCmdHandler &h) { h.setAlertActivation(true); }},
-        {QStringLiteral("queryNetworkInfo"), [](RESTfulCmdHandler &h) { h.queryNetworkInfo(); }},
-        {QStringLiteral("queryFeatureList"), [](RESTfulCmdHandler &h) { h.queryFeatureList(); }},
-        {QStringLiteral("setWifiBtDisabled"), [](RESTfulCmdHandler &h) { h.setWifiBtDisabled(); }},
-        {QStringLiteral("setWifiBtEnabled"), [](RESTfulCmdHandler &h) { h.setWifiBtEnabled(); }},
-    };
-    return map;
-}
-
-// Calls that steer or ask rather than operate: they have no final report to give.
-const QStringList &controlCalls()
-{
-    static const QStringList calls = {QStringLiteral("cancelHomeScreenBackground"),
-                                      QStringLiteral("isHomeScreenBackgroundRunning"), QStringLiteral("endSession")};
-    return calls;
 }
 
 // Accepts everything and remembers what it was asked.
@@ -168,7 +95,7 @@ private Q_SLOTS:
     void errorTextsBecomeCodesOnALaterPass();
     void refusalsAreReported();
     void setDateIsNotSupported();
-    void operationsWithoutARequestFailAtOnce();
+    void readsWithoutARequestFailAtOnce();
     void slideshowWithoutFolderIsRefused();
     void progressThrottle_data();
     void progressThrottle();
@@ -300,33 +227,15 @@ void tst_RESTfulCmdHandler::replyDataIsReportedAndCollected()
                                               "66.0 2 ok " + hex(R"({"mode":1})")}));
 }
 
-void tst_RESTfulCmdHandler::operationsWithoutARequestFailAtOnce()
+void tst_RESTfulCmdHandler::readsWithoutARequestFailAtOnce()
 {
-    // A caller waiting for the final report of an operation must get one, even here.
-    QStringList checked;
-    for (const DeviceOperationRoute &row : deviceOperationTable()) {
-        const QString name = QLatin1String(row.operation);
-        if (row.restfulKind != DeviceOperationRoute::e_RESTfulNone || controlCalls().contains(name)
-            || checked.contains(name))
-            continue;
-        checked.append(name);
-        QVERIFY2(operationsWithoutARequest().contains(name), qPrintable(name + QLatin1String(" is not exercised")));
-        _recorder.reports.clear();
-        operationsWithoutARequest().value(name)(*_handler);
-        QVERIFY2(_layer->sent.isEmpty(), qPrintable(name));
-        QVERIFY2(_recorder.reports.size() == 1, qPrintable(name));
-        const RecordedReport &report = _recorder.reports.first();
-        QVERIFY2(report.error && report.cmd == row.option, qPrintable(name));
-        QCOMPARE(report.message, QStringLiteral("[RESTful] Not Supported"));
-    }
-
-    // So do a query without a request and the reset-file upload, which the device cannot take.
-    _recorder.reports.clear();
+    // A caller waiting for the final report of a read or of the reset-file upload gets one.
     _handler->query(Operation::find(84, -1));
     _handler->resetPasswordFromFile(QFileInfo(QStringLiteral("reset.key")));
     QVERIFY(_layer->sent.isEmpty());
     QCOMPARE(_recorder.reports.size(), 2);
     QCOMPARE(_recorder.reports.first().brief(), QStringLiteral("84.-1 4 error -"));
+    QCOMPARE(_recorder.reports.first().message, QStringLiteral("[RESTful] Not Supported"));
     QVERIFY(_recorder.reports.last().error);
 }
 

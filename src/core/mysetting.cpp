@@ -2,6 +2,7 @@
 
 #include "core/keyvaluetext.h"
 #include "platform/environment.h"
+#include "platform/privatefiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -87,10 +88,18 @@ QString MySetting::settingsFilePath()
     if (QFileInfo::exists(current) || !QFileInfo::exists(old))
         return current;
 
-    if (QFile::copy(old, current)) {
-        restrictToOwner(current);
+    QFile source(old);
+    QFile target(current);
+    // Created owner-only before a byte of the old file goes in.
+    if (source.open(QIODevice::ReadOnly)
+        && target.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
+        && target.write(source.readAll()) == source.size() && target.flush()) {
         qDebug() << "MySetting::get copy ini success to" << current;
         return current;
+    }
+    if (target.isOpen()) {
+        target.close();
+        target.remove();
     }
     qDebug() << "MySetting::get fail to copy ini to new path" << current;
     return old;
@@ -113,6 +122,8 @@ void MySetting::set(const QString &key, const QString &value)
 {
     const QString path = settingsFilePath();
     {
+        // The rewritten file, its temporary twin and the lock file all start owner-only.
+        const Platform::OwnerOnlyCreation ownerOnly;
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(storedKey(settings, key), value);
         settings.sync();

@@ -3,6 +3,8 @@
 #include "core/languages.h"
 #include "core/logfiles.h"
 #include "core/mysetting.h"
+#include "platform/environment.h"
+#include "platform/privatefiles.h"
 #include "platform/resourcelimits.h"
 #include "platform/singleinstanceguard.h"
 
@@ -51,6 +53,7 @@ int Startup::run(int &argc, char **argv)
     deleteOldLogFiles();
     setupLogHandler();
     qDebug() << "main open file limit =" << openFileLimit;
+    tightenPrivateFiles();
 
     SingleInstanceGuard guard;
     if (guard.isRunning()) {
@@ -167,4 +170,18 @@ void Startup::_loadStyleSheet(QApplication &app)
         return;
     QTextStream stream(&file);
     app.setStyleSheet(stream.readAll());
+}
+
+int Startup::tightenPrivateFiles()
+{
+    int tightened = 0;
+    const QString paths[] = {MySetting::getInstance()->settingsFilePath(), Platform::publicFolder(),
+                             LogFiles::logFolder()};
+    for (const QString &path : paths) {
+        if (Platform::tightenToOwner(path)) {
+            ++tightened;
+            qInfo() << "Startup: made owner-only" << path;
+        }
+    }
+    return tightened;
 }

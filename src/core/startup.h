@@ -53,6 +53,9 @@ public:
     // given up first, so the new process becomes the running instance even while this one is
     // still shutting down.
     static void restartProgram();
+    // Takes group and other access away from the settings file, the data folder and the log
+    // folder where an earlier run or a loose umask left them open, logging each; the count.
+    static int tightenPrivateFiles();
 
     // The language id LanguageID selects: empty or -1 mean English and store "5"; other text that
     // is not a number means 0.

@@ -486,6 +486,9 @@ int Device::notify(int kind, int argument)
     case FeatureListUpdated: Q_EMIT s_featureListUpdated(); break;
     default: return 0;
     }
+    // A copy: the page may replace or clear its pair from inside the call.
+    if (const UiEventCallback page = uiEventCallback; page.function)
+        page.function(page.context, this, kind, argument);
     if (notifier.function)
         return notifier.function(notifier.context, this, kind, argument);
     return 0;

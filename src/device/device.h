@@ -107,6 +107,12 @@ public:
         int (*function)(void *context, Device *device, int kind, int argument) = nullptr;
         void *context = nullptr;
     };
+    // What a page showing the device listens to; kind is one of the event kinds above.
+    struct UiEventCallback
+    {
+        void (*function)(void *context, Device *device, int kind, int argument) = nullptr;
+        void *context = nullptr;
+    };
 
     // Told about every committed text change, to repaint one cell of a list page.
     class InfoRefreshDelegate
@@ -407,6 +413,10 @@ public:
     ChangeApprovalCallback changeApproval;
     InfoModifiedCallback infoModified;
     NotifierCallback notifier;
+    // Set directly by the page that shows the device, replacing the previous page's pair; the
+    // manager's notifier above is its own and no page touches it. Called after each state signal,
+    // before the notifier.
+    UiEventCallback uiEventCallback;
 
 private:
     OperationErrorDelegate *_operationErrorDelegate = nullptr;

@@ -592,8 +592,9 @@ void Communication::processPendingDatagrams()
         QHostAddress sender;
         quint16 port = 0;
         const int n = int(_socket->readDatagram(_buffer.data(), ReceiveBufferSize, &sender, &port));
-        if (_deviceAddress.isNull() || !sender.isEqual(_deviceAddress, QHostAddress::ConvertV4MappedToIPv4)
-            || port != _devicePort)
+        // Devices may answer from another source port than the one they listen on, so the
+        // address alone tells whose reply this is.
+        if (_deviceAddress.isNull() || !sender.isEqual(_deviceAddress, QHostAddress::ConvertV4MappedToIPv4))
             continue;
         if (n < HeaderLength) {
             qCWarning(lcLegacyChannel)

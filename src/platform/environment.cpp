@@ -1,5 +1,7 @@
 #include "platform/environment.h"
 
+#include "platform/privatefiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -34,10 +36,8 @@ QString publicFolder()
     if (!pub.isEmpty())
         return pub;
     const QString folder = dataHome() + QStringLiteral("/ZeloDesk");
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    // The folders on the way (~/.local, ~/.local/share) are made owner-only as well.
+    makePrivateFolder(folder);
     return folder;
 }
 

@@ -232,6 +232,52 @@ private Q_SLOTS:
         QCOMPARE(reports.last().status, int(DX::StatusSucceeded));
     }
 
+    void packetsSurviveAnyCutOfTheStream_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("oneByte"); // else glued: the packets of an answer in one write
+        const int dx = SimulatedDataChannel::DataPort;
+        const int appss = SimulatedDataChannel::AppServicePort;
+        const int signage = SimulatedDataChannel::SignagePort;
+        QTest::newRow("data-exchange session, one byte per write") << dx << int(DX::e_ActionRoutingTableRetrieve) << true;
+        QTest::newRow("data-exchange session, packets in one write") << dx << int(DX::e_ActionRoutingTableRetrieve) << false;
+        QTest::newRow("app-service session, one byte per write") << appss << int(DX::e_ActionZpLiveAppStateRetrieve) << true;
+        QTest::newRow("app-service session, packets in one write") << appss << int(DX::e_ActionZpLiveAppStateRetrieve) << false;
+        QTest::newRow("signage session, one byte per write") << signage << int(DX::e_ActionDsPlaylistRetrieve) << true;
+        QTest::newRow("signage session, a notice in the reply's write") << signage << int(DX::e_ActionDsPlaylistRetrieve) << false;
+    }
+    void packetsSurviveAnyCutOfTheStream()
+    {
+        QFETCH(int, port);
+        QFETCH(int, action);
+        QFETCH(bool, oneByte);
+        // A stream may cut a packet anywhere or hand over two at once; negotiation and replies
+        // must come through whole either way.
+        _handler->setTimeouts(ConnectMsecs, Wait);
+        useSessions();
+        _device->setSignagePassword(Password);
+        static int accepted = 0;
+        static int rejected = 0;
+        _handler->setRuntimeAuthDelegate(new AuthDelegate(Password, &accepted, &rejected));
+        _device->setContent(76, 101, "route table");
+        _device->setAppState(1, 0);
+        _device->setOneBytePerWrite(oneByte);
+        _device->setGluedWrites(!oneByte);
+        _device->setReplyPieces(oneByte ? 1 : 3);
+
+        const QList<RecordedReport> reports = run(port, action);
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.last().status, int(DX::StatusSucceeded));
+        QVERIFY(_device->requests().last().encrypted);
+        if (action == DX::e_ActionRoutingTableRetrieve)
+            QCOMPARE(dataOf(reports), QByteArray("route table"));
+        else if (action == DX::e_ActionZpLiveAppStateRetrieve)
+            QCOMPARE(reports.last().data, QByteArray::fromHex("0100"));
+        else
+            QCOMPARE(reports.last().data, _device->content(400, 0));
+    }
+
     void replyRules_data()
     {
         QTest::addColumn<int>("action");

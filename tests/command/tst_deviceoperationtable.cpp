@@ -231,14 +231,27 @@ void tst_DeviceOperationTable::restfulRoutes()
     QVERIFY2(invoke, qPrintable(key));
     invoke(handler, _dir.path());
 
-    if (kind == DeviceOperationRoute::e_RESTfulRequest && key == QLatin1String("setDate")) {
-        // The device's form of a date is not known: refused, never sent.
+    // Calls that steer or ask have no final report to give.
+    static const QStringList controls = {QStringLiteral("cancelHomeScreenBackground"),
+                                         QStringLiteral("isHomeScreenBackgroundRunning"), QStringLiteral("endSession")};
+    const bool unknownForm = key == QLatin1String("setDate") || key == QLatin1String("resetPasswordFromFile");
+    if (kind == DeviceOperationRoute::e_RESTfulRequest && unknownForm) {
+        // The device's form of a date or a reset file is not known: refused, never sent.
         QVERIFY(layer.sent.isEmpty());
-        QCOMPARE(recorder.briefs(), QStringList{"143.1 4 error -"});
+        QCOMPARE(recorder.reports.size(), 1);
+        QVERIFY(recorder.reports.first().error);
     } else if (kind == DeviceOperationRoute::e_RESTfulRequest) {
         QCOMPARE(layer.sent.size(), 1);
         QCOMPARE(layer.describe(0), request);
         QVERIFY(recorder.reports.isEmpty());
+    } else if ((kind == DeviceOperationRoute::e_RESTfulNone && !controls.contains(key.section(u'/', 0, 0)))
+               || key == QLatin1String("query")) {
+        // (The query row reads the device name, which has no request of its own here.)
+        // Nothing this path can carry fails at once, so no caller waits for ever.
+        QVERIFY(layer.sent.isEmpty());
+        QCOMPARE(recorder.reports.size(), 1);
+        QVERIFY(recorder.reports.first().error);
+        QCOMPARE(recorder.reports.first().message, QStringLiteral("[RESTful] Not Supported"));
     } else {
         QVERIFY(layer.sent.isEmpty());
         QVERIFY(recorder.reports.isEmpty());

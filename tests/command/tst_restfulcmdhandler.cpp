@@ -95,6 +95,7 @@ private Q_SLOTS:
     void errorTextsBecomeCodesOnALaterPass();
     void refusalsAreReported();
     void setDateIsNotSupported();
+    void readsWithoutARequestFailAtOnce();
     void slideshowWithoutFolderIsRefused();
     void progressThrottle_data();
     void progressThrottle();
@@ -224,6 +225,18 @@ void tst_RESTfulCmdHandler::replyDataIsReportedAndCollected()
     request.replyCallback(&request, 200);
     QCOMPARE(_recorder.briefs(), (QStringList{"66.0 1 ok " + hex(R"({"mode":)"), "66.0 1 ok " + hex("1}"),
                                               "66.0 2 ok " + hex(R"({"mode":1})")}));
+}
+
+void tst_RESTfulCmdHandler::readsWithoutARequestFailAtOnce()
+{
+    // A caller waiting for the final report of a read or of the reset-file upload gets one.
+    _handler->query(Operation::find(84, -1));
+    _handler->resetPasswordFromFile(QFileInfo(QStringLiteral("reset.key")));
+    QVERIFY(_layer->sent.isEmpty());
+    QCOMPARE(_recorder.reports.size(), 2);
+    QCOMPARE(_recorder.reports.first().brief(), QStringLiteral("84.-1 4 error -"));
+    QCOMPARE(_recorder.reports.first().message, QStringLiteral("[RESTful] Not Supported"));
+    QVERIFY(_recorder.reports.last().error);
 }
 
 void tst_RESTfulCmdHandler::logDownloadGoesToItsFile()
@@ -395,8 +408,10 @@ void tst_RESTfulCmdHandler::progressThrottle()
 
 void tst_RESTfulCmdHandler::queryTable()
 {
+    // A read without a request fails at once.
     _handler->query(Operation::find(58, -1));
     QVERIFY(_layer->sent.isEmpty());
+    QCOMPARE(finalBriefs(_recorder).size(), 1);
     _handler->query(Operation::find(52, -1));
     _handler->query(Operation::find(52, 2));
     QCOMPARE(_layer->sent.size(), 2);
@@ -406,12 +421,15 @@ void tst_RESTfulCmdHandler::queryTable()
     QVERIFY(_handler->isSupported(130, 0));
     QVERIFY(!_handler->isSupported(58, 1));
     QVERIFY(_handler->isSupported(600, 0));
-    // Functions the RESTful path lacks send nothing and report nothing.
+    // Functions the RESTful path lacks send nothing and fail at once.
     _handler->setBlueLightFilter(3);
     _handler->uploadRfidLoginList("x");
     _handler->resetDevice(false, 1, 2);
     QCOMPARE(_layer->sent.size(), 2);
-    QVERIFY(_recorder.reports.isEmpty());
+    const QStringList failed = finalBriefs(_recorder);
+    QCOMPARE(failed.size(), 4);
+    for (const QString &brief : failed)
+        QVERIFY2(brief.contains(QLatin1String(" 4 error ")), qPrintable(brief));
 }
 
 void tst_RESTfulCmdHandler::sleepClocks()

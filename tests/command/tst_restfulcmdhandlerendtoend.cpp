@@ -49,6 +49,7 @@ class tst_RESTfulCmdHandlerEndToEnd : public QObject
 
 private Q_SLOTS:
     void deviceNameChangeReachesTheDevice();
+    void typedPasswordStillSignsInAfterItIsSet();
     void secondRequestOfACodeIsBusyAndCancelIsReported();
     void tokenErrorsAreDroppedWhileATokenIsRequested();
 
@@ -74,17 +75,45 @@ void tst_RESTfulCmdHandlerEndToEnd::deviceNameChangeReachesTheDevice()
 
     ReportRecorder recorder;
     auto handler = handlerFor(device.port(), recorder);
-    handler->setDeviceName(QStringLiteral("Lab 7 & more"));
-    const QString done = QStringLiteral("58.1 2 ok ") + QString::fromLatin1(QByteArray("Lab 7 & more").toHex());
+    handler->setDeviceName(QStringLiteral("Lab 7 + more = 50%"));
+    const QString done = QStringLiteral("58.1 2 ok ") + QString::fromLatin1(QByteArray("Lab 7 + more = 50%").toHex());
     QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, done), Wait);
-    QCOMPARE(state->deviceName, QStringLiteral("Lab 7 & more"));
+    QCOMPARE(state->deviceName, QStringLiteral("Lab 7 + more = 50%"));
 
     // Read back over the all-information endpoint.
     recorder.reports.clear();
     handler->query(Operation::find(1, -1));
-    const QString name = QStringLiteral("58.0 2 ok ") + QString::fromLatin1(QByteArray("Lab 7 & more").toHex());
+    const QString name = QStringLiteral("58.0 2 ok ") + QString::fromLatin1(QByteArray("Lab 7 + more = 50%").toHex());
     QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, name), Wait);
     QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, QStringLiteral("53.0 2 ok 00")), Wait);
+}
+
+void tst_RESTfulCmdHandlerEndToEnd::typedPasswordStillSignsInAfterItIsSet()
+{
+    // The device stores form values literally: an encoded password would lock the console out.
+    auto state = std::make_shared<SimulatedDeviceState>();
+    SimulatedDeviceRestApi device(state);
+    QVERIFY(device.listen(0));
+    const QString typed = QStringLiteral("a+b%c=d");
+
+    ReportRecorder recorder;
+    auto handler = handlerFor(device.port(), recorder);
+    handler->setSettingsPassword(typed, state->password, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(state->password, typed, Wait);
+
+    handler->setAuth(QStringLiteral("user"), typed);
+    handler->getToken(QStringLiteral("desk"));
+    const QString token = QStringLiteral("129.0 2 ok ") + QString::fromLatin1(state->token.toUtf8().toHex());
+    QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, token), Wait);
+
+    // A value with "&" would add a pair of its own: refused at once, with the reason.
+    recorder.reports.clear();
+    handler->setSettingsPassword(QStringLiteral("a&b"), typed, QString());
+    QCOMPARE(recorder.reports.size(), 1);
+    QVERIFY(recorder.reports.first().error);
+    QVERIFY2(recorder.reports.first().message.contains(QLatin1String("\"&\"")),
+             qPrintable(recorder.reports.first().message));
+    QCOMPARE(state->password, typed);
 }
 
 void tst_RESTfulCmdHandlerEndToEnd::secondRequestOfACodeIsBusyAndCancelIsReported()

@@ -1,9 +1,12 @@
 #include "core/mysetting.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class tst_MySetting : public QObject
 {
@@ -159,12 +162,31 @@ private Q_SLOTS:
             QCOMPARE(s->get(keyText, QString()), QStringLiteral("v"));
     }
 
+    void settingsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("fromOldFile");
+        QTest::newRow("written fresh") << false;
+        QTest::newRow("copied from the old file") << true;
+    }
     void settingsFileIsPrivate()
     {
-        MySetting::getInstance()->set(QStringLiteral("LanguageID"), QStringLiteral("5"));
-        const QFile::Permissions p = QFile::permissions(MySetting::getInstance()->settingsFilePath());
-        QCOMPARE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-                 QFile::Permissions());
+        QFETCH(bool, fromOldFile);
+        // Even under a umask that leaves everything open, nothing of the settings is readable by
+        // others: not the file, not a file made beside it on the way.
+        const mode_t previous = ::umask(0);
+        const auto restore = qScopeGuard([previous] { ::umask(previous); });
+        if (fromOldFile) {
+            writeFile(_legacy + QStringLiteral("/ZDK.ini"), "[General]\nLanguageID=old\n");
+            QVERIFY(QFile::setPermissions(_legacy + QStringLiteral("/ZDK.ini"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+            QCOMPARE(MySetting::getInstance()->get(QStringLiteral("LanguageID"), QString()), QStringLiteral("old"));
+        }
+        MySetting::getInstance()->set(QStringLiteral("REPORT_SERVER_PORT"), QStringLiteral("20143"));
+        const QFileInfoList made = QDir(_public).entryInfoList(QDir::Files | QDir::Hidden);
+        QCOMPARE(made.size(), 1);
+        for (const QFileInfo &file : made)
+            QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                     QFile::Permissions());
     }
 
     void groupListState()

@@ -1,4 +1,5 @@
 #include "core/languages.h"
+#include "core/logfiles.h"
 #include "core/mysetting.h"
 #include "core/startup.h"
 
@@ -170,6 +171,29 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(makeChildFolders(_dir, _home, _public));
+    }
+
+    void looseFilesAreTightenedAtStart()
+    {
+        constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        constexpr QFile::Permissions looseFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        writeSettings("LanguageID=5\n");
+        qputenv("PUBLIC", _public.toUtf8());
+        const QString settings = _public + QStringLiteral("/ZDK_PUBLIC.ini");
+        QVERIFY(QDir().mkpath(LogFiles::logFolder()));
+        QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(_public, looseFolder));
+        QVERIFY(QFile::setPermissions(LogFiles::logFolder(), looseFolder));
+
+        QCOMPARE(Startup::tightenPrivateFiles(), 3);
+        for (const QString &path : QStringList {settings, _public, LogFiles::logFolder()})
+            QVERIFY2((QFile::permissions(path) & others) == QFile::Permissions(), qPrintable(path));
+        QVERIFY(QFile::permissions(settings) & QFile::WriteOwner);
+        QVERIFY(QFile::permissions(_public) & QFile::ExeOwner);
+        // What is owner-only already stays as it is.
+        QCOMPARE(Startup::tightenPrivateFiles(), 0);
     }
 
     void loginGateSettings_data()

@@ -54,6 +54,19 @@ Device *addDevice(TestDeviceManager &manager, const Peer &peer, bool restfulComm
     return device;
 }
 
+// What a page showing a device keeps of its events: "<kind>" per call, in order.
+struct PageListener
+{
+    Device *device = nullptr;
+    QStringList kinds;
+    static void record(void *context, Device *device, int kind, int)
+    {
+        auto *self = static_cast<PageListener *>(context);
+        if (device == self->device)
+            self->kinds.append(QString::number(kind));
+    }
+};
+
 } // namespace
 
 // A device pointed at a simulated device: its routines find it up, verify it, choose its
@@ -133,16 +146,24 @@ void tst_DeviceLifeCycle::goingDownClearsAndEndsTheWait()
     QVERIFY(peer.start());
     // A model the program does not know keeps the verification waiting.
     peer.legacy.state().model = QStringLiteral("Unknown box");
+    PageListener page; // outlives the device, which may call it until it goes
     TestDeviceManager manager;
     Device *device = addDevice(manager, peer, false);
     QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
     QTRY_COMPARE_WITH_TIMEOUT(device->getInfo(Info::e_Device_FirmwareName), peer.legacy.state().model, Timeout);
     QCOMPARE(device->waitActionState(), int(Device::e_TypeVersionVerifying));
     QSignalSpy down(device, &Device::g_disconnected);
+    page.device = device;
+    device->uiEventCallback = {&PageListener::record, &page};
+    manager.notifications.clear();
 
     peer.legacy.setAnswersLegacyRequests(false);
 
     QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
+    // The page's pair and the manager's own hook both hear it.
+    const QString goneDown = QString::number(Device::Disconnected);
+    QVERIFY2(page.kinds.contains(goneDown), qPrintable(page.kinds.join(u' ')));
+    QVERIFY2(manager.notifications.contains(goneDown), qPrintable(manager.notifications.join(u' ')));
     QVERIFY(!device->isOnline());
     QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
     QVERIFY(device->getInfo(Info::e_Device_FirmwareName).isEmpty());
@@ -154,6 +175,7 @@ void tst_DeviceLifeCycle::goingDownClearsAndEndsTheWait()
     peer.legacy.state().model = LegacyModel;
     peer.legacy.setAnswersLegacyRequests(true);
     QTRY_VERIFY_WITH_TIMEOUT(device->isTypeVersionVerified(), Timeout);
+    QVERIFY(page.kinds.contains(QString::number(Device::Connected)));
 }
 
 void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()

@@ -389,17 +389,21 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList {identity});
     }
 
-    void takesRepliesFromTheDeviceOnly_data()
+    void takesRepliesFromTheDeviceAddressOnly_data()
     {
         QTest::addColumn<bool>("sameAddress");
+        QTest::addColumn<QStringList>("items");
 
-        QTest::newRow("another address, the command port") << false;
-        QTest::newRow("the device's address, another port") << true;
+        QTest::newRow("another address, the command port") << false << QStringList {QStringLiteral("0/0/0 ")};
+        // A device may answer from an ephemeral port; its address is what counts.
+        QTest::newRow("the device's address, another port")
+            << true << QStringList {QStringLiteral("58/0/0 626164"), QStringLiteral("0/0/0 ")};
     }
 
-    void takesRepliesFromTheDeviceOnly()
+    void takesRepliesFromTheDeviceAddressOnly()
     {
         QFETCH(bool, sameAddress);
+        QFETCH(QStringList, items);
 
         QVERIFY(learnChannelAddress());
         QUdpSocket stranger;
@@ -416,9 +420,8 @@ private Q_SLOTS:
         else
             other.sendRaw(name, QHostAddress::LocalHost, _channelPort);
         _device->sendRaw(QByteArray::fromHex("04000000"), QHostAddress::LocalHost, _channelPort);
-        QVERIFY(protocolEnd.wait(Timeout));
-        QCOMPARE(replyItemTexts(replies), QStringList {QStringLiteral("0/0/0 ")});
-        QCOMPARE(protocolEnd.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(protocolEnd.size(), items.size(), Timeout);
+        QCOMPARE(replyItemTexts(replies), items);
     }
 
     void progressTextsReachTheirDeviceOnly_data()

@@ -144,6 +144,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sameAddress"); // else another 127.0.0.M on the command port
 
         QTest::newRow("another address") << false;
+        // A device may answer from another source port than the one it listens on.
         QTest::newRow("the device's address, another port") << true;
     }
 
@@ -170,6 +171,10 @@ private Q_SLOTS:
         const QByteArray probe = datagramOf("probe");
         QSignalSpy ready(_socket.get(), &MASocketUiInterface::readyRead);
         stranger.writeDatagram(approval, QHostAddress::LocalHost, socketPort);
+        if (sameAddress) {
+            QTRY_COMPARE_WITH_TIMEOUT(_socket->cryptoState(), 2, Timeout);
+            return;
+        }
         // A plain datagram is delivered while negotiating; once it is in, the approval before it
         // has been handled.
         stranger.writeDatagram(probe, QHostAddress::LocalHost, socketPort);

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr qsizetype MaxHeadSize = 64 * 1024;
@@ -118,6 +120,8 @@ void HttpsPeer::readFrom(Connection *connection)
     QTcpSocket *socket = connection->socket;
     if (!socket)
         return;
+    if (_stoppedReading.contains(socket))
+        return;
     const QByteArray data = socket->readAll();
     if (connection->answered)
         return;
@@ -142,6 +146,15 @@ void HttpsPeer::readFrom(Connection *connection)
         }
         connection->headDone = true;
         connection->bodyLength = connection->request.header("Content-Length").toLongLong();
+        if (replyFor(connection->request.target).behaviour == Reply::e_StopReading) {
+            // Whatever the kernel buffers is all the sender gets rid of; the rest waits.
+            connection->answered = true;
+            socket->setReadBufferSize(1);
+            _stoppedReading.append(socket);
+            _requests.append(connection->request);
+            Q_EMIT requestReceived();
+            return;
+        }
         if (replyFor(connection->request.target).behaviour == Reply::e_CloseEarly) {
             connection->answered = true;
             _requests.append(connection->request);
@@ -161,6 +174,18 @@ void HttpsPeer::readFrom(Connection *connection)
         _requests.append(connection->request);
         Q_EMIT requestReceived();
         respond(connection);
+    }
+}
+
+void HttpsPeer::resumeReading()
+{
+    const QList<QPointer<QTcpSocket>> sockets = std::exchange(_stoppedReading, {});
+    for (const QPointer<QTcpSocket> &socket : sockets) {
+        if (!socket)
+            continue;
+        socket->setReadBufferSize(0);
+        socket->readAll(); // readFrom drops what follows: the connection is answered
+
     }
 }
 

@@ -43,6 +43,7 @@ public:
             e_Answer,
             e_Stall,      // read the request, never answer
             e_CloseEarly, // close as soon as the request head has arrived
+            e_StopReading, // stop reading after the request head: a sender's upload stalls
         };
 
         Behaviour behaviour = e_Answer;
@@ -79,6 +80,9 @@ public:
 
     const QList<Request> &requests() const { return _requests; }
     int openConnections() const { return _openConnections; }
+    // Reads again, and throws away, what the connections that stopped reading hold back, so that
+    // they see their sender's close.
+    void resumeReading();
     qint64 bodyBytesReceived() const { return _bodyBytes; }
 
 Q_SIGNALS:
@@ -105,5 +109,6 @@ private:
     QHash<QByteArray, Reply> _replies;
     QList<Request> _requests;
     int _openConnections = 0;
+    QList<QPointer<QTcpSocket>> _stoppedReading;
     qint64 _bodyBytes = 0;
 };

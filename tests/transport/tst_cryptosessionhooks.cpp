@@ -264,18 +264,20 @@ private Q_SLOTS:
 
     void negotiationPacketsAreChecked_data()
     {
-        QTest::addColumn<bool>("fromPeer");
+        QTest::addColumn<QString>("sender"); // empty: the peer's own socket
         QTest::addColumn<bool>("answersOurs");
         QTest::addColumn<int>("state"); // after a failure packet while established
 
-        QTest::newRow("from the peer, answering one of our packets") << true << true << 0;
-        QTest::newRow("from the peer, answering none of ours") << true << false << 2;
-        QTest::newRow("from another port, answering one of ours") << false << true << 2;
+        QTest::newRow("from the peer, answering one of our packets") << QString() << true << 0;
+        QTest::newRow("from the peer, answering none of ours") << QString() << false << 2;
+        // Devices may answer from another source port than the one they listen on.
+        QTest::newRow("from the peer's address, another port") << QStringLiteral("127.0.0.1") << true << 0;
+        QTest::newRow("from another address, answering one of ours") << QStringLiteral("127.0.0.2") << true << 2;
     }
 
     void negotiationPacketsAreChecked()
     {
-        QFETCH(bool, fromPeer);
+        QFETCH(QString, sender);
         QFETCH(bool, answersOurs);
         QFETCH(int, state);
 
@@ -284,8 +286,9 @@ private Q_SLOTS:
         const QByteArray sent = peerReceive();
         const quint16 key = answersOurs ? keyOf(sent) : quint16(keyOf(sent) + 1000);
         QUdpSocket stranger;
-        QVERIFY(stranger.bind(QHostAddress::LocalHost, 0));
-        QVERIFY(deliveredAfter(fromPeer ? _peer->udp() : stranger, packet("NGF\0", key, {})));
+        if (!sender.isEmpty())
+            QVERIFY(stranger.bind(QHostAddress(sender), 0));
+        QVERIFY(deliveredAfter(sender.isEmpty() ? _peer->udp() : stranger, packet("NGF\0", key, {})));
         QCOMPARE(_socket->cryptoState(), state);
     }
 

@@ -8,6 +8,7 @@
 #include "transport/rest/restfultracker.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void backendCertificateIsVerified_data();
     void backendCertificateIsVerified();
     void manyConcurrentRequestsEachEndOnce();
+    void exitDuringAVerifiedTransferIsClean();
 
 private:
     std::unique_ptr<HttpsPeer> _peer;
@@ -151,6 +153,13 @@ void tst_RESTfulAPI::headersAtThePeer_data()
         << 129 << 2 << 1 << "user:pa:ss" << "tok" << 0 << QByteArray("desk\0junk", 9)
         << QList<QByteArray>{"Content-Type: application/json", "auth: pa:ss", "description: desk"}
         << QList<QByteArray>{"token"} << QByteArray("desk\0junk", 9);
+    // libcurl drops a header whose value is empty unless it is written as "name;".
+    QTest::newRow("token request: empty password and description still sent")
+        << 129 << 2 << 1 << "user:" << "" << 0 << QByteArray()
+        << QList<QByteArray>{"auth:", "description:"} << QList<QByteArray>{"token"} << QByteArray();
+    QTest::newRow("token revocation: authorisation without a colon")
+        << 130 << 3 << 0 << "nocolon" << "" << 0 << QByteArray()
+        << QList<QByteArray>{"auth:"} << QList<QByteArray>{"token"} << QByteArray();
     QTest::newRow("token revocation") << 130 << 3 << 0 << "user:pw" << "tok" << 0 << QByteArray()
                                       << QList<QByteArray>{"Content-Type: application/x-www-form-urlencoded; charset=UTF-8",
                                                            "auth: pw"}
@@ -398,9 +407,11 @@ void tst_RESTfulAPI::outcomes()
 
 void tst_RESTfulAPI::abortDuringUploadCallsNothingBack()
 {
-    _peer->setReply("/upload", behaviour(Reply::e_Stall));
+    // A peer that stops reading holds the upload back whatever the speed of the machine: more
+    // than the socket buffers on both ends can take.
+    _peer->setReply("/upload", behaviour(Reply::e_StopReading));
     RESTfulReq request = makeRestRequest(_peer->baseUrl() + QStringLiteral("/upload"), 150, RESTfulParam::e_POST, 3);
-    request.body = QByteArray(5 * 1024 * 1024, 'u');
+    request.body = QByteArray(32 * 1024 * 1024, 'u');
     RESTfulRecorder recorder;
     recorder.attach(request);
     auto *tracker = new RESTfulTracker;
@@ -418,6 +429,7 @@ void tst_RESTfulAPI::abortDuringUploadCallsNothingBack()
     QCOMPARE(recorder.progress.size(), progressCalls);
     QVERIFY(recorder.chunks.isEmpty());
     QVERIFY(recorder.statuses.isEmpty());
+    _peer->resumeReading();
     QTRY_COMPARE_WITH_TIMEOUT(_peer->openConnections(), 0, Wait);
 }
 
@@ -568,6 +580,33 @@ void tst_RESTfulAPI::manyConcurrentRequestsEachEndOnce()
     QCOMPARE(RESTfulAPI::instance()->sendOne(&after, nullptr), 0);
     QTRY_COMPARE_WITH_TIMEOUT(afterRecorder.statuses, QList<int>{200}, Wait);
     QCOMPARE(afterRecorder.body(), QByteArray("ab"));
+}
+
+void tst_RESTfulAPI::exitDuringAVerifiedTransferIsClean()
+{
+    HttpsPeer peer;
+    QVERIFY(peer.listen());
+    peer.setDefaultReply(behaviour(Reply::e_Stall));
+    QTemporaryDir dir;
+    const QString caFile = dir.filePath(QStringLiteral("peer.pem"));
+    QFile file(caFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(peer.certificatePem());
+    file.close();
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QStringLiteral(ZELO_TEST_BINARY_DIR "/transport_exitduringtransfer"),
+                  {peer.baseUrl() + QStringLiteral("/ZeloArc/v1/x"), caFile});
+    QVERIFY(program.waitForStarted(Wait));
+    // The handshake is verified and the request is at the peer, which never answers.
+    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
+    program.write("quit\n");
+    QVERIFY(program.waitForFinished(Wait));
+    const QByteArray errors = program.readAllStandardError();
+    const bool clean = program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0
+        && !errors.contains("Sanitizer");
+    QVERIFY2(clean, errors.right(6000).constData());
 }
 
 QTEST_GUILESS_MAIN(tst_RESTfulAPI)

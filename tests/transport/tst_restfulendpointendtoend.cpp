@@ -67,11 +67,11 @@ void tst_RESTfulEndpointEndToEnd::formBodyWithBasicCredentials()
 {
     RESTfulRecorder recorder;
     RESTfulReq request = deviceRequest(recorder);
-    const HttpsPeer::Request &seen = sendAndWait(recorder, request.deviceinfoDeviceNameSet(QStringLiteral("Room 1&2")));
+    const HttpsPeer::Request &seen = sendAndWait(recorder, request.deviceinfoDeviceNameSet(QStringLiteral("Room 1+2=50%")));
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(seen.method, "POST");
     QCOMPARE(seen.target, "/Zelo/v1/Deviceinfo/DeviceName");
-    QCOMPARE(seen.body, "device_name=Room 1%262");
+    QCOMPARE(seen.body, "device_name=Room 1+2=50%");
     QCOMPARE(seen.header("Content-Type"), "application/x-www-form-urlencoded; charset=UTF-8");
     QCOMPARE(seen.header("Authorization"), "Basic " + QByteArray("user:pa:ss").toBase64());
     QCOMPARE(recorder.wrongThreadCalls, 0);
@@ -145,18 +145,18 @@ void tst_RESTfulEndpointEndToEnd::simulatedDeviceAnswersFromItsState()
         return recorder.body();
     };
 
-    send([&] { return request.deviceinfoDeviceNameSet(QStringLiteral("Lobby & Hall")); });
+    send([&] { return request.deviceinfoDeviceNameSet(QStringLiteral("Lobby + Hall")); });
     QCOMPARE(status, 200);
-    QCOMPARE(state->deviceName, QStringLiteral("Lobby & Hall"));
+    QCOMPARE(state->deviceName, QStringLiteral("Lobby + Hall"));
 
     QByteArray reply = send([&] { return request.deviceinfoDeviceName(); });
     _JsonSlice value;
     QCOMPARE(_jsonSingleValue(_JsonSlice::of(reply), "device_name", &value), 1);
-    QCOMPARE(value.text(), QStringLiteral("Lobby & Hall"));
+    QCOMPARE(value.text(), QStringLiteral("Lobby + Hall"));
 
     reply = send([&] { return request.deviceinfoAll(); });
     const _DeviceInfoAllSlices info = _parseDeviceInfoAll(_JsonSlice::of(reply));
-    QCOMPARE(info.deviceName.text(), QStringLiteral("Lobby & Hall"));
+    QCOMPARE(info.deviceName.text(), QStringLiteral("Lobby + Hall"));
     QCOMPARE(_editionFromText(info.edition), 0);
     QCOMPARE(_displayFormatFromText(info.displayFormat), 4);
     QCOMPARE(info.model.text(), state->model);

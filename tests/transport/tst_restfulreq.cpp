@@ -220,8 +220,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("plain text goes out as it is") << "Room 12 (east)" << QByteArray("name=Room 12 (east)&x=1");
         QTest::newRow("UTF-8") << QString::fromUtf8("Sal\xc3\xb3n") << QByteArray("name=Sal\xc3\xb3n&x=1");
-        QTest::newRow("a value cannot add a pair") << "a&password=b" << QByteArray("name=a%26password%3Db&x=1");
-        QTest::newRow("percent and plus keep their meaning") << "50%+" << QByteArray("name=50%25%2B&x=1");
+        // Devices read values literally: an encoded password would be stored encoded.
+        QTest::newRow("percent, plus and equals as typed") << "a+b%c=d" << QByteArray("name=a+b%c=d&x=1");
         QTest::newRow("empty value") << "" << QByteArray("name=&x=1");
     }
     void formBody()
@@ -230,6 +230,22 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QCOMPARE(RESTfulReq::formBody({{QStringLiteral("name"), value}, {QStringLiteral("x"), QStringLiteral("1")}}),
                  body);
+    }
+
+    void formValueWithAmpersandIsRefusedBeforeSending()
+    {
+        RecordingHandler handler;
+        RESTfulReq req = makeRequest(QStringLiteral("h"), &handler);
+        QCOMPARE(req.deviceinfoDeviceNameSet(QStringLiteral("a&password=b")), -1);
+        QVERIFY(handler.sent.isEmpty());
+        QVERIFY(req.body.isEmpty());
+        QVERIFY2(req.refusal.contains(QLatin1String("device_name")) && req.refusal.contains(QLatin1String("\"&\"")),
+                 qPrintable(req.refusal));
+
+        // The next build starts without the old reason.
+        QCOMPARE(req.deviceinfoDeviceNameSet(QStringLiteral("a+b")), 0);
+        QVERIFY(req.refusal.isEmpty());
+        QCOMPARE(handler.sent.last().body, QByteArray("device_name=a+b"));
     }
 
     void encoderRegistry()

@@ -64,6 +64,7 @@ class tst_RESTfulTracker : public QObject
 private Q_SLOTS:
     void initTestCase();
     void trackerMatchesCodes();
+    void aRequestInItsReplyCallbackIsNoLongerPending();
     void cancelAllEndsEveryRequestWith499();
     void inactivityTimeoutRestartsOnData();
     void checkPointAsksAddedDelegatesOnce();
@@ -118,6 +119,27 @@ void tst_RESTfulTracker::trackerMatchesCodes()
     QTRY_COMPARE_WITH_TIMEOUT(tracker.count(), 0, Wait);
     QVERIFY(!tracker.isPending(137, 1));
     QVERIFY(!tracker.restartTimeout(137, -1));
+}
+
+void tst_RESTfulTracker::aRequestInItsReplyCallbackIsNoLongerPending()
+{
+    // An owner that reads the same code again from inside the reply must not be told "busy".
+    struct Probe
+    {
+        RESTfulTracker tracker;
+        QList<bool> pendingInCallback;
+        static void onReply(void *context, const RESTfulParam *request, int)
+        {
+            auto *self = static_cast<Probe *>(context);
+            self->pendingInCallback.append(self->tracker.isPending(request->opt, 0));
+        }
+    } probe;
+    RESTfulReq request = makeRestRequest(_peer->baseUrl() + QStringLiteral("/ok"), 157, RESTfulParam::e_GET);
+    request.replyCallback = {&Probe::onReply, &probe};
+    QCOMPARE(RESTfulAPI::instance()->sendOne(&request, static_cast<RESTfulObjTracker *>(&probe.tracker)), 0);
+    QVERIFY(probe.tracker.isPending(157, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(probe.pendingInCallback, QList<bool>{false}, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.tracker.count(), 0, Wait);
 }
 
 void tst_RESTfulTracker::cancelAllEndsEveryRequestWith499()

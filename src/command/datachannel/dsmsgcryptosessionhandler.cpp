@@ -105,6 +105,15 @@ std::shared_ptr<SocketCryptoHandler::NegotiateData> __DsMsgCryptoSessionHandler:
     return recordOf(type);
 }
 
+qsizetype __DsMsgCryptoSessionHandler::negotiationPacketSize(const QByteArray &stream) const
+{
+    // Several replies that came together stay together: the parser reads repeated ones as one.
+    const qsizetype end = stream.lastIndexOf('\n');
+    if (end >= 0)
+        return end + 1;
+    return stream.size() < MaxReplyLength ? 0 : stream.size();
+}
+
 QByteArray __DsMsgCryptoSessionHandler::establishRequest()
 {
     if (_keyText.isEmpty())
@@ -129,19 +138,31 @@ bool __DsMsgCryptoSessionHandler::__Session::decryptNext(const QByteArray &recei
 {
     hasOutput = false;
     _received.append(received);
-    // A packed message ends with its line end; until then more of it is on the way.
-    if (!_received.contains('\n') && _received.size() < MaxReplyLength)
-        return false;
-    const QByteArray plain = unpackDsAuthData(_received);
-    if (plain.isEmpty()) {
-        qCDebug(lcDataChannel) << "__Session::decryptNext decrypt msg failed" << _received.size();
-        return true;
+    // A packed message ends with its line end; until then more of it is on the way. A whole
+    // message that is no signage reply is used up, so that the next one starts clean.
+    for (;;) {
+        qsizetype end = _received.indexOf('\n');
+        if (end < 0) {
+            if (_received.size() < MaxReplyLength)
+                return false;
+            end = _received.size() - 1;
+        }
+        const QByteArray message = _received.left(end + 1);
+        _received.remove(0, end + 1);
+        if (message.trimmed().isEmpty())
+            continue;
+        const QByteArray plain = unpackDsAuthData(message);
+        if (plain.isEmpty()) {
+            qCDebug(lcDataChannel) << "__Session::decryptNext decrypt msg failed" << message.size();
+            return true;
+        }
+        if (isSignageReply(plain)) {
+            out = plain;
+            hasOutput = true;
+            return true;
+        }
+        qCDebug(lcDataChannel) << "__Session::decryptNext skipped a message that is no reply" << plain.size();
     }
-    if (!isSignageReply(plain))
-        return false;
-    out = plain;
-    hasOutput = true;
-    return true;
 }
 
 SocketCryptoHandler *createDsMsgCryptoSessionHandler(

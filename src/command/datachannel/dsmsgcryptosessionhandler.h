@@ -55,6 +55,8 @@ public:
     QByteArray answerQuestion(const std::shared_ptr<NegotiateData> &question) override;
     bool noResendNeeded() const override { return true; }
     Session *createSession() override { return new __Session; }
+    // Replies end with their line end; what follows the last one waits for its own.
+    qsizetype negotiationPacketSize(const QByteArray &stream) const override;
 
 private:
     bool _approved = false;

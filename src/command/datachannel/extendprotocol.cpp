@@ -192,6 +192,21 @@ std::shared_ptr<SocketCryptoHandler::NegotiateData> __CryptoSessionHandler<Proto
 }
 
 template<typename ProtoDef>
+qsizetype __CryptoSessionHandler<ProtoDef>::negotiationPacketSize(const QByteArray &stream) const
+{
+    if (stream.size() <= ProtoDef::MarkerOffset)
+        return 0;
+    if (quint8(stream.at(ProtoDef::MarkerOffset)) != EXT_PROTO_MARKER)
+        return stream.size(); // not ours: the parser says so
+    ExtProtoHeader header;
+    if (!ProtoDef::readHeader(stream, header))
+        return 0;
+    if (header.length < EXT_PROTO_HEADER_LEN || header.length > ProtoDef::MaxLength)
+        return stream.size();
+    return header.length <= stream.size() ? qsizetype(header.length) : 0;
+}
+
+template<typename ProtoDef>
 QByteArray __CryptoSessionHandler<ProtoDef>::establishRequest()
 {
     return buildExtProtoPacket<ProtoDef>(EXT_PROTO_CMD_DATA, _keyText, QByteArray());

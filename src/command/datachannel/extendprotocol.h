@@ -37,6 +37,7 @@ struct ExtProtoHeader {
 // its own 32-bit length.
 struct __DataExchangeProtoDef {
     static constexpr qint64 MaxLength = MaxExtProtoLength;
+    static constexpr int MarkerOffset = 4;
     static void writeHeader(QByteArray &out, qint64 length, int command, quint16 keyId);
     // False when the data is shorter than a header or the marker is not there.
     static bool readHeader(const QByteArray &data, ExtProtoHeader &header);
@@ -48,6 +49,7 @@ struct __DataExchangeProtoDef {
 // with its own signed 16-bit length.
 struct __AppssProtoDef {
     static constexpr qint64 MaxLength = 0xFFFF;
+    static constexpr int MarkerOffset = 2;
     static void writeHeader(QByteArray &out, qint64 length, int command, quint16 keyId);
     static bool readHeader(const QByteArray &data, ExtProtoHeader &header);
     static qint64 underlyingProtoLen(const QByteArray &frame);
@@ -129,6 +131,8 @@ public:
     // TCP: negotiation packets go out once.
     bool noResendNeeded() const override { return true; }
     Session *createSession() override { return new __Session(_keyText); }
+    // A packet ends where its length field says.
+    qsizetype negotiationPacketSize(const QByteArray &stream) const override;
 
 private:
     std::weak_ptr<__NegotiateQuestionData> _splitQuestion;

@@ -247,6 +247,13 @@ public:
 protected:
     // The listener, then the callback, with the same arguments.
     void deliverReport(const QString &message, bool error, int status, int cmd, int subopt, const QByteArray *data);
+    // A failed report, at once, for an operation this path cannot carry: by the operation's name
+    // in the device operation table, or by its report id.
+    void reportUnsupported(const char *operation);
+    void reportUnsupported(int cmd, int subopt);
+
+    static constexpr int NotSupportedMessage = 178;
+    static constexpr int UnsupportedStatus = 4; // the status of every refusal
 
 private:
     struct _DeferredStatus;

@@ -8,6 +8,7 @@
 #include "core/singleshotdatacallback.h"
 #include "devopt/operation.h"
 #include "legacy/operationstatusmsg.h"
+#include "platform/privatefiles.h"
 #include "transport/rest/restfulapi.h"
 #include "transport/rest/restfulreplyreaders.h"
 #include "transport/rest/restfulsleeptimer.h"
@@ -382,7 +383,7 @@ void RESTfulCmdHandler::_send(int code, int sub, const std::function<int(RESTful
         return;
     // Nothing went out and nothing will call back.
     _releaseSink(sink);
-    _refuse(code, sub, message(messageId));
+    _refuse(code, sub, _request.refusal.isEmpty() ? message(messageId) : _request.refusal);
 }
 
 void RESTfulCmdHandler::_refuse(int code, int sub, const QString &text)
@@ -417,7 +418,7 @@ void RESTfulCmdHandler::startSlideshowUpload()
     if (folder.exists())
         files = folder.entryInfoList(QDir::Files);
     else
-        QDir().mkpath(folder.path());
+        Platform::makePrivateFolder(folder.path());
     // Without files the builder refuses, and the caller hears of it.
     _send(SlideshowUploadCode, 1, [&](RESTfulReq &r) { return r.slideshowConfigUpload(files); });
 }
@@ -477,7 +478,9 @@ void RESTfulCmdHandler::removeSettingsPassword()
 
 void RESTfulCmdHandler::resetPasswordFromFile(const QFileInfo &file)
 {
-    _send(150, 1, [&](RESTfulReq &r) { return r.passwordUploadFile(file); });
+    // The device's form for a reset file is not known, so nothing is sent.
+    Q_UNUSED(file)
+    _refuse(150, 1, message(NotSupported));
 }
 
 void RESTfulCmdHandler::setWifiEnabled(bool on)
@@ -592,8 +595,11 @@ void RESTfulCmdHandler::setDeviceSleepTimerClock(const QList<QSharedPointer<Slee
 void RESTfulCmdHandler::query(const Operation &operation)
 {
     const _QueryRow *row = queryRow(operation);
-    if (row)
-        _send(row->code, 0, [row](RESTfulReq &r) { return (r.*(row->build))(); });
+    if (!row) {
+        reportUnsupported(operation.optionId(), operation.subOperationId());
+        return;
+    }
+    _send(row->code, 0, [row](RESTfulReq &r) { return (r.*(row->build))(); });
 }
 
 bool RESTfulCmdHandler::canQuery(const Operation &operation)
@@ -648,8 +654,10 @@ void RESTfulCmdHandler::queryDeviceLogList()
 
 void RESTfulCmdHandler::downloadDeviceLog(const QString &fileName, const QFileInfo &target)
 {
+    // A device log may hold what the device was told: owner-only, from its creation on.
     auto file = std::make_unique<QFile>(target.absoluteFilePath());
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Platform::tightenToOwner(target.absoluteFilePath());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner)) {
         qWarning() << "RESTfulCmdHandler::downloadDeviceLog cannot write" << target.absoluteFilePath();
         _refuse(LogDownloadCode, 0, message(SomethingWentWrong));
         return;

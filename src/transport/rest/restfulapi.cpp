@@ -62,6 +62,15 @@ QByteArray passwordOf(const QString &authorization)
     return colon < 0 ? QByteArray() : authorization.mid(colon + 1).toUtf8();
 }
 
+// "Name: value", or "Name;" for an empty value: libcurl drops a header line whose value is empty
+// unless it is written that way, and the device must still see the header.
+QByteArray headerLine(const QByteArray &name, const QByteArray &value)
+{
+    if (value.isEmpty())
+        return name + ';';
+    return name + ": " + value;
+}
+
 QByteArray upToZero(const QByteArray &bytes)
 {
     const qsizetype zero = bytes.indexOf('\0');
@@ -174,11 +183,11 @@ bool appendRequestHeaders(const RESTfulReq &request, CurlReq &curlRequest, QByte
     const auto add = [&](const QByteArray &line) { ok = curlRequest.appendHeader(line) == 0 && ok; };
     if (request.opt == TokenRequestCode) {
         add("Content-Type: application/json");
-        add("auth: " + passwordOf(request.authorization));
-        add("description: " + upToZero(request.body));
+        add(headerLine("auth", passwordOf(request.authorization)));
+        add(headerLine("description", upToZero(request.body)));
     } else if (request.opt == TokenRevocationCode) {
         add("Content-Type: application/x-www-form-urlencoded; charset=UTF-8");
-        add("auth: " + passwordOf(request.authorization));
+        add(headerLine("auth", passwordOf(request.authorization)));
     } else {
         if (request.contentType == RESTfulData::e_MultipartFormData)
             boundary = RESTfulAPI::newBoundary();

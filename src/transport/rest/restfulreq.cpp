@@ -2,6 +2,7 @@
 
 #include "transport/rest/restfulreqhandler.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QUuid>
 
@@ -20,23 +21,6 @@ constexpr const char *BasePaths[] = {
 };
 
 constexpr std::array EncodableRequestCodes = {187, 188, 189, 190, 192, 195, 198, 199};
-
-QByteArray encodeFormValue(const QString &value)
-{
-    QByteArray out;
-    const QByteArray utf8 = value.toUtf8();
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-        case '%': out += "%25"; break;
-        case '&': out += "%26"; break;
-        case '=': out += "%3D"; break;
-        case '+': out += "%2B"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -80,13 +64,24 @@ QByteArray RESTfulReq::formBody(const QList<QPair<QString, QString>> &pairs)
     for (const auto &[key, value] : pairs) {
         if (!out.isEmpty())
             out += '&';
-        out += key.toUtf8() + '=' + encodeFormValue(value);
+        out += key.toUtf8() + '=' + value.toUtf8();
     }
     return out;
 }
 
+QString RESTfulReq::formRefusal(const QList<QPair<QString, QString>> &pairs)
+{
+    for (const auto &[key, value] : pairs) {
+        if (value.contains(u'&'))
+            return QCoreApplication::translate("RESTfulReq", "The value of %1 cannot contain the character \"&\".")
+                .arg(key);
+    }
+    return {};
+}
+
 void RESTfulReq::beginBuild(int requestCode, quint8 subOperation)
 {
+    refusal.clear();
     opt = requestCode;
     subOpt = subOperation;
     clearBody();

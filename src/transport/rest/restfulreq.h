@@ -75,10 +75,12 @@ public:
     // encodingType is registered.
     static bool allowsEncodedBody(int requestCode, int encodingType);
 
-    // key=value pairs joined by "&", UTF-8. "%", "&", "=" and "+" inside a value are
-    // percent-encoded so that a value can never add or override a pair; everything else goes out
-    // byte for byte.
+    // key=value pairs joined by "&", UTF-8, every value byte for byte: devices read form values
+    // literally, so "%", "+" and "=" must reach them as typed.
     static QByteArray formBody(const QList<QPair<QString, QString>> &pairs);
+    // Why pairs cannot go out as a form (a value with "&" would add or override a pair), naming
+    // the field and the character; empty when they can.
+    static QString formRefusal(const QList<QPair<QString, QString>> &pairs);
 
     // The two halves of every builder. beginBuild sets the code and sub-operation and starts from
     // an empty body; the builder then fills body, files or parts and contentType. finishBuild sets
@@ -212,6 +214,9 @@ public:
     DataCallback dataCallback;
     QString authorization; // user ":" password
     QString token;
+    // Why the last builder sent nothing, for the caller's report; empty when it sent or refused
+    // without a reason of its own.
+    QString refusal;
 
 private:
     // Starts a build for the endpoint: code, sub-operation and content type from its row.

@@ -10,6 +10,7 @@
 #include "transport/rest/restfulsleeptimer.h"
 #include "transport/rest/slideshowindexjson.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -97,6 +98,13 @@ int RESTfulReq::sendEndpoint(int endpointId, const QString &query, int encodingT
 
 int RESTfulReq::sendEndpointForm(int endpointId, const QList<QPair<QString, QString>> &pairs)
 {
+    if (QString why = formRefusal(pairs); !why.isEmpty()) {
+        qWarning() << "RESTfulReq::sendEndpointForm refused a value with \"&\", code"
+                   << RESTfulEndpoint::of(E::Id(endpointId)).code;
+        clearBody();
+        refusal = std::move(why);
+        return -1;
+    }
     return sendEndpointBody(endpointId, formBody(pairs));
 }
 

@@ -2,6 +2,8 @@
 
 #include "transport/rest/restfulobjpriv.h"
 
+#include <algorithm>
+
 RESTfulTracker::~RESTfulTracker()
 {
     // Aborting never deletes a request at once, so the list stays as it is during the walk.
@@ -49,7 +51,10 @@ bool RESTfulTracker::restartTimeout(int opt, int subOpt)
 
 bool RESTfulTracker::isPending(int opt, int) const
 {
-    return firstWithOpt(opt) != nullptr;
+    // A finished request stays listed until its deferred deletion; from inside its own reply
+    // callback it no longer blocks a new request of the same code.
+    return std::any_of(_requests.cbegin(), _requests.cend(),
+        [opt](const RESTfulObjPriv *request) { return request->opt() == opt && !request->isFinished(); });
 }
 
 bool RESTfulTracker::isFinished(int opt, int) const

@@ -129,6 +129,11 @@ public:
     virtual bool noResendNeeded() const = 0;
     // A new session, owned by the caller.
     virtual Session *createSession() = 0;
+    // On a stream, the size of the first whole negotiation packet at the start of the bytes
+    // received so far: 0 while more must come, everything when the bytes are no negotiation packet
+    // of this handler. A stream may split a packet or glue the next bytes to it; the socket layer
+    // hands parseSessionNegotiatePacket one packet at a time. Datagrams are packets already.
+    virtual qsizetype negotiationPacketSize(const QByteArray &stream) const { return stream.size(); }
 
     const QString &keyText() const { return _keyText; }
     const QHostAddress &peerAddress() const { return _peerAddress; }

@@ -39,6 +39,7 @@ struct HandleContext {
     QDateTime establishedSince;
     QString token;
     std::unique_ptr<SessionNegotiationRoutine> routine;
+    QByteArray streamPending; // stream bytes of a negotiation packet not yet whole
 };
 
 // The context of a handle, or null once the socket has let go of it.

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <utility>
 
 namespace SocketManagerUV {
 
@@ -219,6 +220,7 @@ void ManagedAbstractSocket::startCryptoSession(const QString &keyText, const QHo
     if (!ctx->creator)
         return;
     ctx->handler.reset(ctx->creator(keyText, peer, peerPort));
+    ctx->streamPending.clear();
     if (!ctx->handler)
         return;
     qCDebug(lcSocket) << "ManagedAbstractSocket::slot_dataCryptoSessionCtl start" << peer << peerPort;
@@ -409,12 +411,51 @@ void ManagedAbstractSocket::__incommigData(const QByteArray &data, const QHostAd
         Q_EMIT incommingData(data, sender, port);
         return;
     }
+    if (_handle->type == UV_TCP && (!ctx->established || !ctx->streamPending.isEmpty())) {
+        receiveStream(data, sender, port);
+        return;
+    }
+    receivePacket(data, sender, port);
+}
+
+void ManagedAbstractSocket::receiveStream(const QByteArray &data, const QHostAddress &sender, quint16 port)
+{
+    // Negotiation packets are small; a peer that never completes one is read as it comes.
+    constexpr qsizetype MaxPendingPacket = 1024 * 1024;
+    HandleContext *ctx = context();
+    ctx->streamPending.append(data);
+    while (ctx->handler && !ctx->established && !ctx->streamPending.isEmpty()) {
+        qsizetype size = ctx->handler->negotiationPacketSize(ctx->streamPending);
+        if (size <= 0) {
+            if (ctx->streamPending.size() < MaxPendingPacket)
+                return;
+            size = ctx->streamPending.size();
+        }
+        const QByteArray packet = ctx->streamPending.left(size);
+        ctx->streamPending.remove(0, size);
+        receivePacket(packet, sender, port);
+        ctx = context();
+        if (!ctx)
+            return;
+    }
+    // Once the session is up (or gone), what followed the last negotiation packet is traffic.
+    const QByteArray rest = std::exchange(ctx->streamPending, QByteArray());
+    if (rest.isEmpty())
+        return;
+    if (ctx->handler)
+        receivePacket(rest, sender, port);
+    else
+        Q_EMIT incommingData(rest, sender, port);
+}
+
+void ManagedAbstractSocket::receivePacket(const QByteArray &data, const QHostAddress &sender, quint16 port)
+{
+    HandleContext *ctx = context();
     const std::shared_ptr<Handler> handler = ctx->handler;
     // A stream has one peer; a datagram socket hears anyone, and only the session's peer may steer
-    // the negotiation.
+    // the negotiation. Devices may answer from another source port, so the address decides.
     const bool fromPeer = _handle->type == UV_TCP
-        || (sender.isEqual(handler->peerAddress(), QHostAddress::ConvertV4MappedToIPv4)
-            && port == handler->peerPort());
+        || sender.isEqual(handler->peerAddress(), QHostAddress::ConvertV4MappedToIPv4);
     bool replyToOurs = false;
     qint16 key = 0;
     if (fromPeer && packetKey(data, key))

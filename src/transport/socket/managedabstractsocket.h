@@ -105,6 +105,10 @@ private:
     void finishPendingNegotiation(const CryptoRecord &record);
     void handleNegotiateRecord(const CryptoRecord &record, const QHostAddress &sender);
     void decryptIncoming(const QByteArray &data, const QHostAddress &sender, quint16 port);
+    // One received packet (a datagram, or one reassembled from a stream) through the session.
+    void receivePacket(const QByteArray &data, const QHostAddress &sender, quint16 port);
+    // Stream bytes during a negotiation: cut into the handler's packets, the rest kept for later.
+    void receiveStream(const QByteArray &data, const QHostAddress &sender, quint16 port);
 
     uv_handle_t *_handle = nullptr;
     MASocketUiInterface::CryptoSessionHandlerCreator _cryptoSessionHandlerCreator = nullptr;

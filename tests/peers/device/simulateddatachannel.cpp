@@ -215,7 +215,7 @@ void SimulatedDataChannel::onNewConnection(QTcpServer *server, quint16 port)
         connect(socket, &QObject::destroyed, this, [connection] { delete connection; });
         // With a password the device asks for it as soon as a peer connects.
         if (port == SignagePort && !_signagePassword.isEmpty())
-            socket->write(SignageCipher::pack(QByteArrayLiteral("[REQ_PW]")));
+            writeOut(socket, SignageCipher::pack(QByteArrayLiteral("[REQ_PW]")));
     }
 }
 
@@ -277,7 +277,7 @@ void SimulatedDataChannel::readSessionPackets(Connection *connection)
                 if (_splitChallenge)
                     sendPieces(socket, { challenge.left(HeaderLength + 3), challenge.mid(HeaderLength + 3) });
                 else
-                    socket->write(challenge);
+                    writeOut(socket, challenge);
             }
             break;
         case Connection::AwaitAnswer: {
@@ -291,7 +291,7 @@ void SimulatedDataChannel::readSessionPackets(Connection *connection)
                 return;
             }
             connection->phase = Connection::Approved;
-            socket->write(envelope(isAppssPort(connection->port), _base, Approval, freshKeyId(), _token.toUtf8()));
+            writeOut(socket, envelope(isAppssPort(connection->port), _base, Approval, freshKeyId(), _token.toUtf8()));
             Q_EMIT sessionApproved(connection->port);
             break;
         }
@@ -430,6 +430,12 @@ void SimulatedDataChannel::sendFrame(Connection *connection, const QByteArray &f
     QList<QByteArray> writes;
     for (const QByteArray &piece : split(frame, _replyPieces)) {
         const QByteArray wrapped = envelope(isAppssPort(connection->port), _base, Data, freshKeyId(), piece);
+        if (_gluedWrites) {
+            if (writes.isEmpty())
+                writes.append(QByteArray());
+            writes.last().append(wrapped);
+            continue;
+        }
         if (_replyPieces == 1) {
             writes.append(wrapped);
             continue;
@@ -446,17 +452,44 @@ void SimulatedDataChannel::sendPieces(QTcpSocket *socket, const QList<QByteArray
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const QByteArray piece = pieces.at(i);
         if (i == 0) {
-            socket->write(piece);
-            socket->flush();
+            writeOut(socket, piece);
             continue;
         }
-        QTimer::singleShot(int(i) * PieceGapMsecs, this, [guard, piece] {
-            if (guard) {
-                guard->write(piece);
-                guard->flush();
-            }
+        QTimer::singleShot(int(i) * PieceGapMsecs, this, [this, guard, piece] {
+            if (guard)
+                writeOut(guard, piece);
         });
     }
+}
+
+void SimulatedDataChannel::writeOut(QTcpSocket *socket, const QByteArray &bytes)
+{
+    if (!_oneBytePerWrite) {
+        socket->write(bytes);
+        socket->flush();
+        return;
+    }
+    _trickling.append({socket, bytes});
+    if (!_trickleTimer) {
+        _trickleTimer = new QTimer(this);
+        _trickleTimer->setInterval(1);
+        connect(_trickleTimer, &QTimer::timeout, this, &SimulatedDataChannel::trickle);
+    }
+    _trickleTimer->start();
+}
+
+void SimulatedDataChannel::trickle()
+{
+    while (!_trickling.isEmpty() && (!_trickling.first().first || _trickling.first().second.isEmpty()))
+        _trickling.removeFirst();
+    if (_trickling.isEmpty()) {
+        _trickleTimer->stop();
+        return;
+    }
+    auto &[socket, bytes] = _trickling.first();
+    socket->write(bytes.left(1));
+    socket->flush();
+    bytes.remove(0, 1);
 }
 
 void SimulatedDataChannel::readSignage(Connection *connection)
@@ -482,7 +515,7 @@ void SimulatedDataChannel::readSignage(Connection *connection)
             const QString password = QString::fromUtf8(plain.mid(7));
             _signagePasswords.append(password);
             connection->signageApproved = _acceptAnyPassword || password == _signagePassword;
-            socket->write(SignageCipher::pack(
+            writeOut(socket, SignageCipher::pack(
                 connection->signageApproved ? QByteArrayLiteral("[REQ_PW_OK]") : QByteArrayLiteral("[REQ_PW]")));
             if (connection->signageApproved)
                 Q_EMIT sessionApproved(connection->port);
@@ -490,8 +523,13 @@ void SimulatedDataChannel::readSignage(Connection *connection)
         }
         _requests.append({ connection->port, -1, -1, 0, plain, true });
         Q_EMIT requestReceived(connection->port);
-        if (!_silent)
-            sendPieces(socket, split(SignageCipher::pack(signageAnswer(plain)), _replyPieces));
+        if (_silent)
+            continue;
+        const QByteArray answer = SignageCipher::pack(signageAnswer(plain));
+        if (_gluedWrites)
+            writeOut(socket, SignageCipher::pack(QByteArrayLiteral("[NOTICE] screen on")) + answer);
+        else
+            sendPieces(socket, split(answer, _replyPieces));
     }
 }
 

@@ -5,11 +5,14 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 // A device's TCP data channel on its own loopback address 127.0.0.N, on the device's fixed ports:
 // data-exchange frames on 20131 and 20132, app-service frames on 20194, signage texts on 20110.
@@ -72,6 +75,13 @@ public:
     void setReplyPieces(int pieces) { _replyPieces = qMax(1, pieces); }
     // Reads requests but never answers them.
     void setSilent(bool silent) { _silent = silent; }
+    // Everything the device writes, its negotiation included, leaves one byte per write, so that
+    // the program reads packets in many pieces.
+    void setOneBytePerWrite(bool on) { _oneBytePerWrite = on; }
+    // The packets of one answer leave together in one write (in a session, with two or more
+    // reply pieces); a signage answer is preceded, in the same write, by a notice that is no
+    // reply.
+    void setGluedWrites(bool on) { _gluedWrites = on; }
 
     // One envelope of either layout under keyId: what the device sends, and what tests feed the
     // program's session handlers.
@@ -102,6 +112,9 @@ private:
     QByteArray signageAnswer(const QByteArray &command);
     void sendFrame(Connection *connection, const QByteArray &frame);
     void sendPieces(QTcpSocket *socket, const QList<QByteArray> &pieces);
+    // Every write of the device goes through here.
+    void writeOut(QTcpSocket *socket, const QByteArray &bytes);
+    void trickle();
     bool takeNextReply(QByteArray &reply);
     // Records a frame request; false when it is answered already (scripted) or not at all.
     bool answersOwnRequest(Connection *connection, const Request &request);
@@ -121,6 +134,10 @@ private:
     bool _hasNextReply = false;
     int _replyPieces = 1;
     bool _silent = false;
+    bool _oneBytePerWrite = false;
+    bool _gluedWrites = false;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> _trickling; // bytes still to write, in order
+    QTimer *_trickleTimer = nullptr;
     QList<Request> _requests;
     QStringList _signagePasswords;
     int _connectionCount = 0;

@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
 
 namespace {
 
@@ -20,11 +19,16 @@ HttpsPeer::Reply message(int status, const char *text)
     return jsonReply(status, {{QStringLiteral("message"), QString::fromLatin1(text)}});
 }
 
-// The value of key in a form body, percent-decoded.
+// The value of key in a form body, read literally as the device firmware does: pairs end at "&",
+// the value starts after the first "=", and nothing is percent-decoded.
 QString formValue(const QByteArray &body, const QString &key)
 {
-    const QUrlQuery form(QString::fromUtf8(body));
-    return form.hasQueryItem(key) ? form.queryItemValue(key, QUrl::FullyDecoded) : QString();
+    const QByteArray wanted = key.toUtf8() + '=';
+    for (const QByteArray &pair : body.split('&')) {
+        if (pair.startsWith(wanted))
+            return QString::fromUtf8(pair.mid(wanted.size()));
+    }
+    return QString();
 }
 
 } // namespace
@@ -63,6 +67,17 @@ void SimulatedDeviceRestApi::answer()
         reply = request.header("auth") == s.password.toUtf8()
             ? jsonReply(200, {{QStringLiteral("token"), s.token}})
             : message(401, "Unauthorized");
+    } else if (path == "/Zelo/v1/Password/Set" && request.method == "POST") {
+        const QString current = formValue(request.body, QStringLiteral("old_password"));
+        const QString next = formValue(request.body, QStringLiteral("new_password"));
+        if (current != s.password) {
+            reply = message(401, "password error");
+        } else if (next.isEmpty() || next != formValue(request.body, QStringLiteral("confirm_password"))) {
+            reply = message(400, "new_password missing");
+        } else {
+            _state->password = next;
+            reply = message(200, "OK");
+        }
     } else if (path == "/Zelo/v1/Deviceinfo/DeviceName" && request.method == "GET") {
         reply = jsonReply(200, {{QStringLiteral("device_name"), s.deviceName}});
     } else if (path == "/Zelo/v1/Deviceinfo/DeviceName" && request.method == "POST") {

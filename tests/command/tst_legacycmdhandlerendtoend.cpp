@@ -182,13 +182,13 @@ private Q_SLOTS:
 
     // The data channel is made on its first use. The signage password and the key text handed
     // over before then must reach it, as they would have reached one made with the handler: the
-    // signage exchange runs in a session and passes the device's password check.
+    // signage exchange runs its password handshake (only done under a key) and passes the
+    // device's check.
     void dataChannelMadeOnFirstUseTakesWhatCameBefore()
     {
         const QString password = QStringLiteral("lobby-pass");
         QVERIFY(startDataChannel());
         _dataChannel->setContent(105, 0, "{\"zelo_ds_support\":true}");
-        _dataChannel->setSessionKeyText(DataKey);
         _dataChannel->setSignagePassword(password);
         _dataChannel->setContent(400, 0, "Lobby:lobby.xml");
         _handler->comm()->setDataCryptoKey(DataKey);

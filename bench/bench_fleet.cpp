@@ -3,10 +3,14 @@
 // BM_FleetStack/N: N simulated devices (one process, their own threads) and, for each, a legacy
 // command handler with its channel and every routine a device runs: check-alive, user number,
 // verification, alert status, device-control information and crypto-session state on one
-// routine handler, data refresh and device id on the other, at their own periods. Reports:
+// routine handler, data refresh and device id on the other, at their own periods. Each fleet
+// size runs in a process of its own (the program starts itself once per size), so no size
+// reuses memory another one freed. Reports:
 //   online_ms       from the first start action until every device has been reported up;
 //   create_ms       making the handlers and installing the routines, before that;
-//   rss_KiB_per_device, fds_per_device   what the program side added, per device;
+//   rss_KiB_per_device, heap_KiB_per_device, fds_per_device   what the program side added, per
+//                   device at the end of the steady window: resident memory, heap in use
+//                   (malloc's own count), descriptors;
 //   cpu_*_ms        CPU over a steady window after every device is up and every one-shot
 //                   routine has ended: the routine threads, the socket threads, the GUI thread;
 //   baseline_cpu_ms a plain libuv thread with one UDP socket per device sending the same number
@@ -16,11 +20,15 @@
 //                   session (the simulated devices ask for one, so every channel should);
 //   lost            datagrams the devices heard that did not end a query (retries after a lost
 //                   request or reply), timeouts queries that ended without an answer, and
-//                   baseline_lost keep-alives of the baseline that got no answer.
+//                   baseline_lost keep-alives of the baseline that got no answer;
+//   load_avg        the machine's one-minute load average when the steady window began.
+// Environment: ZELO_BENCH_FLEET_SIZES (default "1000,3000"), ZELO_BENCH_FLEET_WINDOW_MS (the
+// steady window, default 21000: three routine periods, long enough for a stable CPU ratio).
 
 #include "command/legacy/legacycmdhandler.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/legacyroutinequeryhandler.h"
+#include "legacy/communication.h"
 #include "peers/device/simulateddevicefleet.h"
 #include "platform/resourcelimits.h"
 #include "transport/socket/socketmanager.h"
@@ -38,12 +46,15 @@
 #include <benchmark/benchmark.h>
 #include <uv.h>
 
+#include <malloc.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -52,8 +63,9 @@ using namespace __InteractiveCmdRoutineHandler;
 
 namespace {
 
-constexpr int SteadyWindowMs = 7000;
-// One-shot routines (verification, data refresh, device id) end within a few periods of pacing.
+constexpr int DefaultSteadyWindowMs = 21000;
+constexpr const char *SizeVariable = "ZELO_BENCH_FLEET_SIZE";
+// After the one-shot routines (verification, data refresh, device id) have reported.
 constexpr int SettleMs = 2000;
 constexpr int OnlineTimeoutMs = 90000;
 constexpr int DrainMs = 4000;
@@ -94,6 +106,25 @@ long residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Heap in use by the process: malloc's chunks in use in every arena, and its mapped ones.
+long heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : 0.0;
+}
+
+int steadyWindowMs()
+{
+    const int ms = qEnvironmentVariableIntValue("ZELO_BENCH_FLEET_WINDOW_MS");
+    return ms > 0 ? ms : DefaultSteadyWindowMs;
 }
 
 int descriptorCount()
@@ -175,7 +206,17 @@ struct Member
     Stack *stack = nullptr;
     std::unique_ptr<LegacyCmdHandler> handler;
     std::vector<std::pair<InteractiveCmdRoutineHandler *, pInteractiveCmdRoutineHandle>> routines;
+    // Started as the device object starts them: the verification once the device is up (it
+    // starts the crypto session, whose key and control flags the first check-alive answer
+    // brings), the instant routines once the device is verified. Their plain device-id query
+    // must not overlap the first check-alive: its answer carries no control flags and would
+    // clear those the channel learnt, and the verification would then start no session.
+    pInteractiveCmdRoutineHandle verify;
+    std::vector<pInteractiveCmdRoutineHandle> afterVerify;
     bool online = false;
+    bool verified = false;
+    bool refreshed = false;
+    bool idKnown = false;
     bool encrypted = false;
 };
 
@@ -204,6 +245,7 @@ struct Stack
                 break;
             left -= made;
         }
+        QList<pInteractiveCmdRoutineHandle> chained;
         for (qsizetype i = 0; i < addresses.size(); ++i) {
             Member &m = members[size_t(i)];
             m.stack = this;
@@ -211,9 +253,22 @@ struct Stack
             m.handler->setIp(addresses[i].toString());
             for (const auto &[routines, install] : plan) {
                 pInteractiveCmdRoutineHandle handle = routines->createHandle(m.handler.get());
-                if ((routines->*install)(handle, {&Member::onEvent, &m}))
-                    m.routines.emplace_back(routines, handle);
+                if (!(routines->*install)(handle, {&Member::onEvent, &m}))
+                    continue;
+                m.routines.emplace_back(routines, handle);
+                if (routines == &instantRoutines)
+                    m.afterVerify.push_back(handle);
+                if (install == &InteractiveCmdRoutineHandler::installDeviceVerify)
+                    m.verify = handle;
+                else if (install == &InteractiveCmdRoutineHandler::installCheckAlive
+                         || install == &InteractiveCmdRoutineHandler::installUserNumber)
+                    chained.append(handle);
             }
+            // As the device chains them: a verification restarts check-alive and user number.
+            if (m.verify)
+                for (const pInteractiveCmdRoutineHandle &handle : std::as_const(chained))
+                    m.verify->chain(handle);
+            chained.clear();
         }
     }
 
@@ -230,7 +285,8 @@ struct Stack
     {
         for (Member &m : members)
             for (const auto &[routines, handle] : m.routines)
-                routines->start(handle);
+                if (handle != m.verify && routines != &instantRoutines)
+                    routines->start(handle);
     }
 
     void stop()
@@ -245,6 +301,8 @@ struct Stack
     InteractiveCmdRoutineHandler instantRoutines;
     std::vector<Member> members;
     int online = 0;
+    // Devices whose one-shot routines (data refresh, device id) have both reported.
+    int oneShotsDone = 0;
     int downs = 0;
     int sessions = 0;
 };
@@ -257,12 +315,26 @@ void Member::onEvent(void *context, pInteractiveCmdRoutineEvent *event)
         m->encrypted = true;
         ++m->stack->sessions;
     }
-    if ((*event)->type != InteractiveCmdRoutineEvent::AliveState)
+    if ((*event)->type == InteractiveCmdRoutineEvent::DeviceVerify && !m->verified) {
+        m->verified = true;
+        for (const pInteractiveCmdRoutineHandle &handle : m->afterVerify)
+            m->stack->instantRoutines.start(handle);
+    }
+    const int type = (*event)->type;
+    if (type == InteractiveCmdRoutineEvent::DeviceInfo || type == InteractiveCmdRoutineEvent::DeviceId) {
+        const bool wasDone = m->refreshed && m->idKnown;
+        (type == InteractiveCmdRoutineEvent::DeviceInfo ? m->refreshed : m->idKnown) = true;
+        if (!wasDone && m->refreshed && m->idKnown)
+            ++m->stack->oneShotsDone;
+    }
+    if (type != InteractiveCmdRoutineEvent::AliveState)
         return;
     const int state = static_cast<const AliveStateEvent *>(event->data())->state;
     if (state == AliveStateEvent::Up && !m->online) {
         m->online = true;
         ++m->stack->online;
+        if (m->verify)
+            m->stack->deviceRoutines.start(m->verify);
     } else if (state == AliveStateEvent::Down) {
         ++m->stack->downs;
     }
@@ -385,6 +457,7 @@ struct PlainKeepAlive
 void BM_FleetStack(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    const int SteadyWindowMs = steadyWindowMs();
     for (auto _ : state) {
         SimulatedDeviceFleet fleet;
         SimulatedDeviceFleet::Options options;
@@ -412,6 +485,7 @@ void BM_FleetStack(benchmark::State &state)
         const QList<pid_t> threadsBefore = threadIds();
         const QSet<pid_t> before(threadsBefore.cbegin(), threadsBefore.cend());
         const long rssBefore = residentKiB();
+        const long heapBefore = heapKiB();
         const int fdsBefore = descriptorCount();
 
         QElapsedTimer clock;
@@ -424,9 +498,8 @@ void BM_FleetStack(benchmark::State &state)
         runEventsUntil(OnlineTimeoutMs, [&] { return stack->online == n; });
         const double onlineMs = double(clock.elapsed());
         phase(stack->online == n ? "every device online" : "not every device came online", n, onlineMs);
+        runEventsUntil(OnlineTimeoutMs, [&] { return stack->oneShotsDone == n; });
         spin(SettleMs);
-        const long rssAfter = residentKiB();
-        const int fdsAfter = descriptorCount();
 
         // Our threads by group: the two routine threads, the socket threads, the GUI thread.
         QList<pid_t> routineThreads, socketThreads;
@@ -444,14 +517,28 @@ void BM_FleetStack(benchmark::State &state)
         };
         const double routine0 = groupCpu(routineThreads), socket0 = groupCpu(socketThreads), gui0 = threadCpuMs(gui);
         const long heard0 = heard.load();
+        const double load = loadAverage();
         spin(SteadyWindowMs);
         const double routineCpu = groupCpu(routineThreads) - routine0;
         const double socketCpu = groupCpu(socketThreads) - socket0;
         const double guiCpu = threadCpuMs(gui) - gui0;
         const long steadyDatagrams = heard.load() - heard0;
+        // Memory once the routines have run at their periods for the whole window.
+        const long rssAfter = residentKiB();
+        const long heapAfter = heapKiB();
+        const int fdsAfter = descriptorCount();
         const int downs = stack->downs;
         const int onlineCount = stack->online;
         const int sessions = stack->sessions;
+        // Which devices went without a session, so that a shortfall can be followed up.
+        int listed = 0;
+        for (const Member &m : stack->members) {
+            if (m.encrypted || listed++ >= 5)
+                continue;
+            const Communication *channel = m.handler->comm()->communication();
+            std::fprintf(stderr, "bench_fleet: %s has no crypto session (online %d, channel state %d)\n",
+                         qPrintable(m.handler->ip()), int(m.online), channel ? channel->cryptoState() : -1);
+        }
 
         stack->stop();
         spin(DrainMs);
@@ -483,6 +570,8 @@ void BM_FleetStack(benchmark::State &state)
         state.counters["online"] = double(onlineCount);
         state.counters["encrypted"] = double(sessions);
         state.counters["rss_KiB_per_device"] = double(rssAfter - rssBefore) / n;
+        state.counters["heap_KiB_per_device"] = double(heapAfter - heapBefore) / n;
+        state.counters["load_avg"] = load;
         state.counters["fds_per_device"] = double(fdsAfter - fdsBefore) / n;
         state.counters["cpu_routine_ms"] = routineCpu;
         state.counters["cpu_socket_ms"] = socketCpu;
@@ -499,15 +588,48 @@ void BM_FleetStack(benchmark::State &state)
     }
 }
 
-} // namespace
+// Runs this program once per fleet size, each with the size in its environment; the arguments go
+// along unchanged. Fails when any run fails.
+int runEachSizeAlone(char **argv)
+{
+    const QByteArray sizes = qEnvironmentVariableIsSet("ZELO_BENCH_FLEET_SIZES")
+        ? qgetenv("ZELO_BENCH_FLEET_SIZES")
+        : QByteArrayLiteral("1000,3000");
+    int result = 0;
+    for (const QByteArray &size : sizes.split(',')) {
+        if (size.trimmed().toInt() <= 0)
+            continue;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv(SizeVariable, size.trimmed().constData(), 1);
+            execv("/proc/self/exe", argv);
+            std::perror("bench_fleet: execv");
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            result = 1;
+    }
+    return result;
+}
 
-BENCHMARK(BM_FleetStack)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+} // namespace
 
 int main(int argc, char **argv)
 {
+    const int size = qEnvironmentVariableIntValue(SizeVariable);
+    if (size <= 0)
+        return runEachSizeAlone(argv);
     QCoreApplication app(argc, argv);
     Platform::raiseOpenFileLimit();
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    benchmark::RegisterBenchmark("BM_FleetStack", BM_FleetStack)
+        ->Arg(size)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -179,6 +179,30 @@ private Q_SLOTS:
         QCOMPARE(_dataChannel->requests().last().payload, QByteArray("10.1.0.0/16 via 10.0.0.1"));
         QVERIFY(_dataChannel->requests().last().encrypted);
     }
+
+    // The data channel is made on its first use. The signage password and the key text handed
+    // over before then must reach it, as they would have reached one made with the handler: the
+    // signage exchange runs its password handshake (only done under a key) and passes the
+    // device's check.
+    void dataChannelMadeOnFirstUseTakesWhatCameBefore()
+    {
+        const QString password = QStringLiteral("lobby-pass");
+        QVERIFY(startDataChannel());
+        _dataChannel->setContent(105, 0, "{\"zelo_ds_support\":true}");
+        _dataChannel->setSignagePassword(password);
+        _dataChannel->setContent(400, 0, "Lobby:lobby.xml");
+        _handler->comm()->setDataCryptoKey(DataKey);
+        _handler->setAuth(QStringLiteral("user"), password);
+        QVERIFY(!_handler->dataExchange());
+
+        _handler->queryFeatureList();
+        QVERIFY(_handler->dataExchange());
+        QTRY_VERIFY_WITH_TIMEOUT(reported(QStringLiteral("105.0 2 ok -")), Fixture::Timeout);
+        _handler->queryDsPlaylists();
+        QTRY_VERIFY_WITH_TIMEOUT(!_recorder.briefs().filter(QStringLiteral("400.0 2 ok")).isEmpty(), Fixture::Timeout);
+        QCOMPARE(_dataChannel->requests().last().port, SimulatedDataChannel::SignagePort);
+        QCOMPARE(_dataChannel->signagePasswords(), QStringList({password}));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LegacyCmdHandlerEndToEnd)

@@ -2,64 +2,87 @@
 
 #include <QList>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using SocketManagerUV::BufferPool;
 using SocketManagerUV::PoolBuffer;
+
+namespace {
+
+constexpr qint64 ReceiveBytes = qint64(sizeof(PoolBuffer) + BufferPool::ReceiveBufferSize);
+
+} // namespace
 
 class tst_BufferPool : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void recyclesTenBuffersThenMakesOneOffs()
+    // Many reads out at once (more than a thread keeps) all get a buffer; afterwards the thread
+    // keeps only its few, and later reads take those instead of allocating.
+    void receiveBuffersAreKeptPerThreadAndBounded()
     {
-        BufferPool *pool = BufferPool::create();
+        const qint64 before = BufferPool::heldBytes();
+        const int cachedBefore = BufferPool::cachedCount();
         QList<PoolBuffer *> taken;
-        for (int i = 0; i < 11; ++i)
-            taken.append(pool->acquire(9000));
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(taken.at(i)->pool, pool);
-            QCOMPARE(taken.at(i)->capacity, BufferPool::PoolBufferSize);
+        for (int i = 0; i < BufferPool::CachedPerThread + 3; ++i) {
+            taken.append(BufferPool::acquireReceive());
+            QVERIFY(taken.last());
+            QCOMPARE(taken.last()->capacity, BufferPool::ReceiveBufferSize);
         }
-        // The eleventh is a one-off big enough for its data, not the 8000-byte default.
-        QCOMPARE(taken.at(10)->pool, nullptr);
-        QCOMPARE(taken.at(10)->capacity, size_t(9000));
-        QCOMPARE(pool->outstandingCount(), 10);
-
         for (PoolBuffer *buffer : taken)
             BufferPool::release(buffer);
-        QCOMPARE(pool->outstandingCount(), 0);
-        // Steady traffic reuses what was made.
-        PoolBuffer *again = pool->acquire();
-        QCOMPARE(again->pool, pool);
-        QCOMPARE(pool->madeCount(), 10);
+        QCOMPARE(BufferPool::cachedCount(), BufferPool::CachedPerThread);
+        const qint64 kept = BufferPool::heldBytes();
+        QCOMPARE(kept - before, (BufferPool::CachedPerThread - cachedBefore) * ReceiveBytes);
+
+        PoolBuffer *again = BufferPool::acquireReceive();
+        QCOMPARE(BufferPool::heldBytes(), kept);
         BufferPool::release(again);
-        pool->detach();
+        QCOMPARE(BufferPool::heldBytes(), kept);
     }
 
-    void oversizedSendGetsItsOwnBufferAndLeavesThePoolAlone()
+    void sendBuffersHaveTheirDataSizeAndAreFreedOnRelease_data()
     {
-        BufferPool *pool = BufferPool::create();
-        PoolBuffer *big = pool->acquire(BufferPool::PoolBufferSize + 1);
-        QCOMPARE(big->pool, nullptr);
-        QCOMPARE(big->capacity, BufferPool::PoolBufferSize + 1);
-        QCOMPARE(pool->madeCount(), 0);
-        BufferPool::release(big);
-        pool->detach();
+        QTest::addColumn<int>("length");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("a keep-alive") << 4;
+        QTest::newRow("longer than a receive buffer") << 40000;
     }
 
-    // A socket that drops its handle while sends are in flight: the buffers come back later and
-    // must not touch a freed pool (AddressSanitizer reports it if they do).
-    void buffersInFlightOutliveTheOwner()
+    void sendBuffersHaveTheirDataSizeAndAreFreedOnRelease()
     {
-        BufferPool *pool = BufferPool::create();
-        PoolBuffer *first = pool->acquire(100);
-        PoolBuffer *second = pool->acquire(100);
-        BufferPool::release(pool->acquire()); // one idle buffer in a slot
-        pool->detach();
-        first->data()[0] = 'x';
-        BufferPool::release(first);
-        BufferPool::release(second); // the last one frees the pool
+        QFETCH(int, length);
+        const qint64 before = BufferPool::heldBytes();
+        PoolBuffer *buffer = BufferPool::acquireSend(size_t(length));
+        QVERIFY(buffer);
+        QCOMPARE(buffer->capacity, size_t(length));
+        QCOMPARE(buffer->length, size_t(length));
+        QCOMPARE(BufferPool::heldBytes() - before, qint64(sizeof(PoolBuffer)) + length);
+        if (length > 0)
+            buffer->data()[length - 1] = 'x'; // the whole length is ours (AddressSanitizer checks)
+        BufferPool::release(buffer);
         BufferPool::release(nullptr);
+        QCOMPARE(BufferPool::heldBytes(), before);
+    }
+
+    // A send completing on another thread than the one that made its buffer, and a thread that
+    // ends with buffers in its cache: nothing is lost or freed twice.
+    void buffersCrossThreadsAndDieWithTheirThread()
+    {
+        const qint64 before = BufferPool::heldBytes();
+        PoolBuffer *send = BufferPool::acquireSend(100);
+        PoolBuffer *receive = BufferPool::acquireReceive();
+        std::unique_ptr<QThread> worker(QThread::create([send, receive] {
+            BufferPool::release(send);
+            BufferPool::release(receive);
+            BufferPool::release(BufferPool::acquireReceive());
+        }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        worker.reset();
+        QVERIFY(BufferPool::heldBytes() <= before);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "transport/socket/bufferpool.h"
 #include "transport/socket/managedsocketinterface.h"
 #include "transport/socket/managedudpsocket.h"
 #include "transport/socket/socketmanager.h"
@@ -150,14 +151,13 @@ private Q_SLOTS:
         QCOMPARE(again.senderPort(), int(boundPort));
     }
 
-    // Sends queued at once outrun the ten pool buffers; every one must arrive whole.
+    // Sends queued at once are all in flight together; every one must arrive whole.
     void sendsInFlightArriveWhole_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("size");
-        QTest::newRow("eleven sends: the eleventh needs a buffer of its own, longer than 8000 bytes")
-            << 11 << 9000;
-        QTest::newRow("a send longer than a pool buffer") << 1 << 40000;
+        QTest::newRow("eleven sends of 9000 bytes") << 11 << 9000;
+        QTest::newRow("a send longer than a receive buffer") << 1 << 40000;
     }
 
     void sendsInFlightArriveWhole()
@@ -179,6 +179,23 @@ private Q_SLOTS:
                 [size](const QList<QVariant> &args) { return args.at(0).toLongLong() == size; });
         };
         QTRY_COMPARE_WITH_TIMEOUT(sendsWritten(), count, 5000);
+    }
+
+    // A fleet socket sends a burst now and then and is idle in between: once the burst is out,
+    // the socket layer holds no more buffer memory than before it (at most one receive buffer
+    // more, kept by the worker thread for all of its sockets).
+    void burstOfSendsLeavesNoBuffersBehind()
+    {
+        constexpr int Count = 50;
+        QSignalSpy written(_socket.get(), &MASocketUiInterface::bytesWritten);
+        const qint64 before = BufferPool::heldBytes();
+        for (int i = 0; i < Count; ++i)
+            _socket->socketInterface()->write(QByteArray(48, char('a' + i % 26)), QHostAddress::LocalHost, _peer->port());
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(peerReceive().data().size(), 48);
+        QTRY_COMPARE_WITH_TIMEOUT(written.size(), Count, 5000);
+        QVERIFY2(BufferPool::heldBytes() - before <= qint64(sizeof(PoolBuffer) + BufferPool::ReceiveBufferSize),
+            qPrintable(QString::number(BufferPool::heldBytes() - before)));
     }
 
     void unusableDestinationSendsNothing()

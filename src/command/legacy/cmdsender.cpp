@@ -72,7 +72,7 @@ void CmdSender::setCmdLet(const QSharedPointer<CmdLet> &body)
     if (QObject *channel = body->channel ? body->channel->channelObject() : nullptr)
         _replyConnection = connect(channel, SIGNAL(s_REPLY(int, int, int, QByteArray)), this,
                                    SLOT(slot_onReply(int, int, int, QByteArray)));
-    _timer = std::make_unique<__LegacyCmdHandler::_TimerCallbackHandler>(this);
+    _timer = std::make_unique<__LegacyCmdHandler::_TimerCallbackHandler>();
     _timer->setCallback({&CmdSender::onTimer, this});
 }
 

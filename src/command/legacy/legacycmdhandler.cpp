@@ -31,11 +31,16 @@ using namespace __LegacyCmdHandler;
 
 namespace __LegacyCmdHandler {
 
-// What the handler owns besides its carriers: the uploader and the device's feature list.
+// What the handler owns besides its carriers: the uploader and the device's feature list, and
+// the data-channel credentials given before the data channel is made.
 struct _Extras
 {
     std::shared_ptr<HomeScreenBackgroundUpload> uploader;
+    // False until the device's own uploader is made or another carrier is set (null included).
+    bool uploaderChosen = false;
     QSharedPointer<_DeviceFeatureListProvider> featureList;
+    std::unique_ptr<DataExchangeHandler::RuntimeAuthDelegate> runtimeAuth;
+    std::unique_ptr<DataExchangeHandler::RuntimeAuthDelegate> oneTimeAuth;
 };
 
 namespace {
@@ -101,6 +106,14 @@ private:
     _HomeScreenBackgroundUploader _uploader;
 };
 
+// The data channel's view of the command channel's crypto session under key.
+DataExchangeHandler::DataCryptoSessionInfoProvider *newCryptoInfoProvider(
+    const QSharedPointer<Comm> &comm, const QSharedPointer<_DeviceFeatureListProvider> &featureList, const QString &key)
+{
+    auto facts = QSharedPointer<const DataChannelDeviceFacts>(new _ChannelDeviceFacts(comm->deviceCtlInfoCache(), featureList));
+    return new _CryptoInfoProvider(key, facts);
+}
+
 } // namespace
 
 } // namespace __LegacyCmdHandler
@@ -141,27 +154,11 @@ LegacyCmdHandler::LegacyCmdHandler(Device *owner, SocketManagerUV::SocketManager
     , _comm(createCommandChannelComm(socketManager))
     , _socketManager(socketManager)
 {
-    _syncHandler = std::make_unique<SyncHandler>(_comm);
-    _passwordHandler = std::make_unique<SetPasswordHandler>(_comm);
-    _wifiHandler = std::make_unique<SetWifiHandler>(_comm);
-    _displayAudioHandler = std::make_unique<SetDisplayAudioHandler>(_comm);
-    _generalConfigHandler = std::make_unique<SetGeneralConfigHandler>(_comm);
-    _upgradeHandler = std::make_unique<DeviceUpgradeHandler>(_comm);
-    _dataExchange = std::make_unique<DataExchangeHandler>(nullptr, socketManager);
+    // The carriers are made when first used: most devices of a fleet only ever run their
+    // routines' queries, and each carrier costs a command sender or a socket's worth of state.
     _cryptoStateListener = _comm->createDataCryptoSessionStateListener({&LegacyCmdHandler::_cryptoSessionStateCallback, this});
-
-    const ReplyCallback reply{&LegacyCmdHandler::replyCallback, this};
-    _syncHandler->setReplyCallback(reply);
-    _passwordHandler->setReplyCallback(reply);
-    _wifiHandler->setReplyCallback(reply);
-    _displayAudioHandler->setReplyCallback(reply);
-    _generalConfigHandler->setReplyCallback(reply);
-    _upgradeHandler->setReplyCallback(reply);
-    _dataExchange->setReplyCallback(reply);
-
     _extras = std::make_unique<_Extras>();
     _extras->featureList = QSharedPointer<_DeviceFeatureListProvider>::create();
-    _extras->uploader = std::make_shared<_UploaderCarrier>(_comm, _extras->featureList, reply);
     _comm->setDeviceFeatureListProvider(_extras->featureList);
 }
 
@@ -179,20 +176,74 @@ LegacyCmdHandler::~LegacyCmdHandler()
 
     _extras->featureList.reset();
     _extras->uploader.reset();
-    _extras.reset();
     _syncHandler.reset();
     _passwordHandler.reset();
-    _wifiHandler.reset();
     _displayAudioHandler.reset();
     _generalConfigHandler.reset();
     _upgradeHandler.reset();
     _dataExchange.reset();
+    _extras.reset();
     clearReplyListener();
     _cryptoStateListener.reset();
     _comm.reset();
     // Each aborted call disposes of itself when its sender confirms the abort.
     for (AutoCmdHandler *call : calls)
         call->abort();
+}
+
+// Carriers made on first use, with everything a carrier made up front would have been given since.
+
+template<typename Carrier>
+Carrier &LegacyCmdHandler::carrier(std::unique_ptr<Carrier> &slot)
+{
+    if (!slot) {
+        slot = std::make_unique<Carrier>(_comm);
+        slot->setReplyCallback({&LegacyCmdHandler::replyCallback, this});
+        if (_sharedDelegate)
+            slot->setDelegate(newWrapper());
+        if (_senderTimingSet) {
+            slot->setSenderInterval(_senderInterval);
+            slot->setSenderRetryCount(_senderRetryCount);
+        }
+    }
+    return *slot;
+}
+
+SyncHandler &LegacyCmdHandler::syncHandler() { return carrier(_syncHandler); }
+SetPasswordHandler &LegacyCmdHandler::passwordHandler() { return carrier(_passwordHandler); }
+SetDisplayAudioHandler &LegacyCmdHandler::displayAudioHandler() { return carrier(_displayAudioHandler); }
+SetGeneralConfigHandler &LegacyCmdHandler::generalConfigHandler() { return carrier(_generalConfigHandler); }
+DeviceUpgradeHandler &LegacyCmdHandler::upgradeHandler() { return carrier(_upgradeHandler); }
+
+DataExchangeHandler &LegacyCmdHandler::exchange()
+{
+    if (!_dataExchange) {
+        _dataExchange = std::make_unique<DataExchangeHandler>(nullptr, _socketManager);
+        _dataExchange->setReplyCallback({&LegacyCmdHandler::replyCallback, this});
+        if (_sharedDelegate)
+            _dataExchange->setDelegate(newWrapper());
+        if (_extras->runtimeAuth)
+            _dataExchange->setRuntimeAuthDelegate(_extras->runtimeAuth.release());
+        if (_extras->oneTimeAuth)
+            _dataExchange->setOneTimeAuthDelegate(_extras->oneTimeAuth.release());
+        // The key text the command channel handed over last, as the channel would have been told.
+        if (_cryptoStateListener && !_cryptoStateListener->keyText.isEmpty())
+            _dataExchange->setCryptoInfoProvider(
+                newCryptoInfoProvider(_comm, _extras->featureList, _cryptoStateListener->keyText));
+    }
+    return *_dataExchange;
+}
+
+HomeScreenBackgroundUpload *LegacyCmdHandler::uploader()
+{
+    if (!_extras->uploaderChosen) {
+        _extras->uploaderChosen = true;
+        _extras->uploader = std::make_shared<_UploaderCarrier>(_comm, _extras->featureList,
+                                                               ReplyCallback{&LegacyCmdHandler::replyCallback, this});
+        if (_sharedDelegate)
+            _extras->uploader->setValidatorDelegate(newWrapper());
+    }
+    return _extras->uploader.get();
 }
 
 bool LegacyCmdHandler::isCommandSupported(const QString &version, int deviceType, int cmd, int subopt)
@@ -330,13 +381,21 @@ bool LegacyCmdHandler::parseReply(int cmd, int subopt, const QByteArray &payload
 void LegacyCmdHandler::setAuth(const QString &user, const QString &password)
 {
     qDebug() << "LegacyCmdHandler::setAuth" << user;
-    _dataExchange->setRuntimeAuthDelegate(new _RuntimeAuthDelegate(password, QStringLiteral("run time")));
+    auto *delegate = new _RuntimeAuthDelegate(password, QStringLiteral("run time"));
+    if (_dataExchange)
+        _dataExchange->setRuntimeAuthDelegate(delegate);
+    else
+        _extras->runtimeAuth.reset(delegate);
 }
 
 void LegacyCmdHandler::setOneTimeAuth(const QString &user, const QString &password)
 {
     qDebug() << "LegacyCmdHandler::setOneTimeAuth" << user;
-    _dataExchange->setOneTimeAuthDelegate(new _RuntimeAuthDelegate(password, QStringLiteral("one time")));
+    auto *delegate = new _RuntimeAuthDelegate(password, QStringLiteral("one time"));
+    if (_dataExchange)
+        _dataExchange->setOneTimeAuthDelegate(delegate);
+    else
+        _extras->oneTimeAuth.reset(delegate);
 }
 
 void LegacyCmdHandler::setIp(const QString &ip)
@@ -363,9 +422,12 @@ void LegacyCmdHandler::setSenderTiming(int intervalMsecs, int retryCount)
 {
     _senderInterval = intervalMsecs;
     _senderRetryCount = retryCount;
+    _senderTimingSet = true;
     for (CmdHandlerBase *handler : std::initializer_list<CmdHandlerBase *>{
-             _syncHandler.get(), _passwordHandler.get(), _wifiHandler.get(), _displayAudioHandler.get(),
+             _syncHandler.get(), _passwordHandler.get(), _displayAudioHandler.get(),
              _generalConfigHandler.get(), _upgradeHandler.get()}) {
+        if (!handler)
+            continue;
         handler->setSenderInterval(intervalMsecs);
         handler->setSenderRetryCount(retryCount);
     }
@@ -373,6 +435,7 @@ void LegacyCmdHandler::setSenderTiming(int intervalMsecs, int retryCount)
 
 void LegacyCmdHandler::setHomeScreenBackgroundUpload(std::shared_ptr<HomeScreenBackgroundUpload> uploader)
 {
+    _extras->uploaderChosen = true;
     _extras->uploader = std::move(uploader);
     if (_extras->uploader)
         _extras->uploader->setValidatorDelegate(newWrapper());
@@ -397,13 +460,13 @@ void LegacyCmdHandler::setValidatorDelegate(CmdValidator::ValidatorDelegate *del
 
 void LegacyCmdHandler::wrapValidators()
 {
-    _syncHandler->setDelegate(newWrapper());
-    _passwordHandler->setDelegate(newWrapper());
-    _wifiHandler->setDelegate(newWrapper());
-    _displayAudioHandler->setDelegate(newWrapper());
-    _generalConfigHandler->setDelegate(newWrapper());
-    _upgradeHandler->setDelegate(newWrapper());
-    _dataExchange->setDelegate(newWrapper());
+    // Carriers not made yet get theirs when they are made.
+    for (CmdValidator *carrier : std::initializer_list<CmdValidator *>{
+             _syncHandler.get(), _passwordHandler.get(), _displayAudioHandler.get(),
+             _generalConfigHandler.get(), _upgradeHandler.get(), _dataExchange.get()}) {
+        if (carrier)
+            carrier->setDelegate(newWrapper());
+    }
     if (_extras->uploader)
         _extras->uploader->setValidatorDelegate(newWrapper());
 }
@@ -444,16 +507,19 @@ void LegacyCmdHandler::onCryptoSessionState(int state)
     if (state != 3 || !_cryptoStateListener)
         return;
     const QString key = _cryptoStateListener->keyText;
+    // A data channel not made yet takes the key when it is made.
     if (key.isEmpty()) {
         qDebug() << "LegacyCmdHandler::_cryptoSessionStateCallback clear info provider" << ip();
-        _dataExchange->setCryptoInfoProvider(nullptr);
+        if (_dataExchange)
+            _dataExchange->setCryptoInfoProvider(nullptr);
         return;
     }
     qDebug() << "LegacyCmdHandler::_cryptoSessionStateCallback set info provider" << ip();
-    auto facts = QSharedPointer<const DataChannelDeviceFacts>(
-        new _ChannelDeviceFacts(_comm->deviceCtlInfoCache(), _extras->featureList));
-    _dataExchange->setCryptoInfoProvider(new _CryptoInfoProvider(key, facts));
+    if (_dataExchange)
+        _dataExchange->setCryptoInfoProvider(newCryptoInfoProvider(_comm, _extras->featureList, key));
 }
+
+
 
 // Per-call handlers.
 
@@ -486,7 +552,7 @@ SetWifiHandler *LegacyCmdHandler::newWifiCall()
 
 void LegacyCmdHandler::requestDataExchange(const QString &ip, int port, int action, const QByteArray &payload)
 {
-    _dataExchange->request(ip, port, action, payload);
+    exchange().request(ip, port, action, payload);
 }
 
 void LegacyCmdHandler::requestAction(const char *operation, const QByteArray &payload)
@@ -503,24 +569,31 @@ void LegacyCmdHandler::requestAction(const char *operation, const QByteArray &pa
 
 // Device operations, in the order of the interface.
 
-void LegacyCmdHandler::startSlideshowUpload() { _syncHandler->start(); }
-void LegacyCmdHandler::stopSlideshowUpload() { _syncHandler->tryStop(); }
-bool LegacyCmdHandler::isSlideshowUploadRunning() { return _syncHandler->isRunning(); }
+void LegacyCmdHandler::startSlideshowUpload() { syncHandler().start(); }
+// A sync that was never made has nothing to stop and does not run.
+void LegacyCmdHandler::stopSlideshowUpload()
+{
+    if (_syncHandler)
+        _syncHandler->tryStop();
+}
+
+bool LegacyCmdHandler::isSlideshowUploadRunning() { return _syncHandler && _syncHandler->isRunning(); }
 
 void LegacyCmdHandler::uploadHomeScreenBackground(const homescreenconfig::BackgroundSetting &setting)
 {
-    if (_extras->uploader)
-        _extras->uploader->uploadHomeScreenBackground(setting);
+    if (HomeScreenBackgroundUpload *carrier = uploader())
+        carrier->uploadHomeScreenBackground(setting);
 }
 
 void LegacyCmdHandler::resetHomeScreenBackground()
 {
-    if (_extras->uploader)
-        _extras->uploader->resetHomeScreenBackground();
+    if (HomeScreenBackgroundUpload *carrier = uploader())
+        carrier->resetHomeScreenBackground();
 }
 
 void LegacyCmdHandler::cancelHomeScreenBackground()
 {
+    // Nothing can run on an uploader that was never made.
     if (_extras->uploader)
         _extras->uploader->cancelHomeScreenBackground();
 }
@@ -545,7 +618,7 @@ void LegacyCmdHandler::uploadModeratorCredentials(const QByteArray &data)
     requestAction("uploadModeratorCredentials", data);
 }
 
-void LegacyCmdHandler::removeModeratorCredentials() { _generalConfigHandler->removeModeratorCredentials(); }
+void LegacyCmdHandler::removeModeratorCredentials() { generalConfigHandler().removeModeratorCredentials(); }
 void LegacyCmdHandler::uploadRfidLoginList(const QByteArray &data) { requestAction("uploadRfidLoginList", data); }
 void LegacyCmdHandler::downloadRfidLoginList() { requestAction("downloadRfidLoginList"); }
 void LegacyCmdHandler::clearRfidLoginList() { uploadRfidLoginList(QByteArray()); }
@@ -561,15 +634,15 @@ void LegacyCmdHandler::uploadRoutingTableFile(const QFileInfo &file)
 void LegacyCmdHandler::uploadRoutingTable(const QByteArray &data) { requestAction("uploadRoutingTable", data); }
 void LegacyCmdHandler::downloadRoutingTable() { requestAction("downloadRoutingTable"); }
 void LegacyCmdHandler::queryRoutingTableStatus() { requestAction("queryRoutingTableStatus"); }
-void LegacyCmdHandler::setNtpSetting(const QString &setting) { _generalConfigHandler->setNtpSetting(setting); }
-void LegacyCmdHandler::startFirmwareUpgrade() { _upgradeHandler->startFirmwareUpgrade(); }
+void LegacyCmdHandler::setNtpSetting(const QString &setting) { generalConfigHandler().setNtpSetting(setting); }
+void LegacyCmdHandler::startFirmwareUpgrade() { upgradeHandler().startFirmwareUpgrade(); }
 
 void LegacyCmdHandler::setSettingsPassword(const QString &newPassword, const QString &, const QString &keyText)
 {
-    _passwordHandler->setSettingsPassword(newPassword, keyText);
+    passwordHandler().setSettingsPassword(newPassword, keyText);
 }
 
-void LegacyCmdHandler::removeSettingsPassword() { _passwordHandler->removeSettingsPassword(); }
+void LegacyCmdHandler::removeSettingsPassword() { passwordHandler().removeSettingsPassword(); }
 
 void LegacyCmdHandler::resetPasswordFromFile(const QFileInfo &file)
 {
@@ -592,38 +665,38 @@ void LegacyCmdHandler::setWiFiAsClient(const QString &ssid, const QString &passw
 
 void LegacyCmdHandler::setWiFiAsHotspotOff() { newWifiCall()->setWiFiAsHotspotOff(); }
 void LegacyCmdHandler::setWiFiAsWifiOff() { newWifiCall()->setWiFiAsWifiOff(); }
-void LegacyCmdHandler::setDisplaySetting(int format) { _displayAudioHandler->setDisplaySetting(format); }
-void LegacyCmdHandler::setDisplayLanguage(int language) { _displayAudioHandler->setDisplayLanguage(language); }
-void LegacyCmdHandler::setHdmiCec(bool on) { _displayAudioHandler->setHdmiCec(on); }
-void LegacyCmdHandler::setBlueLightFilter(quint8 value) { _displayAudioHandler->setBlueLightFilter(qint8(value)); }
+void LegacyCmdHandler::setDisplaySetting(int format) { displayAudioHandler().setDisplaySetting(format); }
+void LegacyCmdHandler::setDisplayLanguage(int language) { displayAudioHandler().setDisplayLanguage(language); }
+void LegacyCmdHandler::setHdmiCec(bool on) { displayAudioHandler().setHdmiCec(on); }
+void LegacyCmdHandler::setBlueLightFilter(quint8 value) { displayAudioHandler().setBlueLightFilter(qint8(value)); }
 
 void LegacyCmdHandler::setMirroringTrafficIndicatorEnabled(bool enabled)
 {
-    _displayAudioHandler->setMirroringTrafficIndicatorEnabled(enabled);
+    displayAudioHandler().setMirroringTrafficIndicatorEnabled(enabled);
 }
 
-void LegacyCmdHandler::setHomeScreenSetting(bool enabled) { _displayAudioHandler->setHomeScreenSetting(enabled); }
+void LegacyCmdHandler::setHomeScreenSetting(bool enabled) { displayAudioHandler().setHomeScreenSetting(enabled); }
 
 void LegacyCmdHandler::setScreenLockPassword(const QString &password)
 {
-    _displayAudioHandler->setScreenLockPassword(password);
+    displayAudioHandler().setScreenLockPassword(password);
 }
 
-void LegacyCmdHandler::setScreenLockEnabled(bool enabled) { _displayAudioHandler->setScreenLockEnabled(enabled); }
+void LegacyCmdHandler::setScreenLockEnabled(bool enabled) { displayAudioHandler().setScreenLockEnabled(enabled); }
 
 void LegacyCmdHandler::setAudioOutput(const DevOptDef::AUDIO_SETTING_OUTPUT_DATA &output)
 {
-    _displayAudioHandler->setAudioOutput(output);
+    displayAudioHandler().setAudioOutput(output);
 }
 
-void LegacyCmdHandler::setAudioSamplingRate(int rate) { _displayAudioHandler->setAudioSamplingRate(rate); }
-void LegacyCmdHandler::setDeviceName(const QString &name) { _generalConfigHandler->setDeviceName(name); }
-void LegacyCmdHandler::setEdition(quint8 edition) { _generalConfigHandler->setEdition(edition); }
+void LegacyCmdHandler::setAudioSamplingRate(int rate) { displayAudioHandler().setAudioSamplingRate(rate); }
+void LegacyCmdHandler::setDeviceName(const QString &name) { generalConfigHandler().setDeviceName(name); }
+void LegacyCmdHandler::setEdition(quint8 edition) { generalConfigHandler().setEdition(edition); }
 
 void LegacyCmdHandler::resetDevice(bool appOnly, quint8 hour, quint8 minute)
 {
     // The general handler picks the sub-operation from the values it will really send.
-    _generalConfigHandler->resetDevice(appOnly, hour == NoTime ? -1 : int(hour), minute == NoTime ? -1 : int(minute));
+    generalConfigHandler().resetDevice(appOnly, hour == NoTime ? -1 : int(hour), minute == NoTime ? -1 : int(minute));
 }
 
 void LegacyCmdHandler::uploadConfigurationFile(const QFileInfo &file)
@@ -641,36 +714,36 @@ void LegacyCmdHandler::setHomeScreenConfig(const homescreenconfig::LayoutOptions
 
 void LegacyCmdHandler::queryHomeScreenConfig() { requestAction("queryHomeScreenConfig"); }
 void LegacyCmdHandler::queryTimezoneList(quint8 listKind) { requestAction("queryTimezoneList", QByteArray(1, char(listKind))); }
-void LegacyCmdHandler::setTimezone(const QString &timezone) { _generalConfigHandler->setTimezone(timezone); }
-void LegacyCmdHandler::setAirPlayEnabled(bool enabled) { _generalConfigHandler->setAirPlayEnabled(enabled); }
-void LegacyCmdHandler::setGoogleCastEnabled(bool enabled) { _generalConfigHandler->setGoogleCastEnabled(enabled); }
-void LegacyCmdHandler::setMiracastEnabled(bool enabled) { _generalConfigHandler->setMiracastEnabled(enabled); }
+void LegacyCmdHandler::setTimezone(const QString &timezone) { generalConfigHandler().setTimezone(timezone); }
+void LegacyCmdHandler::setAirPlayEnabled(bool enabled) { generalConfigHandler().setAirPlayEnabled(enabled); }
+void LegacyCmdHandler::setGoogleCastEnabled(bool enabled) { generalConfigHandler().setGoogleCastEnabled(enabled); }
+void LegacyCmdHandler::setMiracastEnabled(bool enabled) { generalConfigHandler().setMiracastEnabled(enabled); }
 
 void LegacyCmdHandler::setMiracastPasswordEnabled(bool enabled)
 {
-    _generalConfigHandler->setMiracastPasswordEnabled(enabled);
+    generalConfigHandler().setMiracastPasswordEnabled(enabled);
 }
 
-void LegacyCmdHandler::setSignageEnabled(bool enabled) { _generalConfigHandler->setSignageEnabled(enabled); }
-void LegacyCmdHandler::setPresentationSetting(bool enabled) { _generalConfigHandler->setPresentationSetting(enabled); }
-void LegacyCmdHandler::setPresentAgreement(bool enabled) { _generalConfigHandler->setPresentAgreement(enabled); }
+void LegacyCmdHandler::setSignageEnabled(bool enabled) { generalConfigHandler().setSignageEnabled(enabled); }
+void LegacyCmdHandler::setPresentationSetting(bool enabled) { generalConfigHandler().setPresentationSetting(enabled); }
+void LegacyCmdHandler::setPresentAgreement(bool enabled) { generalConfigHandler().setPresentAgreement(enabled); }
 
 void LegacyCmdHandler::setMiracastGoogleCast(bool enabled)
 {
     if (enabled)
-        _generalConfigHandler->setMiracastGoogleCastOn();
+        generalConfigHandler().setMiracastGoogleCastOn();
     else
-        _generalConfigHandler->setMiracastGoogleCastOff();
+        generalConfigHandler().setMiracastGoogleCastOff();
 }
 
-void LegacyCmdHandler::setPinCodeEnabled(bool enabled) { _generalConfigHandler->setPinCodeEnabled(enabled); }
-void LegacyCmdHandler::setAirPlayPasswordEnabled(bool enabled) { _generalConfigHandler->setAirPlayPasswordEnabled(enabled); }
-void LegacyCmdHandler::setSleepState(bool sleep) { _generalConfigHandler->setSleepState(sleep); }
-void LegacyCmdHandler::setSlideshowFullScreen(bool enabled) { _generalConfigHandler->setSlideshowFullScreen(enabled); }
-void LegacyCmdHandler::setLogDownload(bool enabled) { _generalConfigHandler->setLogDownload(enabled); }
-void LegacyCmdHandler::disableSleepTimer() { _generalConfigHandler->disableSleepTimer(); }
-void LegacyCmdHandler::setSleepTimerDelay(int minutes) { _generalConfigHandler->setSleepTimerDelay(minutes); }
-void LegacyCmdHandler::setLoginSetting(bool enabled) { _generalConfigHandler->setLoginSetting(enabled); }
+void LegacyCmdHandler::setPinCodeEnabled(bool enabled) { generalConfigHandler().setPinCodeEnabled(enabled); }
+void LegacyCmdHandler::setAirPlayPasswordEnabled(bool enabled) { generalConfigHandler().setAirPlayPasswordEnabled(enabled); }
+void LegacyCmdHandler::setSleepState(bool sleep) { generalConfigHandler().setSleepState(sleep); }
+void LegacyCmdHandler::setSlideshowFullScreen(bool enabled) { generalConfigHandler().setSlideshowFullScreen(enabled); }
+void LegacyCmdHandler::setLogDownload(bool enabled) { generalConfigHandler().setLogDownload(enabled); }
+void LegacyCmdHandler::disableSleepTimer() { generalConfigHandler().disableSleepTimer(); }
+void LegacyCmdHandler::setSleepTimerDelay(int minutes) { generalConfigHandler().setSleepTimerDelay(minutes); }
+void LegacyCmdHandler::setLoginSetting(bool enabled) { generalConfigHandler().setLoginSetting(enabled); }
 
 QSharedPointer<InteractiveCmd::SleepClockBase> LegacyCmdHandler::createSleepClock()
 {
@@ -707,10 +780,10 @@ void LegacyCmdHandler::sendSleepClocks(const QList<CommunicationCmd::SleepClockI
         report(QString(), true, Refused, SleepTimerOption, SleepTimerSet, nullptr);
         return;
     }
-    _generalConfigHandler->setSleepTimerClocks(packed);
+    generalConfigHandler().setSleepTimerClocks(packed);
 }
 
-void LegacyCmdHandler::endSession() { _generalConfigHandler->endSession(); }
+void LegacyCmdHandler::endSession() { generalConfigHandler().endSession(); }
 void LegacyCmdHandler::queryAppStatus() { requestAction("queryAppStatus"); }
 
 void LegacyCmdHandler::setAppStatus(const QList<DevDef::APP_STATUS_INFO> &apps)
@@ -759,7 +832,7 @@ void LegacyCmdHandler::uploadAlertMessages(const QList<DevDef::DEVICE_ALERT_MSG>
     requestAction("uploadAlertMessages", DevDef::toDeviceAlertMsgXmlData(messages));
 }
 
-void LegacyCmdHandler::setAlertActivation(bool active) { _generalConfigHandler->setAlertActivation(active); }
+void LegacyCmdHandler::setAlertActivation(bool active) { generalConfigHandler().setAlertActivation(active); }
 void LegacyCmdHandler::queryNetworkInfo() { requestAction("queryNetworkInfo"); }
 void LegacyCmdHandler::queryFeatureList() { requestAction("queryFeatureList"); }
 
@@ -779,5 +852,5 @@ bool LegacyCmdHandler::canQuery(const Operation &operation)
     return _comm->isCommandSupported(operation.optionId(), -1);
 }
 
-void LegacyCmdHandler::setWifiBtDisabled() { _generalConfigHandler->setWifiBtDisabled(); }
-void LegacyCmdHandler::setWifiBtEnabled() { _generalConfigHandler->setWifiBtEnabled(); }
+void LegacyCmdHandler::setWifiBtDisabled() { generalConfigHandler().setWifiBtDisabled(); }
+void LegacyCmdHandler::setWifiBtEnabled() { generalConfigHandler().setWifiBtEnabled(); }

@@ -181,6 +181,7 @@ public:
                               const QByteArray *data);
 
     const QSharedPointer<Comm> &comm() const { return _comm; }
+    // Null until the first data-channel operation makes it.
     DataExchangeHandler *dataExchange() const { return _dataExchange.get(); }
     // The feature list the handler learnt from the device's replies.
     DevDef::DEVICE_FEATURE_LIST featureList() const;
@@ -214,9 +215,22 @@ private:
     void wrapValidators();
     CmdValidator::ValidatorDelegate *newWrapper() const;
 
+    // The carriers, each made on its first use with the reply callback, the validator wrap and
+    // the sender timing it would have had if made with the handler.
+    template<typename Carrier>
+    Carrier &carrier(std::unique_ptr<Carrier> &slot);
+    SyncHandler &syncHandler();
+    SetPasswordHandler &passwordHandler();
+    SetDisplayAudioHandler &displayAudioHandler();
+    SetGeneralConfigHandler &generalConfigHandler();
+    DeviceUpgradeHandler &upgradeHandler();
+    DataExchangeHandler &exchange();
+    // The device's own uploader unless another carrier was set; null when null was set.
+    HomeScreenBackgroundUpload *uploader();
+
+    // The Wi-Fi operations run on per-call handlers, so no persistent Wi-Fi handler is kept.
     std::unique_ptr<SyncHandler> _syncHandler;
     std::unique_ptr<SetPasswordHandler> _passwordHandler;
-    std::unique_ptr<SetWifiHandler> _wifiHandler;
     std::unique_ptr<SetDisplayAudioHandler> _displayAudioHandler;
     std::unique_ptr<SetGeneralConfigHandler> _generalConfigHandler;
     std::unique_ptr<DeviceUpgradeHandler> _upgradeHandler;
@@ -230,4 +244,5 @@ private:
     SocketManagerUV::SocketManager *const _socketManager = nullptr;
     int _senderInterval = -1;
     int _senderRetryCount = -1;
+    bool _senderTimingSet = false;
 };

@@ -1,89 +1,94 @@
 #include "transport/socket/bufferpool.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace SocketManagerUV {
 
-BufferPool::~BufferPool()
-{
-    for (PoolBuffer *&slot : _slots) {
-        std::free(slot);
-        slot = nullptr;
-    }
-}
+namespace {
 
-PoolBuffer *BufferPool::allocate(BufferPool *pool, size_t capacity)
+std::atomic<qint64> s_heldBytes { 0 };
+
+PoolBuffer *allocate(size_t capacity)
 {
-    void *memory = std::malloc(sizeof(PoolBuffer) + capacity);
+    const size_t bytes = sizeof(PoolBuffer) + capacity;
+    void *memory = std::malloc(bytes);
     if (!memory)
         return nullptr;
+    s_heldBytes.fetch_add(qint64(bytes), std::memory_order_relaxed);
     auto *buffer = new (memory) PoolBuffer;
-    buffer->pool = pool;
     buffer->capacity = capacity;
     return buffer;
 }
 
-PoolBuffer *BufferPool::acquire(size_t needed)
+void freeBuffer(PoolBuffer *buffer)
 {
-    // A send longer than a pool buffer gets a buffer of its own length, so data is never cut.
-    if (needed > PoolBufferSize)
-        return allocate(nullptr, needed);
-    for (PoolBuffer *&slot : _slots) {
-        if (slot) {
-            PoolBuffer *buffer = slot;
-            slot = nullptr;
-            buffer->length = 0;
-            ++_outstanding;
-            return buffer;
-        }
-    }
-    if (_made < SlotCount) {
-        PoolBuffer *buffer = allocate(this, PoolBufferSize);
-        if (buffer) {
-            ++_made;
-            ++_outstanding;
-        }
+    s_heldBytes.fetch_sub(qint64(sizeof(PoolBuffer) + buffer->capacity), std::memory_order_relaxed);
+    buffer->~PoolBuffer();
+    std::free(buffer);
+}
+
+// The receive buffers one thread keeps between reads.
+struct ReceiveCache {
+    ~ReceiveCache();
+
+    PoolBuffer *slots[BufferPool::CachedPerThread] = {};
+    int count = 0;
+};
+
+thread_local ReceiveCache t_cache;
+// Trivially destructible, so it can still be read while the thread's other objects are being
+// destroyed: a buffer released then is simply freed.
+thread_local bool t_cacheGone = false;
+
+ReceiveCache::~ReceiveCache()
+{
+    t_cacheGone = true;
+    while (count > 0)
+        freeBuffer(slots[--count]);
+}
+
+} // namespace
+
+PoolBuffer *BufferPool::acquireReceive()
+{
+    if (!t_cacheGone && t_cache.count > 0) {
+        PoolBuffer *buffer = t_cache.slots[--t_cache.count];
+        t_cache.slots[t_cache.count] = nullptr;
+        buffer->length = 0;
         return buffer;
     }
-    return allocate(nullptr, std::max(OneOffSize, needed));
+    return allocate(ReceiveBufferSize);
+}
+
+PoolBuffer *BufferPool::acquireSend(size_t length)
+{
+    PoolBuffer *buffer = allocate(length);
+    if (buffer)
+        buffer->length = length;
+    return buffer;
 }
 
 void BufferPool::release(PoolBuffer *buffer)
 {
     if (!buffer)
         return;
-    BufferPool *pool = buffer->pool;
-    if (!pool) {
-        std::free(buffer);
+    if (buffer->capacity == ReceiveBufferSize && !t_cacheGone && t_cache.count < CachedPerThread) {
+        t_cache.slots[t_cache.count++] = buffer;
         return;
     }
-    --pool->_outstanding;
-    if (pool->_detached) {
-        std::free(buffer);
-        if (pool->_outstanding == 0)
-            delete pool;
-        return;
-    }
-    for (PoolBuffer *&slot : pool->_slots) {
-        if (!slot) {
-            slot = buffer;
-            return;
-        }
-    }
-    std::free(buffer); // cannot happen: a pool never has more buffers than slots
+    freeBuffer(buffer);
 }
 
-void BufferPool::detach()
+int BufferPool::cachedCount()
 {
-    _detached = true;
-    for (PoolBuffer *&slot : _slots) {
-        std::free(slot);
-        slot = nullptr;
-    }
-    if (_outstanding == 0)
-        delete this;
+    return t_cacheGone ? 0 : t_cache.count;
+}
+
+qint64 BufferPool::heldBytes()
+{
+    return s_heldBytes.load(std::memory_order_relaxed);
 }
 
 } // namespace SocketManagerUV

@@ -6,12 +6,9 @@
 
 namespace SocketManagerUV {
 
-class BufferPool;
-
 // One receive or send buffer. The header sits in front of the bytes, so a libuv buffer pointer
 // leads back to it.
 struct PoolBuffer {
-    BufferPool *pool = nullptr; // null for a one-off buffer
     size_t capacity = 0;
     size_t length = 0; // bytes held (a send's length)
 
@@ -22,41 +19,37 @@ struct PoolBuffer {
     }
 };
 
-// The buffers of one libuv handle. Up to ten 16 KiB buffers are recycled, so steady traffic
-// allocates nothing; beyond them one-off buffers are made and freed. Sends and receives in flight
-// keep the pool alive: the socket detaches the pool when it drops its handle, and the pool is freed
-// when its last buffer comes back, so a completion that arrives after the socket has gone only
-// frees memory and never touches a freed pool. Used in one thread only (the handle's loop).
+// The buffers of the sockets. A fleet keeps thousands of sockets that each send a few dozen bytes
+// now and then, so no buffer belongs to a socket:
+// - a receive buffer is lent for one read and comes back before the next read of its thread
+//   starts (libuv reads synchronously inside the loop), so every thread keeps a few of them for
+//   all of its sockets, however many those are;
+// - a send buffer is made at the size of its data and freed when the send completes, so a burst
+//   of sends leaves nothing behind once it is out.
+// Nothing here refers to a socket, so a completion that arrives after its socket has gone only
+// frees memory. Buffers may be released on any thread; a receive buffer then joins that thread's
+// cache.
 class BufferPool final {
-    Q_DISABLE_COPY_MOVE(BufferPool)
-
 public:
-    static constexpr int SlotCount = 10;
-    static constexpr size_t PoolBufferSize = 16384;
-    static constexpr size_t OneOffSize = 8000;
+    // A datagram longer than this is dropped whole by the UDP read (never delivered cut).
+    static constexpr size_t ReceiveBufferSize = 16384;
+    // Receive buffers a thread keeps between reads; a read rarely has more than one out.
+    static constexpr int CachedPerThread = 2;
 
-    static BufferPool *create() { return new BufferPool; }
+    BufferPool() = delete;
 
-    // A buffer of at least needed bytes (0: any size, as for receiving).
-    PoolBuffer *acquire(size_t needed = 0);
-    // Takes back a buffer from acquire(); null is ignored. Works after detach() too.
+    // A buffer of ReceiveBufferSize bytes from this thread's cache, or a new one; null when memory
+    // runs out.
+    static PoolBuffer *acquireReceive();
+    // A buffer of exactly length bytes, with length recorded; null when memory runs out.
+    static PoolBuffer *acquireSend(size_t length);
+    // Takes back a buffer of either kind; null is ignored.
     static void release(PoolBuffer *buffer);
-    // The owner lets go. The pool object may be gone when this returns.
-    void detach();
 
-    int madeCount() const { return _made; }
-    int outstandingCount() const { return _outstanding; }
-
-private:
-    BufferPool() = default;
-    ~BufferPool();
-
-    static PoolBuffer *allocate(BufferPool *pool, size_t capacity);
-
-    PoolBuffer *_slots[SlotCount] = {};
-    int _made = 0; // pool buffers made so far
-    int _outstanding = 0; // pool buffers out of their slots
-    bool _detached = false;
+    // Receive buffers kept by the calling thread.
+    static int cachedCount();
+    // Bytes in all buffers of the process, lent or kept, headers included.
+    static qint64 heldBytes();
 };
 
 } // namespace SocketManagerUV

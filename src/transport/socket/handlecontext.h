@@ -13,8 +13,6 @@
 
 namespace SocketManagerUV {
 
-class BufferPool;
-
 // What a socket attaches to its libuv handle (the handle's data pointer). libuv callbacks reach
 // the socket only through these plain {function, context} callbacks; once the socket drops the
 // context, the handle's data pointer is null and late completions touch nothing of the socket.
@@ -28,7 +26,6 @@ struct HandleContext {
     void (*dataReceived)(void *owner, const QByteArray &data, const QHostAddress &sender, quint16 port)
         = nullptr;
 
-    BufferPool *pool = nullptr; // detached, not freed, when the context goes
     uv_handle_t *handle = nullptr;
 
     // The crypto session: it lives and ends with the handle.
@@ -55,9 +52,9 @@ inline void closeHandleOnce(uv_handle_t *handle, uv_close_cb callback)
         uv_close(handle, callback);
 }
 
-// Receive allocator shared by UDP and TCP: a buffer of the handle's pool.
+// Receive allocator shared by UDP and TCP: a buffer lent by the thread's cache.
 void allocReceiveBuffer(uv_handle_t *handle, size_t suggested, uv_buf_t *buf);
-// Gives a libuv buffer back to its pool (or frees it).
+// Gives a libuv buffer back.
 void releaseReceiveBuffer(const uv_buf_t *buf);
 
 } // namespace SocketManagerUV

@@ -15,8 +15,7 @@ namespace SocketManagerUV {
 
 void allocReceiveBuffer(uv_handle_t *handle, size_t, uv_buf_t *buf)
 {
-    HandleContext *context = contextOf(handle);
-    PoolBuffer *buffer = context ? context->pool->acquire() : nullptr;
+    PoolBuffer *buffer = contextOf(handle) ? BufferPool::acquireReceive() : nullptr;
     if (!buffer) {
         // A zero-length buffer makes libuv report UV_ENOBUFS instead of reading.
         *buf = uv_buf_init(nullptr, 0);
@@ -367,7 +366,6 @@ void ManagedAbstractSocket::attachContext(uv_handle_t *handle)
     context->closed = [](void *owner) { socketOf(owner)->onClosed(); };
     context->dataReceived = [](void *owner, const QByteArray &data, const QHostAddress &sender,
                                 quint16 port) { socketOf(owner)->__incommigData(data, sender, port); };
-    context->pool = BufferPool::create();
     context->handle = handle;
     handle->data = context;
     _handle = handle;
@@ -383,8 +381,6 @@ void ManagedAbstractSocket::resetCryptoSession()
     HandleContext *context = contextOf(_handle);
     if (!context)
         return;
-    // Buffers still held by sends in flight keep the pool alive until they come back.
-    context->pool->detach();
     _handle->data = nullptr;
     delete context;
     _handle = nullptr;
@@ -392,15 +388,13 @@ void ManagedAbstractSocket::resetCryptoSession()
 
 PoolBuffer *ManagedAbstractSocket::takeSendBuffer(const QByteArray &data) const
 {
-    HandleContext *ctx = context();
-    if (!ctx)
+    if (!context())
         return nullptr;
-    PoolBuffer *buffer = ctx->pool->acquire(static_cast<size_t>(data.size()));
+    PoolBuffer *buffer = BufferPool::acquireSend(static_cast<size_t>(data.size()));
     if (!buffer)
         return nullptr;
     if (!data.isEmpty())
         std::memcpy(buffer->data(), data.constData(), static_cast<size_t>(data.size()));
-    buffer->length = static_cast<size_t>(data.size());
     return buffer;
 }
 

@@ -79,7 +79,7 @@ protected:
     void resetCryptoSession();
     uv_handle_t *handle() const { return _handle; }
     HandleContext *context() const;
-    // A send buffer from the handle's pool holding a copy of data, or null without a context.
+    // A send buffer of data's size holding a copy of it, or null without a context.
     PoolBuffer *takeSendBuffer(const QByteArray &data) const;
 
     // Every received packet passes here; a crypto session would decrypt or consume it first.

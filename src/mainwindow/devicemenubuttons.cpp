@@ -91,6 +91,17 @@ bool hasEntries(const ListMenuButton *button)
     return button->layout && button->layout->itemCount() > 0;
 }
 
+// Stores the import and export flags; false when both were stored already, so that an open menu
+// is left alone.
+bool storeListFlags(bool &importEnabled, bool &exportEnabled, bool importOn, bool exportOn)
+{
+    if (importOn == importEnabled && exportOn == exportEnabled)
+        return false;
+    importEnabled = importOn;
+    exportEnabled = exportOn;
+    return true;
+}
+
 const char *boolText(bool on)
 {
     return on ? "true" : "false";
@@ -107,10 +118,8 @@ DeviceMenuButton::DeviceMenuButton(QWidget *parent)
 
 void DeviceMenuButton::setDeviceListMenuEnabled(bool importOn, bool exportOn)
 {
-    if (importOn == importEnabled && exportOn == exportEnabled)
+    if (!storeListFlags(importEnabled, exportEnabled, importOn, exportOn))
         return;
-    importEnabled = importOn;
-    exportEnabled = exportOn;
     clearItems();
     addEntries();
 }
@@ -146,10 +155,8 @@ DeviceListMaintenanceMenuButton::DeviceListMaintenanceMenuButton(QWidget *parent
 
 void DeviceListMaintenanceMenuButton::setMenuEnabled(bool importOn, bool exportOn)
 {
-    if (importOn == importEnabled && exportOn == exportEnabled)
+    if (!storeListFlags(importEnabled, exportEnabled, importOn, exportOn))
         return;
-    importEnabled = importOn;
-    exportEnabled = exportOn;
     clearItems();
     addEntries();
     setEnabled(hasEntries(this));

@@ -2,6 +2,7 @@
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
 #include "upgrade/localupgradepackagehandler.h"
+#include "upgrade/support/packagewriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,11 +11,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-#include <zlib.h>
 
 #include <sys/time.h>
 
@@ -46,18 +42,9 @@ QByteArray infoXml(const QString &packageId, const QString &version = QStringLit
     return LocalUpgradeHelperFunc::packageInfoXmlValueToXmlData(value);
 }
 
-// Firmware-like content: compresses, but not to nothing.
 QByteArray image(qint64 size)
 {
-    QByteArray data(size, Qt::Uninitialized);
-    quint32 x = 2463534242u;
-    for (qint64 i = 0; i < size; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        data[i] = char((x & 0x0f) + 'a');
-    }
-    return data;
+    return PackageWriter::image(size);
 }
 
 QList<Entry> validEntries(const QString &packageId = QStringLiteral("ZB-B8_4.7.2"))
@@ -75,14 +62,7 @@ bool writePackage(const QString &path, const QList<Entry> &entries, const QByteA
     if (!zip.open(QuaZip::mdCreate))
         return false;
     for (const Entry &entry : entries) {
-        QuaZipFile file(&zip);
-        const quint32 crc = crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()), uInt(entry.data.size()));
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.name), password.constData(), crc, Z_DEFLATED,
-                       Z_BEST_SPEED))
-            return false;
-        file.write(entry.data);
-        file.close();
-        if (file.getZipError() != 0)
+        if (!PackageWriter::addEntry(zip, entry.name, entry.data, password))
             return false;
     }
     zip.close();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -499,6 +500,43 @@ private Q_SLOTS:
                                                  {QStringLiteral("e2"), state(Entry::UpgradeStatePending)}};
         QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))), expected);
         QCOMPARE(f.factory.createdCount(), 1);
+    }
+
+    // The task API's threads may ask before anyone else; the reports still need the
+    // application's thread. The program installs no worker factory here, so entries fail.
+    void theProgramHandlerIsMadeOnceForEveryThread()
+    {
+        std::vector<std::unique_ptr<QThread>> askers;
+        QMutex mutex;
+        QSet<CUpgradeHandler *> seen;
+        for (int n = 0; n < 4; ++n) {
+            askers.emplace_back(QThread::create([&] {
+                CUpgradeHandler *handler = CUpgradeHandler::getInstance();
+                QMutexLocker lock(&mutex);
+                seen.insert(handler);
+            }));
+            askers.back()->start();
+        }
+        for (const auto &asker : askers)
+            QVERIFY(asker->wait(WaitMs));
+        QCOMPARE(seen.size(), 1);
+        CUpgradeHandler *handler = *seen.cbegin();
+        QCOMPARE(handler, CUpgradeHandler::getInstance());
+        QCOMPARE(handler->thread(), QThread::currentThread());
+        const QString dataFolder = LocalUpgradeServer::MySetting::getInstance()->getZeloUpgradeServiceFolder();
+        QCOMPARE(handler->upgradeInfoFilePath(), dataFolder + QStringLiteral("/upgradeInfo"));
+
+        const QString package = dataFolder + QStringLiteral("/tmp/pkg-1");
+        QVERIFY(QDir().mkpath(package));
+        QVERIFY(handler->clientSetLocalUpgradeTaskStart(taskXml(makeTask(QStringLiteral("{p}"), package, 1))));
+        QByteArray xml;
+        LocalUpgradeTaskStatusEntry status;
+        QTRY_VERIFY_WITH_TIMEOUT(handler->clientSetLocalUpgradeTaskGetStatus(QStringLiteral("{p}"), QString(), xml)
+                                     && LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(xml, status) == 0
+                                     && statesOf(status).value(QStringLiteral("e1"))
+                                         == state(Entry::UpgradeStateError, Entry::UpgradeErrorUnknown),
+                                 WaitMs);
+        QCOMPARE(fileMode(handler->upgradeInfoFilePath()), 0600);
     }
 
     void concurrentClientsReportsAndReapsEndCleanly()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -145,10 +146,19 @@ bool CUpgradeHandler::isIdle() const
     return m_idle;
 }
 
-bool CUpgradeHandler::_matches(const Entry &entry, const QString &entryId)
+std::vector<LocalUpgradeStatusEntry *> CUpgradeHandler::_selectedEntries(Task &task, const QString &entryId)
 {
-    // ZeloDesk names an entry by its entry id; the device id is accepted as well.
-    return entryId.isEmpty() || entry.entry_id == entryId || entry.device_id == entryId;
+    // ZeloDesk names an entry by its entry id; the device id is accepted as well. A named entry is
+    // the first that answers to the name.
+    std::vector<Entry *> selected;
+    for (Entry &entry : task.entries) {
+        if (!entryId.isEmpty() && entry.entry_id != entryId && entry.device_id != entryId)
+            continue;
+        selected.push_back(&entry);
+        if (!entryId.isEmpty())
+            break;
+    }
+    return selected;
 }
 
 // True when the entry has a worker that must be told to stop.
@@ -266,16 +276,11 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStop(const QString &taskId, const
     Task *task = _findTask(taskId);
     if (!task)
         return false;
-    bool found = false;
+    const std::vector<Entry *> selected = _selectedEntries(*task, entryId);
+    const bool found = !selected.empty();
     bool wake = false;
-    for (Entry &entry : task->entries) {
-        if (!_matches(entry, entryId))
-            continue;
-        found = true;
-        wake = _stopEntry(entry) || wake;
-        if (!entryId.isEmpty())
-            break;
-    }
+    for (Entry *entry : selected)
+        wake = _stopEntry(*entry) || wake;
     qDebug() << "clientSetLocalUpgradeTaskStop : task" << taskId << "entry" << entryId << "found" << found;
     if (wake)
         _wakeHandler();
@@ -290,27 +295,17 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, cons
     Task *task = _findTask(taskId);
     if (!task)
         return false;
-    qsizetype count = 0;
-    for (const Entry &entry : task->entries) {
-        if (!_matches(entry, entryId))
-            continue;
-        ++count;
-        if (!entryId.isEmpty())
-            break;
-    }
-    const bool valid = count > 0 && (entryId.isEmpty() ? count == qsizetype(task->entries.size()) : count == 1);
+    const std::vector<Entry *> selected = _selectedEntries(*task, entryId);
+    const size_t count = selected.size();
+    const bool valid = count > 0 && (entryId.isEmpty() ? count == task->entries.size() : count == 1);
     qDebug() << "clientSetLocalUpgradeTaskClear : task" << taskId << "entry" << entryId << "valid" << valid;
     if (!valid)
         return false;
 
     bool wake = false;
-    for (Entry &entry : task->entries) {
-        if (!_matches(entry, entryId))
-            continue;
-        entry.bIsClearRecord = true;
-        wake = _stopEntry(entry) || wake;
-        if (!entryId.isEmpty())
-            break;
+    for (Entry *entry : selected) {
+        entry->bIsClearRecord = true;
+        wake = _stopEntry(*entry) || wake;
     }
     // May remove the task, and with it the entries the loops above walked.
     _saveUpgradeInfo();
@@ -325,23 +320,19 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskGetStatus(const QString &taskId, 
     if (taskId.isEmpty())
         return false;
     QMutexLocker lock(&m_handlerMutex);
-    const Task *task = _findTask(taskId);
+    Task *task = _findTask(taskId);
     if (!task)
         return false;
     LocalUpgradeTaskStatusEntry result;
     static_cast<__LocalUpgradeTaskEntry &>(result) = task->header;
-    for (const Entry &entry : task->entries) {
-        if (!_matches(entry, entryId))
+    for (const Entry *entry : _selectedEntries(*task, entryId)) {
+        if (entry->bIsClearRecord)
             continue;
-        if (!entry.bIsClearRecord) {
-            Entry copy = entry;
-            // ZeloDesk only needs to know whether a password is set.
-            if (!copy.device_password.isEmpty())
-                copy.device_password = QString::fromLatin1(PasswordPlaceholder);
-            result.entry_list.append(copy);
-        }
-        if (!entryId.isEmpty())
-            break;
+        Entry copy = *entry;
+        // ZeloDesk only needs to know whether a password is set.
+        if (!copy.device_password.isEmpty())
+            copy.device_password = QString::fromLatin1(PasswordPlaceholder);
+        result.entry_list.append(copy);
     }
     if (result.entry_list.isEmpty())
         return false;

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <list>
+#include <vector>
 
 class UpgradeWorker;
 class UpgradeWorkerFactory;
@@ -90,7 +91,8 @@ private:
         std::deque<LocalUpgradeStatusEntry> entries;
     };
 
-    static bool _matches(const LocalUpgradeStatusEntry &entry, const QString &entryId);
+    // The entries entryId names, all of the task's when it is empty.
+    static std::vector<LocalUpgradeStatusEntry *> _selectedEntries(Task &task, const QString &entryId);
     static bool _stopEntry(LocalUpgradeStatusEntry &entry);
     bool _isAcceptableTask(const LocalUpgradeTaskEntry &task) const;
     Task *_findTask(const QString &taskId);

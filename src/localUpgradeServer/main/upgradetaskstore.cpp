@@ -1,0 +1,292 @@
+#include "localUpgradeServer/main/upgradetaskstore.h"
+
+#include "core/simpleenc.h"
+#include "localUpgradeServer/main/localupgradefunc.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+using State = LocalUpgradeStatusEntry::UpgradeState;
+using Error = LocalUpgradeStatusEntry::UpgradeError;
+
+const QByteArray PlainDeclaration = QByteArrayLiteral("<?xml version='1.0' encoding='UTF-8'?>");
+const QString RootName = QStringLiteral("Tasks");
+const QString TaskName = QStringLiteral("Task");
+const QString DeviceName = QStringLiteral("Device");
+const QString VersionAttribute = QStringLiteral("Version");
+const QString StoreVersion = QStringLiteral("1.0");
+const QString PasswordAttribute = QStringLiteral("password");
+const QString StateAttribute = QStringLiteral("state");
+const QString ErrorAttribute = QStringLiteral("errCode");
+
+template<typename Record>
+struct TextAttribute
+{
+    const char *name;
+    QString Record::*field;
+};
+
+constexpr TextAttribute<__LocalUpgradeTaskEntry> TaskAttributes[] = {
+    {"uuid", &__LocalUpgradeTaskEntry::task_id},
+    {"name", &__LocalUpgradeTaskEntry::task_name},
+    {"time", &__LocalUpgradeTaskEntry::schedule_descriptor},
+    {"url", &__LocalUpgradeTaskEntry::source_url},
+};
+
+// The password is written apart: it may have to stay empty.
+constexpr TextAttribute<LocalUpgradeEntry> DeviceAttributes[] = {
+    {"uuid", &LocalUpgradeEntry::entry_id},
+    {"id", &LocalUpgradeEntry::device_id},
+    {"model", &LocalUpgradeEntry::device_model_name},
+    {"board", &LocalUpgradeEntry::devcie_board_name},
+    {"ip", &LocalUpgradeEntry::device_ip},
+    {"folder", &LocalUpgradeEntry::source_url},
+};
+
+// Only final states are kept as they are; every other state is stored as waiting.
+struct StateText
+{
+    State state;
+    const char *text;
+};
+constexpr StateText FinalStates[] = {
+    {LocalUpgradeStatusEntry::UpgradeStateFinished, "finished"},
+    {LocalUpgradeStatusEntry::UpgradeStateCancelled, "cancel"},
+    {LocalUpgradeStatusEntry::UpgradeStateError, "failed"},
+};
+const QString WaitText = QStringLiteral("wait");
+
+// Errors without a text here are stored as "unknown" and come back as UpgradeErrorUnknown.
+struct ErrorText
+{
+    Error error;
+    const char *text;
+};
+constexpr ErrorText ErrorTexts[] = {
+    {LocalUpgradeStatusEntry::UpgradeErrorNetworkErr, "netErr"},
+    {LocalUpgradeStatusEntry::UpgradeErrorUnSupportedDevice, "unsupport"},
+    {LocalUpgradeStatusEntry::UpgradeErrorUnSupportedPackage, "unmapping"},
+    {LocalUpgradeStatusEntry::UpgradeErrorPasswordMismatch, "pwdErr"},
+    {LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, "fileErr"},
+};
+const QString UnknownErrorText = QStringLiteral("unknown");
+
+QString stateText(State state)
+{
+    for (const StateText &known : FinalStates) {
+        if (known.state == state)
+            return QString::fromLatin1(known.text);
+    }
+    return WaitText;
+}
+
+QString errorText(const LocalUpgradeStatusEntry &entry)
+{
+    if (entry.upgrade_state != LocalUpgradeStatusEntry::UpgradeStateError)
+        return QString();
+    for (const ErrorText &known : ErrorTexts) {
+        if (known.error == entry.upgrade_error)
+            return QString::fromLatin1(known.text);
+    }
+    return UnknownErrorText;
+}
+
+void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
+{
+    entry.upgrade_state = LocalUpgradeStatusEntry::UpgradeStatePending;
+    entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeErrorNone;
+    entry.workerStep = LOCAL_UPGRADE_FUNC_WAIT;
+    const QString state = device.attribute(StateAttribute);
+    for (const StateText &known : FinalStates) {
+        if (state == QLatin1String(known.text)) {
+            entry.upgrade_state = known.state;
+            entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
+        }
+    }
+    if (entry.upgrade_state != LocalUpgradeStatusEntry::UpgradeStateError)
+        return;
+    entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeErrorUnknown;
+    const QString error = device.attribute(ErrorAttribute);
+    for (const ErrorText &known : ErrorTexts) {
+        if (error == QLatin1String(known.text))
+            entry.upgrade_error = known.error;
+    }
+}
+
+template<typename Record, typename Table>
+void writeTexts(QDomElement &element, const Record &record, const Table &table)
+{
+    for (const auto &attribute : table)
+        element.setAttribute(QLatin1String(attribute.name), record.*attribute.field);
+}
+
+template<typename Record, typename Table>
+void readTexts(const QDomElement &element, Record &record, const Table &table)
+{
+    for (const auto &attribute : table)
+        record.*attribute.field = element.attribute(QLatin1String(attribute.name));
+}
+
+bool isKept(const LocalUpgradeStatusEntry &entry)
+{
+    return !entry.entry_id.isEmpty() && !entry.device_id.isEmpty() && !entry.device_ip.isEmpty()
+        && !entry.source_url.isEmpty();
+}
+
+bool isKept(const LocalUpgradeTaskStatusEntry &task)
+{
+    return !task.entry_list.isEmpty() && !task.task_id.isEmpty() && !task.task_name.isEmpty()
+        && !task.source_url.isEmpty();
+}
+
+void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
+{
+    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
+        qDebug() << "_initialUpgradeInfo : task" << task.task_id << "schedule" << task.schedule_descriptor;
+        for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
+            qDebug() << "_initialUpgradeInfo : entry" << entry.entry_id << "device" << entry.device_id << entry.device_ip
+                     << "folder" << entry.source_url << "state" << int(entry.upgrade_state) << "error"
+                     << int(entry.upgrade_error) << "cleared" << entry.bIsClearRecord;
+        }
+    }
+}
+
+} // namespace
+
+UpgradeTaskStore::UpgradeTaskStore(const QString &filePath)
+    : m_filePath(filePath)
+{
+}
+
+QByteArray UpgradeTaskStore::toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords)
+{
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version='1.0' encoding='UTF-8'")));
+    QDomElement root = document.createElement(RootName);
+    root.setAttribute(VersionAttribute, StoreVersion);
+    document.appendChild(root);
+    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
+        QDomElement taskElement = document.createElement(TaskName);
+        writeTexts(taskElement, task, TaskAttributes);
+        for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
+            if (entry.bIsClearRecord)
+                continue;
+            QDomElement device = document.createElement(DeviceName);
+            writeTexts(device, entry, DeviceAttributes);
+            device.setAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
+            device.setAttribute(StateAttribute, stateText(entry.upgrade_state));
+            device.setAttribute(ErrorAttribute, errorText(entry));
+            taskElement.appendChild(device);
+        }
+        if (taskElement.hasChildNodes())
+            root.appendChild(taskElement);
+    }
+    return document.toByteArray(1);
+}
+
+bool UpgradeTaskStore::xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskStatusEntryList &tasks)
+{
+    tasks.clear();
+    QDomDocument document;
+    if (!document.setContent(data, false))
+        return false;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != RootName || root.attribute(VersionAttribute) != StoreVersion)
+        return false;
+    // After the first "Task" every following element counts as a task, whatever its name; the
+    // same holds for the devices in a task.
+    for (QDomElement taskElement = root.firstChildElement(TaskName); !taskElement.isNull();
+         taskElement = taskElement.nextSiblingElement()) {
+        LocalUpgradeTaskStatusEntry task;
+        readTexts(taskElement, task, TaskAttributes);
+        for (QDomElement device = taskElement.firstChildElement(DeviceName); !device.isNull();
+             device = device.nextSiblingElement()) {
+            LocalUpgradeStatusEntry entry;
+            entry.task_id = task.task_id;
+            readTexts(device, entry, DeviceAttributes);
+            entry.device_password = device.attribute(PasswordAttribute);
+            readState(device, entry);
+            if (isKept(entry))
+                task.entry_list.append(entry);
+        }
+        if (isKept(task))
+            tasks.append(task);
+    }
+    return true;
+}
+
+UpgradeTaskStore::LoadResult UpgradeTaskStore::load(LocalUpgradeTaskStatusEntryList &tasks)
+{
+    tasks.clear();
+    m_damagedFilePath.clear();
+    m_saveRefused = false;
+    if (!QFileInfo::exists(m_filePath))
+        return LoadEmpty;
+
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "_initialUpgradeInfo : cannot read" << m_filePath << file.errorString();
+        _keepDamagedFile();
+        return LoadDamaged;
+    }
+    const QByteArray stored = file.readAll();
+    file.close();
+    if (stored.isEmpty())
+        return LoadEmpty;
+
+    const QByteArray xml = stored.startsWith(PlainDeclaration) ? stored : SimpleEnc::Decrypt(stored);
+    if (xml.isEmpty() || !xmlDataToTasks(xml, tasks)) {
+        tasks.clear();
+        qWarning() << "_initialUpgradeInfo : the task store" << m_filePath << "is damaged (" << stored.size()
+                   << "bytes); starting without tasks";
+        _keepDamagedFile();
+        return LoadDamaged;
+    }
+    logTasks(tasks);
+    return LoadOk;
+}
+
+bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
+{
+    if (m_saveRefused) {
+        qWarning() << "_saveUpgradeInfo : not saved, the damaged store" << m_filePath << "is still in its place";
+        return false;
+    }
+    QByteArray data = SimpleEnc::Encrypt(toXmlData(tasks, true));
+    if (data.isEmpty())
+        data = toXmlData(tasks, false);
+
+    QSaveFile file(m_filePath);
+    // Unbuffered: a buffered write that the disk cuts short is still reported as whole, and the
+    // shortened file would be committed.
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(data) == data.size() && file.commit();
+    if (!saved) {
+        qWarning() << "_saveUpgradeInfo : cannot write" << m_filePath << file.errorString();
+        file.cancelWriting();
+    }
+    return saved;
+}
+
+void UpgradeTaskStore::_keepDamagedFile()
+{
+    const QString base = m_filePath + QStringLiteral(".damaged");
+    QString target = base;
+    // An earlier damaged store may hold what this one lost: never replace it.
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = base + QLatin1Char('.') + QString::number(n);
+    if (QFile::rename(m_filePath, target)) {
+        m_damagedFilePath = target;
+        qWarning() << "_initialUpgradeInfo : the damaged task store was kept as" << target;
+        return;
+    }
+    m_saveRefused = true;
+    qWarning() << "_initialUpgradeInfo : the damaged task store cannot be moved aside; tasks will not be saved";
+}

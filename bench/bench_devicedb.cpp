@@ -1,0 +1,313 @@
+// The device database file with 5000 devices, 200 groups and 5 hubs. The load (read the file,
+// unscramble, parse into infos) and the save (build the document, scramble, write it through a
+// temporary file) each run beside a baseline in the same iteration on the same data: for the load
+// the unscrambling plus one QXmlStreamReader pass that reads every attribute, for the save the
+// scrambling of the same bytes plus writing the same elements with QXmlStreamWriter. The counter
+// "ratio" is ours over the baseline; the goal is at most 2. BM_DeviceDbIntoManager reports, without
+// a goal, the time until a manager holds every device with its sockets preallocated and the
+// longest stall of the GUI thread meanwhile.
+
+#include "core/simpleenc.h"
+#include "devicemanager/asyncfileagent.h"
+#include "devicemanager/xmldevicemanager.h"
+#include "platform/resourcelimits.h"
+#include "storage/zplivehub.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int Devices = 5000;
+constexpr int Groups = 200;
+constexpr int Hubs = 5;
+
+class BenchManager final : public XmlDeviceManager
+{
+public:
+    BenchManager() { setHubsInDocument(true); }
+    ~BenchManager() override { clearAll(); }
+    void onLoadDataFinished(int result) override { loadResult = result; }
+    int loadResult = -1;
+};
+
+// The document a fleet of that size writes, as the manager writes it.
+QByteArray fleetDocument()
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    buffer.write("<?xml version='1.0' encoding='UTF-8'?>");
+    QXmlStreamWriter writer(&buffer);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(QStringLiteral("ZeloDesk_DB"));
+    writer.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
+    writer.writeStartElement(QStringLiteral("Groups"));
+    for (int g = 0; g < Groups; ++g) {
+        writer.writeEmptyElement(QStringLiteral("Group"));
+        writer.writeAttribute(QStringLiteral("Name"), QStringLiteral("Floor %1").arg(g));
+        writer.writeAttribute(QStringLiteral("Description"), QStringLiteral("Meeting rooms of floor %1").arg(g));
+    }
+    writer.writeEndElement();
+    writer.writeStartElement(QStringLiteral("Devices"));
+    for (int i = 0; i < Devices; ++i) {
+        writer.writeEmptyElement(QStringLiteral("Device"));
+        writer.writeAttribute(QStringLiteral("ID"), QStringLiteral("ZB%1").arg(100000 + i));
+        writer.writeAttribute(QStringLiteral("Description"), QStringLiteral("Room %1 projector").arg(i));
+        writer.writeAttribute(QStringLiteral("IP"), QStringLiteral("127.0.%1.%2").arg(1 + i / 250).arg(1 + i % 250));
+        writer.writeAttribute(QStringLiteral("Group"), QStringLiteral("Floor %1").arg(i % Groups));
+        writer.writeAttribute(QStringLiteral("ZpLiveHub"), i % 50 == 0 ? QStringLiteral("Hub %1").arg(i % Hubs) : QString());
+        writer.writeAttribute(QStringLiteral("DeviceName"), QStringLiteral("ZeloBeam-%1").arg(i));
+        writer.writeAttribute(QStringLiteral("EntryID"), QString::number(i + 1));
+    }
+    writer.writeEndElement();
+    writer.writeStartElement(QStringLiteral("ZpLiveHubs"));
+    for (int h = 0; h < Hubs; ++h) {
+        writer.writeEmptyElement(QStringLiteral("ZpLiveHub"));
+        writer.writeAttribute(QStringLiteral("Name"), QStringLiteral("Hub %1").arg(h));
+        writer.writeAttribute(QStringLiteral("Description"), QString());
+        writer.writeAttribute(QStringLiteral("ID"), QString::number(h + 1));
+        writer.writeAttribute(QStringLiteral("Moderator"), QStringLiteral("ZB%1").arg(100000 + h));
+        writer.writeAttribute(QStringLiteral("Source"), QString());
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return document;
+}
+
+struct Fixture
+{
+    QTemporaryDir folder;
+    QString path;
+    QByteArray plain;
+    std::unique_ptr<BenchManager> manager;
+};
+
+Fixture &fixture()
+{
+    static Fixture f = [] {
+        Fixture made;
+        qputenv("PUBLIC", made.folder.path().toUtf8());
+        made.path = XmlDeviceManager::publicPath();
+        made.plain = fleetDocument();
+        QFile file(made.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(SimpleEnc::Encrypt(made.plain)) <= 0)
+            qFatal("cannot write the benchmark database");
+        return made;
+    }();
+    return f;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+double seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Our time and the baseline's over the run; the iteration time reported is ours.
+struct Timing
+{
+    double ours = 0;
+    double base = 0;
+
+    void add(benchmark::State &state, std::chrono::steady_clock::duration our, std::chrono::steady_clock::duration baseline)
+    {
+        ours += seconds(our);
+        base += seconds(baseline);
+        state.SetIterationTime(seconds(our));
+    }
+    void report(benchmark::State &state) const
+    {
+        state.counters["ratio"] = ours / base;
+        state.counters["baseline_ms"] = 1000 * base / double(state.iterations());
+    }
+};
+
+// Loads the database into a fresh manager through its load timer, as start-up does.
+void loadIntoManager(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.manager.reset();
+    f.manager = std::make_unique<BenchManager>();
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestStall = qMax(longestStall, sinceTick.restart());
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    ticker.start(1);
+    f.manager->startLoadTimer(0);
+    while (f.manager->loadResult < 0 && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const qint64 elapsed = clock.elapsed();
+    ticker.stop();
+    longestStall = qMax(longestStall, sinceTick.elapsed());
+    if (f.manager->loadResult != 0 || f.manager->deviceList().size() != Devices)
+        state.SkipWithError("the load failed");
+    state.counters["load_ms"] = double(elapsed);
+    state.counters["longest_stall_ms"] = double(longestStall);
+    state.counters["devices"] = double(f.manager->deviceList().size());
+    state.counters["groups"] = double(f.manager->groupList().size());
+}
+
+} // namespace
+
+static void BM_DeviceDbLoad(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    BenchManager parser;
+    Timing timing;
+    qsizetype attributes = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        XmlDeviceManager::DeviceInfoList devices;
+        XmlDeviceManager::GroupInfoList groups;
+        const bool parsed = parser.parseXmlData(readFile(f.path), &devices, &groups);
+        auto mid = std::chrono::steady_clock::now();
+        if (!parsed || devices.size() != Devices)
+            state.SkipWithError("the document did not parse");
+        qDeleteAll(devices);
+        qDeleteAll(groups);
+
+        auto baseStart = std::chrono::steady_clock::now();
+        const QByteArray plain = SimpleEnc::Decrypt(readFile(f.path));
+        QXmlStreamReader reader(plain);
+        attributes = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement) {
+                for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                    benchmark::DoNotOptimize(attribute.value().toString());
+                    ++attributes;
+                }
+            }
+        }
+        timing.add(state, mid - start, std::chrono::steady_clock::now() - baseStart);
+    }
+    timing.report(state);
+    state.counters["attributes"] = double(attributes);
+}
+
+static void BM_DeviceDbIntoManager(benchmark::State &state)
+{
+    for (auto _ : state)
+        loadIntoManager(state);
+}
+
+static void BM_DeviceDbSave(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (!f.manager || f.manager->deviceList().size() != Devices)
+        loadIntoManager(state);
+    BenchManager &manager = *f.manager;
+    _AsyncFileWorker worker;
+    int status = -1;
+    QObject::connect(&worker, &_AsyncFileWorker::sig_done, [&](const QByteArray &, int s, int, int) { status = s; });
+    const QString target = f.folder.filePath(QStringLiteral("saved.xml"));
+    const QString baseTarget = f.folder.filePath(QStringLiteral("baseline.bin"));
+
+    // What the baseline writes: the same elements and values, taken out of the lists beforehand.
+    struct Element
+    {
+        QString tag;
+        QList<QPair<QString, QString>> attributes;
+    };
+    QList<Element> elements;
+    {
+        QXmlStreamReader reader(manager.buildXmlData());
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement) {
+                Element element{reader.name().toString(), {}};
+                for (const QXmlStreamAttribute &attribute : reader.attributes())
+                    element.attributes.append({attribute.name().toString(), attribute.value().toString()});
+                elements.append(element);
+            }
+        }
+    }
+
+    Timing timing;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const QByteArray document = manager.buildXmlData();
+        worker.slot_onWrite(target, document, _AsyncFileWorker::e_DatabaseFile);
+        auto mid = std::chrono::steady_clock::now();
+        if (status != 0)
+            state.SkipWithError("the save failed");
+
+        auto baseStart = std::chrono::steady_clock::now();
+        QByteArray written;
+        {
+            QBuffer buffer(&written);
+            buffer.open(QIODevice::WriteOnly);
+            buffer.write("<?xml version='1.0' encoding='UTF-8'?>");
+            QXmlStreamWriter writer(&buffer);
+            writer.setAutoFormatting(true);
+            writer.setAutoFormattingIndent(1);
+            // Sections open around their items; the items are empty elements.
+            int open = 0;
+            for (const Element &element : std::as_const(elements)) {
+                if (element.attributes.isEmpty() || element.tag == QLatin1String("ZeloDesk_DB")) {
+                    if (open > 1) {
+                        writer.writeEndElement();
+                        --open;
+                    }
+                    writer.writeStartElement(element.tag);
+                    ++open;
+                } else {
+                    writer.writeEmptyElement(element.tag);
+                }
+                for (const auto &attribute : element.attributes)
+                    writer.writeAttribute(attribute.first, attribute.second);
+            }
+            writer.writeEndDocument();
+        }
+        QFile file(baseTarget);
+        file.open(QIODevice::WriteOnly);
+        file.write(SimpleEnc::Encrypt(document));
+        file.close();
+        benchmark::DoNotOptimize(written.size());
+        timing.add(state, mid - start, std::chrono::steady_clock::now() - baseStart);
+    }
+    timing.report(state);
+    state.counters["bytes"] = double(manager.buildXmlData().size());
+}
+
+BENCHMARK(BM_DeviceDbLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_DeviceDbIntoManager)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DeviceDbSave)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Platform::raiseOpenFileLimit();
+    // The manager logs every step of a load and a save; the figures are about the work.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture().manager.reset();
+    return 0;
+}

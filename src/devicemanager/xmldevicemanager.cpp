@@ -1,0 +1,498 @@
+#include "devicemanager/xmldevicemanager.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "core/mysetting.h"
+#include "core/simpleenc.h"
+#include "devicemanager/asyncfileagent.h"
+#include "storage/internalzplivehub.h"
+#include "storage/zplivehub.h"
+#include "transport/socket/socketdestroyedwaiter.h"
+#include "transport/socket/socketmanager.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+using SocketManagerUV::SocketManager;
+
+// The plain document begins with exactly these bytes; anything else is taken for scrambled data.
+constexpr char Declaration[] = "<?xml version='1.0' encoding='UTF-8'?>";
+
+const QString RootTag = QStringLiteral("ZeloDesk_DB");
+const QString VersionAttribute = QStringLiteral("Version");
+const QString Version = QStringLiteral("1.0");
+
+// The attributes of one element, in the order they are written; readers look them up by name.
+const QStringList GroupAttributes = {QStringLiteral("Name"), QStringLiteral("Description")};
+const QStringList HubAttributes = {QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ID"),
+    QStringLiteral("Moderator"), QStringLiteral("Source")};
+const QStringList DeviceAttributes = {QStringLiteral("ID"), QStringLiteral("Description"), QStringLiteral("IP"),
+    QStringLiteral("Group"), QStringLiteral("ZpLiveHub"), QStringLiteral("DeviceName"), QStringLiteral("EntryID")};
+// The info entry each device attribute holds, and the order the reader sets them in.
+const int DeviceFields[] = {Info::e_Device_ID, Info::e_Device_Description, Info::e_Device_IP, Info::e_Device_Group,
+    Info::e_Device_ZpLiveHub, Info::e_Device_Name, Info::e_Device_EntryID};
+enum DeviceAttribute { a_ID, a_Description, a_IP, a_Group, a_ZpLiveHub, a_DeviceName, a_EntryID, a_Count };
+constexpr int ReadOrder[] = {a_ID, a_DeviceName, a_Description, a_IP, a_Group, a_EntryID, a_ZpLiveHub};
+
+enum Section { s_None, s_Groups, s_Devices, s_Hubs };
+
+bool isHub(const Group *group)
+{
+    return dynamic_cast<const ZpLiveHub *>(group) != nullptr;
+}
+
+// The values of the named attributes of the current element, by their place in names; a missing
+// attribute reads as empty text.
+void readAttributes(const QXmlStreamReader &reader, const QStringList &names, QString *values)
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const qsizetype at = names.indexOf(attribute.name());
+        if (at >= 0)
+            values[at] = attribute.value().toString();
+    }
+}
+
+int preallocateFromManager(void *, int type, quint16 count)
+{
+    SocketManager *manager = SocketManager::instance();
+    return type == SocketManager::Tcp ? manager->preallocateTcpSockets(count) : manager->preallocateUdpSockets(count);
+}
+
+// Fills one pool type; answers how many of count it made.
+quint16 fillPool(const BulkSocketPool &pool, int type, quint16 count, const char *remainsLog, const char *doneLog)
+{
+    quint16 remains = count;
+    while (remains > 0) {
+        const int made = pool.preallocate ? pool.preallocate(pool.context, type, remains) : 0;
+        if (made <= 0) {
+            qWarning() << "createBulkSockets stopped: the pool made no socket," << remains << "of" << count << "left";
+            break;
+        }
+        remains -= quint16(qMin<int>(made, remains));
+        qInfo() << remainsLog << remains;
+    }
+    if (remains == 0)
+        qInfo() << doneLog;
+    return count - remains;
+}
+
+} // namespace
+
+quint16 createBulkSockets(quint16 count)
+{
+    return createBulkSockets(count, BulkSocketPool{preallocateFromManager, nullptr});
+}
+
+quint16 createBulkSockets(quint16 count, const BulkSocketPool &pool)
+{
+    if (count == 0)
+        return 0;
+    qInfo() << "createBulkSockets start, count" << count;
+    const quint16 tcp = fillPool(pool, SocketManager::Tcp, count, "createBulkSockets Tcp remains", "createBulkSockets Tcp done");
+    const quint16 udp = fillPool(pool, SocketManager::Udp, count, "createBulkSockets Udp remains", "createBulkSockets Udp done");
+    const quint16 made = qMin(tcp, udp);
+    qInfo() << "createBulkSockets end, remains" << count - made;
+    return made;
+}
+
+XmlDeviceManager::XmlDeviceManager()
+    : _agent(new _AsyncFileAgent)
+{
+    _agent->setCompletionCallback({_completeEntry, this});
+}
+
+XmlDeviceManager::~XmlDeviceManager()
+{
+    // The agent finishes the writes already sent before the lists go.
+    delete _agent;
+}
+
+bool XmlDeviceManager::mayRead()
+{
+    return true;
+}
+
+bool XmlDeviceManager::mayWrite()
+{
+    return true;
+}
+
+bool XmlDeviceManager::isDataModified()
+{
+    const QList<Group *> groups = groupList();
+    for (const Group *group : groups) {
+        if (group->info()->isModified(-1))
+            return true;
+    }
+    const QList<Device *> devices = deviceList();
+    for (const Device *device : devices) {
+        if (device->info()->isModified(-1))
+            return true;
+    }
+    return false;
+}
+
+bool XmlDeviceManager::processLoadData()
+{
+    qInfo() << "XmlDeviceManager::processLoadData";
+    // The guard holds until the read completes, so no save or reload runs on half-replaced lists.
+    beginLoadData(1);
+    loadFromXML();
+    return false;
+}
+
+bool XmlDeviceManager::processSaveData(bool immediate)
+{
+    qInfo() << "XmlDeviceManager::processSaveData" << immediate;
+    if (!mayWrite() || isSyncRequired())
+        return false;
+    if (!immediate && !isDataModified()) {
+        qInfo() << "XmlDeviceManager::processSaveData leave";
+        return false;
+    }
+    setSaving(true);
+    setSaveMode(0);
+    onSaveDataBegin(0);
+    asyncSaveXML();
+    return false;
+}
+
+QByteArray XmlDeviceManager::buildXmlData()
+{
+    qInfo() << (_hubsInDocument ? "ZpLiveManagerUI::buildXmlData" : "XmlDeviceManager::buildXmlData") << false;
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    // The writer's own declaration would use double quotes; it starts the root on a new line.
+    buffer.write(Declaration);
+
+    QXmlStreamWriter writer(&buffer);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(RootTag);
+    writer.writeAttribute(VersionAttribute, Version);
+
+    const QList<Group *> groups = groupList();
+    writer.writeStartElement(QStringLiteral("Groups"));
+    for (const Group *group : groups) {
+        if (_hubsInDocument && isHub(group))
+            continue;
+        writer.writeEmptyElement(QStringLiteral("Group"));
+        for (int i = 0; i < GroupAttributes.size(); ++i)
+            writer.writeAttribute(GroupAttributes.at(i), group->info()->value(i));
+    }
+    writer.writeEndElement();
+
+    const QList<Device *> devices = deviceList();
+    writer.writeStartElement(QStringLiteral("Devices"));
+    for (const Device *device : devices) {
+        writer.writeEmptyElement(QStringLiteral("Device"));
+        const Info *info = device->info();
+        for (int a = 0; a < a_Count; ++a) {
+            if (a == a_ZpLiveHub && !_hubsInDocument)
+                continue;
+            writer.writeAttribute(DeviceAttributes.at(a), info->value(DeviceFields[a]));
+        }
+    }
+    writer.writeEndElement();
+
+    if (_hubsInDocument) {
+        writer.writeStartElement(QStringLiteral("ZpLiveHubs"));
+        for (const Group *group : groups) {
+            if (!isHub(group))
+                continue;
+            writer.writeEmptyElement(QStringLiteral("ZpLiveHub"));
+            for (int i = 0; i < HubAttributes.size(); ++i)
+                writer.writeAttribute(HubAttributes.at(i), group->info()->value(i));
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return document;
+}
+
+bool XmlDeviceManager::parseXmlData(const QByteArray &input, DeviceInfoList *devices, GroupInfoList *groups)
+{
+    const char *prefix = _hubsInDocument ? "ZpLiveManagerUI::parseXmlData" : "XmlDeviceManager::parseXmlData";
+    QByteArray data = input;
+    if (!data.isEmpty() && !data.startsWith(Declaration)) {
+        qInfo() << prefix << "load encrypted data";
+        data = SimpleEnc::Decrypt(data);
+    } else {
+        qInfo() << prefix << "load un-encrypt data";
+    }
+
+    QXmlStreamReader reader(data);
+    if (!reader.readNextStartElement()) {
+        _parseError = reader.hasError() ? reader.errorString() : QStringLiteral("no document");
+        qInfo() << prefix << "parsing error" << _parseError;
+        return false;
+    }
+    if (reader.name() != RootTag || reader.attributes().value(VersionAttribute) != Version) {
+        _parseError = QStringLiteral("not a device database (root %1, version \"%2\")")
+                          .arg(reader.name().toString(), reader.attributes().value(VersionAttribute).toString());
+        qInfo() << prefix << "load failed, this may not a ZeloDesk_DB";
+        return false;
+    }
+    qInfo() << prefix << "start to load ZeloDesk_DB";
+
+    // Everything goes into lists of our own first: a document that breaks further on appends
+    // nothing.
+    DeviceInfoList newDevices;
+    GroupInfoList newGroups;
+    QString values[a_Count];
+    int position = 0;
+    while (reader.readNextStartElement()) {
+        Section section = s_None;
+        if (_hubsInDocument) {
+            if (reader.name() == QLatin1String("Groups"))
+                section = s_Groups;
+            else if (reader.name() == QLatin1String("Devices"))
+                section = s_Devices;
+            else if (reader.name() == QLatin1String("ZpLiveHubs"))
+                section = s_Hubs;
+        } else {
+            section = position == 0 ? s_Groups : position == 1 ? s_Devices : s_None;
+        }
+        ++position;
+        if ((section == s_Devices && !devices) || (section != s_Devices && !groups))
+            section = s_None;
+        if (section == s_None) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const QLatin1String item(section == s_Groups ? "Group" : section == s_Devices ? "Device" : "ZpLiveHub");
+        // Comments, text and processing instructions between items are passed over; only
+        // elements count.
+        while (reader.readNextStartElement()) {
+            if (reader.name() != item) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            std::fill(std::begin(values), std::end(values), QString());
+            if (section == s_Devices) {
+                readAttributes(reader, DeviceAttributes, values);
+                if (!Device::isValidGroupListText(values[a_Group]))
+                    values[a_Group].clear();
+                Info *info = newDeviceInfo();
+                for (const int a : ReadOrder) {
+                    if (a != a_ZpLiveHub || _hubsInDocument)
+                        info->setValue(DeviceFields[a], values[a]);
+                }
+                info->commit();
+                newDevices.append(info);
+            } else {
+                const bool hub = section == s_Hubs;
+                const QStringList &names = hub ? HubAttributes : GroupAttributes;
+                readAttributes(reader, names, values);
+                Group::GroupInfo *info = newGroupInfo(hub);
+                for (int i = 0; i < names.size(); ++i)
+                    info->setValue(i, values[i]);
+                info->commit();
+                newGroups.append(info);
+            }
+            reader.skipCurrentElement();
+        }
+    }
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError()) {
+        _parseError = QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber());
+        qInfo() << prefix << "parsing error" << _parseError;
+        qDeleteAll(newDevices);
+        qDeleteAll(newGroups);
+        return false;
+    }
+    _parseError.clear();
+    if (devices)
+        devices->append(newDevices);
+    if (groups)
+        groups->append(newGroups);
+    return true;
+}
+
+void XmlDeviceManager::onImportXmlDataProceedNotify(int, int, int, const pPendingResults &, const pPendingResults &) {}
+void XmlDeviceManager::onExportXmlDataFinishedNotify(int, int, int) {}
+
+QString XmlDeviceManager::databaseFileName()
+{
+    return QStringLiteral("ZeloDesk_DB.xml");
+}
+
+QString XmlDeviceManager::publicPath()
+{
+    return MySetting::getEvnVar(MySetting::e_public_folder) + QLatin1Char('/') + databaseFileName();
+}
+
+QString XmlDeviceManager::homePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1Char('/') + databaseFileName();
+}
+
+QString XmlDeviceManager::handleXmlFilePath()
+{
+    const QString pub = publicPath();
+    if (QFileInfo::exists(pub)) {
+        qInfo() << "handleXmlFilePath ZeloDesk_DB.xml from public " << pub;
+        return pub;
+    }
+    const QString home = homePath();
+    if (!QFileInfo::exists(home))
+        return QString();
+    qInfo() << "handleXmlFilePath ZeloDesk_DB.xml from org";
+    if (QFile::copy(home, pub)) {
+        QFile::setPermissions(pub, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qInfo() << "handleXmlFilePath copy ZeloDesk_DB.xml from org to public success";
+        return pub;
+    }
+    // Creating an empty database instead would hide the real one for good.
+    qWarning() << "handleXmlFilePath cannot copy" << home << "to" << pub << "; reading it where it is";
+    return home;
+}
+
+void XmlDeviceManager::loadFromXML()
+{
+    QString path = handleXmlFilePath();
+    if (path.isEmpty()) {
+        path = publicPath();
+        qInfo() << "XmlDeviceManager::loadFromXML create ZeloDesk_DB.xml" << path;
+        asyncSaveXML();
+    }
+    _loadingPath = path;
+    // Served after the write above, so the new file is what is read.
+    _agent->read(path, _AsyncFileWorker::e_DatabaseFile);
+}
+
+bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
+{
+    qInfo() << "XmlDeviceManager::loadFromXmlData";
+    DeviceInfoList deviceInfos;
+    GroupInfoList groupInfos;
+    if (!parseXmlData(data, &deviceInfos, &groupInfos))
+        return false;
+
+    _SocketDestroyedWaiter waiter;
+    waiter.arm();
+    clearAll();
+    waiter.wait();
+
+    QList<Group *> newGroups;
+    newGroups.reserve(groupInfos.size());
+    for (Group::GroupInfo *info : std::as_const(groupInfos)) {
+        if (dynamic_cast<ZpLiveHub::DefaultZpLiveHubInfo *>(info))
+            newGroups.append(new _InternalZpLiveHub(zpLiveHubActions(), info));
+        else
+            newGroups.append(new Group(info));
+    }
+    const quint16 sockets = createBulkSockets(quint16(qMin<qsizetype>(deviceInfos.size(), 0xFFFF)));
+    qInfo() << "XmlDeviceManager::parseXmlData _createBulkDeviceSockets" << sockets;
+    QList<Device *> newDevices;
+    newDevices.reserve(deviceInfos.size());
+    for (Info *info : std::as_const(deviceInfos))
+        newDevices.append(new Device(nullptr, info));
+
+    for (Group *group : std::as_const(newGroups))
+        processAddRequest(takePendingResult(group, e_AddRequest, true));
+    for (Device *device : std::as_const(newDevices))
+        processAddRequest(takePendingResult(device, e_AddRequest, true));
+
+    const QList<Group *> groups = groupList();
+    const QList<Device *> devices = deviceList();
+    for (Device *device : devices) {
+        for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
+            const QString name = device->getInfo(field);
+            if (name.isEmpty())
+                continue;
+            for (Group *group : groups) {
+                if (group->info()->value(Group::e_Name) == name) {
+                    group->addMember(device);
+                    break;
+                }
+            }
+        }
+    }
+    if (shouldNotifyDevicesReloaded())
+        onDevicesReloaded();
+    return true;
+}
+
+void XmlDeviceManager::asyncSaveXML()
+{
+    const QString path = publicPath();
+    qInfo() << "XmlDeviceManager::asyncSaveXML save" << databaseFileName() << "to " << path;
+    _agent->write(path, buildXmlData(), _AsyncFileWorker::e_DatabaseFile);
+}
+
+void XmlDeviceManager::_completeEntry(void *context, const QByteArray &data, int status, int operation, int tag)
+{
+    static_cast<XmlDeviceManager *>(context)->_completeCallback(data, status, operation, tag);
+}
+
+void XmlDeviceManager::_loadFailed(const QString &reason)
+{
+    _lastLoadError = QStringLiteral("The device database %1 was not loaded: %2").arg(_loadingPath, reason);
+    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside by the next save";
+    // Queued before the guard lifts, so every save the load put off finds the file protected.
+    _agent->protectFile(_loadingPath);
+    endLoadData(e_OtherFailure);
+}
+
+void XmlDeviceManager::_completeCallback(const QByteArray &data, int status, int operation, int tag)
+{
+    qInfo() << "XmlDeviceManager::_completeCallback" << status << operation << tag;
+    if (operation == _AsyncFileWorker::e_Read) {
+        if (status != _AsyncFileWorker::e_Done) {
+            _loadFailed(QStringLiteral("the file cannot be read"));
+            return;
+        }
+        if (!loadFromXmlData(data)) {
+            _loadFailed(_parseError);
+            return;
+        }
+        _lastLoadError.clear();
+        _agent->releaseFile(_loadingPath);
+        endLoadData(e_Done);
+        return;
+    }
+    if (tag == _AsyncFileWorker::e_ExportFile) {
+        onExportXmlDataFinishedNotify(status, int(deviceList().size()), int(groupList().size()));
+        return;
+    }
+    if (status == _AsyncFileWorker::e_Done) {
+        const QList<Group *> groups = groupList();
+        for (Group *group : groups)
+            group->info()->commit();
+        const QList<Device *> devices = deviceList();
+        for (Device *device : devices)
+            device->info()->commit();
+    }
+    // After a failure the infos keep their changes, so the next save is not skipped.
+    setSaving(false);
+    setSaveMode(0);
+    onSaveDataFinished(status);
+}
+
+Group::GroupInfo *XmlDeviceManager::newGroupInfo(bool hub)
+{
+    if (hub)
+        return new ZpLiveHub::DefaultZpLiveHubInfo;
+    return new Group::DefaultGroupInfo;
+}
+
+Device::DeviceInfo *XmlDeviceManager::newDeviceInfo()
+{
+    return new Device::DefaultDeviceInfo;
+}
+
+ZpLiveHubActions *XmlDeviceManager::zpLiveHubActions()
+{
+    return nullptr;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "devicemanager/devicemanager.h"
+
+class _AsyncFileAgent;
+class ZpLiveHubActions;
+
+// Where bulk device creation takes its sockets from: preallocate makes up to count pooled
+// sockets of a type (SocketManager::Tcp or ::Udp) and answers how many it made, 0 when it can
+// make none.
+struct BulkSocketPool
+{
+    int (*preallocate)(void *context, int type, quint16 count) = nullptr;
+    void *context = nullptr;
+};
+
+// Fills the socket pools before many devices are made at once, so that the devices take their
+// sockets from the pools instead of creating them one by one. Stops when the pool cannot make
+// more and answers the number of devices served (count when nothing failed). The first form uses
+// the program's socket manager.
+quint16 createBulkSockets(quint16 count);
+quint16 createBulkSockets(quint16 count, const BulkSocketPool &pool);
+
+// The level of the manager chain that keeps the groups, devices and hubs in the scrambled
+// database file "ZeloDesk_DB.xml" of the public folder. Reading and writing run on the file
+// agent's thread; building and parsing the document, and every change of the lists, run on the
+// GUI thread. A file that does not read as a database is never lost: the manager keeps what it
+// held, the load reports 3, and the next save moves the file aside before it writes. The hub
+// level switches the document's hub section on (setHubsInDocument). GUI thread only.
+class XmlDeviceManager : public DeviceManager
+{
+public:
+    using DeviceInfoList = QList<Device::DeviceInfo *>;
+    using GroupInfoList = QList<Group::GroupInfo *>;
+
+    XmlDeviceManager();
+    ~XmlDeviceManager() override;
+
+    bool mayRead() override;
+    bool mayWrite() override;
+    // Whether any group's or device's info holds a change not yet saved.
+    bool isDataModified() override;
+    // Both start work that completes later on the GUI thread and answer false.
+    bool processLoadData() override;
+    bool processSaveData(bool immediate) override;
+
+    // The document of the manager's lists as UTF-8 bytes; changes nothing.
+    virtual QByteArray buildXmlData();
+    // Appends the infos of a plain or scrambled document to the lists (groups and hubs both to
+    // groups, in document order); a null list leaves its sections unread. The caller owns what
+    // was appended. False, with nothing appended, for anything but a whole database document.
+    virtual bool parseXmlData(const QByteArray &data, DeviceInfoList *devices, GroupInfoList *groups);
+    virtual void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
+        const pPendingResults &deviceResults, const pPendingResults &groupResults);
+    virtual void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount);
+
+    static QString databaseFileName();
+    // PUBLIC's folder (never the root) and the home folder, each with the file name.
+    static QString publicPath();
+    static QString homePath();
+    // The database file to read: the public one, else the home one copied to the public folder
+    // (read in place when the copy fails); empty when there is none.
+    QString handleXmlFilePath();
+    void loadFromXML();
+    // Replaces the manager's content by the document; on false the content is unchanged.
+    bool loadFromXmlData(const QByteArray &data);
+    void asyncSaveXML();
+    void _completeCallback(const QByteArray &data, int status, int operation, int tag);
+
+    // Why the last load failed, naming the file; empty after a successful one.
+    QString lastLoadError() const { return _lastLoadError; }
+    // Why the last parseXmlData answered false.
+    QString lastParseError() const { return _parseError; }
+
+protected:
+    void setHubsInDocument(bool on) { _hubsInDocument = on; }
+    bool hubsInDocument() const { return _hubsInDocument; }
+    // The infos the reader fills; the backend level gives record-backed ones.
+    virtual Group::GroupInfo *newGroupInfo(bool hub);
+    virtual Device::DeviceInfo *newDeviceInfo();
+    // The queue the hubs of a loaded document report their membership changes to; none here.
+    virtual ZpLiveHubActions *zpLiveHubActions();
+    _AsyncFileAgent *fileAgent() const { return _agent; }
+
+private:
+    static void _completeEntry(void *context, const QByteArray &data, int status, int operation, int tag);
+    void _loadFailed(const QString &reason);
+
+    _AsyncFileAgent *_agent = nullptr;
+    bool _hubsInDocument = false;
+    QString _loadingPath;
+    QString _lastLoadError;
+    QString _parseError;
+};

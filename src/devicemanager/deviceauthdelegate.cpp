@@ -38,22 +38,21 @@ void warnPasswordMismatch(DevicePasswordPrompter *prompter)
     prompter->showWarning(QString::fromLatin1(DeviceManagerBoxTitle), getGeneralErrorMsg(PasswordMismatchError));
 }
 
-// Marks the prompt as the open one for as long as it runs.
-class OpenPrompt final
+// Runs a new prompt of that title as the process's one open prompt. Null when the prompter
+// made none; accepted tells the user's answer.
+std::unique_ptr<DevicePasswordPrompter::Prompt> runPrompt(DevicePasswordPrompter *prompter, const QString &title, bool *accepted)
 {
-public:
-    explicit OpenPrompt(DevicePasswordPrompter::Prompt *prompt)
-    {
-        g_prompting = true;
-        g_openPrompt = prompt->object();
-    }
-    ~OpenPrompt()
-    {
-        g_prompting = false;
-        g_openPrompt = nullptr;
-    }
-    Q_DISABLE_COPY_MOVE(OpenPrompt)
-};
+    *accepted = false;
+    std::unique_ptr<DevicePasswordPrompter::Prompt> prompt(prompter->createPasswordPrompt(title));
+    if (!prompt)
+        return prompt;
+    g_prompting = true;
+    g_openPrompt = prompt->object();
+    *accepted = prompt->exec();
+    g_prompting = false;
+    g_openPrompt = nullptr;
+    return prompt;
+}
 
 } // namespace
 
@@ -78,15 +77,11 @@ Device::AuthResult _DeviceAuthDelegate::requestPassword(Device *device)
         return result;
 
     const QPointer<Device> alive = device;
-    const std::unique_ptr<DevicePasswordPrompter::Prompt> prompt(prompter->createPasswordPrompt(
-        device->getInfo(Info::e_Device_ID) + QStringLiteral(" [") + device->getInfo(Info::e_Device_IP) + QLatin1Char(']')));
+    bool accepted = false;
+    const std::unique_ptr<DevicePasswordPrompter::Prompt> prompt = runPrompt(
+        prompter, device->getInfo(Info::e_Device_ID) + QStringLiteral(" [") + device->getInfo(Info::e_Device_IP) + QLatin1Char(']'), &accepted);
     if (!prompt)
         return result;
-    bool accepted = false;
-    {
-        const OpenPrompt open(prompt.get());
-        accepted = prompt->exec();
-    }
     // The prompt ran an event loop: the device may have gone meanwhile.
     if (!alive)
         return result;
@@ -136,16 +131,10 @@ bool promptDevicesPassword(const QString &title, const QList<Device *> &devices,
     if (!prompter || g_prompting)
         return false;
 
-    const std::unique_ptr<DevicePasswordPrompter::Prompt> prompt(prompter->createPasswordPrompt(
-        Messages::getInstance()->get(MsgGroup) + QStringLiteral(" : ") + title + QStringLiteral(" (%1)").arg(devices.size())));
-    if (!prompt)
-        return false;
     bool accepted = false;
-    {
-        const OpenPrompt open(prompt.get());
-        accepted = prompt->exec();
-    }
-    if (!accepted)
+    const std::unique_ptr<DevicePasswordPrompter::Prompt> prompt = runPrompt(
+        prompter, Messages::getInstance()->get(MsgGroup) + QStringLiteral(" : ") + title + QStringLiteral(" (%1)").arg(devices.size()), &accepted);
+    if (!prompt || !accepted)
         return false;
 
     const QString text = prompt->getPassword();

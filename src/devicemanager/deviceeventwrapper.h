@@ -39,6 +39,8 @@ public:
 
     // The loading guard: nesting depth, and the timer work that came due while it was up.
     int loadingDepth = 0;
+    // Parked requests run from inside a device's own event handling while this is above 0.
+    int parkedRunDepth = 0;
     bool defferPutOff = false;
     bool loadPutOff = false;
     bool savePutOff = false;

@@ -482,8 +482,12 @@ DeviceManager::pResult DeviceManager::takePendingResult(Device *device, int oper
 void DeviceManager::invokeResultCallback(const pResult &request)
 {
     auto *internal = request ? _InternalResult::cast(request.data()) : nullptr;
-    if (internal && internal->run && internal->manager)
-        (internal->manager->*internal->run)(request);
+    if (!internal || !internal->run || !internal->manager)
+        return;
+    _DeviceEventWrapper *d = internal->manager->_d;
+    ++d->parkedRunDepth;
+    (internal->manager->*internal->run)(request);
+    --d->parkedRunDepth;
 }
 
 void DeviceManager::_forget(Result *request)
@@ -524,6 +528,9 @@ void DeviceManager::_deleteTarget(const pResult &request)
     request->target = nullptr;
     if (type == e_GroupTarget)
         delete static_cast<Group *>(target);
+    else if (type == e_DeviceTarget && _d->parkedRunDepth > 0)
+        // The device's event handling is still on the stack: it goes once that has returned.
+        static_cast<Device *>(target)->deleteLater();
     else if (type == e_DeviceTarget)
         delete static_cast<Device *>(target);
 }

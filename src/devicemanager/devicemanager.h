@@ -179,7 +179,8 @@ public:
     // target and operation: use it at once, the next lookup of that kind re-aims it.
     pResult takePendingResult(Group *group, int operation, bool take);
     pResult takePendingResult(Device *device, int operation, bool take);
-    // Runs the completion step of a parked request.
+    // Runs the completion step of a parked request. It is called from inside the device's own
+    // event handling, so a device the step refuses is deleted on a later pass of the event loop.
     void invokeResultCallback(const pResult &request);
 
     // Timers: every start is one shot and restarts a running timer, so triggers that fall within

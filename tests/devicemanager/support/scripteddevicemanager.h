@@ -61,6 +61,8 @@ public:
     void onDeviceIdChanged(Device *device) override;
     void onDeviceFeatureListUpdated(Device *device) override { _event(QStringLiteral("featureList"), device); }
 
+    // The run step the queue gives an add, for requests a test parks itself.
+    using DeviceManager::_runAddRequest;
     using DeviceManager::beginLoadData;
     using DeviceManager::endLoadData;
 

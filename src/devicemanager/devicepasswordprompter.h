@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// The dialogs the device manager shows when a device needs its settings password: a password
+// prompt (title, Keep box, closable from outside through its slot "slot_forceQuit()") and a
+// warning box. The manager library has no widgets; the program installs the prompter that the
+// dialogs library provides, and tests install a scripted one. Both are modal and run on the GUI
+// thread, on the main window.
+class DevicePasswordPrompter
+{
+public:
+    class Prompt
+    {
+    public:
+        virtual ~Prompt() = default;
+        // Runs the prompt modally; true when the user accepted it.
+        virtual bool exec() = 0;
+        virtual QString getPassword() const = 0;
+        virtual bool isKeepChecked() const = 0;
+        // The object whose slot "slot_forceQuit()" closes the open prompt.
+        virtual QObject *object() = 0;
+    };
+
+    virtual ~DevicePasswordPrompter() = default;
+    // A new prompt with that window title; the caller deletes it.
+    virtual Prompt *createPasswordPrompt(const QString &title) = 0;
+    virtual void showWarning(const QString &title, const QString &text) = 0;
+
+    // Not owned; null removes it. Without one, prompts are answered as refused.
+    static void install(DevicePasswordPrompter *prompter);
+    static DevicePasswordPrompter *installed();
+};

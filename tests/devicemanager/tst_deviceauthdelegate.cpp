@@ -1,0 +1,226 @@
+#include <QTest>
+
+#include <functional>
+
+#include "core/messages.h"
+#include "devicemanager/deviceauthdelegate.h"
+#include "devicemanager/devicepasswordprompter.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+// A password prompt that answers as scripted; during exec it runs the test's hook, so a test can
+// make a second request while this prompt is open.
+class ScriptedPrompt final : public QObject, public DevicePasswordPrompter::Prompt
+{
+    Q_OBJECT
+
+public:
+    bool exec() override
+    {
+        if (duringExec)
+            duringExec();
+        return accept && !forcedQuit;
+    }
+    QString getPassword() const override { return password; }
+    bool isKeepChecked() const override { return keep; }
+    QObject *object() override { return this; }
+
+    bool accept = true;
+    QString password;
+    bool keep = false;
+    bool forcedQuit = false;
+    std::function<void()> duringExec;
+
+public Q_SLOTS:
+    void slot_forceQuit() { forcedQuit = true; }
+};
+
+class ScriptedPrompter final : public DevicePasswordPrompter
+{
+public:
+    ScriptedPrompter() { install(this); }
+    ~ScriptedPrompter() override { install(nullptr); }
+
+    Prompt *createPasswordPrompt(const QString &title) override
+    {
+        titles.append(title);
+        auto *prompt = new ScriptedPrompt;
+        prompt->accept = accept;
+        prompt->password = password;
+        prompt->keep = keep;
+        prompt->duringExec = duringExec;
+        return prompt;
+    }
+    void showWarning(const QString &title, const QString &text) override { warnings.append(title + QLatin1Char('|') + text); }
+
+    bool accept = true;
+    QString password;
+    bool keep = false;
+    std::function<void()> duringExec;
+    QStringList titles;
+    QStringList warnings;
+};
+
+Device *makeDevice(const QString &ip, const QString &passwordData)
+{
+    auto *info = new Device::DefaultDeviceInfo;
+    info->setValue(Info::e_Device_IP, ip);
+    info->setValue(Info::e_Device_ID, QStringLiteral("ZB-") + ip.section(QLatin1Char('.'), 3));
+    info->setValue(Info::e_Device_PasswordData, passwordData);
+    return new Device(nullptr, info);
+}
+
+const QString Mismatch = QStringLiteral("Zelo Fleet Console|Password doesn't match.");
+
+} // namespace
+
+class tst_DeviceAuthDelegate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void requestPassword_data();
+    void requestPassword();
+    void secondPromptWhileOneIsOpenIsBusy();
+    void promptDevicesPassword_data();
+    void promptDevicesPassword();
+};
+
+void tst_DeviceAuthDelegate::requestPassword_data()
+{
+    QTest::addColumn<bool>("prompter");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("no password data: granted without a prompt") << true << "" << true << "" << false << 0 << true << 0 << 0;
+    QTest::newRow("right password with Keep") << true << "pw" << true << "pw" << true << 0 << true << 1 << 0;
+    QTest::newRow("right password without Keep") << true << "pw" << true << "pw" << false << 0 << false << 1 << 0;
+    QTest::newRow("wrong password: one warning, refused") << true << "pw" << true << "nope" << true << 1 << false << 1 << 1;
+    QTest::newRow("cancelled: refused without a warning") << true << "pw" << false << "pw" << false << 1 << false << 1 << 0;
+    QTest::newRow("no prompter installed: refused") << false << "pw" << true << "pw" << false << 1 << false << 0 << 0;
+}
+
+void tst_DeviceAuthDelegate::requestPassword()
+{
+    QFETCH(bool, prompter);
+    QFETCH(QString, stored);
+    QFETCH(bool, accept);
+    QFETCH(QString, typed);
+    QFETCH(bool, keep);
+    QFETCH(int, status);
+    QFETCH(bool, accepted);
+    QFETCH(int, prompts);
+    QFETCH(int, warnings);
+
+    ScriptedPrompter scripted;
+    if (!prompter)
+        DevicePasswordPrompter::install(nullptr);
+    scripted.accept = accept;
+    scripted.password = typed;
+    scripted.keep = keep;
+    const std::unique_ptr<Device> device(makeDevice(QStringLiteral("127.0.7.5"), stored));
+    _DeviceAuthDelegate delegate;
+
+    const Device::AuthResult result = delegate.requestPassword(device.get());
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(result.password, status == 0 && prompts ? typed : QString());
+    QCOMPARE(scripted.titles.size(), prompts);
+    if (prompts)
+        QCOMPARE(scripted.titles.first(), QStringLiteral("ZB-5 [127.0.7.5]"));
+    QCOMPARE(scripted.warnings, QStringList(warnings, Mismatch));
+    QVERIFY(!delegate.isPrompting());
+}
+
+void tst_DeviceAuthDelegate::secondPromptWhileOneIsOpenIsBusy()
+{
+    ScriptedPrompter scripted;
+    scripted.password = QStringLiteral("pw");
+    const std::unique_ptr<Device> first(makeDevice(QStringLiteral("127.0.7.1"), QStringLiteral("pw")));
+    const std::unique_ptr<Device> second(makeDevice(QStringLiteral("127.0.7.2"), QStringLiteral("pw")));
+    _DeviceAuthDelegate one;
+    _DeviceAuthDelegate other;
+    Device::AuthResult nested;
+    bool promptingDuringExec = false;
+    scripted.duringExec = [&] {
+        promptingDuringExec = other.isPrompting();
+        nested = other.requestPassword(second.get());
+        // Closing the open prompt from elsewhere makes it answer as cancelled.
+        other.cancelPrompt();
+    };
+
+    const Device::AuthResult outer = one.requestPassword(first.get());
+    QVERIFY(promptingDuringExec);
+    QCOMPARE(nested.status, 2);
+    QCOMPARE(outer.status, 1);
+    QCOMPARE(scripted.titles.size(), 1);
+    QVERIFY(!one.isPrompting());
+    // Once closed, the next request prompts again.
+    scripted.duringExec = {};
+    QCOMPARE(other.requestPassword(second.get()).status, 0);
+}
+
+void tst_DeviceAuthDelegate::promptDevicesPassword_data()
+{
+    QTest::addColumn<QStringList>("stored"); // password data per device
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<int>("granted"); // devices granted afterwards, with Keep
+
+    const QStringList none{"", "", ""};
+    const QStringList mixed{"pw", "", "other", "pw", ""};
+    QTest::newRow("none needs a password") << none << true << "x" << true << 0 << 0 << 3;
+    QTest::newRow("all match") << QStringList{"pw", "pw"} << true << "pw" << true << 1 << 0 << 2;
+    QTest::newRow("some match: the others refuse later") << mixed << true << "pw" << true << 1 << 0 << 4;
+    QTest::newRow("none matches: one warning, false") << mixed << true << "bad" << false << 1 << 1 << 2;
+    QTest::newRow("cancelled") << mixed << false << "pw" << false << 1 << 0 << 2;
+}
+
+void tst_DeviceAuthDelegate::promptDevicesPassword()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(bool, accept);
+    QFETCH(QString, typed);
+    QFETCH(bool, answer);
+    QFETCH(int, prompts);
+    QFETCH(int, warnings);
+    QFETCH(int, granted);
+
+    ScriptedPrompter scripted;
+    scripted.accept = accept;
+    scripted.password = typed;
+    scripted.keep = true;
+    std::vector<std::unique_ptr<Device>> owned;
+    QList<Device *> devices;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        owned.emplace_back(makeDevice(QStringLiteral("127.0.7.%1").arg(10 + i), stored.at(i)));
+        devices.append(owned.back().get());
+    }
+
+    QString out = QStringLiteral("untouched");
+    QCOMPARE(::promptDevicesPassword(QStringLiteral("Reboot"), devices, &out), answer);
+    QCOMPARE(scripted.titles.size(), prompts);
+    if (prompts)
+        QCOMPARE(scripted.titles.first(),
+                 Messages::getInstance()->get(55) + QStringLiteral(" : Reboot (%1)").arg(stored.size()));
+    QCOMPARE(out, prompts && accept ? typed : QStringLiteral("untouched"));
+    QCOMPARE(scripted.warnings, QStringList(warnings, Mismatch));
+    int grantedNow = 0;
+    for (Device *device : std::as_const(devices))
+        grantedNow += device->isPasswordAccessGranted() ? 1 : 0;
+    QCOMPARE(grantedNow, granted);
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceAuthDelegate)
+#include "tst_deviceauthdelegate.moc"

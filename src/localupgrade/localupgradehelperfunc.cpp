@@ -1,6 +1,7 @@
 #include "localupgrade/localupgradehelperfunc.h"
 
 #include "localupgrade/inivalue.h"
+#include "localupgrade/xmltextattributes.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -117,29 +118,9 @@ QString sniffVersion(const QByteArray &data, const QRegularExpression &pattern, 
     return version;
 }
 
-// One text attribute and the field that holds it. The writer and the reader of a document take
-// its names from the same table, so they cannot disagree.
-template<typename Record>
-struct TextAttribute
-{
-    const char *name;
-    QString Record::*field;
-};
-
-template<typename Record, typename Table>
-void writeTexts(QDomElement &element, const Record &record, const Table &table)
-{
-    for (const auto &attribute : table)
-        element.setAttribute(QLatin1String(attribute.name), record.*attribute.field);
-}
-
-// A missing attribute reads as empty text.
-template<typename Record, typename Table>
-void readTexts(const QDomElement &element, Record &record, const Table &table)
-{
-    for (const auto &attribute : table)
-        record.*attribute.field = element.attribute(QLatin1String(attribute.name));
-}
+using LocalUpgradeXml::readTexts;
+using LocalUpgradeXml::TextAttribute;
+using LocalUpgradeXml::writeTexts;
 
 // --- task and status documents -------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "core/simpleenc.h"
 #include "localUpgradeServer/main/localupgradefunc.h"
+#include "localupgrade/xmltextattributes.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -24,12 +25,9 @@ const QString PasswordAttribute = QStringLiteral("password");
 const QString StateAttribute = QStringLiteral("state");
 const QString ErrorAttribute = QStringLiteral("errCode");
 
-template<typename Record>
-struct TextAttribute
-{
-    const char *name;
-    QString Record::*field;
-};
+using LocalUpgradeXml::readTexts;
+using LocalUpgradeXml::TextAttribute;
+using LocalUpgradeXml::writeTexts;
 
 constexpr TextAttribute<__LocalUpgradeTaskEntry> TaskAttributes[] = {
     {"uuid", &__LocalUpgradeTaskEntry::task_id},
@@ -118,19 +116,6 @@ void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
     }
 }
 
-template<typename Record, typename Table>
-void writeTexts(QDomElement &element, const Record &record, const Table &table)
-{
-    for (const auto &attribute : table)
-        element.setAttribute(QLatin1String(attribute.name), record.*attribute.field);
-}
-
-template<typename Record, typename Table>
-void readTexts(const QDomElement &element, Record &record, const Table &table)
-{
-    for (const auto &attribute : table)
-        record.*attribute.field = element.attribute(QLatin1String(attribute.name));
-}
 
 bool isKept(const LocalUpgradeStatusEntry &entry)
 {

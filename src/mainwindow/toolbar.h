@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -37,7 +38,7 @@ public:
     };
 
     explicit ToolBar(QWidget *parent = nullptr);
-    ToolBar(const Timing &timing, QWidget *parent = nullptr);
+    explicit ToolBar(const Timing &timing, QWidget *parent = nullptr);
     ~ToolBar() override;
 
     // The tool bar built last, or null before one is built and after it is gone.
@@ -58,7 +59,8 @@ public:
     void setActionsEnabled(bool enabled);
 
     std::unique_ptr<Ui::ToolBar> ui;
-    SelfUpdateProvider *upgrade = nullptr; // not owned; null without self-update
+    // Not owned; null without self-update, and once the front is gone.
+    QPointer<SelfUpdateProvider> upgrade;
     QTimer timer;
     // Frame 0 to 3 of the firmware icon animation; -1 while it is stopped.
     int firmwareFrame = -1;

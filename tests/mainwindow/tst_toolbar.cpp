@@ -1,5 +1,6 @@
 #include "mainwindow/support/fakeuploadjob.h"
 #include "mainwindow/support/modalcloser.h"
+#include "mainwindow/support/mouseevents.h"
 
 #include "command/sequence/homescreenbackgroundsequentialoperation.h"
 #include "core/mysetting.h"
@@ -110,13 +111,6 @@ struct SignalRecorder
 
     std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
 };
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "mainwindow/support/modalcloser.h"
+#include "mainwindow/support/mouseevents.h"
 
 #include "core/languages.h"
 #include "core/mysetting.h"
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -37,13 +39,6 @@ struct Window
     QWidget top;
     WindowTitleBar *bar = new WindowTitleBar(&top);
 };
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
 
 int alphaAt(const QPixmap &pixmap, int x, int y)
 {
@@ -94,20 +89,30 @@ private Q_SLOTS:
         QCOMPARE(bar.logoLabel.geometry(), QRect(0, 32, 154, 26));
     }
 
-    // Double click maximises over the available area of the screen; the restore button gives
-    // back the geometry exactly.
+    // Double click maximises over the available area of the screen under the cursor, not the
+    // window's own; the restore button gives back the geometry exactly.
+    void maximiseAndRestore_data()
+    {
+        QTest::addColumn<int>("cursorScreen");
+        QTest::newRow("cursor on the window's screen") << 0;
+        QTest::newRow("cursor on the other screen") << 1;
+    }
+
     void maximiseAndRestore()
     {
+        QFETCH(int, cursorScreen);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
         Window window;
         QVERIFY(window.show());
         WindowTitleBar &bar = *window.bar;
         const QRect before = window.top.geometry();
-        QScreen *screen = window.top.screen();
-        QCursor::setPos(screen->geometry().center());
+        QCOMPARE(window.top.screen(), screens.first());
+        QCursor::setPos(screens.at(cursorScreen)->geometry().center());
 
         QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(300, 40));
         QVERIFY(bar.isMaximized());
-        QCOMPARE(window.top.geometry(), screen->availableGeometry());
+        QCOMPARE(window.top.geometry(), screens.at(cursorScreen)->availableGeometry());
         QVERIFY(!window.top.isMaximized());
         QCOMPARE(bar.height(), 59);
         QTRY_VERIFY_WITH_TIMEOUT(bar.btnMaximize.isHidden(), 5000);
@@ -272,5 +277,18 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_WindowTitleBar)
+// Two screens side by side, so that maximising can show which screen it picks.
+int main(int argc, char *argv[])
+{
+    QTemporaryFile config;
+    if (!config.open())
+        return 1;
+    config.write(R"({"screens": [{"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768},
+                                 {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 800}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    tst_WindowTitleBar test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_windowtitlebar.moc"

@@ -75,7 +75,7 @@ public:
 };
 
 template<typename T = QWidget>
-T *part(const ToolBar &bar, const char *name)
+T *child(const ToolBar &bar, const char *name)
 {
     return bar.findChild<T *>(QString::fromLatin1(name));
 }
@@ -137,30 +137,30 @@ private Q_SLOTS:
         ToolBar bar(quiet());
         QCOMPARE(ToolBar::instance(), &bar);
         QCOMPARE(bar.height(), 34);
-        QVERIFY(part(bar, "frmLoginInfo")->isHidden());
-        QCOMPARE(part<QLabel>(bar, "labelVerInfo")->text(), QStringLiteral("V5.6.7.8"));
+        QVERIFY(child(bar, "frmLoginInfo")->isHidden());
+        QCOMPARE(child<QLabel>(bar, "labelVerInfo")->text(), QStringLiteral("V5.6.7.8"));
         for (const char *name : {"btnsPanel", "btnDeviceMenu", "btn_firmwareUpdate", "btnZpLiveHubs", "btnZpAlert",
                                  "btn_preferences", "VerInfoPanel", "labelVerInfo"})
-            QVERIFY2(!part(bar, name)->isHidden(), name);
+            QVERIFY2(!child(bar, name)->isHidden(), name);
         for (const char *name : {"btn_sync", "btnHomeScreenSettings", "btnUpgrade", "btnDeviceDiscovery",
                                  "wgDeviceMaintenance", "btnBack", "singleTextPanel"})
-            QVERIFY2(part(bar, name)->isHidden(), name);
+            QVERIFY2(child(bar, name)->isHidden(), name);
 
         bar.showSingleText();
         bar.setSingleText(QStringLiteral("Hubs"));
-        QCOMPARE(part<QLabel>(bar, "label_singleText")->text(), QStringLiteral("Hubs"));
+        QCOMPARE(child<QLabel>(bar, "label_singleText")->text(), QStringLiteral("Hubs"));
         for (const char *name : {"btnsPanel", "VerInfoPanel"})
-            QVERIFY2(part(bar, name)->isHidden(), name);
+            QVERIFY2(child(bar, name)->isHidden(), name);
         for (const char *name : {"btnBack", "singleTextPanel"})
-            QVERIFY2(!part(bar, name)->isHidden(), name);
+            QVERIFY2(!child(bar, name)->isHidden(), name);
         bar.showButtons();
-        QVERIFY(!part(bar, "btnsPanel")->isHidden());
-        QVERIFY(part(bar, "btnBack")->isHidden());
+        QVERIFY(!child(bar, "btnsPanel")->isHidden());
+        QVERIFY(child(bar, "btnBack")->isHidden());
 
         bar.setActionsEnabled(false);
-        QVERIFY(!part(bar, "btnsPanel")->isEnabled());
-        QVERIFY(!part(bar, "btnUserInfo")->isEnabled());
-        QVERIFY(part(bar, "VerInfoPanel")->isEnabled());
+        QVERIFY(!child(bar, "btnsPanel")->isEnabled());
+        QVERIFY(!child(bar, "btnUserInfo")->isEnabled());
+        QVERIFY(child(bar, "VerInfoPanel")->isEnabled());
     }
 
     // A record shows the login line and a user menu for it; taking the record away hides the
@@ -173,17 +173,17 @@ private Q_SLOTS:
         bool aliceDelegateGone = false;
         bar.setLoginInfo(&alice, new CountingDelegate(&aliceDelegateGone));
         QCOMPARE(bar.height(), 66);
-        QVERIFY(!part(bar, "frmLoginInfo")->isHidden());
-        QCOMPARE(part<QLabel>(bar, "lbLoginInfo_2")->text(), QStringLiteral("DB Server Access Mode  |  User Name : alice"));
+        QVERIFY(!child(bar, "frmLoginInfo")->isHidden());
+        QCOMPARE(child<QLabel>(bar, "lbLoginInfo_2")->text(), QStringLiteral("DB Server Access Mode  |  User Name : alice"));
 
         bool strayDelegateGone = false;
         bar.setLoginInfo(nullptr, new CountingDelegate(&strayDelegateGone));
         QCOMPARE(bar.height(), 34);
-        QVERIFY(part(bar, "frmLoginInfo")->isHidden());
-        QCOMPARE(part<QLabel>(bar, "lbLoginInfo_2")->text(), QString());
+        QVERIFY(child(bar, "frmLoginInfo")->isHidden());
+        QCOMPARE(child<QLabel>(bar, "lbLoginInfo_2")->text(), QString());
         QVERIFY(strayDelegateGone);
         QVERIFY(!aliceDelegateGone);
-        auto *menu = dynamic_cast<_login::UserInfoMenuLayout *>(part<UserInfoButton>(bar, "btnUserInfo")->layout);
+        auto *menu = dynamic_cast<_login::UserInfoMenuLayout *>(child<UserInfoButton>(bar, "btnUserInfo")->layout);
         QVERIFY(menu);
         QCOMPARE(menu->record.name, QStringLiteral("alice"));
     }
@@ -294,7 +294,7 @@ private Q_SLOTS:
     {
         ToolBar bar(quiet());
         SignalRecorder recorder(&bar);
-        emit part<DeviceMenuButton>(bar, "btnDeviceMenu")->onItemSelected(QStringLiteral("genConfigFile"));
+        emit child<DeviceMenuButton>(bar, "btnDeviceMenu")->onItemSelected(QStringLiteral("genConfigFile"));
         QCOMPARE(recorder.emitted(), QStringList{"gen_config_file"});
     }
 
@@ -308,7 +308,7 @@ private Q_SLOTS:
         ToolBar::Timing timing = quiet();
         timing.firmwareFrameMs = 300;
         ToolBar bar(timing);
-        auto *button = part<QPushButton>(bar, "btn_firmwareUpdate");
+        auto *button = child<QPushButton>(bar, "btn_firmwareUpdate");
         for (int i = 1; i < 4; ++i) {
             const QSize size(18, 18);
             QVERIFY2(QIcon(QString::fromLatin1(frames[i])).pixmap(size).toImage()
@@ -349,7 +349,7 @@ private Q_SLOTS:
         ToolBar::Timing timing = quiet();
         timing.uploadFrameMs = 250;
         ToolBar bar(timing);
-        auto *button = part<slideshowbutton>(bar, "btnHomeScreenSettings");
+        auto *button = child<slideshowbutton>(bar, "btnHomeScreenSettings");
         HomeScreenBackgroundSequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
         QList<QSharedPointer<FakeUploadHandler>> handlers;
         QList<QSharedPointer<FakeUploadJob>> jobs;
@@ -384,7 +384,7 @@ private Q_SLOTS:
     void cancelUploads()
     {
         ToolBar bar(quiet());
-        auto *button = part<slideshowbutton>(bar, "btnHomeScreenSettings");
+        auto *button = child<slideshowbutton>(bar, "btnHomeScreenSettings");
         HomeScreenBackgroundSequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
         auto handler = QSharedPointer<FakeUploadHandler>::create(QStringLiteral("127.0.0.2"));
         auto job = QSharedPointer<FakeUploadJob>::create(handler, QStringLiteral("ID"));
@@ -408,10 +408,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("appVersion");
         QTest::addColumn<bool>("marker");
         QTest::addColumn<QString>("version");
-        QTest::newRow("four parts") << "4.1.2.9" << false << "v4.1.2";
-        QTest::newRow("three parts, staging") << "4.1.2" << true << "v4.1.2";
-        QTest::newRow("two parts") << "4.5" << true << "v4.5.0";
-        QTest::newRow("one part") << "4" << false << "v4.0.0";
+        QTest::newRow("four numbers") << "4.1.2.9" << false << "v4.1.2";
+        QTest::newRow("three numbers, staging") << "4.1.2" << true << "v4.1.2";
+        QTest::newRow("two numbers") << "4.5" << true << "v4.5.0";
+        QTest::newRow("one number") << "4" << false << "v4.0.0";
     }
 
     void updateCheck()
@@ -449,7 +449,7 @@ private Q_SLOTS:
         SelfUpdateProvider::install(&front);
         CustomWindow window;
         ToolBar bar(quiet(), &window);
-        auto *notice = part<QPushButton>(bar, "btnUpgrade");
+        auto *notice = child<QPushButton>(bar, "btnUpgrade");
 
         emit front.sigUpgradeAvailable();
         QVERIFY(!notice->isHidden());
@@ -487,7 +487,7 @@ private Q_SLOTS:
         QFETCH(QList<QPoint>, moves);
         QFETCH(int, opens);
         ToolBar bar(quiet());
-        auto *label = part<QLabel>(bar, "labelVerInfo");
+        auto *label = child<QLabel>(bar, "labelVerInfo");
         ModalCloser closer([](QWidget *modal) { modal->close(); });
         sendMouse(label, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
         for (const QPoint &pos : moves)

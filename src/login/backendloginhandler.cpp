@@ -106,20 +106,25 @@ QString BackendLoginHandler::domainOfQueryBase(const QString &queryBase)
     return labels.join(QLatin1Char('.'));
 }
 
+QString BackendLoginHandler::directoryLoginName(const QString &user, const QString &queryBase)
+{
+    if (user.isEmpty() || user.contains(QLatin1Char('@')))
+        return user;
+    const QString domain = domainOfQueryBase(queryBase);
+    return domain.isEmpty() ? user : user + QLatin1Char('@') + domain;
+}
+
 void BackendLoginHandler::_directoryLogin()
 {
     qDebug() << "BackendLoginHandler::login login to LDAP";
     LoginInfo info;
     _infoClient->loginInfo(info);
     _ldap->setParam(info.adServerUrl, info.adServerPort, info.adServerQueryBase);
-    if (!_loginName.isEmpty() && !_loginName.contains(QLatin1Char('@'))) {
-        const QString domain = domainOfQueryBase(info.adServerQueryBase);
-        if (!domain.isEmpty())
-            _loginName += QLatin1Char('@') + domain;
-    }
+    _loginName = directoryLoginName(_loginName, info.adServerQueryBase);
     // A bind or connection test in flight would swallow the login without an answer.
     if (_ldap->isWorking()) {
         _clearAccount();
+        _lastError = e_failure;
         _finish(Result{Messages::getInstance()->get(4), e_failure, nullptr});
         return;
     }
@@ -133,6 +138,7 @@ void BackendLoginHandler::_backendLogin(int dbHint)
     // An operation of the power-user menu in flight would swallow the login without an answer.
     if (_db->pending() != DBLoginHandler::e_none) {
         _clearAccount();
+        _lastError = e_failure;
         _finish(Result{Messages::getInstance()->get(4), e_failure, nullptr});
         return;
     }
@@ -190,6 +196,7 @@ void BackendLoginHandler::ldapLoginWrapCallback(void *context, const Result &res
     }
     self->_clearAccount();
     self->_infoClient->clearLoginInfo();
+    self->_lastError = e_authenticationFailed;
     self->_finish(Result{result.message, e_authenticationFailed, nullptr});
 }
 

@@ -48,6 +48,8 @@ public:
     // The DNS domain of a query base: the values of its "dc=" parts (any case), lower case,
     // joined with "."; empty when it has none.
     static QString domainOfQueryBase(const QString &queryBase);
+    // The name a directory bind uses: a name without "@" gets "@" and the query base's domain.
+    static QString directoryLoginName(const QString &user, const QString &queryBase);
 
 private:
     void _proceed();

@@ -1,5 +1,7 @@
 #include "storage/support/backendfixture.h"
 
+#include "login/support/logincalls.h"
+
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "login/backendloginhandler.h"
@@ -27,29 +29,6 @@ const QString alicePassword = QStringLiteral("pw-Alice-4711");
 const QString defaultCredential = QStringLiteral("dflt-Credential-42");
 const QString serverInfo = QStringLiteral("Version=2.1");
 const QString roleMap = QStringLiteral("Class1Map=DevCtrlR:1");
-
-struct Calls
-{
-    struct Call
-    {
-        int code;
-        QString message;
-    };
-    QList<Call> list;
-
-    LoginHandler::Callback callback() { return {&Calls::record, this}; }
-    const Call &last() const { return list.last(); }
-
-    static void record(void *context, const LoginHandler::Result &result)
-    {
-        static_cast<Calls *>(context)->list.append({result.code, result.message});
-    }
-};
-
-QString wrongPasswordText()
-{
-    return QCoreApplication::translate("login", "The user name or the password is wrong");
-}
 
 // The account names the backend was asked to log in, in order.
 QStringList loginNames(const SimulatedBackend &backend)
@@ -101,12 +80,7 @@ private:
 
 void tst_BackendLoginHandler::initTestCase()
 {
-    _slapdMissing = SlapdPeer::unavailableReason();
-    if (_slapdMissing.isEmpty()) {
-        QString error;
-        if (!_slapd.start(&error))
-            _slapdMissing = error;
-    }
+    _slapdMissing = startSlapd(_slapd);
     __LdapHandler::_ldap_setPollInterval(50);
 }
 
@@ -157,12 +131,7 @@ void tst_BackendLoginHandler::serveLoginInfo(bool directory, int port, const QSt
 
 Calls::Call tst_BackendLoginHandler::logIn(const QString &user, const QString &password)
 {
-    Calls calls;
-    _handler->login(user, password, calls.callback());
-    if (!QTest::qWaitFor([&] { return !calls.list.isEmpty(); }, Wait))
-        return {1, QStringLiteral("no answer")};
-    QCoreApplication::processEvents();
-    return calls.list.size() == 1 ? calls.last() : Calls::Call{2, QStringLiteral("more than one answer")};
+    return logInAndWait(*_handler, user, password, Wait);
 }
 
 void tst_BackendLoginHandler::flows_data()

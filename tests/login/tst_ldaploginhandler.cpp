@@ -1,3 +1,5 @@
+#include "login/support/logincalls.h"
+
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "login/ldaphandler.h"
@@ -16,29 +18,6 @@ namespace {
 
 constexpr int Wait = 15000;
 constexpr int TimeLimitMs = 1500;
-
-struct Calls
-{
-    struct Call
-    {
-        int code;
-        QString message;
-    };
-    QList<Call> list;
-
-    LoginHandler::Callback callback() { return {&Calls::record, this}; }
-    const Call &last() const { return list.last(); }
-
-    static void record(void *context, const LoginHandler::Result &result)
-    {
-        static_cast<Calls *>(context)->list.append({result.code, result.message});
-    }
-};
-
-QString wrongPasswordText()
-{
-    return QCoreApplication::translate("login", "The user name or the password is wrong");
-}
 
 QStringList reversed(QStringList list)
 {
@@ -84,12 +63,7 @@ private:
 
 void tst_LdapLoginHandler::initTestCase()
 {
-    _slapdMissing = SlapdPeer::unavailableReason();
-    if (_slapdMissing.isEmpty()) {
-        QString error;
-        if (!_slapd.start(&error))
-            _slapdMissing = error;
-    }
+    _slapdMissing = startSlapd(_slapd);
     __LdapHandler::_ldap_setPollInterval(50);
 }
 
@@ -119,12 +93,7 @@ bool tst_LdapLoginHandler::needSlapd()
 
 Calls::Call tst_LdapLoginHandler::logIn(const QString &user, const QString &password)
 {
-    Calls calls;
-    _handler.login(user, password, calls.callback());
-    if (!QTest::qWaitFor([&] { return !calls.list.isEmpty(); }, Wait))
-        return {1, QStringLiteral("no answer")};
-    QCoreApplication::processEvents();
-    return calls.list.size() == 1 ? calls.last() : Calls::Call{2, QStringLiteral("more than one answer")};
+    return logInAndWait(_handler, user, password, Wait);
 }
 
 void tst_LdapLoginHandler::directoryLogin_data()

@@ -519,6 +519,18 @@ int _ldap_connect(_LdapSession *session, int timeout_sec)
     return rc;
 }
 
+void _ldap_setTimeout(_LdapSession *session, int timeout_sec)
+{
+    if (!session)
+        return;
+    session->operation_timeout_sec = qMax(1, timeout_sec);
+    if (!session->handle)
+        return;
+    const timeval limit = seconds(session->operation_timeout_sec);
+    ldap_set_option(session->handle, LDAP_OPT_NETWORK_TIMEOUT, &limit);
+    ldap_set_option(session->handle, LDAP_OPT_TIMEOUT, &limit);
+}
+
 int _ldap_unbind(_LdapSession *session)
 {
     if (!session || !session->handle)
@@ -560,6 +572,28 @@ int _ldap_search(_LdapSession *session, const QList<LdapHandler::Search> &search
             return rc;
     }
     return LDAP_SUCCESS;
+}
+
+int _ldap_searchOne(_LdapSession *session, const LdapHandler::Search &search, QList<LdapHandler::Entry> &out,
+    _LdapPollCallback poll, bool *stop)
+{
+    bool ignored = false;
+    if (!stop)
+        stop = &ignored;
+    *stop = false;
+    if (!session || !session->handle || !session->bound) {
+        qWarning() << "_ldap_search handle is not bound yet";
+        return -1;
+    }
+    if (session->abort) {
+        qWarning() << "_ldap_search handle is set to abort";
+        return LdapUserCancelled;
+    }
+    if (!search.error.isEmpty()) {
+        qWarning().noquote() << "_ldap_search refused:" << search.error;
+        return LdapParamError;
+    }
+    return runSearch(session, search, out, poll, stop);
 }
 
 } // namespace __LdapHandler

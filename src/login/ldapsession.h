@@ -69,6 +69,10 @@ int _ldap_bind(_LdapSession *session, const QString &user_name, const QString &p
 // A server that cannot be reached gives 91.
 int _ldap_connect(_LdapSession *session, int timeout_sec);
 
+// Bounds the bind, StartTLS and connect of the session by timeout_sec from now on; searches are
+// bounded by their caller through the poll callback.
+void _ldap_setTimeout(_LdapSession *session, int timeout_sec);
+
 // Closes the handle: 0 on success, 1 on failure.
 int _ldap_unbind(_LdapSession *session);
 
@@ -77,6 +81,12 @@ int _ldap_unbind(_LdapSession *session);
 // by then abandons the search. Returns 0 or the code of the first failure.
 int _ldap_search(_LdapSession *session, const QList<LdapHandler::Search> &searches,
     QList<LdapHandler::Entry> &out, _LdapPollCallback poll);
+
+// Runs one search as it stands on a bound session and appends the entries found to out. An empty
+// base is searched too: it addresses the server's root entry. *stop is set when an answer carried
+// no readable entry. Returns 0 or the code of the failure.
+int _ldap_searchOne(_LdapSession *session, const LdapHandler::Search &search, QList<LdapHandler::Entry> &out,
+    _LdapPollCallback poll, bool *stop);
 
 // The library's text for a code of this layer.
 QString _ldap_err2string(int code);

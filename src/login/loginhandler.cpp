@@ -1,6 +1,8 @@
 #include "login/loginhandler.h"
 
+#include "login/backendloginhandler.h"
 #include "login/dbloginhandler.h"
+#include "login/ldaploginhandler.h"
 
 #include "core/messages.h"
 
@@ -14,8 +16,17 @@ LoginHandler *databaseHandler()
     return DBLoginHandler::getInstance();
 }
 
-// A type whose row is empty has no handler in this build.
-LoginHandler::Accessor accessors[LoginHandler::e_typeCount] = {&databaseHandler, nullptr, nullptr};
+LoginHandler *directoryHandler()
+{
+    return SimpleLdapLoginHandler::getInstance();
+}
+
+LoginHandler *backendHandler()
+{
+    return BackendLoginHandler::getInstance();
+}
+
+LoginHandler::Accessor accessors[LoginHandler::e_typeCount] = {&databaseHandler, &directoryHandler, &backendHandler};
 
 } // namespace
 
@@ -58,4 +69,9 @@ QString loginFailureMessage(int code)
     default:
         return Messages::getInstance()->get(4);
     }
+}
+
+QString lockedAccountMessage()
+{
+    return QCoreApplication::translate("login", "The account is locked");
 }

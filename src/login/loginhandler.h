@@ -141,6 +141,9 @@ LoginHandler *defaultLoginHandler();
 // The text a failed login step shows: why it failed. Empty for success.
 QString loginFailureMessage(int code);
 
+// The text a login shows when the directory refuses a locked account.
+QString lockedAccountMessage();
+
 // True when text is exactly 32 upper-case hexadecimal digits, the form in which directory object
 // GUIDs are written.
 bool isObjectGuidText(const QString &text);

@@ -1,4 +1,5 @@
 #include "storage/support/backendfixture.h"
+#include "login/support/logincalls.h"
 
 #include "core/messages.h"
 #include "core/mysetting.h"
@@ -25,34 +26,6 @@ const QString defaultCredential = QStringLiteral("dflt-Credential-42");
 
 const QString guidA = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
 const QString guidB = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
-
-// Every result one caller was handed.
-struct Calls
-{
-    struct Call
-    {
-        int code;
-        QString message;
-        bool hasValues;
-        QStringList values;
-    };
-
-    QList<Call> list;
-
-    LoginHandler::Callback callback() { return {&Calls::record, this}; }
-    const Call &last() const { return list.last(); }
-
-    static void record(void *context, const LoginHandler::Result &result)
-    {
-        static_cast<Calls *>(context)->list.append(
-            {result.code, result.message, result.values != nullptr, result.values ? *result.values : QStringList()});
-    }
-};
-
-QString wrongPasswordText()
-{
-    return QCoreApplication::translate("login", "The user name or the password is wrong");
-}
 
 QUrl urlOf(quint16 port)
 {

@@ -1,4 +1,6 @@
+#include "login/backendloginhandler.h"
 #include "login/dbloginhandler.h"
+#include "login/ldaploginhandler.h"
 #include "login/loginhandler.h"
 
 #include <QTest>
@@ -61,20 +63,25 @@ void tst_LoginHandler::objectGuidText()
 void tst_LoginHandler::byType_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("database");
-    QTest::newRow("0 is the database handler") << 0 << true;
-    QTest::newRow("-1 has none") << -1 << false;
-    QTest::newRow("3 has none") << 3 << false;
+    QTest::addColumn<void *>("expected");
+    QTest::newRow("0 is the database handler") << 0 << static_cast<void *>(DBLoginHandler::getInstance());
+    QTest::newRow("1 is the directory handler that reads the entry")
+        << 1 << static_cast<void *>(SimpleLdapLoginHandler::getInstance());
+    QTest::newRow("2 is the backend handler") << 2 << static_cast<void *>(BackendLoginHandler::getInstance());
+    QTest::newRow("-1 has none") << -1 << static_cast<void *>(nullptr);
+    QTest::newRow("3 has none") << 3 << static_cast<void *>(nullptr);
 }
 
 void tst_LoginHandler::byType()
 {
     QFETCH(int, type);
-    QFETCH(bool, database);
+    QFETCH(void *, expected);
     LoginHandler *handler = LoginHandler::byType(type);
-    QCOMPARE(handler, database ? static_cast<LoginHandler *>(DBLoginHandler::getInstance()) : nullptr);
+    QCOMPARE(static_cast<void *>(handler), expected);
     // The same object every time.
     QCOMPARE(LoginHandler::byType(type), handler);
+    if (type == LoginHandler::e_backend)
+        QCOMPARE(defaultLoginHandler(), handler);
 }
 
 void tst_LoginHandler::aReplacedAccessorServesTheDefaultHandler()

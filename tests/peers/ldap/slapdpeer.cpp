@@ -21,7 +21,7 @@ constexpr int kToolTimeoutMs = 20000;
 constexpr const char *kSchema = R"(
 attributetype ( 1.3.6.1.3.7031.1.1 NAME 'sAMAccountName'
   EQUALITY caseIgnoreMatch SUBSTR caseIgnoreSubstringsMatch
-  SYNTAX 1.3.6.1.4.1.1466.115.121.1.15 SINGLE-VALUE )
+  SYNTAX 1.3.6.1.4.1.1466.115.121.1.15 )
 attributetype ( 1.3.6.1.3.7031.1.2 NAME 'objectGUID'
   EQUALITY octetStringMatch SYNTAX 1.3.6.1.4.1.1466.115.121.1.40 SINGLE-VALUE )
 attributetype ( 1.3.6.1.3.7031.1.3 NAME 'objectSid'
@@ -52,7 +52,8 @@ QByteArray userEntry(const QString &cn, const QString &sn, const QString &given,
     QByteArray out = "dn: " + dn + "\nobjectClass: user\ncn: " + cn.toUtf8() + "\nsn: " + sn.toUtf8() + "\n";
     if (!given.isEmpty())
         out += "givenName: " + given.toUtf8() + "\n";
-    out += "sAMAccountName: " + account.toUtf8() + "\nuserPrincipalName: " + account.toUtf8()
+    // slapd binds by DN only, so a login that binds with the DN also finds the entry by it.
+    out += "sAMAccountName: " + account.toUtf8() + "\nsAMAccountName: " + dn + "\nuserPrincipalName: " + account.toUtf8()
         + "@zelo.test\ndistinguishedName: " + dn + "\nuserPassword: " + password.toUtf8() + "\n" + extra
         + "\n";
     return out;
@@ -86,7 +87,7 @@ QByteArray directoryLdif()
         johnExtra += "memberOf: " + SlapdPeer::groupDn(group).toUtf8() + "\n";
     out += userEntry(QStringLiteral("Directory Reader"), QStringLiteral("Reader"), {},
         QStringLiteral("reader"), SlapdPeer::readerPassword(),
-        "objectGUID:: " + binary(QStringLiteral("11111111111111111111111111111111")) + "\n");
+        "objectGUID:: " + binary(SlapdPeer::readerGuid()) + "\n");
     out += userEntry(QStringLiteral("John Doe"), QStringLiteral("Doe"), QStringLiteral("John"),
         QStringLiteral("jdoe"), SlapdPeer::johnPassword(), johnExtra);
     out += userEntry(QStringLiteral("Joan Smith"), QStringLiteral("Smith"), QStringLiteral("Joan"),
@@ -98,15 +99,21 @@ QByteArray directoryLdif()
         SlapdPeer::lockedPassword(), "pwdAccountLockedTime: 000001010000Z\n");
     out += userEntry(QStringLiteral("aXb Tester"), QStringLiteral("Tester"), {}, QStringLiteral("axb"),
         QStringLiteral("axb-secret-7"));
+    // Names that are filter syntax when not escaped: "*" would match John Doe as well, ")" would
+    // break the filter.
+    out += userEntry(QStringLiteral("J*Doe"), QStringLiteral("Star"), {}, QStringLiteral("jstar"),
+        SlapdPeer::specialPassword(), "objectGUID:: " + binary(SlapdPeer::starGuid()) + "\n");
+    out += userEntry(QStringLiteral("Paren) Tester"), QStringLiteral("Paren"), {}, QStringLiteral("paren"),
+        SlapdPeer::specialPassword(), "objectGUID:: " + binary(SlapdPeer::parenGuid()) + "\n");
     out += userEntry(QStringLiteral("Filler One"), QStringLiteral("One"), {}, QStringLiteral("filler1"),
         QStringLiteral("filler-secret-7"));
     out += userEntry(QStringLiteral("Filler Two"), QStringLiteral("Two"), {}, QStringLiteral("filler2"),
         QStringLiteral("filler-secret-7"));
     out += groupEntry(QStringLiteral("Sales"), SlapdPeer::salesGuid(),
         { SlapdPeer::johnDn(), SlapdPeer::userDn(QStringLiteral("Joan Smith")) });
-    out += groupEntry(QStringLiteral("Support"), QStringLiteral("5AD1C0DE5AD1C0DE5AD1C0DE5AD1C0DE"),
+    out += groupEntry(QStringLiteral("Support"), SlapdPeer::johnGroupGuids().at(1),
         { SlapdPeer::johnDn() });
-    out += groupEntry(QStringLiteral("Admins"), QStringLiteral("AD00AD00AD00AD00AD00AD00AD00AD00"),
+    out += groupEntry(QStringLiteral("Admins"), SlapdPeer::johnGroupGuids().at(2),
         { SlapdPeer::johnDn() });
     return out;
 }
@@ -128,6 +135,12 @@ bool portFree(const QHostAddress &address, quint16 port)
 QStringList SlapdPeer::johnGroups()
 {
     return { QStringLiteral("Sales"), QStringLiteral("Support"), QStringLiteral("Admins") };
+}
+
+QStringList SlapdPeer::johnGroupGuids()
+{
+    return { salesGuid(), QStringLiteral("5AD1C0DE5AD1C0DE5AD1C0DE5AD1C0DE"),
+        QStringLiteral("AD00AD00AD00AD00AD00AD00AD00AD00") };
 }
 
 SlapdPeer::SlapdPeer() = default;

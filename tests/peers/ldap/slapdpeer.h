@@ -12,7 +12,8 @@ class QProcess;
 // A real OpenLDAP server for the directory tests, started from a configuration made in a
 // temporary folder: an mdb database loaded with slapadd, a small schema that gives user and
 // group entries the Active Directory attributes the searches read (sAMAccountName, binary
-// objectGUID and objectSid, memberOf, distinguishedName, userPrincipalName), a root DSE naming
+// objectGUID and objectSid, memberOf, distinguishedName, userPrincipalName; every user's DN is one
+// of its sAMAccountName values, since slapd binds by DN only), a root DSE naming
 // rootDomainNamingContext, a size limit, the password-policy overlay with one locked account, and
 // TLS with a certificate made at start. It listens on its own 127.0.0.N: a free port in the
 // clear always, 389 (StartTLS) and 636 (ldaps) when the process may bind them.
@@ -62,11 +63,23 @@ public:
     {
         return QStringLiteral("010500000000000515000000A065CF7E784B9B5FE77C8770091C0100");
     }
+    // Entries whose names carry filter syntax, and their password.
+    static QString starDn() { return userDn(QStringLiteral("J*Doe")); }
+    static QString starGuid() { return QStringLiteral("57A557A557A557A557A557A557A557A5"); }
+    static QString parenDn() { return userDn(QStringLiteral("Paren) Tester")); }
+    static QString parenGuid() { return QStringLiteral("29292929292929292929292929292929"); }
+    static QString specialPassword() { return QStringLiteral("special-secret-7"); }
+    // Entries without objectGUID.
+    static QString noGuidDn() { return userDn(QStringLiteral("aXb Tester")); }
+    static QString noGuidPassword() { return QStringLiteral("axb-secret-7"); }
+    static QString readerGuid() { return QStringLiteral("11111111111111111111111111111111"); }
     static QString salesGuid() { return QStringLiteral("0A1B2C3D4E5F60718293A4B5C6D7E8F9"); }
     // John's groups in the order the directory stores them.
     static QStringList johnGroups();
+    // The objectGUIDs of those groups, in the same order.
+    static QStringList johnGroupGuids();
     // Users the directory holds in all (more than the size limit).
-    static constexpr int UserCount = 7;
+    static constexpr int UserCount = 9;
 
 private:
     bool writeFiles(QString *error);

@@ -38,8 +38,6 @@ public:
     void setMinimumColumnWidth(int column, int width) override;
     int minimumColumnWidth(int column) const override;
 
-    QPushButton *cornerButton() const { return _cornerButton; }
-
 Q_SIGNALS:
     void sig_columnDisplayContextChanged();
 

@@ -92,6 +92,11 @@ void InsertRemovePanel::setPolicy(Qt::Orientation orientation, PolicyFlags polic
     }
 }
 
+IrButton *InsertRemovePanel::button(IrButtonType type, Qt::Orientation orientation) const
+{
+    return buttons[(orientation == Qt::Horizontal ? 0 : 2) + (type == IrInsert ? 0 : 1)];
+}
+
 void InsertRemovePanel::refresh()
 {
     placeButtons();

@@ -26,6 +26,7 @@ public:
     void attachTable(QTableView *table);
     void detachTable(QTableView *table);
     void setPolicy(Qt::Orientation orientation, PolicyFlags policy);
+    IrButton *button(IrButtonType type, Qt::Orientation orientation) const;
 
 Q_SIGNALS:
     void operations(IrButtonType type, Qt::Orientation orientation, int index);

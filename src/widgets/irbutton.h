@@ -60,6 +60,9 @@ public:
 
     IrButton(Qt::Orientation orientation, IrButtonType type, PolicyFlags policy, QWidget *parent = nullptr);
 
+    // The logical section the next click acts on; -1 when there is none.
+    int sectionIndex() const { return index; }
+
     virtual AxisMetrics axisMetrics(const QTableView *view, const QAbstractItemModel *model) const;
     // c is the mouse along the axis in content pixels; extents are the visible sections' sizes
     // in their visual order.

@@ -169,6 +169,16 @@ void Device::setInfoRefreshDelegate(InfoRefreshDelegate *delegate)
     _infoRefreshDelegate = delegate;
 }
 
+void Device::detachFromPage()
+{
+    uiEventCallback = {};
+    setInfoRefreshDelegate(nullptr);
+    // The device keeps the listener and the callback for both handlers, so clearing them here
+    // clears them for whichever handler is preferred now or later.
+    setReplyCallback({}, InteractiveCmdHandler::AllCodes, nullptr);
+    setReplyListener(nullptr, InteractiveCmdHandler::AllCodes, nullptr);
+}
+
 QString Device::getInfo(int index) const
 {
     return _info ? _info->value(index) : QString();

@@ -184,6 +184,11 @@ public:
     RoutineCallback aliveEventReceiver() const;
     // Deletes the previous delegate; null allowed.
     void setInfoRefreshDelegate(InfoRefreshDelegate *delegate);
+    // Drops everything a page attached to show the device: its event pair (uiEventCallback), its
+    // info refresh delegate, and the reply callback and reply listener. The manager's own hooks
+    // stay. The device manager page calls it for each device it gives back, so that a page
+    // listener is never called for a device the page let go.
+    void detachFromPage();
 
     // Information. The record stays owned by the device.
     DeviceInfo *info() const { return _info; }

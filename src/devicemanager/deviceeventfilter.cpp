@@ -139,17 +139,29 @@ void _DeviceEventFilter::filter(const QSharedPointer<Event> &event)
     }
 
     if (event->isDisconnect()) {
+        // The down event goes through at once; only the parked request it releases may wait.
         const pDeviceIdVerification verification = verificationOf(device);
         if (verification && verification->isHolding())
             verification->stop();
         else
-            runParked(manager, device);
+            runParkedRequest(device);
         event->accept();
         return;
     }
 
     const QString id = device->getInfo(Info::e_Device_ID);
     if (isUsableDeviceId(id)) {
+        // Only a device with a parked add waits for the load; a listed one goes online at once.
+        // A held event the device cancelled in the meantime (it went down) is not looked at
+        // again: its down event released the request.
+        if (isReal(manager->takePendingResult(device, DeviceManager::e_AddRequest, false))
+            && putOffWhileLoading([this, event] {
+                   if (event->isValid() && !event->handled)
+                       filter(event);
+               })) {
+            event->deferred = true;
+            return;
+        }
         const QPointer<Device> alive = device;
         releaseAdd(manager, _lookup, device, manager->takePendingResult(device, DeviceManager::e_AddRequest, true), id);
         // A requester that deleted the refused device has cancelled the event with it.
@@ -169,6 +181,38 @@ void _DeviceEventFilter::filter(const QSharedPointer<Event> &event)
 QList<Device *> _DeviceEventFilter::devicesWithId(const QString &id) const
 {
     return _lookup.function ? _lookup.function(_lookup.context, id) : QList<Device *>();
+}
+
+bool _DeviceEventFilter::putOffWhileLoading(std::function<void()> release)
+{
+    const DeviceManager *manager = managerOf(_lookup);
+    if (!manager || !manager->isLoadingData())
+        return false;
+    _putOff.append(std::move(release));
+    return true;
+}
+
+void _DeviceEventFilter::runPutOff()
+{
+    const DeviceManager *manager = managerOf(_lookup);
+    if (manager && manager->isLoadingData())
+        return;
+    // A release may delete a device, and with it what another release holds: each checks its own.
+    const QSharedPointer<_DeviceEventFilter> self = sharedFromThis();
+    const QList<std::function<void()>> releases = std::exchange(_putOff, {});
+    for (const std::function<void()> &release : releases)
+        release();
+}
+
+void _DeviceEventFilter::runParkedRequest(Device *device)
+{
+    const QPointer<Device> target = device;
+    const auto release = [this, target] {
+        if (DeviceManager *manager = managerOf(_lookup); manager && target)
+            runParked(manager, target);
+    };
+    if (!putOffWhileLoading(release))
+        release();
 }
 
 _DeviceEventFilter::pDeviceIdVerification _DeviceEventFilter::verificationOf(const Device *device)
@@ -230,6 +274,17 @@ void DeviceIdVerification::answer(const QString &id)
 {
     if (!_held || !_held->isValid() || _held->handled)
         return;
+    // During a load the answer waits with the event it answers; a newer connect drops it.
+    if (const QSharedPointer<_DeviceEventFilter> filter = _filter.toStrongRef()) {
+        const QWeakPointer<DeviceIdVerification> weak = sharedFromThis().toWeakRef();
+        const pEvent answered = _held;
+        if (filter->putOffWhileLoading([weak, answered, id] {
+                const QSharedPointer<DeviceIdVerification> self = weak.toStrongRef();
+                if (self && self->_held == answered)
+                    self->answer(id);
+            }))
+            return;
+    }
     // A completion callback may delete the device, and this object with its record.
     const QSharedPointer<DeviceIdVerification> self = sharedFromThis();
     const QPointer<Device> device = _device;
@@ -270,8 +325,8 @@ void DeviceIdVerification::stop()
         _query->stop(_handle);
     const QSharedPointer<DeviceIdVerification> self = sharedFromThis();
     const QPointer<Device> device = _device;
-    if (DeviceManager *manager = managerOf(_lookup()))
-        runParked(manager, _device);
+    if (const QSharedPointer<_DeviceEventFilter> filter = _filter.toStrongRef(); filter && filter->lookup().context)
+        filter->runParkedRequest(_device);
     if (device)
         _held.reset();
 }

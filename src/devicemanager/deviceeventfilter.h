@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QEnableSharedFromThis>
+#include <QList>
 #include <QMetaType>
 #include <QSharedPointer>
+
+#include <functional>
 
 #include "device/deviceeventfilter.h"
 #include "device/routines/interactivecmdroutinehandle.h"
@@ -33,8 +36,10 @@ public:
 // when it comes up goes online at once, and its parked add runs or is refused with code 11 when
 // a listed device bears the ID. A device that comes up with an empty or placeholder ID stays
 // offline until its one-off ID query answers (see DeviceIdVerification). A device that goes down
-// gets its parked add or change run with the ID it has. The manager detaches the filter when it
-// goes, so devices that outlive the manager ask nobody. GUI thread only.
+// gets its parked add or change run with the ID it has. While the manager loads (its loading
+// guard is up), every such release waits and runs once the load is over, so that no decision is
+// taken against half-cleared lists; the device stays offline meanwhile. The manager detaches the
+// filter when it goes, so devices that outlive the manager ask nobody. GUI thread only.
 class _DeviceEventFilter final : public Device::DeviceEventFilter, public QEnableSharedFromThis<_DeviceEventFilter>
 {
 public:
@@ -55,9 +60,19 @@ public:
     // The device's verification, or null when it never needed one.
     static pDeviceIdVerification verificationOf(const Device *device);
 
+    // While the manager loads, keeps release for runPutOff and answers true; else false, and the
+    // caller releases at once.
+    bool putOffWhileLoading(std::function<void()> release);
+    bool hasPutOff() const { return !_putOff.isEmpty(); }
+    // The releases kept during a load, in the order they came; nothing while a load runs again.
+    void runPutOff();
+    // Runs the device's parked add, else its parked change, now or after the load.
+    void runParkedRequest(Device *device);
+
 private:
     DeviceManager::DeviceLookup _lookup;
     DeviceIdQuery *_idQuery = nullptr;
+    QList<std::function<void()>> _putOff;
 };
 
 Q_DECLARE_METATYPE(_DeviceEventFilter::pDeviceIdVerification)

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QMetaType>
+#include <QTimer>
 
 #include <utility>
 
@@ -841,9 +842,19 @@ void DeviceManager::endLoadData(int result)
 
 void DeviceManager::_resumePutOffWork()
 {
-    // Requests first, then their save, then a reload asked for meanwhile; each runs once.
+    // Requests first, then the event filter's releases, then their save, then a reload asked for
+    // meanwhile; each runs once, on a later pass of the event loop.
     if (std::exchange(_d->defferPutOff, false))
         startDefferTimer(0);
+    const QSharedPointer<_DeviceEventFilter> filter = _d->eventFilter.dynamicCast<_DeviceEventFilter>();
+    if (filter && filter->hasPutOff()) {
+        const QWeakPointer<_DeviceEventFilter> weak = filter;
+        // The private part as context: the call is dropped with the manager.
+        QTimer::singleShot(0, _d, [weak] {
+            if (const QSharedPointer<_DeviceEventFilter> pending = weak.toStrongRef())
+                pending->runPutOff();
+        });
+    }
     if (std::exchange(_d->savePutOff, false))
         startSaveTimer(0);
     if (std::exchange(_d->loadPutOff, false))

@@ -28,8 +28,9 @@ int deviceConnectStatus(const Device *device);
 // filter, duplicate records, monitoring), answers lookups, and works off the add, remove and
 // change requests on a later pass of the event loop. Loading and saving run from its one-shot
 // timers; the database layers below it supply the work through the virtual operations. While a
-// load or an import runs (beginLoadData to endLoadData) the timers put their work off and run it
-// once afterwards, so nothing saves or reloads half-cleared lists. Devices and groups leave the
+// load or an import runs (beginLoadData to endLoadData) the timers, and the event filter's release
+// of requests parked on devices, put their work off and run it once afterwards, so nothing saves,
+// reloads, adds or refuses against half-cleared lists. Devices and groups leave the
 // lists only through the remove paths, which delete them; the destructor deletes none. Not a
 // QObject: its private part carries the slots. GUI thread only.
 class DeviceManager : public DeviceManagerBase

@@ -75,6 +75,52 @@ private Q_SLOTS:
         QCOMPARE(info->deviceType(), 1);
     }
 
+    // The check-alive routine asks for the advanced ID and the one-off ID query for the plain one,
+    // so both replies reach the same cache, in either order.
+    void plainIdReplyKeepsWhatAnAdvancedOneTaught_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<bool>("resetBetween"); // the device went down in between
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("flags");
+
+        const QByteArray advancedAbc = LegacyDeviceFixture::datagram(64, 1, 'E', "ABC");
+        QTest::newRow("a plain reply of the same ID keeps the flags and the ID text")
+            << advancedAbc << false << LegacyDeviceFixture::datagram(64, 0, 0, "ABC") << "ABC,E" << int('E');
+        QTest::newRow("a plain reply of another ID replaces both")
+            << advancedAbc << false << LegacyDeviceFixture::datagram(64, 0, 0, "XYZ") << "XYZ" << 0;
+        QTest::newRow("a plain reply of a shorter ID is another ID")
+            << advancedAbc << false << LegacyDeviceFixture::datagram(64, 0, 0, "AB") << "AB" << 0;
+        QTest::newRow("a later advanced reply with other flags replaces them")
+            << advancedAbc << false << LegacyDeviceFixture::datagram(64, 1, 'F', "ABC") << "ABC,F" << int('F');
+        QTest::newRow("after the device went down a plain reply starts afresh")
+            << advancedAbc << true << LegacyDeviceFixture::datagram(64, 0, 0, "ABC") << "ABC" << 0;
+        QTest::newRow("an advanced reply after a plain one brings the flags")
+            << LegacyDeviceFixture::datagram(64, 0, 0, "ABC") << false << advancedAbc << "ABC,E" << int('E');
+    }
+
+    void plainIdReplyKeepsWhatAnAdvancedOneTaught()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(bool, resetBetween);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, id);
+        QFETCH(int, flags);
+
+        QSignalSpy identities(_device->channel(), &Communication::s_DeviceID);
+        _device->sendToChannel(first);
+        QTRY_COMPARE_WITH_TIMEOUT(identities.size(), 1, LegacyDeviceFixture::Timeout);
+        if (resetBetween)
+            _device->comm->resetDeviceCtlInfoCache();
+        _device->sendToChannel(second);
+        QTRY_COMPARE_WITH_TIMEOUT(identities.size(), 2, LegacyDeviceFixture::Timeout);
+
+        const auto info = _device->comm->deviceCtlInfoCache();
+        QCOMPARE(info->deviceId(), id);
+        QCOMPARE(info->ctlFlags(), flags);
+    }
+
     void featureListOverridesFirmwareWhereItSpeaks_data()
     {
         QTest::addColumn<QByteArray>("features"); // empty: no provider

@@ -90,6 +90,52 @@ public:
     QStringList *log;
 };
 
+// What a page attaches to a device to show it: its event pair, an info delegate and a reply
+// listener that say when they are deleted, and a reply callback.
+struct PageHooks
+{
+    class Refresh final : public Device::InfoRefreshDelegate
+    {
+    public:
+        explicit Refresh(PageHooks *p) : page(p) {}
+        ~Refresh() override { ++page->deleted; }
+        void refreshed(const QString &, int index) override { page->heard.append(QStringLiteral("refresh:%1").arg(index)); }
+        PageHooks *page;
+    };
+    class Listener final : public InteractiveCmdHandler::ReplyListener
+    {
+    public:
+        explicit Listener(PageHooks *p) : page(p) {}
+        ~Listener() override { ++page->deleted; }
+        void onReport(const QString &, bool, int, int cmd, int, const QByteArray *) override
+        {
+            page->heard.append(QStringLiteral("listener:%1").arg(cmd));
+        }
+        PageHooks *page;
+    };
+
+    static void event(void *context, Device *, int kind, int)
+    {
+        static_cast<PageHooks *>(context)->heard.append(QStringLiteral("event:%1").arg(kind));
+    }
+    static void reply(void *context, const QString &, bool, int, int cmd, int, const QByteArray *)
+    {
+        static_cast<PageHooks *>(context)->heard.append(QStringLiteral("callback:%1").arg(cmd));
+    }
+
+    void attach(Device *device)
+    {
+        device->uiEventCallback = {&PageHooks::event, this};
+        device->setInfoRefreshDelegate(new Refresh(this));
+        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+        handler->setReplyListener(new Listener(this), -1, nullptr);
+        handler->setReplyCallback({&PageHooks::reply, this}, -1, nullptr);
+    }
+
+    QStringList heard;
+    int deleted = 0;
+};
+
 } // namespace
 
 // The device object over routine events as the routines deliver them, and over its command
@@ -115,6 +161,7 @@ private Q_SLOTS:
     void construction_placeholderAndEmptyAddress();
     void verification_waitsUntilTypeAndVersionArrive();
     void down_clearsWhatTheDeviceReported();
+    void pageDetach_leavesOnlyTheManagersHooks();
     void idleStates_data();
     void idleStates();
     void unboundedWaitCounters_data();
@@ -215,6 +262,37 @@ void tst_Device::verification_waitsUntilTypeAndVersionArrive()
     // Another report of the same values is no second verification.
     verified(device, LegacyModel, QStringLiteral("2.0.0"));
     QCOMPARE(verifiedSpy.count(), 1);
+}
+
+void tst_Device::pageDetach_leavesOnlyTheManagersHooks()
+{
+    constexpr int Refused = 4; // a report status the device passes on without reading it
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.74"}, {Info::e_Device_ID, "ID74"}}), false);
+    PageHooks page;
+    page.attach(device);
+    alive(device, AliveStateEvent::Up);
+    QVERIFY(device->setInfo(Info::e_Device_Description, QStringLiteral("shown")));
+    device->_wrapCallback(QStringLiteral("No permission."), true, Refused, 58, 1, nullptr);
+    for (const char *hook : {"event:0", "refresh:15", "callback:58", "listener:58"})
+        QVERIFY2(page.heard.contains(QLatin1String(hook)), qPrintable(page.heard.join(u' ')));
+
+    device->detachFromPage();
+    QCOMPARE(page.deleted, 2);
+    page.heard.clear();
+    manager.notifications.clear();
+
+    // Going down, a changed entry and a report reach the page no more; the manager still hears.
+    alive(device, AliveStateEvent::Down);
+    QVERIFY(device->setInfo(Info::e_Device_Description, QStringLiteral("gone")));
+    device->_wrapCallback(QStringLiteral("No permission."), true, Refused, 58, 1, nullptr);
+    QVERIFY2(page.heard.isEmpty(), qPrintable(page.heard.join(u' ')));
+    QVERIFY(manager.notifications.contains(QString::number(Device::Disconnected)));
+    QCOMPARE(device->getInfo(Info::e_Device_Description), QStringLiteral("gone"));
+
+    // A second detach, or one of a device no page showed, changes nothing.
+    device->detachFromPage();
+    QCOMPARE(page.deleted, 2);
 }
 
 void tst_Device::down_clearsWhatTheDeviceReported()

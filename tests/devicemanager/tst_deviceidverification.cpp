@@ -1,10 +1,15 @@
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "device/routines/interactivecmdroutineevent.h"
+#include "device/support/socketthreadsettle.h"
 #include "devicemanager/deviceeventfilter.h"
 #include "devicemanager/duphandler.h"
 #include "devicemanager/internalresult.h"
+#include "peers/device/simulateddevice.h"
+#include "peers/device/simulatedlegacyprotocol.h"
 #include "support/scripteddevicemanager.h"
 
 namespace {
@@ -13,6 +18,8 @@ using Info = Device::DeviceInfo;
 using pResult = DeviceManager::pResult;
 
 constexpr int Timeout = 5000;
+// A real device's check-alive round and ID query.
+constexpr int WireTimeout = 15000;
 
 void spin(int msecs = 30)
 {
@@ -86,6 +93,15 @@ void recordCode(void *context, DeviceManager::Result *result)
     static_cast<QList<int> *>(context)->append(result->code);
 }
 
+// The requester of the device manager page: a device refused with 11 goes on a later pass of
+// the event loop, since the refusal comes from inside the device's own event handling.
+void recordAndLetTheRefusedGo(void *context, DeviceManager::Result *result)
+{
+    recordCode(context, result);
+    if (result->code == DeviceManager::e_DeviceIdExists && result->device())
+        result->device()->deleteLater();
+}
+
 struct Bench
 {
     Bench()
@@ -131,11 +147,19 @@ class tst_DeviceIdVerification : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Devices made against the simulated device leave their sockets' ends queued.
+    void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
     void parkedAddIsReleased_data();
     void parkedAddIsReleased();
     void goingDownDuringTheQueryAddsWithTheIdItHas();
     void refusedDuplicateLeavesNoDanglingLists_data();
     void refusedDuplicateLeavesNoDanglingLists();
+    void refusedDeviceGoesOnALaterPass_data();
+    void refusedDeviceGoesOnALaterPass();
+    void releasesWaitForTheLoad_data();
+    void releasesWaitForTheLoad();
+    void recordWithoutIdWaitsForTheDevicesAnswer_data();
+    void recordWithoutIdWaitsForTheDevicesAnswer();
 };
 
 void tst_DeviceIdVerification::parkedAddIsReleased_data()
@@ -254,6 +278,175 @@ void tst_DeviceIdVerification::refusedDuplicateLeavesNoDanglingLists()
     } else {
         delete refused;
         QVERIFY(_DupHandler::reverseDuplicateListOf(bench.listed)->isEmpty());
+    }
+}
+
+void tst_DeviceIdVerification::refusedDeviceGoesOnALaterPass_data()
+{
+    QTest::addColumn<QString>("idAtConnect");
+    QTest::addColumn<QString>("answered"); // empty: no query
+    QTest::addColumn<bool>("managerRefuses");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("the manager refuses a device whose ID was known") << "ZB-NEW" << QString() << true << 7;
+    QTest::newRow("the manager refuses a device after its ID answer") << "D0002" << "ZB-NEW" << true << 7;
+    QTest::newRow("the requester lets a device with a known listed ID go") << "ZB-LISTED" << QString() << false << 11;
+    QTest::newRow("the requester lets a device answering a listed ID go") << "D0003" << "ZB-LISTED" << false << 11;
+}
+
+void tst_DeviceIdVerification::refusedDeviceGoesOnALaterPass()
+{
+    QFETCH(QString, idAtConnect);
+    QFETCH(QString, answered);
+    QFETCH(bool, managerRefuses);
+    QFETCH(int, code);
+
+    Bench bench;
+    bench.manager.refuseAdds = managerRefuses;
+    const QPointer<Device> device = bench.manager.makeDevice(QStringLiteral("127.0.6.5"), idAtConnect);
+    bench.parkAdd(device)->completion = {&recordAndLetTheRefusedGo, &bench.codes};
+    const auto connect = bench.send(device, false);
+    if (!answered.isEmpty())
+        QVERIFY(bench.query.play(answered));
+
+    // The refusal ran inside the device's event handling, which still reaches a live device.
+    QCOMPARE(bench.codes, QList<int>{code});
+    QVERIFY(device);
+    QCOMPARE(connect->accepted, 1);
+    QVERIFY(!bench.manager.deviceList().contains(device));
+    QTRY_VERIFY_WITH_TIMEOUT(!device, Timeout);
+    QVERIFY(_DupHandler::reverseDuplicateListOf(bench.listed)->isEmpty());
+    QCOMPARE(bench.manager.deviceList(), QList<Device *>{bench.listed});
+}
+
+void tst_DeviceIdVerification::releasesWaitForTheLoad_data()
+{
+    QTest::addColumn<QString>("idAtConnect");
+    QTest::addColumn<QString>("answered");  // empty: no query
+    QTest::addColumn<bool>("goesDown");     // during the load
+    QTest::addColumn<QString>("loadBrings"); // an ID the load lists, or empty
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("finalId");
+
+    QTest::newRow("a known new ID is added after the load") << "ZB-NEW" << QString() << false << QString() << 0 << "ZB-NEW";
+    QTest::newRow("an ID answered during the load is taken after it")
+        << "D0004" << "ZB-NEW" << false << QString() << 0 << "ZB-NEW";
+    QTest::newRow("a known ID that the load brings back is refused")
+        << "ZB-LOADED" << QString() << false << "ZB-LOADED" << 11 << "ZB-LOADED";
+    QTest::newRow("an answered ID that the load brings back is refused")
+        << "D0005" << "ZB-LOADED" << false << "ZB-LOADED" << 11 << "ZB-LOADED";
+    QTest::newRow("a device going down during the load is added after it with the ID it has")
+        << "D0006" << QString() << true << QString() << 0 << "D0006";
+}
+
+void tst_DeviceIdVerification::releasesWaitForTheLoad()
+{
+    QFETCH(QString, idAtConnect);
+    QFETCH(QString, answered);
+    QFETCH(bool, goesDown);
+    QFETCH(QString, loadBrings);
+    QFETCH(int, code);
+    QFETCH(QString, finalId);
+
+    Bench bench;
+    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.6.7"), idAtConnect);
+    bench.parkAdd(device);
+    bench.manager.beginLoadData(1);
+    const auto connect = bench.send(device, false);
+    if (!answered.isEmpty())
+        QVERIFY(bench.query.play(answered));
+    if (goesDown) {
+        connect->cancelled = true;
+        QCOMPARE(bench.send(device, true)->accepted, 1);
+    }
+    if (!loadBrings.isEmpty())
+        bench.manager.listDevice(QStringLiteral("127.0.6.8"), loadBrings);
+    // A listed device has nothing to release and goes online at once.
+    QCOMPARE(bench.send(bench.listed, false)->accepted, 1);
+
+    spin();
+    QCOMPARE(connect->accepted, 0);
+    QVERIFY(bench.codes.isEmpty());
+    QVERIFY(!bench.manager.deviceList().contains(device));
+    QCOMPARE(device->getInfo(Info::e_Device_ID), idAtConnect);
+
+    bench.manager.endLoadData(0);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.codes, QList<int>{code}, Timeout);
+    QCOMPARE(connect->accepted, goesDown ? 0 : 1);
+    QCOMPARE(device->getInfo(Info::e_Device_ID), finalId);
+    QCOMPARE(bench.manager.deviceList().contains(device), code == 0);
+    // A later answer of the same query changes nothing.
+    if (!answered.isEmpty()) {
+        bench.query.play(QStringLiteral("ZB-OTHER"));
+        QCOMPARE(bench.codes.size(), 1);
+    }
+}
+
+void tst_DeviceIdVerification::recordWithoutIdWaitsForTheDevicesAnswer_data()
+{
+    QTest::addColumn<bool>("idListed");
+    QTest::newRow("a new ID brings the device online under it") << false;
+    QTest::newRow("a listed ID gets the device refused and let go") << true;
+}
+
+void tst_DeviceIdVerification::recordWithoutIdWaitsForTheDevicesAnswer()
+{
+    QFETCH(bool, idListed);
+
+    const QString id = QStringLiteral("ZB-WIRE-1");
+    SimulatedDevice peer;
+    QVERIFY(peer.start());
+    // No enciphered channel: this device has no session key.
+    peer.state().deviceIdFlag = 'D';
+    peer.state().deviceId = id;
+    // The plain ID query, which only the event filter sends, waits for the test; the check-alive
+    // round asks for the advanced form and is answered.
+    constexpr int PlainIdQuery = 64 * 256 + 0;
+    peer.state().unansweredRequests.insert(PlainIdQuery);
+    QByteArray idRequest;
+    QHostAddress from;
+    quint16 fromPort = 0;
+    connect(&peer, &SimulatedDevice::datagramReceived, this,
+            [&](const QByteArray &datagram, bool, const QString &, const QHostAddress &host, quint16 port) {
+                if (datagram.size() >= 4 && quint8(datagram.at(1)) * 256 + quint8(datagram.at(2)) == PlainIdQuery) {
+                    idRequest = datagram;
+                    from = host;
+                    fromPort = port;
+                }
+            });
+
+    ScriptedDeviceManager manager;
+    Device *listed = idListed ? manager.listDevice(QStringLiteral("127.0.6.9"), id) : nullptr;
+    const QPointer<Device> device = manager.makeDevice(peer.address().toString(), QString());
+    QSignalSpy online(device.data(), &Device::g_connected);
+    QList<int> codes;
+    const pResult request = manager.requestAddDevice(device);
+    QVERIFY(request);
+    request->completion = {&recordAndLetTheRefusedGo, &codes};
+
+    // The device answered its check-alive round and is held offline while its ID query waits.
+    QTRY_VERIFY_WITH_TIMEOUT(!idRequest.isEmpty(), WireTimeout);
+    QVERIFY(!device->isOnline());
+    QCOMPARE(online.count(), 0);
+    QVERIFY(codes.isEmpty());
+    QVERIFY(!manager.deviceList().contains(device));
+    // An empty ID reads as a placeholder.
+    QVERIFY(device->getInfo(Info::e_Device_ID).startsWith(QLatin1Char('D')));
+
+    peer.state().unansweredRequests.clear();
+    peer.sendDatagram(SimulatedLegacyProtocol::answer(peer.state(), idRequest).reply, from, fromPort);
+
+    if (!idListed) {
+        QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), WireTimeout);
+        QCOMPARE(codes, QList<int>{0});
+        QCOMPARE(device->getInfo(Info::e_Device_ID), id);
+        QVERIFY(manager.deviceList().contains(device));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.callsOf(QStringLiteral("save:")).contains(QStringLiteral("save:1")), Timeout);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(codes, QList<int>{11}, WireTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!device, Timeout);
+        QCOMPARE(manager.deviceList(), QList<Device *>{listed});
+        QVERIFY(_DupHandler::reverseDuplicateListOf(listed)->isEmpty());
     }
 }
 

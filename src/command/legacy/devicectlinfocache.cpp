@@ -47,6 +47,13 @@ void _DeviceCtlInfoCache::slot_onDeviceID(QString id, char ctlFlags)
     const auto current = record.load();
     if (current->id == id && current->ctl_flags == int(ctlFlags))
         return;
+    // A plain reply carries neither the flags nor their ",<flag>" suffix. When it names the same
+    // device that an advanced reply described, it teaches nothing new and must not wipe the
+    // control flags that the data channel's crypto decision reads; a reply naming another ID
+    // replaces the record. The record is emptied when the device goes down, so flags a device
+    // really dropped are learnt afresh at its next connect.
+    if (ctlFlags == 0 && current->ctl_flags != 0 && !id.isEmpty() && current->id.section(u',', 0, 0) == id)
+        return;
     swapIn(DeviceCtlInfo{id, current->ver, current->type, int(ctlFlags)}, true);
 }
 

@@ -41,6 +41,8 @@ public:
 
     bool mayWrite() override { return writable; }
     bool isSyncRequired() override { return syncRequired; }
+    // Refuses while refuseAdds is set, as a database layer that cannot take the device would.
+    bool addDevice(Device *device) override { return !refuseAdds && DeviceManager::addDevice(device); }
     bool processSaveData(bool immediate) override;
     bool processLoadData() override;
     bool shouldNotifyDevicesReloaded() override;
@@ -71,6 +73,7 @@ public:
 
     bool writable = true;
     bool syncRequired = false;
+    bool refuseAdds = false;
     // What a load does between its log entry and its return.
     std::function<void()> loadWork;
     // Called from onDeviceIdChanged, to look at the records the change left.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,8 @@ struct SimulatedDeviceState
     bool moderatorCredential = true;
     bool slideshowRunning = false;
     QString slideshowProgress = QStringLiteral("Downloading [1/3] : a.jpg\n40%");
+    // Requests (option * 256 + sub-operation byte) the device leaves unanswered, as if lost.
+    QSet<int> unansweredRequests;
     // Byte settings by option * 256 + query sub-operation, holding the argument byte as sets
     // send it (flags 0 on, 1 off); a key not here reads as the protocol's default.
     QHash<int, int> byteSettings;

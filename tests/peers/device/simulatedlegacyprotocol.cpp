@@ -439,6 +439,8 @@ Answer answer(SimulatedDeviceState &state, const QByteArray &bytes)
     if (bytes.size() < 4 || quint8(bytes.at(0)) != bytes.size())
         return {};
     const Request r {quint8(bytes.at(1)), qint8(bytes.at(2)), qint8(bytes.at(3)), bytes.mid(4)};
+    if (state.unansweredRequests.contains(r.option * 256 + quint8(bytes.at(2))))
+        return {};
     for (const ByteSetting &setting : ByteSettings) {
         if (setting.option != r.option)
             continue;

@@ -26,13 +26,18 @@ struct HttpsPeer::Connection
     bool answered = false;
 };
 
-QByteArray HttpsPeer::Request::header(const QByteArray &name) const
+QByteArray HttpsPeer::headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
 {
     for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }
     return {};
+}
+
+QByteArray HttpsPeer::Request::header(const QByteArray &name) const
+{
+    return headerValue(headers, name);
 }
 
 int HttpsPeer::Request::headerCount(const QByteArray &name) const

@@ -57,6 +57,10 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
     };
 
+    // The value of the first header called name (any letter case) in a list as a request holds
+    // it; empty when absent.
+    static QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name);
+
     explicit HttpsPeer(const QHostAddress &address = QHostAddress::LocalHost, bool tls = true,
                        QObject *parent = nullptr);
     ~HttpsPeer() override;

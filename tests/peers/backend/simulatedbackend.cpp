@@ -149,11 +149,7 @@ QMap<QByteArray, QByteArray> decodedPairs(const QByteArray &text)
 
 QByteArray SimulatedBackend::Request::header(const QByteArray &name) const
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return HttpsPeer::headerValue(headers, name);
 }
 
 SimulatedBackend::SimulatedBackend(const QHostAddress &address, QObject *parent)

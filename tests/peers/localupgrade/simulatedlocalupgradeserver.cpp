@@ -74,11 +74,7 @@ QByteArray readFile(const QString &path)
 
 QByteArray SimulatedLocalUpgradeServer::Request::header(const QByteArray &name) const
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return HttpsPeer::headerValue(headers, name);
 }
 
 bool SimulatedLocalUpgradeServer::Request::hasParameter(const QString &name) const

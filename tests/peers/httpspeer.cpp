@@ -26,13 +26,18 @@ struct HttpsPeer::Connection
     bool answered = false;
 };
 
-QByteArray HttpsPeer::Request::header(const QByteArray &name) const
+QByteArray HttpsPeer::headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
 {
     for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }
     return {};
+}
+
+QByteArray HttpsPeer::Request::header(const QByteArray &name) const
+{
+    return headerValue(headers, name);
 }
 
 int HttpsPeer::Request::headerCount(const QByteArray &name) const
@@ -52,17 +57,27 @@ HttpsPeer::HttpsPeer(const QHostAddress &address, bool tls, QObject *parent)
 
 HttpsPeer::~HttpsPeer() = default;
 
+void HttpsPeer::setIdentity(const QSslCertificate &certificate, const QSslKey &key)
+{
+    _certificate = certificate;
+    _key = key;
+}
+
 bool HttpsPeer::listen(quint16 port)
 {
     if (_tls) {
-        const TestCertificate certificate = TestCertificate::generate({_address});
-        if (certificate.isNull())
-            return false;
-        _certificatePem = certificate.certificatePem;
+        if (_certificate.isNull() || _key.isNull()) {
+            const TestCertificate made = TestCertificate::generate({_address});
+            if (made.isNull())
+                return false;
+            _certificate = made.certificate;
+            _key = made.key;
+        }
+        _certificatePem = _certificate.toPem();
         auto server = std::make_unique<QSslServer>();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(certificate.certificate);
-        configuration.setPrivateKey(certificate.key);
+        configuration.setLocalCertificate(_certificate);
+        configuration.setPrivateKey(_key);
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         server->setSslConfiguration(configuration);
         // A client that gives up during the handshake must not leave it hanging.
@@ -194,6 +209,10 @@ void HttpsPeer::respond(Connection *connection)
     const Reply reply = _handler ? _handler(connection->request) : replyFor(connection->request.target);
     if (reply.behaviour == Reply::e_Stall)
         return;
+    if (reply.behaviour == Reply::e_CloseEarly) {
+        connection->socket->abort();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 
 #include <functional>
 #include <memory>
@@ -14,8 +16,8 @@
 class QTcpServer;
 class QTcpSocket;
 
-// An HTTP/1.1 server on a loopback address, over TLS with a certificate made at start-up (or in
-// the clear), that stands for a device's REST API or one of our servers. It records each request
+// An HTTP/1.1 server on a loopback address, over TLS with a certificate made at start-up or one it
+// is given (or in the clear), that stands for a device's REST API or one of our servers. It records each request
 // (line, headers in order, body) and answers with a scripted reply per path: a status with a body
 // sent whole, in delayed pieces or chunked, or no answer at all (a stall), or a close right after
 // the request head. It lives in the thread that creates it.
@@ -42,7 +44,8 @@ public:
         enum Behaviour {
             e_Answer,
             e_Stall,      // read the request, never answer
-            e_CloseEarly, // close as soon as the request head has arrived
+            e_CloseEarly, // close as soon as the request head has arrived (from a handler: once
+                          // the whole request has)
             e_StopReading, // stop reading after the request head: a sender's upload stalls
         };
 
@@ -54,12 +57,20 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
     };
 
+    // The value of the first header called name (any letter case) in a list as a request holds
+    // it; empty when absent.
+    static QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name);
+
     explicit HttpsPeer(const QHostAddress &address = QHostAddress::LocalHost, bool tls = true,
                        QObject *parent = nullptr);
     ~HttpsPeer() override;
 
     // How long a client may take over its TLS handshake; set before listen.
     void setHandshakeTimeout(int ms) { _handshakeTimeoutMs = ms; }
+
+    // Serves this pair instead of one made at listen, as a server with an identity of its own
+    // does; set before listen.
+    void setIdentity(const QSslCertificate &certificate, const QSslKey &key);
 
     // port 0 takes a free one.
     bool listen(quint16 port = 0);
@@ -103,6 +114,8 @@ private:
     bool _tls = true;
     std::unique_ptr<QTcpServer> _server;
     QByteArray _certificatePem;
+    QSslCertificate _certificate;
+    QSslKey _key;
     Handler _handler;
     int _handshakeTimeoutMs = 5000;
     Reply _defaultReply;

@@ -1,12 +1,11 @@
 #include "peers/backend/simulatedbackend.h"
 
 #include "peers/httpspeer.h"
+#include "peers/peergzip.h"
 
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
-#include <zlib.h>
 
 namespace {
 
@@ -40,42 +39,6 @@ QString recordKey(const SimulatedBackend::Record &record)
 bool isUnstored(const QString &dn)
 {
     return dn.isEmpty() || dn == QLatin1String("NULL");
-}
-
-QByteArray gzip(const QByteArray &data)
-{
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray out(int(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    out.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
-}
-
-QByteArray gunzip(const QByteArray &data)
-{
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK)
-        return {};
-    QByteArray out;
-    char buffer[16384];
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef *>(buffer);
-        stream.avail_out = sizeof(buffer);
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.append(buffer, int(sizeof(buffer) - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
 }
 
 // A pair text whose pairs are base64-encoded one by one.
@@ -186,11 +149,7 @@ QMap<QByteArray, QByteArray> decodedPairs(const QByteArray &text)
 
 QByteArray SimulatedBackend::Request::header(const QByteArray &name) const
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return HttpsPeer::headerValue(headers, name);
 }
 
 SimulatedBackend::SimulatedBackend(const QHostAddress &address, QObject *parent)
@@ -301,7 +260,7 @@ void SimulatedBackend::_handle(const QByteArray &method, const QByteArray &targe
     request.headers = headers;
     request.body = body;
     if (request.header("Content-Encoding") == "gzip")
-        request.body = gunzip(request.body);
+        request.body = PeerGzip::gunzip(request.body);
 
     QList<Item> items;
     if (readDocument(request.body, items)) {
@@ -315,7 +274,7 @@ void SimulatedBackend::_handle(const QByteArray &method, const QByteArray &targe
     gzipped = reply.status == 200 && !reply.body.isEmpty() && request.header("Accept-Encoding") == "gzip";
     status = reply.status;
     contentType = reply.contentType;
-    replyBody = gzipped ? gzip(reply.body) : reply.body;
+    replyBody = gzipped ? PeerGzip::gzip(reply.body) : reply.body;
     _requests.append(request);
     Q_EMIT requestHandled();
 }

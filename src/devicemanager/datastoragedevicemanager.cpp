@@ -255,6 +255,13 @@ bool DataStorageDeviceManager::removeDevice(Device *device)
             _devicesByDN.remove(dn);
         // The device may outlive its removal for a turn of the event loop.
         device->infoModified = {};
+        // The server may have renamed a group since the device's list named it; a member list
+        // must never keep a device that is about to be deleted. Hubs are the hub level's.
+        const QList<Group *> groups = groupList();
+        for (Group *group : groups) {
+            if (!isHub(group))
+                group->removeMember(device);
+        }
     }
     return true;
 }
@@ -501,7 +508,8 @@ void DataStorageDeviceManager::processChange(const pResult &request)
 
 bool DataStorageDeviceManager::processLoadData()
 {
-    if (!backendInUse())
+    // Without a storage access (the backend attached but not enabled) the file is the database.
+    if (!backendInUse() || !_storage)
         return XmlDeviceManager::processLoadData();
     if (isSyncRequired()) {
         _syncRequired = false;
@@ -644,9 +652,28 @@ void DataStorageDeviceManager::yieldDuringLoad(int, int)
     QCoreApplication::processEvents();
 }
 
-void DataStorageDeviceManager::diffDataCallback(_InternalStorageClient *, int event, int error)
+void DataStorageDeviceManager::diffDataCallback(_InternalStorageClient *client, int event, int error)
 {
     qInfo() << "DataStorageDeviceManager::diffDataCallback event:" << event << "error:" << error;
+    if (event == _InternalStorageClient::e_Changes) {
+        _applyDifferences(client, error);
+        return;
+    }
+    if (event == _InternalStorageClient::e_Count) {
+        if (error == DataStorageErr::e_RemoteAccessFail) {
+            onDatabaseConnectionDown();
+        } else if (error == DataStorageErr::e_AutenticateFail) {
+            onDatabaseSessionExpired();
+        } else if (error == 0 && client) {
+            if (client->diffCount() > 0) {
+                _syncRequired = true;
+                onDatabaseSyncRequired();
+            } else if (client->diffCount() < 0) {
+                onDatabaseSessionExpired();
+            }
+        }
+        return;
+    }
     if (event != _InternalStorageClient::e_Reset)
         return;
     if (error < 0) {
@@ -667,6 +694,45 @@ void DataStorageDeviceManager::diffDataCallback(_InternalStorageClient *, int ev
     }
     _storage->context()->sendRequest();
     onLoadDataBegin(1);
+}
+
+void DataStorageDeviceManager::_applyDifferences(_InternalStorageClient *client, int error)
+{
+    _diffState = e_DiffIdle;
+    if (error < 0) {
+        onLoadDataFinished(storageResultCode(error));
+    } else {
+        QList<DataSet> differences;
+        if (client && client->hasDiffData())
+            client->takeDiffData(differences);
+        QList<DataSet> byKind[3];
+        for (const DataSet &item : std::as_const(differences)) {
+            const int kind = _dataSetType(item.data);
+            if (kind >= e_dataSetGroup && kind <= e_dataSetOwnership)
+                byKind[kind - 1].append(item);
+        }
+        for (const DataSet &item : std::as_const(byKind[0]))
+            updateDMDataByDataSet(item, e_dataSetGroup, false);
+        int newDevices = 0;
+        for (const DataSet &item : std::as_const(byKind[1])) {
+            int dn = 0;
+            const DeviceData *record = DeviceData::cast(item.data);
+            if (item.opt == DataSet::e_write && record
+                && !(dnNumber(record->value(DeviceData::e_DN), dn) && _devicesByDN.contains(dn)))
+                ++newDevices;
+        }
+        if (newDevices > 0) {
+            const quint16 sockets = createBulkSockets(quint16(qMin(newDevices, 0xFFFF)));
+            qInfo() << "DM::diffDataCallback _createBulkDeviceSockets" << sockets;
+        }
+        for (const DataSet &item : std::as_const(byKind[1]))
+            updateDMDataByDataSet(item, e_dataSetDevice, false);
+        for (const DataSet &item : std::as_const(byKind[2]))
+            updateDMDataByDataSet(item, e_dataSetOwnership, false);
+        onLoadDataFinished(e_Done);
+    }
+    if (client)
+        client->startPolling();
 }
 
 void DataStorageDeviceManager::storageWriteCallback(QList<DataSet> *dataSets, QList<int> *errors)
@@ -714,7 +780,7 @@ bool DataStorageDeviceManager::processSaveData(bool immediate)
 {
     if (!mayWrite() || isSyncRequired())
         return false;
-    if (!backendInUse())
+    if (!backendInUse() || !_storage)
         return XmlDeviceManager::processSaveData(immediate);
     if (_diffState != e_DiffIdle) {
         qInfo() << "DataStorageDeviceManager::saveFile delayed";
@@ -911,6 +977,21 @@ DataStorageDeviceManager::UpdateResult DataStorageDeviceManager::updateDMDataByD
     }
 }
 
+template<class T>
+int DataStorageDeviceManager::_applyAccepted(T *bound, int operation, int added, int removed)
+{
+    if (operation == DataSet::e_write) {
+        DeviceManager::processAddRequest(takePendingResult(bound, e_AddRequest, true));
+        return added;
+    }
+    if (operation == DataSet::e_delete) {
+        // The object is deleted with its removal.
+        DeviceManager::processRemoveRequest(takePendingResult(bound, e_RemoveRequest, true));
+        return removed;
+    }
+    return e_NothingApplied;
+}
+
 DataStorageDeviceManager::UpdateResult DataStorageDeviceManager::_updateGroup(const DataSet &dataSet, bool fromLoad)
 {
     UpdateResult result;
@@ -919,15 +1000,8 @@ DataStorageDeviceManager::UpdateResult DataStorageDeviceManager::_updateGroup(co
         return result;
     // A local group whose add or delete the server has just accepted.
     if (auto *bound = static_cast<Group *>(record->owner())) {
-        result.group = bound;
-        if (dataSet.opt == DataSet::e_write) {
-            DeviceManager::processAddRequest(takePendingResult(bound, e_AddRequest, true));
-            result.outcome = e_GroupAdded;
-        } else if (dataSet.opt == DataSet::e_delete) {
-            DeviceManager::processRemoveRequest(takePendingResult(bound, e_RemoveRequest, true));
-            result.group = nullptr;
-            result.outcome = e_GroupRemoved;
-        }
+        result.outcome = _applyAccepted(bound, dataSet.opt, e_GroupAdded, e_GroupRemoved);
+        result.group = result.outcome == e_GroupRemoved ? nullptr : bound;
         return result;
     }
     const QString dnText = record->value(GroupData::e_DN);
@@ -991,15 +1065,8 @@ DataStorageDeviceManager::UpdateResult DataStorageDeviceManager::_updateDevice(c
     if (!record)
         return result;
     if (auto *bound = static_cast<Device *>(record->owner())) {
-        result.device = bound;
-        if (dataSet.opt == DataSet::e_write) {
-            DeviceManager::processAddRequest(takePendingResult(bound, e_AddRequest, true));
-            result.outcome = e_DeviceAdded;
-        } else if (dataSet.opt == DataSet::e_delete) {
-            DeviceManager::processRemoveRequest(takePendingResult(bound, e_RemoveRequest, true));
-            result.device = nullptr;
-            result.outcome = e_DeviceRemoved;
-        }
+        result.outcome = _applyAccepted(bound, dataSet.opt, e_DeviceAdded, e_DeviceRemoved);
+        result.device = result.outcome == e_DeviceRemoved ? nullptr : bound;
         return result;
     }
     const QString dnText = record->value(DeviceData::e_DN);

@@ -156,7 +156,11 @@ private:
     static void _storedChangeEntry(void *context);
 
     void _installReadResult();
+    void _applyDifferences(_InternalStorageClient *client, int error);
     void _finishLoad(int result);
+    // A local object whose add or delete the server has just accepted enters or leaves.
+    template<class T>
+    int _applyAccepted(T *bound, int operation, int added, int removed);
     UpdateResult _updateGroup(const DataSet &dataSet, bool fromLoad);
     UpdateResult _updateDevice(const DataSet &dataSet, bool fromLoad);
     UpdateResult _updateOwnership(const DataSet &dataSet);

@@ -8,6 +8,7 @@
 #include "storage/dataobjgroupinfo.h"
 #include "storage/devicedata.h"
 #include "storage/groupdata.h"
+#include "storage/remote/internalstorageclient.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "storage/remote/restfulaccessctx.h"
 #include "storage/zplivehub.h"
@@ -80,6 +81,9 @@ private Q_SLOTS:
     void loadSendsBufferedChangesInsteadOfFinishing();
     void loadYieldsEveryFiftyRecordsUnderTheGuard();
     void addsAndRemovesGoToTheServerFirst();
+    void pollCounts_data();
+    void pollCounts();
+    void differencesAreAppliedOnTheNextLoad();
     void backendOffIsTheFileLevel_data();
     void backendOffIsTheFileLevel();
     void lookups();
@@ -402,6 +406,96 @@ void tst_DataStorageDeviceManager::addsAndRemovesGoToTheServerFirst()
     add.reset();
     delete group;
     delete device;
+}
+
+void tst_DataStorageDeviceManager::pollCounts_data()
+{
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("syncRequired");
+
+    QTest::newRow("no changes") << 0 << 0 << QByteArray() << QStringList() << false;
+    QTest::newRow("two changes") << 2 << 0 << QByteArray() << QStringList{"syncRequired"} << true;
+    QTest::newRow("negative count") << 0 << 0 << QByteArray("Count=-1") << QStringList{"sessionExpired"} << false;
+    QTest::newRow("session refused (-8)") << 0 << 401 << QByteArray() << QStringList{"sessionExpired"} << false;
+    QTest::newRow("server not reached (-7)") << 0 << 502 << QByteArray() << QStringList{"connectionDown"} << false;
+}
+
+void tst_DataStorageDeviceManager::pollCounts()
+{
+    QFETCH(int, changes);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, syncRequired);
+
+    BackendManager manager;
+    QVERIFY(manager.loadAndWait());
+    SimulatedBackend &server = _fixture->server();
+    for (int i = 0; i < changes; ++i)
+        server.addForeignChange(BackendManagerFixture::device(QStringLiteral("127.0.9.%1").arg(i + 1), QString::number(50 + i)),
+                                QStringLiteral("W"));
+    if (status)
+        server.setStatus("/DataStorage/DiffData", status);
+    if (!body.isEmpty())
+        server.setReplyBody("/DataStorage/DiffData", body);
+    manager.calls.clear();
+    BackendFixture::clearLog();
+    _InternalStorageClient::instance()->startPolling();
+    QTRY_VERIFY_WITH_TIMEOUT(BackendFixture::logged(QStringLiteral("diffDataCallback event: 2")), 10000);
+    QCOMPARE(manager.calls, calls);
+    QCOMPARE(manager.isSyncRequired(), syncRequired);
+    // A pending resynchronisation blocks changes, not the right to make them.
+    QVERIFY(manager.mayWrite());
+    if (syncRequired) {
+        const std::unique_ptr<Group> group(manager.createGroup());
+        QVERIFY(!manager.requestAddGroup(group.get()));
+    }
+}
+
+void tst_DataStorageDeviceManager::differencesAreAppliedOnTheNextLoad()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::group("Hall", "11"));
+    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "21", "127.0.7.1"));
+    BackendManager manager;
+    QVERIFY(manager.loadAndWait());
+    QCOMPARE(manager.deviceList().size(), 1);
+
+    // Someone else renamed the group, replaced the device and put the new one in the group; the
+    // ownership names the device by its address only.
+    server.addForeignChange(BackendManagerFixture::group("Hall 2", "11"), QStringLiteral("W"));
+    server.addForeignChange(BackendManagerFixture::device("127.0.7.1", "21"), QStringLiteral("D"));
+    server.addForeignChange(BackendManagerFixture::device("127.0.7.2", "22"), QStringLiteral("W"));
+    server.addForeignChange(BackendManagerFixture::ownership("11", "Hall 2", "", "127.0.7.2"), QStringLiteral("W"));
+    _InternalStorageClient::instance()->startPolling();
+    QTRY_VERIFY_WITH_TIMEOUT(manager.isSyncRequired(), 10000);
+    const qsizetype signIns = server.requestsTo("/DataStorage/Login").size();
+
+    QVERIFY(manager.loadAndWait());
+    QCOMPARE(manager.calls, (QStringList{"loadBegin:1", "loadFinished:0"}));
+    QCOMPARE(server.requestsTo("/DataStorage/Login").size(), signIns);
+    QVERIFY(!manager.isSyncRequired());
+    QCOMPARE(manager.diffState(), int(DataStorageDeviceManager::e_DiffIdle));
+    QVERIFY(_InternalStorageClient::instance()->isPolling());
+    QCOMPARE(manager.groupNames(), QStringList{"Hall 2"});
+    QCOMPARE(manager.deviceList().size(), 1);
+    Device *device = manager.deviceByDN(22);
+    QVERIFY(device);
+    QCOMPARE(device->getInfo(Info::e_Device_Group), QStringLiteral("Hall 2"));
+    QCOMPARE(manager.groupByDN(11)->members(), QList<QObject *>{device});
+    QVERIFY(!manager.isDataModified());
+
+    // A remove-all record for devices empties the device list and leaves the groups.
+    server.addForeignChange({QStringLiteral("Device"), {{"DN", "NULL"}}}, QStringLiteral("DALL"));
+    _InternalStorageClient::instance()->startPolling();
+    QTRY_VERIFY_WITH_TIMEOUT(manager.isSyncRequired(), 10000);
+    QVERIFY(manager.loadAndWait());
+    QVERIFY(manager.deviceList().isEmpty());
+    QCOMPARE(manager.groupNames(), QStringList{"Hall 2"});
 }
 
 void tst_DataStorageDeviceManager::backendOffIsTheFileLevel_data()

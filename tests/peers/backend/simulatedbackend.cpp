@@ -442,7 +442,7 @@ int SimulatedBackend::_applyChange(Record &record, const QString &opt, const QSt
         if (record.attributes.contains("DN") && isUnstored(record.value("DN"))) {
             record.attributes["DN"] = exists && !isUnstored(existing->value("DN"))
                 ? existing->value("DN")
-                : QString::number(1000 + ++_dnCounter);
+                : QStringLiteral("CN=%1,OU=%2,DC=%3").arg(key, record.element).arg(++_dnCounter);
         }
         if (record.attributes.contains("modified_time"))
             record.attributes["modified_time"] = QStringLiteral("2026-12-15 08:%1").arg(++_clock, 4, 10, QLatin1Char('0'));

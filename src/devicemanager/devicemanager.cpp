@@ -745,6 +745,11 @@ void DeviceManager::startSaveTimer(int msecs)
     startOneShot(_d->saveTimer, msecs);
 }
 
+void DeviceManager::stopSaveTimer()
+{
+    _d->saveTimer.timer.stop();
+}
+
 void DeviceManager::setImmediateSave(bool immediate)
 {
     _d->immediateSave = immediate;
@@ -836,6 +841,17 @@ void DeviceManager::beginLoadData(int mode)
 void DeviceManager::endLoadData(int result)
 {
     onLoadDataFinished(result);
+    if (_d->loadingDepth > 0 && --_d->loadingDepth == 0)
+        _resumePutOffWork();
+}
+
+void DeviceManager::holdLoadGuard()
+{
+    ++_d->loadingDepth;
+}
+
+void DeviceManager::releaseLoadGuard()
+{
     if (_d->loadingDepth > 0 && --_d->loadingDepth == 0)
         _resumePutOffWork();
 }

@@ -189,6 +189,7 @@ public:
     void startDefferTimer(int msecs);
     void startLoadTimer(int msecs);
     void startSaveTimer(int msecs);
+    void stopSaveTimer();
     // Makes the next save an immediate one; the save timer consumes it.
     void setImmediateSave(bool immediate);
     bool isImmediateSave() const;
@@ -209,6 +210,9 @@ protected:
     // pairs are allowed; the work put off runs when the outermost pair ends.
     void beginLoadData(int mode);
     void endLoadData(int result);
+    // The guard alone, for a layer that installs data in steps and reports the load itself.
+    void holdLoadGuard();
+    void releaseLoadGuard();
 
     void _defferCallback();
     void _loadDataTimeout();

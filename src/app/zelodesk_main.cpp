@@ -1,8 +1,14 @@
 #include "core/startup.h"
 #include "device/routines/interactivecmdroutinehandler.h"
+#include "devicemanager/datastoragesession.h"
+#include "login/loginsessionprovider.h"
 
 int main(int argc, char *argv[])
 {
+    // The backend-storage device manager signs in with the session the login established; the
+    // provider must be there before any manager is made and outlive them all.
+    static LoginSessionProvider loginSession;
+    setDataStorageSessionProvider(&loginSession);
     StartupSeams seams;
     // Both routine threads run from start-up, so the first device and the first routine timer
     // find them ready; they are taken down before the application object goes.

@@ -18,6 +18,8 @@ namespace SocketManagerUV {
 // With a pause after work, a turn that delivered something is followed by that pause (nothing is
 // watched during it), so a busy thread takes what arrived meanwhile in one batch instead of
 // waking for every event, and an idle one still sleeps until something comes.
+// libuv counts a timer from the time the loop last woke, so timers started from Qt events should be
+// UVthreadTimers, which count from the current time.
 // A nested Qt event loop started from a libuv callback delivers Qt events only; the libuv loop
 // carries on once that callback has returned (libuv loops cannot be run from their own callbacks).
 class UVloopDriver final {

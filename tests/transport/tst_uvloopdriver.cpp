@@ -196,7 +196,8 @@ private Q_SLOTS:
         startTimer(fired, msecs);
         QTRY_VERIFY_WITH_TIMEOUT(fired.afterMs.load() >= 0, msecs + 5000);
         const long switches = voluntarySwitches(_thread->tid) - before;
-        QVERIFY2(fired.afterMs.load() >= msecs, qPrintable(QString::number(fired.afterMs.load())));
+        // libuv counts whole milliseconds, so the timer may come up to one early by a finer clock.
+        QVERIFY2(fired.afterMs.load() >= msecs - 1, qPrintable(QString::number(fired.afterMs.load())));
         QVERIFY2(switches <= 6, qPrintable(QStringLiteral("%1 wake-ups").arg(switches)));
     }
 

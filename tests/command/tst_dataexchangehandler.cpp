@@ -361,7 +361,10 @@ private Q_SLOTS:
         QVERIFY(!_handler->request(ip(), port, DX::e_ActionFeatureListRetrieve));
         QVERIFY(_handler->request(ip(), 0, DX::e_ActionAppStatusRetrieve));
         QVERIFY(_handler->request(QStringLiteral("not an address"), port, DX::e_ActionAppStatusRetrieve));
-        QTRY_COMPARE_WITH_TIMEOUT(_handler->currentAction(), int(DX::e_ActionNetworkInfoRetrieve), Wait);
+        // Once the first request runs it is no longer queued, so its twin is taken. The device
+        // may answer before this thread looks, so the first report (the first request's) is what
+        // is waited for, not the current action.
+        QTRY_VERIFY_WITH_TIMEOUT(!_recorder.reports.isEmpty(), Wait);
         QVERIFY(_handler->request(ip(), port, DX::e_ActionNetworkInfoRetrieve));
         QTRY_VERIFY_WITH_TIMEOUT(_handler->currentAction() == 0 && _handler->pendingCount() == 0, Wait);
 

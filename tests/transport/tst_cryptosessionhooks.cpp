@@ -296,6 +296,8 @@ private Q_SLOTS:
     {
         QVERIFY(start());
         QVERIFY(peerReceive().startsWith("NGR"));
+        // Until the negotiation is seen here, a state of 0 would only mean "not heard yet".
+        QTRY_COMPARE_WITH_TIMEOUT(_socket->cryptoState(), 1, Timeout);
         // Three body bytes announced, one sent: the rest follows as plain datagrams.
         peerSend(packet("NGP\0", 9, "\x03"));
         peerSend("xy");

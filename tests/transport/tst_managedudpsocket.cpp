@@ -45,9 +45,12 @@ private Q_SLOTS:
         _socket.reset(_manager->createUdpSocket(MASocketUiInterface::DatagramQueue));
         QVERIFY(_socket);
         // The socket is bound before anyone takes it; the peer learns its port from a first datagram.
+        QSignalSpy written(_socket.get(), &MASocketUiInterface::bytesWritten);
         _socket->socketInterface()->write("hello", QHostAddress::LocalHost, _peer->port());
         const QNetworkDatagram hello = peerReceive();
         QCOMPARE(hello.data(), QByteArray("hello"));
+        // Its report lands before the test starts counting the reports of its own sends.
+        QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, 5000);
     }
 
     void cleanup()

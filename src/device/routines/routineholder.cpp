@@ -3,9 +3,9 @@
 #include "device/routines/routinehandle.h"
 #include "device/routines/routinelog.h"
 #include "device/routines/scheduleeventsender.h"
+#include "transport/socket/uvloopdriver.h"
 #include "transport/socket/uvthreadtimer.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutexLocker>
@@ -21,26 +21,15 @@ namespace __InteractiveCmdRoutineHandler {
 
 namespace {
 
-constexpr int IdlePauseMs = 10;
 constexpr int PendingTickMs = 10;
+// A busy worker takes its timers and replies in batches this far apart rather than waking for
+// each one; an idle worker sleeps until something is due.
+constexpr int WorkPauseMs = 10;
 constexpr int ItemsPerTick = 10;
 
 _InteractiveCmdRoutineHandle *concrete(const pInteractiveCmdRoutineHandle &handle)
 {
     return dynamic_cast<_InteractiveCmdRoutineHandle *>(handle.data());
-}
-
-// One turn of the worker: deliver the thread's queued Qt calls (actions, replies to the
-// routines' queries, deferred deletes), then pause unless something was delivered, so the worker
-// neither spins nor falls behind a burst of calls. libuv timers fire between two turns.
-void onIdle(uv_idle_t *)
-{
-    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
-    const bool handled = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
-    // No Qt event loop runs in this thread, so deferred deletes are asked for here.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!handled)
-        QThread::msleep(IdlePauseMs);
 }
 
 // The worker thread runs the agent's loop as its whole life: running the loop from a queued
@@ -77,7 +66,8 @@ struct RoutineRecord
 struct RoutineAgentPriv
 {
     uv_loop_t loop{};
-    uv_idle_t idle{};
+    // Set while the worker thread runs the loop.
+    SocketManagerUV::UVloopDriver *driver = nullptr;
     _ScheduleEventSender::Registry senders;
     std::unique_ptr<SocketManagerUV::UVthreadTimer> startTimer;
     std::unique_ptr<SocketManagerUV::UVthreadTimer> chainTimer;
@@ -306,10 +296,6 @@ RoutineAgent::RoutineAgent()
         qCCritical(lcRoutine) << "RoutineAgent::RoutineAgent uv_loop_init failed";
         std::abort();
     }
-    if (uv_idle_init(&_d->loop, &_d->idle) != 0) {
-        qCCritical(lcRoutine) << "RoutineAgent::RoutineAgent uv_idle_init failed";
-        std::abort();
-    }
     // The delegates find their class's event sender through the loop.
     _d->loop.data = &_d->senders;
     const SocketManagerUV::LoopContext context{&_d->loop, nullptr};
@@ -324,7 +310,6 @@ RoutineAgent::~RoutineAgent()
     if (!_d->started) {
         _d->startTimer.reset();
         _d->chainTimer.reset();
-        uv_close(reinterpret_cast<uv_handle_t *>(&_d->idle), nullptr);
         uv_run(&_d->loop, UV_RUN_NOWAIT);
         _d->closed = uv_loop_close(&_d->loop) == 0;
     }
@@ -363,17 +348,20 @@ void RoutineAgent::slot_onExit()
     _d->startTimer.reset();
     _d->chainTimer.reset();
     _d->senders.shutdown();
-    uv_idle_stop(&_d->idle);
-    uv_stop(&_d->loop);
+    if (_d->driver)
+        _d->driver->quit();
 }
 
 void RoutineAgent::routine()
 {
     qCDebug(lcRoutine) << "RoutineAgent::routine start";
     _d->started = true;
-    uv_idle_start(&_d->idle, onIdle);
-    uv_run(&_d->loop, UV_RUN_DEFAULT);
-    uv_close(reinterpret_cast<uv_handle_t *>(&_d->idle), nullptr);
+    {
+        SocketManagerUV::UVloopDriver driver(&_d->loop, WorkPauseMs);
+        _d->driver = &driver;
+        driver.run();
+        _d->driver = nullptr;
+    }
     // Let the close callbacks of the timers closed on the way out run.
     for (int round = 0; round < 100 && uv_run(&_d->loop, UV_RUN_NOWAIT) != 0; ++round) {
     }

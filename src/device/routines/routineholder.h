@@ -13,9 +13,9 @@ namespace __InteractiveCmdRoutineHandler {
 
 struct RoutineAgentPriv;
 
-// The routine handler's object on its worker thread: it owns the thread's libuv loop, runs it as
-// the thread's whole life with an idle turn that delivers the thread's queued Qt calls and then
-// pauses 10 ms, and carries out the batches of actions the holder sends.
+// The routine handler's object on its worker thread: it owns the thread's libuv loop, runs it
+// together with the thread's queued Qt calls as the thread's whole life (the thread sleeps until
+// a timer is due or a call arrives), and carries out the batches of actions the holder sends.
 class RoutineAgent final : public QObject
 {
     Q_OBJECT

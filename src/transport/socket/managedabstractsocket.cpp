@@ -2,7 +2,6 @@
 
 #include "transport/socket/bufferpool.h"
 #include "transport/socket/handlecontext.h"
-#include "transport/socket/socketholderagent.h"
 #include "transport/socket/socketlog.h"
 
 #include <QMetaObject>
@@ -68,8 +67,6 @@ qint64 ManagedAbstractSocket::write(const QByteArray &data, const QHostAddress &
     // A functor call: no lookup of the slot by name for every datagram.
     QMetaObject::invokeMethod(
         this, [this, data, host, port] { slot_write(data, host, port); }, Qt::AutoConnection);
-    // Writes are the hot path: have the worker deliver this one now rather than after its pause.
-    SocketHolderAgent::wake(_loop);
     return data.size();
 }
 

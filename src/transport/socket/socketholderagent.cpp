@@ -3,60 +3,22 @@
 #include "transport/socket/managedtcpsocketworker.h"
 #include "transport/socket/managedudpsocketworker.h"
 #include "transport/socket/socketlog.h"
+#include "transport/socket/uvloopdriver.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QThread>
 
 #include <uv.h>
 
-#include <poll.h>
-
-#include <atomic>
 #include <cstdlib>
 
 namespace SocketManagerUV {
 
 struct SocketHolderAgent::LoopRecord {
-    static constexpr quint32 Magic = 0x5a4c4f4f; // tells our loops from other loops
-    quint32 magic = Magic;
     uv_loop_t loop {};
-    uv_idle_t idle {};
-    uv_async_t wakeUp {};
-    std::atomic<bool> wakeable { true }; // false once the wake-up handle is closing
+    // Set while the worker thread runs the loop.
+    UVloopDriver *driver = nullptr;
     bool closed = false;
 };
-
-namespace {
-
-constexpr int IdlePauseMs = 10;
-
-// One turn of the worker: deliver the thread's Qt events, then pause. The pause is at most
-// 10 ms and ends early when one of the loop's descriptors is ready or a write was queued
-// (wake()), so the worker neither spins nor sits on traffic that has already arrived.
-void onIdle(uv_idle_t *idle)
-{
-    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
-    const bool handled = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
-    // No Qt event loop runs in this thread, so deferred deletes (deleteLater) are asked for here.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (handled)
-        return;
-    struct pollfd ready { };
-    ready.fd = uv_backend_fd(idle->loop);
-    ready.events = POLLIN;
-    if (ready.fd < 0 || ::poll(&ready, 1, IdlePauseMs) < 0)
-        QThread::msleep(IdlePauseMs);
-}
-
-} // namespace
-
-void SocketHolderAgent::wake(uv_loop_s *loop)
-{
-    auto *record = loop ? static_cast<LoopRecord *>(loop->data) : nullptr;
-    if (record && record->magic == LoopRecord::Magic && record->wakeable.load())
-        uv_async_send(&record->wakeUp);
-}
 
 SocketHolderAgent::SocketHolderAgent()
     : _record(new LoopRecord)
@@ -65,16 +27,6 @@ SocketHolderAgent::SocketHolderAgent()
         qCCritical(lcSocket) << "SocketHolderAgent::SocketHolderAgent uv_loop_init failed";
         std::abort();
     }
-    if (uv_idle_init(&_record->loop, &_record->idle) != 0) {
-        qCCritical(lcSocket) << "SocketHolderAgent::SocketHolderAgent uv_idle_init failed";
-        std::abort();
-    }
-    if (uv_async_init(&_record->loop, &_record->wakeUp, [](uv_async_t *) {}) != 0) {
-        qCCritical(lcSocket) << "SocketHolderAgent::SocketHolderAgent uv_async_init failed";
-        std::abort();
-    }
-    _record->loop.data = _record;
-    _record->idle.data = _record;
 }
 
 SocketHolderAgent::~SocketHolderAgent()
@@ -140,8 +92,13 @@ void SocketHolderAgent::routine()
 {
     qCDebug(lcSocket) << "SocketHolderAgent::routine start";
     _started = true;
-    uv_idle_start(&_record->idle, onIdle);
-    uv_run(&_record->loop, UV_RUN_DEFAULT);
+    {
+        // Traffic is served as it arrives: no pause after work on the socket thread.
+        UVloopDriver driver(&_record->loop);
+        _record->driver = &driver;
+        driver.run();
+        _record->driver = nullptr;
+    }
     // Let the close callbacks of the handles closed by the shutdown run.
     for (int round = 0; round < 100 && uv_run(&_record->loop, UV_RUN_NOWAIT) != 0; ++round) { }
     _record->closed = uv_loop_close(&_record->loop) == 0;
@@ -157,11 +114,8 @@ void SocketHolderAgent::slot_shutdown()
     for (QObject *socket : sockets)
         delete socket;
     _sockets.clear();
-    uv_idle_stop(&_record->idle);
-    uv_close(reinterpret_cast<uv_handle_t *>(&_record->idle), nullptr);
-    _record->wakeable.store(false);
-    uv_close(reinterpret_cast<uv_handle_t *>(&_record->wakeUp), nullptr);
-    uv_stop(&_record->loop);
+    if (_record->driver)
+        _record->driver->quit();
 }
 
 } // namespace SocketManagerUV

@@ -8,8 +8,8 @@
 namespace SocketManagerUV {
 
 // The socket holder's object inside its worker thread. It owns the thread's libuv loop, runs it
-// with an idle handle that pumps the thread's Qt events (queued socket commands, deferred
-// deletes) and then pauses up to 10 ms, and makes the worker halves of sockets on command.
+// together with the thread's Qt events (queued socket commands, deferred deletes), sleeping until
+// traffic, a timer or a command arrives, and makes the worker halves of sockets on command.
 class SocketHolderAgent final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SocketHolderAgent)
@@ -21,9 +21,6 @@ public:
     ~SocketHolderAgent() override;
 
     uv_loop_s *loop() const;
-    // Ends the current pause of the worker loop early; any thread may call it. Loops not made by
-    // an agent are ignored.
-    static void wake(uv_loop_s *loop);
     // True once routine() has returned, i.e. the loop no longer runs.
     bool hasStopped() const { return _stopped; }
 

@@ -63,6 +63,10 @@ void UVthreadTimer::start(int msecs, int repeatCount)
     _d->active = true;
     _d->repeatCount = repeatCount;
     const auto interval = static_cast<uint64_t>(qMax(0, msecs));
+    // libuv counts from the loop's idea of now, taken when it last woke; a worker that slept a
+    // long time before this start (from a queued call, say) would see the timer fire that much
+    // early.
+    uv_update_time(_d->loop);
     uv_timer_start(
         _d->handle,
         [](uv_timer_t *handle) {

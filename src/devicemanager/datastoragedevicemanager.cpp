@@ -34,6 +34,7 @@ constexpr int LargeWriteEntries = 512;
 constexpr int LargeWriteTimeoutMs = 60000;
 constexpr int WriteTimeoutMs = 10000;
 constexpr int MaxEditsBeforeSending = 10;
+constexpr int UserDataUpdated = 1;
 const QString OwnershipMapping = QStringLiteral("2");
 
 // Once per process: one sign-in serves the whole run, so the first user's rights hold for it.
@@ -541,7 +542,9 @@ void DataStorageDeviceManager::_diffEntry(void *context, _InternalStorageClient 
 
 void DataStorageDeviceManager::_userDataEntry(void *context, QSharedPointer<DataObj> *, int result)
 {
-    static_cast<DataStorageDeviceManager *>(context)->userDataUpdateCallback(0, result);
+    // The page reads 1 and 2 as a changed password and anything else as a failure, while the
+    // storage reports 0 for success: an error stays negative, so it can never read as success.
+    static_cast<DataStorageDeviceManager *>(context)->userDataUpdateCallback(0, result >= 0 ? UserDataUpdated : result);
 }
 
 void DataStorageDeviceManager::storageReadCallback(const ReadRequest *request, int error)

@@ -11,6 +11,8 @@
 #include "storage/remote/internalstorageclient.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "storage/remote/restfulaccessctx.h"
+#include "storage/remote/userdatahandler.h"
+#include "storage/userdata.h"
 #include "storage/zplivehub.h"
 #include "support/backendmanagerfixture.h"
 
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void writeResultsReportTheWeightiestError();
     void structuralChangesFollowTheAnswer();
     void refusedEditsAreRolledBack();
+    void passwordChangeStatus_data();
+    void passwordChangeStatus();
     void backendOffIsTheFileLevel_data();
     void backendOffIsTheFileLevel();
     void lookups();
@@ -638,6 +642,37 @@ void tst_DataStorageDeviceManager::refusedEditsAreRolledBack()
     QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
     QCOMPARE(device->getInfo(Info::e_Device_Name), QStringLiteral("Front panel"));
     QVERIFY(!manager.isDataModified());
+}
+
+void tst_DataStorageDeviceManager::passwordChangeStatus_data()
+{
+    QTest::addColumn<int>("recordCode");
+    QTest::addColumn<QString>("call");
+
+    // The page takes 1 and 2 for a changed password, so no failure may arrive as either.
+    QTest::newRow("stored") << 0 << "userData:1";
+    QTest::newRow("no privileges") << -6 << "userData:-6";
+    QTest::newRow("sync required") << -4 << "userData:-4";
+}
+
+void tst_DataStorageDeviceManager::passwordChangeStatus()
+{
+    QFETCH(int, recordCode);
+    QFETCH(QString, call);
+
+    BackendManager manager;
+    QVERIFY(manager.loadAndWait());
+    if (recordCode)
+        _fixture->server().setRecordCode(QStringLiteral("alice"), recordCode);
+    auto record = QSharedPointer<UserData>::create();
+    record->setValue(UserData::e_user_name, QStringLiteral("alice"));
+    record->setValue(UserData::e_user_class, QStringLiteral("3"));
+    record->setValue(UserData::e_credential, QStringLiteral("pw-Quince-8812"));
+    manager.calls.clear();
+    BackendFixture::clearLog();
+    manager.userDataHandler()->writeUser(record);
+    QVERIFY(manager.waitFor(call));
+    QVERIFY(!BackendFixture::logged(QStringLiteral("pw-Quince-8812")));
 }
 
 void tst_DataStorageDeviceManager::backendOffIsTheFileLevel_data()

@@ -8,6 +8,7 @@
 #include "storage/dataobjgroupinfo.h"
 #include "storage/devicedata.h"
 #include "storage/groupdata.h"
+#include "storage/ownership.h"
 #include "storage/remote/internalstorageclient.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "storage/remote/restfulaccessctx.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void pollCounts_data();
     void pollCounts();
     void differencesAreAppliedOnTheNextLoad();
+    void savesBatchFieldEdits();
     void writeResultsReportTheWeightiestError_data();
     void writeResultsReportTheWeightiestError();
     void structuralChangesFollowTheAnswer();
@@ -503,6 +505,57 @@ void tst_DataStorageDeviceManager::differencesAreAppliedOnTheNextLoad()
     QVERIFY(manager.loadAndWait());
     QVERIFY(manager.deviceList().isEmpty());
     QCOMPARE(manager.groupNames(), QStringList{"Hall 2"});
+}
+
+void tst_DataStorageDeviceManager::savesBatchFieldEdits()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::group("A", "11"));
+    server.storeRecord(BackendManagerFixture::group("B", "12"));
+    for (int i = 0; i < 21; ++i)
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
+    server.storeRecord(BackendManagerFixture::ownership("11", "A", "100", "127.0.7.1"));
+    BackendManager manager;
+    manager.setSaveDelay(600000);
+    QVERIFY(manager.loadAndWait());
+    const QList<Device *> devices = manager.deviceList();
+    QCOMPARE(devices.size(), 21);
+    const auto writtenRecords = [&] {
+        qsizetype count = 0;
+        for (const SimulatedBackend::Request &request : server.requestsTo("/DataStorage/AccessData")) {
+            if (request.method == "POST")
+                count += request.records.size();
+        }
+        return count;
+    };
+
+    // Ten edited records wait for more; an eleventh sends them at once.
+    for (int i = 0; i < 10; ++i)
+        devices.at(i)->setInfo(Info::e_Device_Description, QStringLiteral("edit %1").arg(i));
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(false));
+    QCOMPARE(manager.calls, QStringList());
+    devices.at(10)->setInfo(Info::e_Device_Description, QStringLiteral("edit 10"));
+    QVERIFY(!manager.processSaveData(false));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(manager.calls.first(), QStringLiteral("saveBegin:0"));
+    QCOMPARE(writtenRecords(), 11);
+    QVERIFY(!manager.isDataModified());
+
+    // Moving a device from A to "A | B" writes one ownership, for B, and deletes none.
+    BackendFixture::clearLog();
+    manager.bufferMembershipChange(devices.at(0), QStringLiteral("A"), Device::joinGroupList({"A", "B"}), false);
+    QCOMPARE(bufferEntries(), QStringList{"1:Ownership:B"});
+    const DataSet entry = DataSetDistinctBuffer::instance().entries(3).first();
+    QCOMPARE(entry.data->value(Ownership::e_owner_DN), QStringLiteral("12"));
+    QCOMPARE(entry.data->value(Ownership::e_member_DN), QStringLiteral("100"));
+    QCOMPARE(entry.data->value(Ownership::e_mapping_type), QStringLiteral("2"));
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(false));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(manager.calls.first(), QStringLiteral("saveBegin:1"));
+    QCOMPARE(devices.at(0)->getInfo(Info::e_Device_Group), QStringLiteral("A | B"));
+    QCOMPARE(manager.groupByDN(12)->members(), QList<QObject *>{devices.at(0)});
 }
 
 void tst_DataStorageDeviceManager::writeResultsReportTheWeightiestError_data()

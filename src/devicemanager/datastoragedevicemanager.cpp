@@ -34,6 +34,7 @@ constexpr int LargeWriteEntries = 512;
 constexpr int LargeWriteTimeoutMs = 60000;
 constexpr int WriteTimeoutMs = 10000;
 constexpr int MaxEditsBeforeSending = 10;
+constexpr int UserDataUpdated = 1;
 const QString OwnershipMapping = QStringLiteral("2");
 
 // Once per process: one sign-in serves the whole run, so the first user's rights hold for it.
@@ -541,7 +542,9 @@ void DataStorageDeviceManager::_diffEntry(void *context, _InternalStorageClient 
 
 void DataStorageDeviceManager::_userDataEntry(void *context, QSharedPointer<DataObj> *, int result)
 {
-    static_cast<DataStorageDeviceManager *>(context)->userDataUpdateCallback(0, result);
+    // The page reads 1 and 2 as a changed password and anything else as a failure, while the
+    // storage reports 0 for success: an error stays negative, so it can never read as success.
+    static_cast<DataStorageDeviceManager *>(context)->userDataUpdateCallback(0, result >= 0 ? UserDataUpdated : result);
 }
 
 void DataStorageDeviceManager::storageReadCallback(const ReadRequest *request, int error)
@@ -735,10 +738,248 @@ void DataStorageDeviceManager::_applyDifferences(_InternalStorageClient *client,
         client->startPolling();
 }
 
+namespace {
+
+// The log name of a storage error; empty for the codes that have none.
+const char *storageErrorName(int error)
+{
+    switch (error) {
+    case -1: return "DataStorageErr::e_InternalError";
+    case -3: return "DataStorageErr::e_DataDropped";
+    case -4: return "DataStorageErr::e_SyncRequired";
+    case -5: return "DataStorageErr::e_DataConflict";
+    case -6: return "DataStorageErr::e_NoPrivileges";
+    case -7: return "DataStorageErr::e_RemoteAccessFail";
+    case -8: return "DataStorageErr::e_AutenticateFail";
+    case -10: return "DataStorageErr::e_DataAlreadyExists";
+    case -11: return "DataStorageErr::e_DataNotFound";
+    case -12: return "DataStorageErr::e_NotImplemented";
+    case -13: return "DataStorageErr::e_TransferOverloaded";
+    case -14: return "DataStorageErr::e_SystemBusy";
+    default: return nullptr;
+    }
+}
+
+// Errors about the session or the server, which outrank what one record met.
+bool isGlobalStorageError(int error)
+{
+    return error == -14 || error == -13 || error == -12 || error == -9 || error == -8 || error == -7 || error == -4;
+}
+
+// The code a request gets for an error of its record; a dropped record says what was dropped.
+int requestCode(int error, int kind)
+{
+    if (error >= 0)
+        return DeviceManager::e_Done;
+    if (error == DataStorageErr::e_DataDropped)
+        return kind == e_dataSetGroup ? DeviceManager::e_GroupNameExists : DeviceManager::e_IpAddressInUse;
+    return DataStorageDeviceManager::storageResultCode(error);
+}
+
+bool isPlaceholder(const DeviceManager::pResult &request)
+{
+    const _InternalResult *internal = _InternalResult::cast(request.data());
+    return !internal || internal->placeholder;
+}
+
+void logGroupRestore(const Group *group)
+{
+    static const char *const fields[] = {"_dataStorageRollbackGroupData restore old group_name of group",
+                                         "_dataStorageRollbackGroupData restore old group description of group",
+                                         "_dataStorageRollbackGroupData restore old id of ZpLiveHub",
+                                         "_dataStorageRollbackGroupData restore old moderator of ZpLiveHub",
+                                         "_dataStorageRollbackGroupData restore old source of ZpLiveHub"};
+    const int count = isHub(group) ? 5 : 2;
+    for (int i = 0; i < count; ++i) {
+        if (group->info()->isModified(i))
+            qInfo() << fields[i];
+    }
+}
+
+void logDeviceRestore(const Device *device)
+{
+    static const QPair<int, const char *> fields[] = {
+        {Info::e_Device_IP, "_dataStorageRollbackDeviceData restore old ip of device"},
+        {Info::e_Device_Name, "_dataStorageRollbackDeviceData restore old device name of device"},
+        {Info::e_Device_Description, "_dataStorageRollbackDeviceData restore old description of device"},
+        {Info::e_Device_WifiMac, "_dataStorageRollbackDeviceData restore old wifi mac device"},
+        {Info::e_Device_EthernetMac, "_dataStorageRollbackDeviceData restore old lan mac of device"},
+        {Info::e_Device_EntryID, "_dataStorageRollbackDeviceData restore old EntryID of device"},
+    };
+    for (const auto &[index, line] : fields) {
+        if (device->info()->isModified(index))
+            qInfo() << line;
+    }
+}
+
+} // namespace
+
+void DataStorageDeviceManager::_finishRequest(const pResult &request, int code, int operation)
+{
+    request->setCode(code);
+    switch (operation) {
+    case e_AddRequest: onAddRequestFinished(request); break;
+    case e_RemoveRequest: onRemoveRequestFinished(request); break;
+    default: onChangeRequestFinished(request); break;
+    }
+}
+
 void DataStorageDeviceManager::storageWriteCallback(QList<DataSet> *dataSets, QList<int> *errors)
 {
-    qInfo() << "DataStorageDeviceManager::storageWriteCallback" << (dataSets ? dataSets->size() : 0)
-            << (errors ? errors->size() : 0);
+    qInfo() << "DataStorageDeviceManager::storageWriteCallback start to compare and remove DataSet from _immediate_change_buffer"
+            << changeBufferSize();
+    const QList<DataSet> sent = dataSets ? *dataSets : QList<DataSet>();
+    QList<int> codes = errors ? *errors : QList<int>();
+    codes.resize(sent.size(), DataStorageErr::e_DataDropped);
+    QList<qsizetype> ownerships;
+    QList<UpdateResult> deviceResults;
+
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        const DataSet &dataSet = sent.at(i);
+        if (!dataSet.data)
+            continue;
+        const int kind = _dataSetType(dataSet.data);
+        int error = codes.at(i) > 0 ? 0 : codes.at(i);
+        if (error < 0) {
+            if (const char *name = storageErrorName(error))
+                qInfo() << name;
+            if (error == DataStorageErr::e_DataNotFound
+                && (dataSet.opt == DataSet::e_delete || dataSet.opt == DataSet::e_check)) {
+                // The record is gone, or the checked values are free: what was asked for holds.
+                qInfo() << (dataSet.opt == DataSet::e_delete
+                                ? "DataStorageDeviceManager::storageWriteCallback treat delete opration error to none-error"
+                                : "DataStorageDeviceManager::storageWriteCallback treat check opration error to none-error");
+                error = 0;
+            }
+        }
+        codes[i] = error;
+        if (error >= 0)
+            dataSet.data->setModified(false);
+        // Answered either way: a record left marked after a refusal would never be sent again,
+        // and a removal of its object would be refused until the next load.
+        dataSet.data->setInUse(0);
+
+        const bool buffered = changeBuffer().removeMatching(dataSet, kind);
+        if (buffered) {
+            if (kind == e_dataSetOwnership) {
+                ownerships.append(i);
+                continue;
+            }
+            if (kind != e_dataSetGroup && kind != e_dataSetDevice)
+                continue;
+            if (error >= 0) {
+                updateDMDataByDataSet(dataSet, kind, false);
+                continue;
+            }
+            void *owner = dataSet.data->owner();
+            if (!owner)
+                continue;
+            const QString dn = dataSet.data->value(kind == e_dataSetGroup ? int(GroupData::e_DN) : int(DeviceData::e_DN));
+            int operation = -1;
+            if (dataSet.opt == DataSet::e_write && isUnstoredDN(dn))
+                operation = e_AddRequest;
+            else if (dataSet.opt == DataSet::e_delete)
+                operation = e_RemoveRequest; // the object stays; its requester hears why
+            if (operation < 0)
+                continue;
+            const pResult request = kind == e_dataSetGroup ? takePendingResult(static_cast<Group *>(owner), operation, true)
+                                                           : takePendingResult(static_cast<Device *>(owner), operation, true);
+            _finishRequest(request, requestCode(error, kind), operation);
+            continue;
+        }
+
+        // A field edit collected from a modified record.
+        if (kind == e_dataSetGroup) {
+            auto *group = static_cast<Group *>(dataSet.data->owner());
+            if (!group)
+                continue;
+            if (error >= 0) {
+                group->info()->commit();
+            } else if (group->info()->isModified(-1)) {
+                logGroupRestore(group);
+                group->info()->rollback();
+            }
+            _finishRequest(takePendingResult(group, e_ChangeRequest, true), requestCode(error, kind), e_ChangeRequest);
+        } else if (kind == e_dataSetDevice) {
+            auto *device = static_cast<Device *>(dataSet.data->owner());
+            if (!device)
+                continue;
+            if (error >= 0) {
+                device->info()->commit();
+                deviceResults.append({e_DeviceUpdated, nullptr, device, 0});
+            } else {
+                if (device->info()->isModified(-1)) {
+                    logDeviceRestore(device);
+                    device->rollbackAllChanges();
+                }
+                deviceResults.append({e_NothingApplied, nullptr, device, error});
+            }
+        }
+    }
+    qInfo() << "DataStorageDeviceManager::storageWriteCallback end to compare and remove DataSet from _immediate_change_buffer"
+            << changeBufferSize();
+
+    for (const qsizetype i : std::as_const(ownerships)) {
+        if (codes.at(i) < 0)
+            continue;
+        const UpdateResult applied = updateDMDataByDataSet(sent.at(i), e_dataSetOwnership, false);
+        if (applied.outcome == e_DeviceJoined || applied.outcome == e_DeviceLeft)
+            deviceResults.append(applied);
+    }
+
+    for (const UpdateResult &result : std::as_const(deviceResults)) {
+        // A device the server just removed is gone with its requests.
+        if (!result.device || !deviceList().contains(result.device))
+            continue;
+        const int code = requestCode(result.error, e_dataSetDevice);
+        _finishRequest(takePendingResult(result.device, e_ChangeRequest, true), code, e_ChangeRequest);
+        for (pResult next = takePendingResult(result.device, e_ChangeRequest, true); !isPlaceholder(next);
+             next = takePendingResult(result.device, e_ChangeRequest, true))
+            _finishRequest(next, code, e_ChangeRequest);
+    }
+
+    if (_syncState == e_SyncSendingBuffered) {
+        // A large write is answered batch by batch; the load ends with its last answer, and the
+        // page, which waits for the load, hears of nothing before.
+        if (_storage && _storage->context()->hasPendingChanges())
+            return;
+        qInfo() << "DataStorageDeviceManager::storageWriteCallback tmp local data sync finished!";
+        _syncState = e_SyncInStep;
+        setSaving(false);
+        setSaveMode(0);
+        onLoadDataFinished(e_Done);
+        return;
+    }
+    if (_syncState != e_SyncInStep)
+        return;
+    if (_diffState == e_DiffFetching) {
+        // The differences that a load asked for decide what the lists hold; fetch them again.
+        if (_InternalStorageClient *client = _InternalStorageClient::instance())
+            client->getDiffData();
+        return;
+    }
+    int lastGlobal = 0;
+    int lastRecord = 0;
+    for (const int error : std::as_const(codes)) {
+        if (error >= 0 || error == DataStorageErr::e_DataDropped)
+            continue;
+        (isGlobalStorageError(error) ? lastGlobal : lastRecord) = error;
+    }
+    const int reported = lastGlobal ? lastGlobal : lastRecord;
+    const int code = storageResultCode(reported);
+    if (_storage && _storage->context()->hasPendingChanges()) {
+        onSaveDataPartiallyFinished(code);
+    } else {
+        setSaving(false);
+        setSaveMode(0);
+        onSaveDataFinished(code);
+    }
+    if (reported == DataStorageErr::e_AutenticateFail) {
+        onDatabaseSessionExpired();
+    } else if (reported == DataStorageErr::e_SyncRequired) {
+        _syncRequired = true;
+        onDatabaseSyncRequired();
+    }
 }
 
 void DataStorageDeviceManager::userDataUpdateCallback(int request, int status)

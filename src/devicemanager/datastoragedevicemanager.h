@@ -158,6 +158,8 @@ private:
     void _installReadResult();
     void _applyDifferences(_InternalStorageClient *client, int error);
     void _finishLoad(int result);
+    // Sets the request's code, which runs its completion, and gives the operation's finished notice.
+    void _finishRequest(const pResult &request, int code, int operation);
     // A local object whose add or delete the server has just accepted enters or leaves.
     template<class T>
     int _applyAccepted(T *bound, int operation, int added, int removed);

@@ -8,9 +8,12 @@
 #include "storage/dataobjgroupinfo.h"
 #include "storage/devicedata.h"
 #include "storage/groupdata.h"
+#include "storage/ownership.h"
 #include "storage/remote/internalstorageclient.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "storage/remote/restfulaccessctx.h"
+#include "storage/remote/userdatahandler.h"
+#include "storage/userdata.h"
 #include "storage/zplivehub.h"
 #include "support/backendmanagerfixture.h"
 
@@ -84,6 +87,13 @@ private Q_SLOTS:
     void pollCounts_data();
     void pollCounts();
     void differencesAreAppliedOnTheNextLoad();
+    void savesBatchFieldEdits();
+    void writeResultsReportTheWeightiestError_data();
+    void writeResultsReportTheWeightiestError();
+    void structuralChangesFollowTheAnswer();
+    void refusedEditsAreRolledBack();
+    void passwordChangeStatus_data();
+    void passwordChangeStatus();
     void backendOffIsTheFileLevel_data();
     void backendOffIsTheFileLevel();
     void lookups();
@@ -294,10 +304,11 @@ void tst_DataStorageDeviceManager::loadSendsBufferedChangesInsteadOfFinishing()
     auto record = QSharedPointer<DeviceData>::create();
     record->setValue(DeviceData::e_ip, QStringLiteral("127.0.7.5"));
     DataSetDistinctBuffer::instance().append(DataSet{DataSet::e_write, record}, 2);
-    const std::unique_ptr<Group> group(manager.createGroup());
+    // The manager owns the group once the server has accepted it.
+    Group *group = manager.createGroup();
     group->info()->setValue(Group::e_Name, QStringLiteral("Atrium"));
-    manager.bufferGroupNameCheck(group.get(), QString(), QStringLiteral("Atrium"));
-    manager.bufferGroupAdd(group.get());
+    manager.bufferGroupNameCheck(group, QString(), QStringLiteral("Atrium"));
+    manager.bufferGroupAdd(group);
 
     manager.load();
     QStringList opts;
@@ -317,12 +328,13 @@ void tst_DataStorageDeviceManager::loadSendsBufferedChangesInsteadOfFinishing()
     QTRY_COMPARE_WITH_TIMEOUT(collect(), 3, 20000);
     QCOMPARE(opts, (QStringList{"CHK", "W", "W"}));
     QCOMPARE(items, (QStringList{"Group:Atrium", "Group:Atrium", "Device:127.0.7.5"}));
-    QCOMPARE(manager.syncState(), int(DataStorageDeviceManager::e_SyncSendingBuffered));
-    QCOMPARE(manager.calls, (QStringList{"loadBegin:1", "saveBegin:1"}));
-    // The objects enter the manager with the write result, not before.
-    QCOMPARE(manager.deviceList().size(), 1);
-    QCOMPARE(manager.deviceList().first()->getInfo(Info::e_Device_IP), QStringLiteral("127.0.7.1"));
-    QVERIFY(manager.groupList().isEmpty());
+    // The answer ends the load instead of reporting a save; the objects enter with it.
+    QVERIFY(manager.waitFor(QStringLiteral("loadFinished:0")));
+    QCOMPARE(manager.calls.join(u','), QStringLiteral("loadBegin:1,saveBegin:1,loadFinished:0"));
+    QCOMPARE(manager.syncState(), int(DataStorageDeviceManager::e_SyncInStep));
+    QCOMPARE(manager.groupNames(), QStringList{"Atrium"});
+    QCOMPARE(manager.groupList(), QList<Group *>{group});
+    QCOMPARE(bufferEntries(), QStringList());
 }
 
 void tst_DataStorageDeviceManager::loadYieldsEveryFiftyRecordsUnderTheGuard()
@@ -379,12 +391,13 @@ void tst_DataStorageDeviceManager::addsAndRemovesGoToTheServerFirst()
     };
     QTRY_COMPARE_WITH_TIMEOUT(sentOpts().size(), 6, 10000);
     QCOMPARE(sentOpts(), (QStringList{"CHK", "W", "CHK", "W", "W", "W"}));
-    QCOMPARE(bufferEntries(), (QStringList{"4:Group:Atrium", "1:Group:Atrium", "4:Device:127.0.7.6",
-                                           "1:Device:127.0.7.6", "1:Ownership:Atrium", "1:Ownership:Hall"}));
-    QCOMPARE(device->getInfo(Info::e_Device_Group), QString());
-    QVERIFY(manager.groupList().isEmpty());
-    QVERIFY(manager.deviceList().isEmpty());
-    QCOMPARE(add->code, int(DeviceManager::e_Pending));
+    // The answer brings both in; the device's groups come back from the accepted ownerships.
+    QTRY_COMPARE_WITH_TIMEOUT(add->code, int(DeviceManager::e_Done), 10000);
+    QCOMPARE(bufferEntries(), QStringList());
+    QCOMPARE(manager.groupList(), QList<Group *>{group});
+    QCOMPARE(manager.deviceList(), QList<Device *>{device});
+    QCOMPARE(device->getInfo(Info::e_Device_Group), QStringLiteral("Atrium | Hall"));
+    QCOMPARE(group->members(), QList<QObject *>{device});
 
     // A listed group whose record is on its way cannot be removed meanwhile.
     Group *listed = manager.createGroup();
@@ -394,18 +407,14 @@ void tst_DataStorageDeviceManager::addsAndRemovesGoToTheServerFirst()
     DeviceManager::pResult remove = manager.requestRemoveGroup(listed);
     QVERIFY(remove);
     QTRY_COMPARE_WITH_TIMEOUT(remove->code, int(DeviceManager::e_RecordBeingWritten), 10000);
-    QCOMPARE(manager.groupList(), QList<Group *>{listed});
+    QCOMPARE(manager.groupList(), (QList<Group *>{group, listed}));
 
     // Once free, its removal is a buffered delete; the group stays until the server agrees.
     recordOf(listed)->setInUse(0);
     remove = manager.requestRemoveGroup(listed);
     QTRY_VERIFY_WITH_TIMEOUT(bufferEntries().contains(QStringLiteral("2:Group:Busy")), 10000);
-    QCOMPARE(manager.groupList(), QList<Group *>{listed});
+    QCOMPARE(manager.groupList(), (QList<Group *>{group, listed}));
     QCOMPARE(remove->code, int(DeviceManager::e_Pending));
-    // The write results finish these; until then the test owns the objects never added.
-    add.reset();
-    delete group;
-    delete device;
 }
 
 void tst_DataStorageDeviceManager::pollCounts_data()
@@ -496,6 +505,227 @@ void tst_DataStorageDeviceManager::differencesAreAppliedOnTheNextLoad()
     QVERIFY(manager.loadAndWait());
     QVERIFY(manager.deviceList().isEmpty());
     QCOMPARE(manager.groupNames(), QStringList{"Hall 2"});
+}
+
+void tst_DataStorageDeviceManager::savesBatchFieldEdits()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::group("A", "11"));
+    server.storeRecord(BackendManagerFixture::group("B", "12"));
+    for (int i = 0; i < 21; ++i)
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
+    server.storeRecord(BackendManagerFixture::ownership("11", "A", "100", "127.0.7.1"));
+    BackendManager manager;
+    manager.setSaveDelay(600000);
+    QVERIFY(manager.loadAndWait());
+    const QList<Device *> devices = manager.deviceList();
+    QCOMPARE(devices.size(), 21);
+    const auto writtenRecords = [&] {
+        qsizetype count = 0;
+        for (const SimulatedBackend::Request &request : server.requestsTo("/DataStorage/AccessData")) {
+            if (request.method == "POST")
+                count += request.records.size();
+        }
+        return count;
+    };
+
+    // Ten edited records wait for more; an eleventh sends them at once.
+    for (int i = 0; i < 10; ++i)
+        devices.at(i)->setInfo(Info::e_Device_Description, QStringLiteral("edit %1").arg(i));
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(false));
+    QCOMPARE(manager.calls, QStringList());
+    devices.at(10)->setInfo(Info::e_Device_Description, QStringLiteral("edit 10"));
+    QVERIFY(!manager.processSaveData(false));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(manager.calls.first(), QStringLiteral("saveBegin:0"));
+    QCOMPARE(writtenRecords(), 11);
+    QVERIFY(!manager.isDataModified());
+
+    // Moving a device from A to "A | B" writes one ownership, for B, and deletes none.
+    BackendFixture::clearLog();
+    manager.bufferMembershipChange(devices.at(0), QStringLiteral("A"), Device::joinGroupList({"A", "B"}), false);
+    QCOMPARE(bufferEntries(), QStringList{"1:Ownership:B"});
+    const DataSet entry = DataSetDistinctBuffer::instance().entries(3).first();
+    QCOMPARE(entry.data->value(Ownership::e_owner_DN), QStringLiteral("12"));
+    QCOMPARE(entry.data->value(Ownership::e_member_DN), QStringLiteral("100"));
+    QCOMPARE(entry.data->value(Ownership::e_mapping_type), QStringLiteral("2"));
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(false));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(manager.calls.first(), QStringLiteral("saveBegin:1"));
+    QCOMPARE(devices.at(0)->getInfo(Info::e_Device_Group), QStringLiteral("A | B"));
+    QCOMPARE(manager.groupByDN(12)->members(), QList<QObject *>{devices.at(0)});
+}
+
+void tst_DataStorageDeviceManager::writeResultsReportTheWeightiestError_data()
+{
+    QTest::addColumn<QList<int>>("opts");
+    QTest::addColumn<QList<int>>("errors");
+    QTest::addColumn<QStringList>("calls");
+
+    const int w = DataSet::e_write;
+    const int d = DataSet::e_delete;
+    const int chk = DataSet::e_check;
+    QTest::newRow("conflict after a delete not found") << QList<int>{w, d, w} << QList<int>{0, -11, -5}
+                                                       << QStringList{"saveFinished:3"};
+    QTest::newRow("check not found is free") << QList<int>{chk} << QList<int>{-11} << QStringList{"saveFinished:0"};
+    QTest::newRow("write not found") << QList<int>{w} << QList<int>{-11} << QStringList{"saveFinished:8"};
+    QTest::newRow("dropped alone") << QList<int>{w} << QList<int>{-3} << QStringList{"saveFinished:0"};
+    QTest::newRow("positive is success") << QList<int>{w} << QList<int>{4} << QStringList{"saveFinished:0"};
+    QTest::newRow("session refused outranks a later record error")
+        << QList<int>{w, w} << QList<int>{-8, -6} << QStringList{"saveFinished:1", "sessionExpired"};
+    QTest::newRow("sync required outranks an earlier record error")
+        << QList<int>{w, w} << QList<int>{-6, -4} << QStringList{"saveFinished:2", "syncRequired"};
+    QTest::newRow("the last global error wins") << QList<int>{w, w, w} << QList<int>{-8, -14, -5}
+                                                << QStringList{"saveFinished:4"};
+    QTest::newRow("below the table") << QList<int>{w} << QList<int>{-40} << QStringList{"saveFinished:3"};
+}
+
+void tst_DataStorageDeviceManager::writeResultsReportTheWeightiestError()
+{
+    QFETCH(QList<int>, opts);
+    QFETCH(QList<int>, errors);
+    QFETCH(QStringList, calls);
+
+    BackendManager manager;
+    QVERIFY(manager.loadAndWait());
+    QList<DataSet> sent;
+    for (const int opt : opts) {
+        auto record = QSharedPointer<GroupData>::create();
+        record->setInUse(1);
+        sent.append(DataSet{opt, record});
+    }
+    manager.calls.clear();
+    manager.storageWriteCallback(&sent, &errors);
+    QCOMPARE(manager.calls, calls);
+    QCOMPARE(manager.isSyncRequired(), calls.contains(QStringLiteral("syncRequired")));
+    QVERIFY(!manager.isSaving());
+    // Every answered record may go out again.
+    for (const DataSet &item : std::as_const(sent))
+        QCOMPARE(item.data->inUse(), 0);
+}
+
+void tst_DataStorageDeviceManager::structuralChangesFollowTheAnswer()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::group("Hall", "11"));
+    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    BackendManager manager;
+    QVERIFY(manager.loadAndWait());
+    Group *hall = manager.groupByDN(11);
+    QVERIFY(hall);
+
+    // An accepted add brings the group in under the DN the server gave it.
+    Group *atrium = manager.createGroup();
+    atrium->info()->setValue(Group::e_Name, QStringLiteral("Atrium"));
+    manager.calls.clear();
+    const DeviceManager::pResult added = manager.requestAddGroup(atrium);
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(added->code, int(DeviceManager::e_Done));
+    QCOMPARE(manager.groupNames(), (QStringList{"Hall", "Atrium"}));
+    const int dn = recordOf(atrium)->value(GroupData::e_DN).toInt();
+    QVERIFY(dn > 0);
+    QCOMPARE(manager.groupByDN(dn), atrium);
+    QVERIFY(bufferEntries().isEmpty());
+
+    // A dropped add finishes with the group code and reports success; the group never enters.
+    server.setRecordCode(QStringLiteral("Dropped"), -3);
+    Group *dropped = manager.createGroup();
+    dropped->info()->setValue(Group::e_Name, QStringLiteral("Dropped"));
+    manager.calls.clear();
+    const DeviceManager::pResult refused = manager.requestAddGroup(dropped);
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(refused->code, int(DeviceManager::e_GroupNameExists));
+    QCOMPARE(manager.groupNames(), (QStringList{"Hall", "Atrium"}));
+
+    // A refused delete keeps the group, tells its requester, and leaves it free to be removed.
+    server.setRecordCode(QStringLiteral("Hall"), -6);
+    manager.calls.clear();
+    const DeviceManager::pResult remove = manager.requestRemoveGroup(hall);
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:1")));
+    QCOMPARE(remove->code, int(DeviceManager::e_NoPermission));
+    QCOMPARE(manager.groupByDN(11), hall);
+    QCOMPARE(recordOf(hall)->inUse(), 0);
+    server.setRecordCode(QStringLiteral("Hall"), 0);
+    manager.calls.clear();
+    const DeviceManager::pResult again = manager.requestRemoveGroup(hall);
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(again->code, int(DeviceManager::e_Done));
+    QCOMPARE(manager.groupNames(), QStringList{"Atrium"});
+    QVERIFY(!manager.groupByDN(11));
+}
+
+void tst_DataStorageDeviceManager::refusedEditsAreRolledBack()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::group("Stage", "12", hubExtension("hub-7")));
+    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    BackendManager manager;
+    manager.setSaveDelay(50);
+    QVERIFY(manager.loadAndWait());
+    Group *stage = manager.groupByDN(12);
+    Device *device = manager.deviceByDN(21);
+    QVERIFY(stage && device);
+
+    // The server refuses the renamed hub and the edited device.
+    server.setRecordCode(QStringLiteral("Stage 2"), -5);
+    server.setRecordCode(QStringLiteral("127.0.7.1"), -6);
+    stage->setInfoValue(Group::e_Name, QStringLiteral("Stage 2"));
+    device->setInfo(Info::e_Device_Description, QStringLiteral("edited"));
+    BackendFixture::clearLog();
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(true));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:1")));
+    QCOMPARE(stage->info()->value(Group::e_Name), QStringLiteral("Stage"));
+    QCOMPARE(stage->info()->value(ZpLiveHub::e_HubId), QStringLiteral("hub-7"));
+    QCOMPARE(device->getInfo(Info::e_Device_Description), QString());
+    QVERIFY(BackendFixture::logged(QStringLiteral("restore old group_name of group")));
+    QVERIFY(!BackendFixture::logged(QStringLiteral("restore old group description")));
+    QVERIFY(!BackendFixture::logged(QStringLiteral("restore old id of ZpLiveHub")));
+    QVERIFY(BackendFixture::logged(QStringLiteral("restore old description of device")));
+    QVERIFY(!BackendFixture::logged(QStringLiteral("restore old ip of device")));
+    QVERIFY(!manager.isDataModified());
+
+    // An accepted edit stays and leaves nothing to save.
+    server.setRecordCode(QStringLiteral("127.0.7.1"), 0);
+    device->setInfo(Info::e_Device_Name, QStringLiteral("Front panel"));
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(true));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(device->getInfo(Info::e_Device_Name), QStringLiteral("Front panel"));
+    QVERIFY(!manager.isDataModified());
+}
+
+void tst_DataStorageDeviceManager::passwordChangeStatus_data()
+{
+    QTest::addColumn<int>("recordCode");
+    QTest::addColumn<QString>("call");
+
+    // The page takes 1 and 2 for a changed password, so no failure may arrive as either.
+    QTest::newRow("stored") << 0 << "userData:1";
+    QTest::newRow("no privileges") << -6 << "userData:-6";
+    QTest::newRow("sync required") << -4 << "userData:-4";
+}
+
+void tst_DataStorageDeviceManager::passwordChangeStatus()
+{
+    QFETCH(int, recordCode);
+    QFETCH(QString, call);
+
+    BackendManager manager;
+    QVERIFY(manager.loadAndWait());
+    if (recordCode)
+        _fixture->server().setRecordCode(QStringLiteral("alice"), recordCode);
+    auto record = QSharedPointer<UserData>::create();
+    record->setValue(UserData::e_user_name, QStringLiteral("alice"));
+    record->setValue(UserData::e_user_class, QStringLiteral("3"));
+    record->setValue(UserData::e_credential, QStringLiteral("pw-Quince-8812"));
+    manager.calls.clear();
+    BackendFixture::clearLog();
+    manager.userDataHandler()->writeUser(record);
+    QVERIFY(manager.waitFor(call));
+    QVERIFY(!BackendFixture::logged(QStringLiteral("pw-Quince-8812")));
 }
 
 void tst_DataStorageDeviceManager::backendOffIsTheFileLevel_data()

@@ -43,6 +43,9 @@ public:
     void onLoadDataBegin(int mode) override { calls.append(QStringLiteral("loadBegin:%1").arg(mode)); }
     void onLoadDataFinished(int result) override { calls.append(QStringLiteral("loadFinished:%1").arg(result)); }
     void onSaveDataBegin(int mode) override { calls.append(QStringLiteral("saveBegin:%1").arg(mode)); }
+    void onSaveDataPartiallyFinished(int result) override { calls.append(QStringLiteral("savePartly:%1").arg(result)); }
+    void onSaveDataFinished(int result) override { calls.append(QStringLiteral("saveFinished:%1").arg(result)); }
+    void onUserDataUpdateFinished(int, int status) override { calls.append(QStringLiteral("userData:%1").arg(status)); }
     void onDatabaseSyncRequired() override { calls.append(QStringLiteral("syncRequired")); }
     void onDatabaseSessionExpired() override { calls.append(QStringLiteral("sessionExpired")); }
     void onDatabaseConnectionDown() override { calls.append(QStringLiteral("connectionDown")); }

@@ -11,6 +11,8 @@ namespace {
 
 const char *const rootName = "ZeloDesk_DB";
 const char *const version = "1.1";
+// The service numbers the records it stores; above the DNs that tests store themselves.
+constexpr int FirstStoredDN = 10000;
 
 // Container element of each record element.
 const QMap<QString, QString> &containers()
@@ -401,7 +403,7 @@ int SimulatedBackend::_applyChange(Record &record, const QString &opt, const QSt
         if (record.attributes.contains("DN") && isUnstored(record.value("DN"))) {
             record.attributes["DN"] = exists && !isUnstored(existing->value("DN"))
                 ? existing->value("DN")
-                : QStringLiteral("CN=%1,OU=%2,DC=%3").arg(key, record.element).arg(++_dnCounter);
+                : QString::number(FirstStoredDN + ++_dnCounter);
         }
         if (record.attributes.contains("modified_time"))
             record.attributes["modified_time"] = QStringLiteral("2026-12-15 08:%1").arg(++_clock, 4, 10, QLatin1Char('0'));

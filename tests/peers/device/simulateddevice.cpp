@@ -63,6 +63,41 @@ bool SimulatedDevice::isApproved(const QHostAddress &host, quint16 port) const
     return _peers.value(peerName(host, port)).approved;
 }
 
+QByteArray SimulatedDevice::statusReport(const SimulatedDeviceState &state)
+{
+    const QByteArray payload = QStringLiteral("ID^%1|NAME^%2|WMODE^%3|SSID^%4|WIP^%5|LIP^%6|MAC^%7|ETHMAC^%8|VER^%9")
+                                   .arg(state.deviceId, state.deviceName, QString::number(state.wifiModeCode), state.ssid,
+                                        state.wifiIp, state.lanIp, state.wifiMac, state.lanMac, state.appVersion)
+                                   .toUtf8()
+                                   .left(250);
+    QByteArray datagram;
+    datagram.append(char(payload.size() + 5));
+    datagram.append('P');
+    datagram.append(2, '\0');
+    datagram.append(char(payload.size()));
+    return datagram + payload;
+}
+
+void SimulatedDevice::sendStatusReport(const QHostAddress &host, quint16 port)
+{
+    sendRaw(statusReport(*_state), host, port);
+}
+
+void SimulatedDevice::startStatusReports(const QHostAddress &host, quint16 port, int intervalMs)
+{
+    stopStatusReports();
+    _reportTimer = new QTimer(this);
+    connect(_reportTimer, &QTimer::timeout, this, [this, host, port] { sendStatusReport(host, port); });
+    _reportTimer->start(intervalMs);
+    sendStatusReport(host, port);
+}
+
+void SimulatedDevice::stopStatusReports()
+{
+    delete _reportTimer;
+    _reportTimer = nullptr;
+}
+
 void SimulatedDevice::sendRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port)
 {
     if (_socket)

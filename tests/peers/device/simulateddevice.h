@@ -10,6 +10,7 @@
 
 #include "peers/device/simulateddevicestate.h"
 
+class QTimer;
 class QUdpSocket;
 
 // A device of the fleet on its own loopback address 127.0.0.N, listening on the legacy command
@@ -61,6 +62,12 @@ public:
     // is approved, plain otherwise.
     void sendDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
     void sendRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    // A status report of the device's state (id, name, Wi-Fi mode, SSID, addresses, MACs,
+    // version) from its own address, once or every intervalMs until stopped.
+    static QByteArray statusReport(const SimulatedDeviceState &state);
+    void sendStatusReport(const QHostAddress &host, quint16 port);
+    void startStatusReports(const QHostAddress &host, quint16 port, int intervalMs);
+    void stopStatusReports();
     // From the upgrade port.
     void sendUpgradeRaw(const QByteArray &bytes, const QHostAddress &host, quint16 port);
 
@@ -102,6 +109,7 @@ private:
     bool _answers = true;
     quint16 _progressPort = DefaultProgressPort;
     int _progressIntervalMs = 20;
+    QTimer *_reportTimer = nullptr;
     QString _base;
     QString _token = QStringLiteral("tok");
     QByteArray _question = QByteArrayLiteral("device question 0123456789");

@@ -124,3 +124,8 @@ void SimulatedDeviceFleet::forEachDevice(const std::function<void(SimulatedDevic
         });
     }
 }
+
+void SimulatedDeviceFleet::sendReports(quint16 port, const QHostAddress &host)
+{
+    forEachDevice([port, host](SimulatedDevice &device) { device.sendStatusReport(host, port); });
+}

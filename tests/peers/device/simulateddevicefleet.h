@@ -43,6 +43,9 @@ public:
     // Runs work on every device inside the device's thread, and waits for all of it.
     void forEachDevice(const std::function<void(SimulatedDevice &)> &work);
 
+    // Every device sends one status report from its own address to host:port.
+    void sendReports(quint16 port, const QHostAddress &host = QHostAddress(QStringLiteral("127.0.0.1")));
+
     // The loopback address after address that a device can take, or a null address past 127/8.
     static QHostAddress nextAddress(const QHostAddress &address);
 

@@ -55,7 +55,12 @@ int main(int argc, char **argv)
     const QCommandLineOption perThread(QStringLiteral("per-thread"), QStringLiteral("Devices per worker thread."),
                                        QStringLiteral("n"), QStringLiteral("256"));
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Print every address."));
-    parser.addOptions({count, first, model, firmware, key, progressPort, perThread, list});
+    const QCommandLineOption reportTo(QStringLiteral("report-to"),
+                                      QStringLiteral("Send status reports to this port of 127.0.0.1."), QStringLiteral("port"));
+    const QCommandLineOption reportEvery(QStringLiteral("report-every"),
+                                         QStringLiteral("Milliseconds between two reports; 0 sends one."),
+                                         QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({count, first, model, firmware, key, progressPort, perThread, list, reportTo, reportEvery});
     parser.process(app);
 
     SimulatedDeviceFleet::Options options;
@@ -94,6 +99,18 @@ int main(int argc, char **argv)
         for (const QHostAddress &address : addresses)
             out << address.toString() << '\n';
         out.flush();
+    }
+    if (parser.isSet(reportTo)) {
+        const quint16 port = quint16(parser.value(reportTo).toUInt());
+        const int every = parser.value(reportEvery).toInt();
+        const QHostAddress host(QStringLiteral("127.0.0.1"));
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            if (every > 0)
+                device.startStatusReports(host, port, every);
+            else
+                device.sendStatusReport(host, port);
+        });
+        out << "zelo-simdevice: status reports to 127.0.0.1:" << port << Qt::endl;
     }
     const int result = app.exec();
     fleet.stop();

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+#include <QMap>
+#include <QNetworkInterface>
+#include <QObject>
+#include <QSharedPointer>
+#include <QThread>
+
+#include <optional>
+
+#include "services/reportingdeviceinfo.h"
+
+namespace __ReportingDevices {
+class ReportingDevicesWorker;
+}
+
+// How the registry listens; the program takes the defaults, tests bind loopback.
+struct ReportingDevicesOptions
+{
+    // Any IPv4 address of the PC; tests bind 127.0.0.1.
+    QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
+    // The port of the settings unless given; 0 lets the system choose.
+    std::optional<quint16> port;
+    int handOverMs = 100;
+    int maxIds = 16384;
+    // Whether the PC's address changes restart the listener.
+    bool followAddressChanges = true;
+};
+
+// The registry of devices that send status reports to this PC. It runs the listener worker in a
+// thread of its own, keeps one report per numeric id and links each report with the managed
+// devices of the same id. Everything here belongs to the GUI thread; the worker is reached only
+// through queued calls and answers only through its queued signal.
+class ReportingDevices final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportingDevices)
+
+public:
+    using pDeviceInfo = QSharedPointer<__ReportingDevices::_DeviceInfo>;
+
+    static constexpr quint16 DefaultPort = 20142;
+    static constexpr int DefaultHandOverMs = 100;
+    static constexpr int DefaultMaxIds = 16384;
+
+    // Where the managed devices come from (the device manager's list).
+    struct DeviceSource
+    {
+        QList<Device *> (*function)(void *context) = nullptr;
+        void *context = nullptr;
+    };
+
+    using Options = ReportingDevicesOptions;
+
+    static ReportingDevices *getInstance();
+
+    ReportingDevices();
+    explicit ReportingDevices(const Options &options);
+    ~ReportingDevices() override;
+
+    // The REPORT_SERVER_PORT text as a port: the default, with a warning, for anything but a
+    // decimal number in 1-65535.
+    static quint16 portFromSetting(const QString &text);
+
+    static bool parseMessage(const QString &address, quint16 port, const QString &payload, pDeviceInfo &info);
+
+    void setDeviceSource(const DeviceSource &source) { _deviceSource = source; }
+
+    void restart();
+    void clearHistory();
+    QList<pDeviceInfo> deviceInfos() const { return _devicesByReport.values(); }
+    bool isAdded(const pDeviceInfo &info) const { return info && info->_added; }
+    QStringList hostAddresses() const;
+    // The port the listener bound last, 0 before the first bind succeeded.
+    quint16 listeningPort() const { return _listeningPort; }
+
+Q_SIGNALS:
+    void incomingNewDevice(ReportingDevices::pDeviceInfo info);
+    void update(ReportingDevices::pDeviceInfo info);
+    void reset();
+    // The listener bound (port) or failed to (0).
+    void listening(quint16 port);
+
+public Q_SLOTS:
+    void slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo info);
+    void deviceInstalled(Device *device);
+    void deviceUninstalled(Device *device);
+    void deviceIdChanged(Device *device);
+    void deviceIpChanged(Device *device);
+    void addrChange(const QNetworkInterface &iface, const QString &oldIp, const QString &newIp);
+
+private:
+    QList<Device *> managedDevices() const;
+    static bool isLinkable(const Device *device);
+    void link(Device *device, const pDeviceInfo &report);
+    void unlink(Device *device);
+    void onListening(quint16 port);
+
+    Options _options;
+    QThread _thread;
+    __ReportingDevices::ReportingDevicesWorker *_worker = nullptr;
+    // Keyed by record address, the registry's order; the report's _devices is its list.
+    QMap<const __ReportingDevices::_DeviceInfo *, pDeviceInfo> _devicesByReport;
+    QHash<quint32, pDeviceInfo> _reportsById;
+    QHash<Device *, pDeviceInfo> _reportsByDevice;
+    DeviceSource _deviceSource;
+    quint16 _listeningPort = 0;
+};
+
+Q_DECLARE_METATYPE(ReportingDevices::pDeviceInfo)

@@ -1,0 +1,209 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QUdpSocket>
+
+#include "peers/device/simulateddevicefleet.h"
+#include "services/reportingdevices.h"
+
+using Info = Device::DeviceInfo;
+
+namespace {
+
+constexpr int Timeout = 5000;
+
+ReportingDevices::Options loopbackOptions()
+{
+    ReportingDevices::Options options;
+    options.bindAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+    options.port = 0;
+    options.handOverMs = 5;
+    options.followAddressChanges = false;
+    return options;
+}
+
+ReportingDevices::pDeviceInfo report(const QString &id, const QString &name = QStringLiteral("Room"))
+{
+    ReportingDevices::pDeviceInfo info;
+    ReportingDevices::parseMessage(QStringLiteral("127.0.0.7"), 4000,
+                                   QStringLiteral("ID^%1|NAME^%2|X^1|X^2|X^3|X^4|X^5|X^6").arg(id, name), info);
+    return info;
+}
+
+// The device manager's list as the registry sees it.
+struct Managed
+{
+    QList<Device *> devices;
+    ~Managed() { qDeleteAll(devices); }
+    Device *add(const QString &id)
+    {
+        auto *info = new Device::DefaultDeviceInfo;
+        info->setValue(Info::e_Device_IP, QStringLiteral("127.0.6.%1").arg(devices.size() + 1));
+        info->setValue(Info::e_Device_ID, id);
+        devices.append(new Device(nullptr, info));
+        return devices.last();
+    }
+    ReportingDevices::DeviceSource source()
+    {
+        return {[](void *context) { return static_cast<Managed *>(context)->devices; }, this};
+    }
+};
+
+} // namespace
+
+// The registry of reporting devices: one record per id, links with the managed devices, and the
+// listener thread it owns.
+class tst_ReportingDevices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reportsAreMergedPerId();
+    void linksFollowTheManagedDevices();
+    void idZeroIsNeverLinked();
+    void addressChangeEmptiesTheRegistry();
+    void fleetReportsFillTheRegistry();
+    void periodicReportsCarryChanges();
+    void destructionWithReportsPendingIsClean();
+};
+
+void tst_ReportingDevices::reportsAreMergedPerId()
+{
+    ReportingDevices registry(loopbackOptions());
+    QSignalSpy added(&registry, &ReportingDevices::incomingNewDevice);
+    QSignalSpy updated(&registry, &ReportingDevices::update);
+    const auto first = report(QStringLiteral("AB12"));
+    registry.slot_incomingDeviceInfo(first);
+    registry.slot_incomingDeviceInfo(report(QStringLiteral("AB12"), QStringLiteral("Hall")));
+    registry.slot_incomingDeviceInfo(report(QStringLiteral("AB12"), QStringLiteral("Hall")));
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.at(0).at(0).value<ReportingDevices::pDeviceInfo>(), first);
+    QCOMPARE(first->value(Info::e_Device_Name), QStringLiteral("Hall"));
+    QCOMPARE(registry.deviceInfos(), QList<ReportingDevices::pDeviceInfo>({first}));
+}
+
+void tst_ReportingDevices::linksFollowTheManagedDevices()
+{
+    Managed managed;
+    Device *a = managed.add(QStringLiteral("AB12"));
+    Device *b = managed.add(QStringLiteral("AB12"));
+    ReportingDevices registry(loopbackOptions());
+    registry.setDeviceSource(managed.source());
+    // Before any report, device events change nothing.
+    registry.deviceInstalled(a);
+
+    const auto ab = report(QStringLiteral("AB12"));
+    const auto cd = report(QStringLiteral("CD34"));
+    registry.slot_incomingDeviceInfo(ab);
+    registry.slot_incomingDeviceInfo(cd);
+    QCOMPARE(*ab->_devices, QList<Device *>({a, b}));
+    QVERIFY(registry.isAdded(ab));
+    QVERIFY(!registry.isAdded(cd));
+
+    // A changed id moves the device once the manager announces it; both reports are updated.
+    QSignalSpy updated(&registry, &ReportingDevices::update);
+    b->_commitInfo(Info::e_Device_ID, QStringLiteral("CD34"));
+    registry.deviceInstalled(b);
+    QCOMPARE(*ab->_devices, QList<Device *>({a}));
+    QCOMPARE(*cd->_devices, QList<Device *>({b}));
+    QCOMPARE(updated.size(), 2);
+
+    registry.deviceUninstalled(a);
+    QVERIFY(!registry.isAdded(ab));
+    registry.deviceUninstalled(a); // not linked any more: nothing
+    QCOMPARE(updated.size(), 3);
+}
+
+void tst_ReportingDevices::idZeroIsNeverLinked()
+{
+    Managed managed;
+    Device *placeholder = managed.add(QStringLiteral("Device 1"));
+    ReportingDevices registry(loopbackOptions());
+    registry.setDeviceSource(managed.source());
+    const auto zero = report(QStringLiteral("DEV9"));
+    registry.slot_incomingDeviceInfo(zero);
+    registry.deviceInstalled(placeholder);
+    QCOMPARE(zero->_idNumber, quint32(0));
+    QVERIFY(zero->_devices->isEmpty());
+    QVERIFY(!registry.isAdded(zero));
+}
+
+void tst_ReportingDevices::addressChangeEmptiesTheRegistry()
+{
+    ReportingDevices registry(loopbackOptions());
+    registry.restart();
+    QSignalSpy listening(&registry, &ReportingDevices::listening);
+    QVERIFY(listening.wait(Timeout));
+    registry.slot_incomingDeviceInfo(report(QStringLiteral("AB12")));
+    QSignalSpy reset(&registry, &ReportingDevices::reset);
+    registry.addrChange(QNetworkInterface(), QString(), QString());
+    QCOMPARE(reset.size(), 1);
+    QVERIFY(registry.deviceInfos().isEmpty());
+    QVERIFY(listening.wait(Timeout)); // rebound
+}
+
+// Fifty simulated devices, each reporting from its own address, fill the registry with them.
+void tst_ReportingDevices::fleetReportsFillTheRegistry()
+{
+    ReportingDevices registry(loopbackOptions());
+    QSignalSpy listening(&registry, &ReportingDevices::listening);
+    registry.restart();
+    QVERIFY(listening.wait(Timeout));
+    QVERIFY(registry.listeningPort() != 0);
+
+    SimulatedDeviceFleet::Options options;
+    options.count = 50;
+    SimulatedDeviceFleet fleet;
+    QCOMPARE(fleet.start(options), 50);
+    fleet.sendReports(registry.listeningPort());
+    QTRY_COMPARE_WITH_TIMEOUT(registry.deviceInfos().size(), 50, Timeout);
+    QSet<QString> senders;
+    for (const auto &info : registry.deviceInfos())
+        senders.insert(info->value(Info::e_Device_IP));
+    QSet<QString> expected;
+    for (const QHostAddress &address : fleet.addresses())
+        expected.insert(address.toString());
+    QCOMPARE(senders, expected);
+}
+
+// A device that reports periodically is listed once; a changed name reaches the record.
+void tst_ReportingDevices::periodicReportsCarryChanges()
+{
+    ReportingDevices registry(loopbackOptions());
+    QSignalSpy listening(&registry, &ReportingDevices::listening);
+    registry.restart();
+    QVERIFY(listening.wait(Timeout));
+    SimulatedDevice device;
+    QVERIFY(device.start());
+    QSignalSpy updated(&registry, &ReportingDevices::update);
+    device.startStatusReports(QHostAddress(QStringLiteral("127.0.0.1")), registry.listeningPort(), 10);
+    QTRY_COMPARE_WITH_TIMEOUT(registry.deviceInfos().size(), 1, Timeout);
+    device.state().deviceName = QStringLiteral("Renamed");
+    QVERIFY(updated.wait(Timeout));
+    device.stopStatusReports();
+    QCOMPARE(registry.deviceInfos().size(), 1);
+    QCOMPARE(registry.deviceInfos().at(0)->value(Info::e_Device_Name), QStringLiteral("Renamed"));
+    QCOMPARE(registry.deviceInfos().at(0)->value(Info::e_Device_IP), device.address().toString());
+}
+
+void tst_ReportingDevices::destructionWithReportsPendingIsClean()
+{
+    auto options = loopbackOptions();
+    options.handOverMs = 1000;
+    auto *registry = new ReportingDevices(options);
+    QSignalSpy listening(registry, &ReportingDevices::listening);
+    registry->restart();
+    QVERIFY(listening.wait(Timeout));
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray payload = QStringLiteral("ID^P%1|A^1|B^2|C^3|D^4|E^5|F^6|G^7").arg(i).toUtf8();
+        sender.writeDatagram(char(payload.size() + 5) + QByteArray("P\0\0", 3) + char(payload.size()) + payload,
+                             QHostAddress(QStringLiteral("127.0.0.1")), registry->listeningPort());
+    }
+    QTest::qWait(20);
+    delete registry;
+}
+
+QTEST_GUILESS_MAIN(tst_ReportingDevices)
+#include "tst_reportingdevices.moc"

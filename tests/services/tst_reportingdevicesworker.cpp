@@ -1,0 +1,294 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QUdpSocket>
+
+#include "services/reportingdevicesworker.h"
+
+using __ReportingDevices::ReportingDevicesWorker;
+using Info = Device::DeviceInfo;
+
+namespace {
+
+constexpr int Timeout = 5000;
+constexpr int HandOverMs = 20;
+
+const QHostAddress Loopback(QStringLiteral("127.0.0.1"));
+
+QString payloadOf(const QString &id, const QString &name = QStringLiteral("Room"))
+{
+    return QStringLiteral("ID^%1|NAME^%2|WMODE^0|SSID^net|WIP^127.0.0.9|LIP^127.0.0.9|MAC^02:00:00:00:00:01|"
+                          "ETHMAC^02:00:00:00:00:02|VER^3.1.0")
+        .arg(id, name);
+}
+
+QByteArray datagramOf(const QByteArray &payload)
+{
+    QByteArray bytes;
+    bytes.append(char(payload.size() + 5));
+    bytes.append('P');
+    bytes.append(2, '\0');
+    bytes.append(char(payload.size()));
+    bytes.append(payload);
+    return bytes;
+}
+
+} // namespace
+
+// The listener worker against real datagrams on loopback: checks of the header, the payload
+// parser, de-duplication and the paced hand-over.
+class tst_ReportingDevicesWorker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<ReportingDevices::pDeviceInfo>("ReportingDevices::pDeviceInfo"); }
+    void datagramChecks_data();
+    void datagramChecks();
+    void parser_data();
+    void parser();
+    void changedReportsPassAndEqualOnesAreDropped();
+    void steadyStreamIsHandedOverAtTheSetPace();
+    void floodStaysBoundedAndLogsCounts();
+    void restartForgetsHistoryAndRebinds();
+};
+
+void tst_ReportingDevicesWorker::datagramChecks_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("accepted");
+
+    const QByteArray good = payloadOf(QStringLiteral("AB12")).toUtf8();
+    QTest::newRow("valid") << datagramOf(good) << true;
+    QTest::newRow("4 bytes") << QByteArray("\x04P\0\0", 4) << false;
+    QTest::newRow("5 bytes, payload length 0") << QByteArray("\x05P\0\0\0", 5) << false;
+    QTest::newRow("6 bytes, one byte payload") << QByteArray("\x06P\0\0\x01X", 6) << false;
+    QByteArray mismatch = datagramOf(good);
+    mismatch[0] = char(mismatch.size() - 1);
+    QTest::newRow("length byte mismatch") << mismatch << false;
+    QByteArray wrongType = datagramOf(good);
+    wrongType[1] = 'Q';
+    QTest::newRow("wrong type") << wrongType << false;
+    QByteArray sub = datagramOf(good);
+    sub[4] = char(good.size() - 1);
+    QTest::newRow("payload length mismatch") << sub << false;
+    // A 300-byte datagram is read as its first 255 bytes; even a header that claims 255 does
+    // not make it a report when the cut payload no longer parses.
+    QByteArray tooLong(300, 'x');
+    tooLong[0] = char(255);
+    tooLong[1] = 'P';
+    tooLong[4] = char(250);
+    QTest::newRow("300 bytes") << tooLong << false;
+    // A 300-byte datagram cut to 255 bytes passes when its first 255 bytes make a report.
+    QByteArray padded = good + "|PAD^" + QByteArray(250 - good.size() - 5, 'p');
+    QByteArray cut = datagramOf(padded) + QByteArray(45, 'z');
+    QTest::newRow("300 bytes cut to a valid 255") << cut << true;
+    QTest::newRow("fewer than 8 pairs") << datagramOf("ID^A|NAME^B|WMODE^0|SSID^s|WIP^1|LIP^2|MAC^3") << false;
+    QTest::newRow("trailing bar") << datagramOf(good + "|") << false;
+    QTest::newRow("double caret") << datagramOf(good + "|X^1^2") << false;
+}
+
+// Every datagram is followed by a good one from the same sender: a bad datagram never holds
+// back the next one.
+void tst_ReportingDevicesWorker::datagramChecks()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, accepted);
+
+    ReportingDevicesWorker worker(Loopback, HandOverMs);
+    worker.setPort(0);
+    worker.restart({});
+    QVERIFY(worker.localPort() != 0);
+    QSignalSpy reports(&worker, &ReportingDevicesWorker::incomingDeviceInfo);
+
+    QUdpSocket sender;
+    QVERIFY(sender.bind(Loopback, 0));
+    sender.writeDatagram(datagram, Loopback, worker.localPort());
+    sender.writeDatagram(datagramOf(payloadOf(QStringLiteral("NEXT")).toUtf8()), Loopback, worker.localPort());
+
+    const int expected = accepted ? 2 : 1;
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), expected, Timeout);
+    const auto last = reports.last().at(0).value<ReportingDevices::pDeviceInfo>();
+    QCOMPARE(last->value(Info::e_Device_ID), QStringLiteral("NEXT"));
+    QCOMPARE(last->value(Info::e_Device_IP), QStringLiteral("127.0.0.1"));
+    QCOMPARE(last->value(1), QString::number(sender.localPort()));
+}
+
+void tst_ReportingDevicesWorker::parser_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("expected"); // index=value pairs
+
+    QTest::newRow("every key") << payloadOf(QStringLiteral("AB12")) << true
+                               << QStringList{"2=AB12", "3=Room", "4=0", "5=net", "6=127.0.0.9", "7=127.0.0.9",
+                                              "8=02:00:00:00:00:01", "9=02:00:00:00:00:02", "10=3.1.0",
+                                              "15=AB12 (02:00:00:00:00:01)"};
+    QTest::newRow("later duplicate wins")
+        << QStringLiteral("ID^A|ID^B|X^1|X^2|X^3|X^4|X^5|X^6") << true << QStringList{"2=B"};
+    QTest::newRow("lower-case key ignored, LAN MAC in display id")
+        << QStringLiteral("ID^C|mac^aa|ETHMAC^bb|X^1|X^2|X^3|X^4|X^5") << true
+        << QStringList{"8=", "9=bb", "15=C (bb)"};
+    QTest::newRow("no MAC leaves the display id empty")
+        << QStringLiteral("ID^C|X^1|X^2|X^3|X^4|X^5|X^6|X^7") << true << QStringList{"15=", "4=0"};
+    QTest::newRow("empty name is kept") << QStringLiteral("ID^C|NAME^|X^2|X^3|X^4|X^5|X^6|X^7") << true
+                                        << QStringList{"3="};
+    QTest::newRow("unknown keys only") << QStringLiteral("A^1|B^2|C^3|D^4|E^5|F^6|G^7|H^8") << true
+                                       << QStringList{"0=127.0.0.4", "1=4000", "2="};
+    QTest::newRow("seven pairs") << QStringLiteral("A^1|B^2|C^3|D^4|E^5|F^6|G^7") << false << QStringList();
+    QTest::newRow("pair without caret") << QStringLiteral("A^1|B^2|C^3|D^4|E^5|F^6|G^7|H") << false << QStringList();
+}
+
+void tst_ReportingDevicesWorker::parser()
+{
+    QFETCH(QString, payload);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, expected);
+
+    ReportingDevices::pDeviceInfo info;
+    if (!ok)
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^ReportingDevices::parseMessage")));
+    QCOMPARE(ReportingDevices::parseMessage(QStringLiteral("127.0.0.4"), 4000, payload, info), ok);
+    QCOMPARE(bool(info), ok);
+    if (!ok)
+        return;
+    QVERIFY(!info->isModified(-1));
+    for (const QString &pair : expected) {
+        const int eq = int(pair.indexOf(QLatin1Char('=')));
+        QCOMPARE(info->value(pair.left(eq).toInt()), pair.mid(eq + 1));
+    }
+    QCOMPARE(info->_ipNumber, quint32(0x7f000004));
+    QCOMPARE(info->_idNumber, DeviceValues::parseDeviceId(info->value(Info::e_Device_ID)));
+}
+
+// Equal reports are dropped; any changed value, the sender port included, passes again; ids
+// beginning with "D" and missing ids share numeric id 0.
+void tst_ReportingDevicesWorker::changedReportsPassAndEqualOnesAreDropped()
+{
+    ReportingDevicesWorker worker(Loopback, HandOverMs);
+    worker.setPort(0);
+    worker.restart({});
+    QSignalSpy reports(&worker, &ReportingDevicesWorker::incomingDeviceInfo);
+    QUdpSocket a;
+    QUdpSocket b;
+    QVERIFY(a.bind(Loopback, 0));
+    QVERIFY(b.bind(Loopback, 0));
+    const QByteArray first = datagramOf(payloadOf(QStringLiteral("AB12")).toUtf8());
+    a.writeDatagram(first, Loopback, worker.localPort());
+    a.writeDatagram(first, Loopback, worker.localPort());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, Timeout);
+    b.writeDatagram(first, Loopback, worker.localPort()); // another source port
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 2, Timeout);
+    a.writeDatagram(datagramOf(payloadOf(QStringLiteral("DEV1")).toUtf8()), Loopback, worker.localPort());
+    a.writeDatagram(datagramOf(payloadOf(QStringLiteral("DEV2"), QStringLiteral("Other")).toUtf8()), Loopback,
+                    worker.localPort());
+    QTRY_COMPARE_WITH_TIMEOUT(worker.historySize(), 2, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(worker.pendingSize(), 0, Timeout);
+    // Both placeholder ids count as one device: the second replaced the first while it waited
+    // or passed as its change.
+    const auto last = reports.last().at(0).value<ReportingDevices::pDeviceInfo>();
+    QCOMPARE(last->_idNumber, quint32(0));
+    QCOMPARE(last->value(Info::e_Device_ID), QStringLiteral("DEV2"));
+}
+
+// Reports of many devices leave one per period, in arrival order, even while new ones keep
+// coming: a steady stream never starves the registry.
+void tst_ReportingDevicesWorker::steadyStreamIsHandedOverAtTheSetPace()
+{
+    ReportingDevicesWorker worker(Loopback, HandOverMs);
+    worker.setPort(0);
+    worker.restart({});
+    QSignalSpy reports(&worker, &ReportingDevicesWorker::incomingDeviceInfo);
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int Devices = 10;
+    for (int i = 0; i < Devices; ++i) {
+        QUdpSocket sender; // a new source port each time
+        QVERIFY(sender.bind(Loopback, 0));
+        sender.writeDatagram(datagramOf(payloadOf(QStringLiteral("S%1").arg(i)).toUtf8()), Loopback,
+                             worker.localPort());
+        QTest::qWait(HandOverMs / 2);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), Devices, Timeout);
+    QVERIFY(clock.elapsed() >= qint64(Devices) * HandOverMs - HandOverMs);
+    for (int i = 0; i < Devices; ++i)
+        QCOMPARE(reports.at(i).at(0).value<ReportingDevices::pDeviceInfo>()->value(Info::e_Device_ID),
+                 QStringLiteral("S%1").arg(i));
+}
+
+namespace {
+QStringList capturedWarnings;
+void captureWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings.append(text);
+}
+} // namespace
+
+// Fifty thousand mixed datagrams, with more distinct ids than the cap: the worker keeps at most
+// the cap, and the log gets one first line and at most one count line per kind.
+void tst_ReportingDevicesWorker::floodStaysBoundedAndLogsCounts()
+{
+    constexpr int Cap = 64;
+    ReportingDevicesWorker worker(Loopback, HandOverMs, Cap);
+    worker.setPort(0);
+    worker.restart({});
+    QUdpSocket sender;
+    QVERIFY(sender.bind(Loopback, 0));
+    sender.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 1 << 20);
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
+    const QByteArray bad = datagramOf(payloadOf(QStringLiteral("X")).toUtf8() + "|");
+    for (int i = 0; i < 50000; ++i) {
+        if (i % 2)
+            sender.writeDatagram(bad, Loopback, worker.localPort());
+        else
+            sender.writeDatagram(datagramOf(payloadOf(QStringLiteral("F%1").arg(i)).toUtf8()), Loopback,
+                                 worker.localPort());
+        if (i % 500 == 0)
+            QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!sender.hasPendingDatagrams() && worker.historySize() == Cap, Timeout);
+    QTest::qWait(50); // let the last datagrams in flight be read
+    QCoreApplication::processEvents();
+    worker.clearHistory(); // flushes the counts
+    qInstallMessageHandler(previous);
+    QCOMPARE(worker.historySize(), 0);
+    const int capLines = int(capturedWarnings.filter(QStringLiteral("device ids are tracked already")).size());
+    const int capCounts = int(capturedWarnings.filter(QStringLiteral("(too many device ids)")).size());
+    const int pairCounts = int(capturedWarnings.filter(QStringLiteral("(malformed pair)")).size());
+    QCOMPARE(capLines, 1);
+    QCOMPARE(capCounts, 1);
+    QCOMPARE(pairCounts, 1);
+}
+
+void tst_ReportingDevicesWorker::restartForgetsHistoryAndRebinds()
+{
+    ReportingDevicesWorker worker(Loopback, HandOverMs);
+    worker.setPort(0);
+    worker.restart({});
+    QSignalSpy reports(&worker, &ReportingDevicesWorker::incomingDeviceInfo);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(Loopback, 0));
+    const QByteArray report = datagramOf(payloadOf(QStringLiteral("R1")).toUtf8());
+    sender.writeDatagram(report, Loopback, worker.localPort());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, Timeout);
+
+    QTest::ignoreMessage(QtInfoMsg, "ReportingDevicesWorker::restart (\"127.0.0.1\", \"127.0.0.2\")");
+    worker.restart({QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")});
+    QCOMPARE(worker.historySize(), 0);
+    sender.writeDatagram(report, Loopback, worker.localPort());
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 2, Timeout);
+
+    // A port in use is a logged failure, not a silent deaf listener.
+    QUdpSocket holder;
+    QVERIFY(holder.bind(Loopback, 0));
+    worker.setPort(holder.localPort());
+    QSignalSpy listening(&worker, &ReportingDevicesWorker::listening);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed to bind 127.0.0.1:%1").arg(holder.localPort())));
+    worker.restart({});
+    QCOMPARE(listening.size(), 1);
+    QCOMPARE(listening.at(0).at(0).value<quint16>(), quint16(0));
+}
+
+QTEST_GUILESS_MAIN(tst_ReportingDevicesWorker)
+#include "tst_reportingdevicesworker.moc"

@@ -496,3 +496,14 @@ ZpLiveHubActions *XmlDeviceManager::zpLiveHubActions()
 {
     return nullptr;
 }
+
+void XmlDeviceManager::requestImportXmlData(const QByteArray &data, bool append)
+{
+    // The list exchange is being built; until then a request is logged and does nothing.
+    qWarning() << "XmlDeviceManager::requestImportXmlData not available yet" << data.size() << append;
+}
+
+void XmlDeviceManager::requestExportXmlData(const QString &path)
+{
+    qWarning() << "XmlDeviceManager::requestExportXmlData not available yet" << path;
+}

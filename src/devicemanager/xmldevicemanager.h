@@ -54,6 +54,10 @@ public:
     // groups, in document order); a null list leaves its sections unread. The caller owns what
     // was appended. False, with nothing appended, for anything but a whole database document.
     virtual bool parseXmlData(const QByteArray &data, DeviceInfoList *devices, GroupInfoList *groups);
+    // Both return at once; the work runs on a later pass of the GUI event loop. The import adds
+    // what the manager does not hold yet (append true); the export writes the lists as plain XML.
+    void requestImportXmlData(const QByteArray &data, bool append);
+    void requestExportXmlData(const QString &path);
     virtual void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
         const pPendingResults &deviceResults, const pPendingResults &groupResults);
     virtual void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount);

@@ -6,6 +6,7 @@
 #include "core/mysetting.h"
 #include "core/notifyaddrchange.h"
 #include "services/reportingdevicesworker.h"
+#include "services/serviceslog.h"
 
 using __ReportingDevices::ReportingDevicesWorker;
 
@@ -102,6 +103,19 @@ QList<Device *> ReportingDevices::managedDevices() const
     return _deviceSource.function(_deviceSource.context);
 }
 
+QList<Device *> ReportingDevices::devicesWithId(quint32 id)
+{
+    const QList<Device *> devices = managedDevices();
+    if (_indexStale || devices.constData() != _indexedDevices.constData() || devices.size() != _indexedDevices.size()) {
+        _devicesById.clear();
+        for (Device *device : devices)
+            _devicesById[device->idNumber()].append(device);
+        _indexedDevices = devices;
+        _indexStale = false;
+    }
+    return _devicesById.value(id);
+}
+
 // Devices without a real id (a placeholder id or none yet) are never matched with a report:
 // every such device and report shares numeric id 0.
 bool ReportingDevices::isLinkable(const Device *device)
@@ -119,20 +133,20 @@ void ReportingDevices::slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo inf
         for (int i = 0; i < Info::e_Device_InfoCount; ++i)
             known->setValue(i, info->value(i));
         if (known->isModified(-1)) {
-            qInfo().noquote() << QStringLiteral("ReportingDevicesHandler::slot_incomingDeviceInfo Device [%1] value changed! %2")
+            qCInfo(lcReports).noquote() << QStringLiteral("ReportingDevicesHandler::slot_incomingDeviceInfo Device [%1] value changed! %2")
                                      .arg(known->value(Info::e_Device_ID), known->value(Info::e_Device_IP));
             known->commit();
             Q_EMIT update(known);
         }
         return;
     }
-    qInfo().noquote() << QStringLiteral("ReportingDevicesHandler::slot_incomingDeviceInfo New Device [%1] is incomming! %2")
+    qCInfo(lcReports).noquote() << QStringLiteral("ReportingDevicesHandler::slot_incomingDeviceInfo New Device [%1] is incomming! %2")
                              .arg(info->value(Info::e_Device_ID), info->value(Info::e_Device_IP));
     info->_devices = QSharedPointer<QList<Device *>>::create();
     _devicesByReport.insert(info.data(), info);
     _reportsById.insert(info->_idNumber, info);
     if (info->_idNumber != 0) {
-        const QList<Device *> devices = managedDevices();
+        const QList<Device *> devices = devicesWithId(info->_idNumber);
         for (Device *device : devices) {
             if (device->idNumber() != info->_idNumber || !isLinkable(device))
                 continue;
@@ -167,14 +181,16 @@ void ReportingDevices::unlink(Device *device)
 
 void ReportingDevices::deviceInstalled(Device *device)
 {
+    _indexStale = true;
     if (_devicesByReport.isEmpty() || !device)
         return;
-    qInfo().noquote() << "ReportingDevices::deviceInstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
+    qCInfo(lcReports).noquote() << "ReportingDevices::deviceInstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
     deviceIdChanged(device);
 }
 
 void ReportingDevices::deviceIdChanged(Device *device)
 {
+    _indexStale = true;
     if (_devicesByReport.isEmpty() || !device)
         return;
     if (!isLinkable(device)) {
@@ -189,9 +205,10 @@ void ReportingDevices::deviceIdChanged(Device *device)
 
 void ReportingDevices::deviceUninstalled(Device *device)
 {
+    _indexStale = true;
     if (_devicesByReport.isEmpty() || !device || !_reportsByDevice.contains(device))
         return;
-    qInfo().noquote() << "ReportingDevices::deviceUninstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
+    qCInfo(lcReports).noquote() << "ReportingDevices::deviceUninstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
     unlink(device);
 }
 

@@ -93,6 +93,7 @@ public Q_SLOTS:
 
 private:
     QList<Device *> managedDevices() const;
+    QList<Device *> devicesWithId(quint32 id);
     static bool isLinkable(const Device *device);
     void link(Device *device, const pDeviceInfo &report);
     void unlink(Device *device);
@@ -106,6 +107,13 @@ private:
     QHash<quint32, pDeviceInfo> _reportsById;
     QHash<Device *, pDeviceInfo> _reportsByDevice;
     DeviceSource _deviceSource;
+    // The managed devices by numeric id, so a new report finds its devices without a pass over
+    // the whole list. The index keeps a copy of the list it was built from: while that copy
+    // shares the source's list, the source has not changed it (a change would have detached it).
+    // A device's id can change in place, so every device notification marks the index stale.
+    QList<Device *> _indexedDevices;
+    QHash<quint32, QList<Device *>> _devicesById;
+    bool _indexStale = true;
     quint16 _listeningPort = 0;
 };
 

@@ -112,6 +112,18 @@ void tst_ReportingDevices::linksFollowTheManagedDevices()
     QVERIFY(!registry.isAdded(ab));
     registry.deviceUninstalled(a); // not linked any more: nothing
     QCOMPARE(updated.size(), 3);
+
+    // A new report finds a device whose id changed in place (the list itself unchanged) and one
+    // added to the list since the last report.
+    a->_commitInfo(Info::e_Device_ID, QStringLiteral("EF56"));
+    registry.deviceIdChanged(a);
+    const auto ef = report(QStringLiteral("EF56"));
+    registry.slot_incomingDeviceInfo(ef);
+    QCOMPARE(*ef->_devices, QList<Device *>({a}));
+    Device *c = managed.add(QStringLiteral("GH78"));
+    const auto gh = report(QStringLiteral("GH78"));
+    registry.slot_incomingDeviceInfo(gh);
+    QCOMPARE(*gh->_devices, QList<Device *>({c}));
 }
 
 void tst_ReportingDevices::idZeroIsNeverLinked()

@@ -3,6 +3,7 @@
 #include <QUdpSocket>
 
 #include "services/reportingdevicesworker.h"
+#include "peers/device/simulateddevice.h"
 
 using __ReportingDevices::ReportingDevicesWorker;
 using Info = Device::DeviceInfo;
@@ -23,13 +24,7 @@ QString payloadOf(const QString &id, const QString &name = QStringLiteral("Room"
 
 QByteArray datagramOf(const QByteArray &payload)
 {
-    QByteArray bytes;
-    bytes.append(char(payload.size() + 5));
-    bytes.append('P');
-    bytes.append(2, '\0');
-    bytes.append(char(payload.size()));
-    bytes.append(payload);
-    return bytes;
+    return SimulatedDevice::statusReportDatagram(payload);
 }
 
 } // namespace

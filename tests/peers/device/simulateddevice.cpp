@@ -70,6 +70,11 @@ QByteArray SimulatedDevice::statusReport(const SimulatedDeviceState &state)
                                         state.wifiIp, state.lanIp, state.wifiMac, state.lanMac, state.appVersion)
                                    .toUtf8()
                                    .left(250);
+    return statusReportDatagram(payload);
+}
+
+QByteArray SimulatedDevice::statusReportDatagram(const QByteArray &payload)
+{
     QByteArray datagram;
     datagram.append(char(payload.size() + 5));
     datagram.append('P');

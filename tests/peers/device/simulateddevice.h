@@ -65,6 +65,9 @@ public:
     // A status report of the device's state (id, name, Wi-Fi mode, SSID, addresses, MACs,
     // version) from its own address, once or every intervalMs until stopped.
     static QByteArray statusReport(const SimulatedDeviceState &state);
+    // A payload framed as a status-report datagram: total length, 'P', two zero bytes, payload
+    // length. The payload is taken as it is, so tests can frame malformed ones too.
+    static QByteArray statusReportDatagram(const QByteArray &payload);
     void sendStatusReport(const QHostAddress &host, quint16 port);
     void startStatusReports(const QHostAddress &host, quint16 port, int intervalMs);
     void stopStatusReports();

@@ -88,6 +88,10 @@ private Q_SLOTS:
     void pollCounts();
     void differencesAreAppliedOnTheNextLoad();
     void savesBatchFieldEdits();
+    void editsWithinTheDelayGoOutAsOneWrite();
+    void largeWritesGetTheLongTimeout_data();
+    void largeWritesGetTheLongTimeout();
+    void localRefusalStartsNoSaveAndClearsTheMarks();
     void writeResultsReportTheWeightiestError_data();
     void writeResultsReportTheWeightiestError();
     void structuralChangesFollowTheAnswer();
@@ -556,6 +560,108 @@ void tst_DataStorageDeviceManager::savesBatchFieldEdits()
     QCOMPARE(manager.calls.first(), QStringLiteral("saveBegin:1"));
     QCOMPARE(devices.at(0)->getInfo(Info::e_Device_Group), QStringLiteral("A | B"));
     QCOMPARE(manager.groupByDN(12)->members(), QList<QObject *>{devices.at(0)});
+}
+
+namespace {
+
+// The POST requests to the data path after the first skip ones, as their record counts.
+QList<qsizetype> writesAfter(const SimulatedBackend &server, qsizetype skip)
+{
+    QList<qsizetype> writes;
+    const QList<SimulatedBackend::Request> requests = server.requestsTo("/DataStorage/AccessData");
+    for (qsizetype i = skip; i < requests.size(); ++i) {
+        if (requests.at(i).method == "POST")
+            writes.append(requests.at(i).records.size());
+    }
+    return writes;
+}
+
+} // namespace
+
+// The stored-change hook restarts the save delay on every edit, so edits made within it leave
+// together as one write.
+void tst_DataStorageDeviceManager::editsWithinTheDelayGoOutAsOneWrite()
+{
+    SimulatedBackend &server = _fixture->server();
+    for (int i = 0; i < 3; ++i)
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
+    BackendManager manager;
+    manager.setSaveDelay(400);
+    QVERIFY(manager.loadAndWait());
+    const QList<Device *> devices = manager.deviceList();
+    QCOMPARE(devices.size(), 3);
+    const qsizetype before = server.requestsTo("/DataStorage/AccessData").size();
+    manager.calls.clear();
+    for (int i = 0; i < 3; ++i) {
+        devices.at(i)->setInfo(Info::e_Device_Description, QStringLiteral("edit %1").arg(i));
+        QTest::qWait(100);
+    }
+    QVERIFY(writesAfter(server, before).isEmpty());
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QCOMPARE(writesAfter(server, before), QList<qsizetype>{3});
+    QVERIFY(!manager.isDataModified());
+}
+
+void tst_DataStorageDeviceManager::largeWritesGetTheLongTimeout_data()
+{
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<int>("timeout");
+
+    QTest::newRow("511 records") << 511 << 10000;
+    QTest::newRow("512 records") << 512 << 60000;
+}
+
+// A write of 512 records or more may take the server a while; it gets 60 s instead of 10 s.
+void tst_DataStorageDeviceManager::largeWritesGetTheLongTimeout()
+{
+    QFETCH(int, edits);
+    QFETCH(int, timeout);
+
+    SimulatedBackend &server = _fixture->server();
+    for (int i = 0; i < edits; ++i)
+        server.storeRecord(BackendManagerFixture::group(QStringLiteral("G%1").arg(i), QString::number(1000 + i)));
+    BackendManager manager;
+    manager.setSaveDelay(600000);
+    QVERIFY(manager.loadAndWait());
+    const QList<Group *> groups = manager.groupList();
+    QCOMPARE(groups.size(), edits);
+    for (Group *group : groups)
+        group->setInfoValue(Group::e_Name, group->info()->value(Group::e_Name) + QStringLiteral(" 2"));
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(true));
+    QCOMPARE(manager.storageAccess()->restfulContext()->request().timeout, timeout);
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+}
+
+// A write the storage refuses before sending (nobody signed in, -9) starts no save and leaves the
+// buffered entries unmarked, so a later save can send them.
+void tst_DataStorageDeviceManager::localRefusalStartsNoSaveAndClearsTheMarks()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::group("A", "11"));
+    server.storeRecord(BackendManagerFixture::group("B", "12"));
+    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    server.storeRecord(BackendManagerFixture::ownership("11", "A", "21", "127.0.7.1"));
+    BackendManager manager;
+    manager.setSaveDelay(600000);
+    QVERIFY(manager.loadAndWait());
+    Device *device = manager.deviceByDN(21);
+    QVERIFY(device);
+
+    // A new sign-in that has not been sent yet leaves the access without a user.
+    manager.storageAccess()->login(QStringLiteral("alice"), QLatin1String(BackendManagerFixture::Password), QStringList());
+    QVERIFY(!manager.storageAccess()->context()->currentUser());
+    manager.bufferMembershipChange(device, QStringLiteral("A"), Device::joinGroupList({"A", "B"}), false);
+    const qsizetype before = server.requestsTo("/DataStorage/AccessData").size();
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(false));
+    const QList<DataSet> entries = DataSetDistinctBuffer::instance().entries(3);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().data->inUse(), 0);
+    QVERIFY(!manager.isSaving());
+    QCOMPARE(manager.calls, QStringList());
+    QTest::qWait(50);
+    QVERIFY(writesAfter(server, before).isEmpty());
 }
 
 void tst_DataStorageDeviceManager::writeResultsReportTheWeightiestError_data()

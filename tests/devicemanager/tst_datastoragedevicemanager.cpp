@@ -92,6 +92,7 @@ private Q_SLOTS:
     void largeWritesGetTheLongTimeout_data();
     void largeWritesGetTheLongTimeout();
     void localRefusalStartsNoSaveAndClearsTheMarks();
+    void saveAnsweredDuringADifferenceFetch();
     void writeResultsReportTheWeightiestError_data();
     void writeResultsReportTheWeightiestError();
     void structuralChangesFollowTheAnswer();
@@ -662,6 +663,46 @@ void tst_DataStorageDeviceManager::localRefusalStartsNoSaveAndClearsTheMarks()
     QCOMPARE(manager.calls, QStringList());
     QTest::qWait(50);
     QVERIFY(writesAfter(server, before).isEmpty());
+}
+
+// A write answered while a load waits for the differences reports nothing (the differences decide
+// what the lists hold) and fetches them again; the load then ends as usual.
+void tst_DataStorageDeviceManager::saveAnsweredDuringADifferenceFetch()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    BackendManager manager;
+    manager.setSaveDelay(600000);
+    QVERIFY(manager.loadAndWait());
+    Device *device = manager.deviceByDN(21);
+    QVERIFY(device);
+
+    server.setHeld("/DataStorage/AccessData", true);
+    device->setInfo(Info::e_Device_Description, QStringLiteral("edited"));
+    const qsizetype before = server.requestsTo("/DataStorage/AccessData").size();
+    QVERIFY(!manager.processSaveData(true));
+    QTRY_COMPARE_WITH_TIMEOUT(writesAfter(server, before).size(), 1, 10000);
+
+    server.addForeignChange(BackendManagerFixture::device("127.0.7.2", "22"), QStringLiteral("W"));
+    _InternalStorageClient::instance()->startPolling();
+    QTRY_VERIFY_WITH_TIMEOUT(manager.isSyncRequired(), 10000);
+    server.setHeld("/DataStorage/DiffData", true);
+    const qsizetype fetches = server.requestsTo("/DataStorage/DiffData").size();
+    manager.calls.clear();
+    manager.load();
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo("/DataStorage/DiffData").size(), fetches + 1, 10000);
+    QCOMPARE(manager.diffState(), int(DataStorageDeviceManager::e_DiffFetching));
+
+    // Only the write is answered now; the fetch is asked again.
+    server.setHeld("/DataStorage/AccessData", false);
+    server.releaseHeld("/DataStorage/AccessData");
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestsTo("/DataStorage/DiffData").size(), fetches + 2, 10000);
+    QVERIFY(manager.calls.filter(QStringLiteral("save")).isEmpty());
+    server.setHeld("/DataStorage/DiffData", false);
+    server.releaseHeld();
+    QVERIFY(manager.waitFor(QStringLiteral("loadFinished:0")));
+    QVERIFY(manager.calls.filter(QStringLiteral("save")).isEmpty());
+    QVERIFY(manager.deviceByDN(22));
 }
 
 void tst_DataStorageDeviceManager::writeResultsReportTheWeightiestError_data()

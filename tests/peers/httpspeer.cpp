@@ -213,6 +213,32 @@ void HttpsPeer::respond(Connection *connection)
         connection->socket->abort();
         return;
     }
+    if (reply.behaviour == Reply::e_Hold) {
+        _held.append({connection->socket, connection->request.target, reply});
+        return;
+    }
+    writeReply(connection->socket, reply);
+}
+
+void HttpsPeer::releaseHeld(const QByteArray &prefix)
+{
+    QList<_Held> released;
+    for (auto it = _held.begin(); it != _held.end();) {
+        if (it->target.startsWith(prefix)) {
+            released.append(*it);
+            it = _held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const _Held &held : std::as_const(released))
+        writeReply(held.socket, held.reply);
+}
+
+void HttpsPeer::writeReply(QPointer<QTcpSocket> socket, const Reply &reply)
+{
+    if (!socket)
+        return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
@@ -225,8 +251,8 @@ void HttpsPeer::respond(Connection *connection)
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     }
     head += "Connection: close\r\n\r\n";
-    connection->socket->write(head);
-    sendPiece(connection->socket, reply.chunks, reply.chunked, reply.pieceDelayMs);
+    socket->write(head);
+    sendPiece(socket, reply.chunks, reply.chunked, reply.pieceDelayMs);
 }
 
 void HttpsPeer::sendPiece(QPointer<QTcpSocket> socket, QList<QByteArray> pieces, bool chunked, int delayMs)

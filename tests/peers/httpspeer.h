@@ -47,6 +47,7 @@ public:
             e_CloseEarly, // close as soon as the request head has arrived (from a handler: once
                           // the whole request has)
             e_StopReading, // stop reading after the request head: a sender's upload stalls
+            e_Hold,        // answer as scripted, but only when releaseHeld is called
         };
 
         Behaviour behaviour = e_Answer;
@@ -94,6 +95,10 @@ public:
     // Reads again, and throws away, what the connections that stopped reading hold back, so that
     // they see their sender's close.
     void resumeReading();
+    // Sends the replies held back so far whose request target starts with prefix (every one for
+    // an empty prefix), in the order their requests came.
+    void releaseHeld(const QByteArray &prefix = QByteArray());
+    int heldReplies() const { return int(_held.size()); }
     qint64 bodyBytesReceived() const { return _bodyBytes; }
 
 Q_SIGNALS:
@@ -108,6 +113,7 @@ private:
     void readFrom(Connection *connection);
     void respond(Connection *connection);
     void sendPiece(QPointer<QTcpSocket> socket, QList<QByteArray> pieces, bool chunked, int delayMs);
+    void writeReply(QPointer<QTcpSocket> socket, const Reply &reply);
     const Reply &replyFor(const QByteArray &target) const;
 
     QHostAddress _address;
@@ -123,5 +129,12 @@ private:
     QList<Request> _requests;
     int _openConnections = 0;
     QList<QPointer<QTcpSocket>> _stoppedReading;
+    struct _Held
+    {
+        QPointer<QTcpSocket> socket;
+        QByteArray target;
+        Reply reply;
+    };
+    QList<_Held> _held;
     qint64 _bodyBytes = 0;
 };

@@ -178,6 +178,10 @@ bool SimulatedBackend::listen(quint16 port)
         if (gzipped)
             reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
         reply.chunks = {body};
+        const qsizetype question = request.target.indexOf('?');
+        const QByteArray path = question < 0 ? request.target : request.target.left(question);
+        if (_heldPaths.contains(path.mid(basePath().size())))
+            reply.behaviour = HttpsPeer::Reply::e_Hold;
         return reply;
     });
     return _peer->listen(port);
@@ -191,6 +195,25 @@ quint16 SimulatedBackend::port() const
 QByteArray SimulatedBackend::certificatePem() const
 {
     return _peer ? _peer->certificatePem() : QByteArray();
+}
+
+void SimulatedBackend::setHeld(const QByteArray &path, bool held)
+{
+    if (held)
+        _heldPaths.insert(path);
+    else
+        _heldPaths.remove(path);
+}
+
+void SimulatedBackend::releaseHeld(const QByteArray &path)
+{
+    if (_peer)
+        _peer->releaseHeld(path.isEmpty() ? QByteArray() : basePath() + path);
+}
+
+int SimulatedBackend::heldReplies() const
+{
+    return _peer ? _peer->heldReplies() : 0;
 }
 
 void SimulatedBackend::addUser(const QString &name, const QString &password, const QString &userClass)

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -81,6 +82,12 @@ public:
     void setReplyBody(const QByteArray &path, const QByteArray &body);
     // Result code of every record whose key (user name, group name, device ip, owner tag) is key.
     void setRecordCode(const QString &key, int code) { _recordCodes.insert(key, code); }
+    // Replies to the requests of a path (below the base) wait, already decided, until
+    // releaseHeld; the requests themselves are handled and recorded when they arrive.
+    void setHeld(const QByteArray &path, bool held);
+    // Sends the held replies of a path, or of every path when it is empty.
+    void releaseHeld(const QByteArray &path = QByteArray());
+    int heldReplies() const;
     // How many records a change reply leaves out at its end.
     void setOmittedReplyRecords(int count) { _omitted = count; }
 
@@ -134,6 +141,7 @@ private:
     QMap<QByteArray, int> _statuses;
     QMap<QByteArray, QByteArray> _bodies;
     QMap<QString, int> _recordCodes;
+    QSet<QByteArray> _heldPaths;
     int _omitted = 0;
     QList<Record> _store;
     QList<QPair<Record, QString>> _feed;

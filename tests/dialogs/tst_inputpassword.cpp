@@ -5,17 +5,8 @@
 #include <QTimer>
 
 #include "dialogs/inputpassword.h"
+#include "support/formtesting.h"
 #include "widgets/mylineedit.h"
-
-namespace {
-
-template<typename T>
-T *child(InputPassword &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QString::fromLatin1(name));
-}
-
-} // namespace
 
 class tst_InputPassword : public QObject
 {
@@ -47,10 +38,10 @@ void tst_InputPassword::confirm()
 
     InputPassword dialog;
     dialog.show();
-    QTest::keyClicks(child<MyLineEdit>(dialog, "pinInput"), typed);
-    QTest::mouseClick(child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    QTest::keyClicks(formChild<MyLineEdit>(dialog, "pinInput"), typed);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
 
-    QLabel *error = child<QLabel>(dialog, "errMsg");
+    QLabel *error = formChild<QLabel>(dialog, "errMsg");
     QCOMPARE(dialog.isVisible(), !accepted);
     QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(error->isHidden(), accepted);
@@ -65,11 +56,11 @@ void tst_InputPassword::refusalHidesOnFocusIn()
     InputPassword dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QTest::mouseClick(child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-    QLabel *error = child<QLabel>(dialog, "errMsg");
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    QLabel *error = formChild<QLabel>(dialog, "errMsg");
     QVERIFY(!error->isHidden());
 
-    QTest::mouseClick(child<MyLineEdit>(dialog, "pinInput"), Qt::LeftButton);
+    QTest::mouseClick(formChild<MyLineEdit>(dialog, "pinInput"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(error->isHidden(), 2000);
     QVERIFY(dialog.isVisible());
 }
@@ -79,7 +70,7 @@ void tst_InputPassword::forceQuitByNameEndsExecRejected()
     InputPassword dialog;
     // The device manager knows the dialog only as a QObject with a slot of this name.
     QTimer::singleShot(0, &dialog, [&dialog] {
-        child<MyLineEdit>(dialog, "pinInput")->setText(QStringLiteral("typed"));
+        formChild<MyLineEdit>(dialog, "pinInput")->setText(QStringLiteral("typed"));
         QVERIFY(QMetaObject::invokeMethod(&dialog, "slot_forceQuit", Qt::QueuedConnection));
     });
     QTimer guard;
@@ -97,10 +88,10 @@ void tst_InputPassword::cancelAndKeep()
     QVERIFY(dialog.isKeepChecked());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     dialog.show();
-    child<QCheckBox>(dialog, "cbCache")->click();
+    formChild<QCheckBox>(dialog, "cbCache")->click();
     QVERIFY(!dialog.isKeepChecked());
-    QTest::keyClicks(child<MyLineEdit>(dialog, "pinInput"), QStringLiteral("pw"));
-    QTest::mouseClick(child<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
+    QTest::keyClicks(formChild<MyLineEdit>(dialog, "pinInput"), QStringLiteral("pw"));
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
 }

@@ -5,16 +5,11 @@
 
 #include "core/mysetting.h"
 #include "dialogs/resetdevicescheculesetting.h"
+#include "support/formtesting.h"
 
 namespace {
 
 using Schedule = QPair<int, int>;
-
-template<typename T>
-T *child(ResetDeviceScheculeSetting &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QString::fromLatin1(name));
-}
 
 } // namespace
 
@@ -63,22 +58,22 @@ void tst_ResetDeviceScheculeSetting::schedule()
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     dialog.setSchedule(shown);
     dialog.show();
-    QCOMPARE(child<QRadioButton>(dialog, "rbEnable")->isChecked(), enabled);
-    QCOMPARE(child<QRadioButton>(dialog, "rbDisable")->isChecked(), !enabled);
-    QCOMPARE(child<QTimeEdit>(dialog, "teSchedule")->time().toString(QStringLiteral("hh:mm")), time);
-    QCOMPARE(child<QWidget>(dialog, "wgSchedule")->isHidden(), !enabled);
+    QCOMPARE(formChild<QRadioButton>(dialog, "rbEnable")->isChecked(), enabled);
+    QCOMPARE(formChild<QRadioButton>(dialog, "rbDisable")->isChecked(), !enabled);
+    QCOMPARE(formChild<QTimeEdit>(dialog, "teSchedule")->time().toString(QStringLiteral("hh:mm")), time);
+    QCOMPARE(formChild<QWidget>(dialog, "wgSchedule")->isHidden(), !enabled);
     QCOMPARE(dialog.height(), height);
 
     if (click == QLatin1String("off")) {
-        child<QRadioButton>(dialog, "rbDisable")->click();
+        formChild<QRadioButton>(dialog, "rbDisable")->click();
         QCOMPARE(dialog.height(), 110);
-        QCOMPARE(child<QTimeEdit>(dialog, "teSchedule")->time().toString(QStringLiteral("hh:mm")), time);
+        QCOMPARE(formChild<QTimeEdit>(dialog, "teSchedule")->time().toString(QStringLiteral("hh:mm")), time);
     } else if (click == QLatin1String("on")) {
-        child<QRadioButton>(dialog, "rbEnable")->click();
+        formChild<QRadioButton>(dialog, "rbEnable")->click();
         QCOMPARE(dialog.height(), 140);
-        QVERIFY(!child<QWidget>(dialog, "wgSchedule")->isHidden());
+        QVERIFY(!formChild<QWidget>(dialog, "wgSchedule")->isHidden());
     }
-    QTest::mouseClick(child<QPushButton>(dialog, "btnApply"), Qt::LeftButton);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnApply"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.getSchedule(), result);
 }
@@ -104,7 +99,7 @@ void tst_ResetDeviceScheculeSetting::widthByLanguage()
     ResetDeviceScheculeSetting dialog;
     dialog.show();
     QCOMPARE(dialog.width(), width);
-    QTest::mouseClick(child<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 

@@ -2,9 +2,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/messages.h"
 #include "dialogs/setpassword.h"
-#include "support/typing.h"
+#include "support/formtesting.h"
 #include "widgets/mylineedit.h"
 
 namespace {
@@ -22,11 +21,6 @@ QLabel *errorLabel(SetPassword &dialog)
 void clickSet(SetPassword &dialog)
 {
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
-}
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
 }
 
 } // namespace
@@ -52,9 +46,9 @@ void tst_SetPassword::rules_data()
     // Empty when the dialog accepts.
     QTest::addColumn<QString>("error");
 
-    const QString empty = message(74);
-    const QString rule = message(73);
-    const QString mismatch = message(54) + QLatin1Char(' ') + message(125);
+    const QString empty = catalogueText(74);
+    const QString rule = catalogueText(73);
+    const QString mismatch = catalogueText(54) + QLatin1Char(' ') + catalogueText(125);
     QTest::newRow("all empty") << true << "" << "" << "" << empty;
     QTest::newRow("old empty") << true << "" << "Abcdefg1" << "Abcdefg1" << empty;
     QTest::newRow("confirm empty") << true << "Oldpass1" << "Abcdefg1" << "" << empty;

@@ -3,9 +3,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/messages.h"
 #include "dialogs/setsettingsprotection.h"
-#include "support/typing.h"
+#include "support/formtesting.h"
 #include "widgets/mylineedit.h"
 
 namespace {
@@ -15,17 +14,6 @@ namespace {
 constexpr int LongRuleType = 1;
 constexpr int ShortRuleType = 5;
 constexpr int NumericType = 12;
-
-template<typename T>
-T *child(SetSettingsProtection &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QString::fromLatin1(name));
-}
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
 
 // The dialog's height once the deferred adjustment has run.
 int settledHeight(SetSettingsProtection &dialog)
@@ -61,23 +49,23 @@ void tst_SetSettingsProtection::rules_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("returned");
 
-    const QString empty = message(74);
-    const QString mismatch = message(54) + QLatin1Char(' ') + message(125);
+    const QString empty = catalogueText(74);
+    const QString mismatch = catalogueText(54) + QLatin1Char(' ') + catalogueText(125);
     QTest::newRow("protection: empty") << 0 << LongRuleType << true << "" << "" << empty << "";
     QTest::newRow("protection: confirmation empty") << 0 << LongRuleType << true << "Abcdefg1" << "" << empty << "";
     QTest::newRow("protection: spaces only are empty") << 0 << LongRuleType << true << "   " << "   " << empty << "";
     QTest::newRow("protection: mismatch") << 0 << LongRuleType << true << "Abcdefg1" << "Abcdefg2" << mismatch << "";
     QTest::newRow("protection: too short for the long rule")
-        << 0 << LongRuleType << true << "Abc1" << "Abc1" << message(73) << "";
+        << 0 << LongRuleType << true << "Abc1" << "Abc1" << catalogueText(73) << "";
     QTest::newRow("protection: too short for the short rule")
-        << 0 << ShortRuleType << true << "abc" << "abc" << message(230) << "";
+        << 0 << ShortRuleType << true << "abc" << "abc" << catalogueText(230) << "";
     QTest::newRow("protection: short rule takes four letters") << 0 << ShortRuleType << true << "abcd" << "abcd" << "" << "abcd";
     QTest::newRow("protection: valid, returned as checked without the spaces")
         << 0 << LongRuleType << true << " Abcdefg1" << "Abcdefg1 " << "" << "Abcdefg1";
     QTest::newRow("protection off ignores what the fields hold")
         << 0 << LongRuleType << false << "Abcdefg1" << "Abcdefg1" << "" << "";
     QTest::newRow("screen-lock password: three digits on a numeric type")
-        << 1 << NumericType << true << "123" << "123" << message(124).arg(4) << "";
+        << 1 << NumericType << true << "123" << "123" << catalogueText(124).arg(4) << "";
     QTest::newRow("screen-lock password: four digits on a numeric type") << 1 << NumericType << true << "1234" << "1234" << "" << "1234";
     QTest::newRow("screen-lock password: mismatch") << 1 << NumericType << true << "1234" << "1235" << mismatch << "";
     QTest::newRow("screen-lock password: empty") << 1 << NumericType << true << "" << "" << empty << "";
@@ -101,11 +89,11 @@ void tst_SetSettingsProtection::rules()
     SetSettingsProtection dialog;
     dialog.initMode(enable, deviceType, kind);
     dialog.show();
-    child<MyLineEdit>(dialog, "leNewPassword")->setText(newPassword);
-    child<MyLineEdit>(dialog, "leConfirmPassword")->setText(confirmed);
-    QTest::mouseClick(child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    formChild<MyLineEdit>(dialog, "leNewPassword")->setText(newPassword);
+    formChild<MyLineEdit>(dialog, "leConfirmPassword")->setText(confirmed);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
 
-    QLabel *label = child<QLabel>(dialog, "lbErrMsg");
+    QLabel *label = formChild<QLabel>(dialog, "lbErrMsg");
     if (error.isEmpty()) {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
@@ -117,8 +105,8 @@ void tst_SetSettingsProtection::rules()
     QCOMPARE(label->text(), error);
     QVERIFY(!label->isHidden());
     // What was typed stays for the user to correct.
-    QCOMPARE(child<MyLineEdit>(dialog, "leNewPassword")->text(), newPassword);
-    QCOMPARE(child<MyLineEdit>(dialog, "leConfirmPassword")->text(), confirmed);
+    QCOMPARE(formChild<MyLineEdit>(dialog, "leNewPassword")->text(), newPassword);
+    QCOMPARE(formChild<MyLineEdit>(dialog, "leConfirmPassword")->text(), confirmed);
 }
 
 void tst_SetSettingsProtection::textsByKind_data()
@@ -129,10 +117,10 @@ void tst_SetSettingsProtection::textsByKind_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("maxLength");
 
-    const QString lock = message(327) + QStringLiteral(" - ");
-    QTest::newRow("settings protection") << 0 << "Settings Protection" << message(130) << message(131) << 12;
-    QTest::newRow("screen-lock password") << 1 << lock + message(7) << message(37) << message(133) << 4;
-    QTest::newRow("screen lock") << 2 << lock + message(331) << message(284) << message(326) << 12;
+    const QString lock = catalogueText(327) + QStringLiteral(" - ");
+    QTest::newRow("settings protection") << 0 << "Settings Protection" << catalogueText(130) << catalogueText(131) << 12;
+    QTest::newRow("screen-lock password") << 1 << lock + catalogueText(7) << catalogueText(37) << catalogueText(133) << 4;
+    QTest::newRow("screen lock") << 2 << lock + catalogueText(331) << catalogueText(284) << catalogueText(326) << 12;
 }
 
 void tst_SetSettingsProtection::textsByKind()
@@ -145,12 +133,12 @@ void tst_SetSettingsProtection::textsByKind()
 
     SetSettingsProtection dialog;
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QVERIFY(child<QLabel>(dialog, "lbErrMsg")->isHidden());
+    QVERIFY(formChild<QLabel>(dialog, "lbErrMsg")->isHidden());
     dialog.initMode(false, NumericType, kind);
     QCOMPARE(dialog.windowTitle(), title);
-    QCOMPARE(child<QRadioButton>(dialog, "rbSettingsProtectionDisable")->text(), first);
-    QCOMPARE(child<QRadioButton>(dialog, "rbSettingsProtectionEnable")->text(), second);
-    QCOMPARE(child<MyLineEdit>(dialog, "leConfirmPassword")->maxLength(), maxLength);
+    QCOMPARE(formChild<QRadioButton>(dialog, "rbSettingsProtectionDisable")->text(), first);
+    QCOMPARE(formChild<QRadioButton>(dialog, "rbSettingsProtectionEnable")->text(), second);
+    QCOMPARE(formChild<MyLineEdit>(dialog, "leConfirmPassword")->maxLength(), maxLength);
 }
 
 void tst_SetSettingsProtection::heightFollowsWhatIsShown()
@@ -160,11 +148,11 @@ void tst_SetSettingsProtection::heightFollowsWhatIsShown()
     dialog.show();
     QCOMPARE(settledHeight(dialog), 155);
 
-    QTest::mouseClick(child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
     QCOMPARE(settledHeight(dialog), 205);
 
-    auto *off = child<QRadioButton>(dialog, "rbSettingsProtectionDisable");
-    auto *on = child<QRadioButton>(dialog, "rbSettingsProtectionEnable");
+    auto *off = formChild<QRadioButton>(dialog, "rbSettingsProtectionDisable");
+    auto *on = formChild<QRadioButton>(dialog, "rbSettingsProtectionEnable");
     off->click();
     QVERIFY(off->isChecked());
     QCOMPARE(settledHeight(dialog), 100);
@@ -176,10 +164,10 @@ void tst_SetSettingsProtection::heightFollowsWhatIsShown()
     screenLock.initMode(true, NumericType, 2);
     screenLock.show();
     QCOMPARE(settledHeight(screenLock), 100);
-    child<QRadioButton>(screenLock, "rbSettingsProtectionDisable")->click();
-    child<QRadioButton>(screenLock, "rbSettingsProtectionEnable")->click();
+    formChild<QRadioButton>(screenLock, "rbSettingsProtectionDisable")->click();
+    formChild<QRadioButton>(screenLock, "rbSettingsProtectionEnable")->click();
     QCOMPARE(settledHeight(screenLock), 100);
-    QVERIFY(child<QWidget>(screenLock, "wgSettingsProtectionVal")->isHidden());
+    QVERIFY(formChild<QWidget>(screenLock, "wgSettingsProtectionVal")->isHidden());
 }
 
 void tst_SetSettingsProtection::screenLockPasswordTakesDigitsOnly()
@@ -187,7 +175,7 @@ void tst_SetSettingsProtection::screenLockPasswordTakesDigitsOnly()
     SetSettingsProtection dialog;
     dialog.initMode(true, NumericType, 1);
     dialog.show();
-    auto *edit = child<MyLineEdit>(dialog, "leNewPassword");
+    auto *edit = formChild<MyLineEdit>(dialog, "leNewPassword");
     typeText(edit, QStringLiteral("1a 2\u00e93456"));
     QCOMPARE(edit->text(), QStringLiteral("1234"));
 }

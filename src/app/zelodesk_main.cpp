@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "devicemanager/datastoragesession.h"
+#include "dialogs/inputpasswordprompter.h"
 #include "login/loginsessionprovider.h"
 
 int main(int argc, char *argv[])
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     // provider must be there before any manager is made and outlive them all.
     static LoginSessionProvider loginSession;
     setDataStorageSessionProvider(&loginSession);
+    installInputPasswordPrompter();
     StartupSeams seams;
     // Both routine threads run from start-up, so the first device and the first routine timer
     // find them ready; they are taken down before the application object goes.

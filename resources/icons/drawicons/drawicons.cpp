@@ -246,15 +246,17 @@ void appIcon()
     });
 }
 
-void logo(const QString &name, const QColor &text, const QColor &accent)
+// The mark on its tile and the product name; the big logos of the login dialog are wider and
+// write the name larger.
+void logo(const QString &name, const QColor &text, const QColor &accent, int width = 150, int fontPixels = 20)
 {
-    draw(name, 150, 36, [&](QPainter &p) {
+    draw(name, width, 36, [&](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(accent);
         p.drawRoundedRect(QRectF(1, 2, 32, 32), 7, 7);
         mark(p, QPointF(1, 2), 32, Qt::white);
         QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(20);
+        font.setPixelSize(fontPixels);
         font.setBold(true);
         QPainterPath word;
         word.addText(QPointF(40, 26), font, QStringLiteral("ZeloDesk"));
@@ -498,7 +500,7 @@ void allIcons()
     }
 }
 
-// The start-up login dialog: its face (a card with a dark strip to drag it by and a band with the
+// The start-up login dialog: its face (a card with a dark top strip and a band with the
 // mark on the left), the big logos, the exit corner and the auto-login box.
 void loginIcons()
 {
@@ -508,37 +510,22 @@ void loginIcons()
         shape.addRoundedRect(card, 10, 10);
         p.setClipPath(shape);
         p.fillRect(card, kLight);
-        QLinearGradient strip(0, 0, 0, 60);
+        QLinearGradient strip(0, 0, 0, 40);
         strip.setColorAt(0, kDark.lighter(125));
         strip.setColorAt(1, kDark);
-        p.fillRect(QRectF(0, 0, 450, 60), strip);
-        QLinearGradient band(0, 60, 0, 312);
+        p.fillRect(QRectF(0, 0, 450, 40), strip);
+        QLinearGradient band(0, 40, 0, 312);
         band.setColorAt(0, kBlue);
         band.setColorAt(1, kBlue.darker(140));
-        p.fillRect(QRectF(0, 60, 150, 252), band);
+        p.fillRect(QRectF(0, 40, 150, 272), band);
         mark(p, QPointF(35, 140), 80, Qt::white);
         p.setClipping(false);
         p.setPen(QPen(kDark.darker(120), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shape);
     });
-    const auto bigLogo = [](const QString &name, int w, const QColor &accent, const QString &word) {
-        draw(name, w, 35, [&](QPainter &p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(accent);
-            p.drawRoundedRect(QRectF(1, 1, 33, 33), 7, 7);
-            mark(p, QPointF(1, 1), 33, Qt::white);
-            QFont font(QStringLiteral("DejaVu Sans"));
-            font.setPixelSize(22);
-            font.setBold(true);
-            QPainterPath text;
-            text.addText(QPointF(42, 26), font, word);
-            p.setBrush(kDark);
-            p.drawPath(text);
-        });
-    };
-    bigLogo(QStringLiteral("Logo_Big.png"), 211, kBlue, QStringLiteral("ZeloDesk"));
-    bigLogo(QStringLiteral("Logo_CN_Big.png"), 166, kRed, QStringLiteral("Zelo"));
+    logo(QStringLiteral("Logo_Big.png"), kDark, kBlue, 211, 26);
+    logo(QStringLiteral("Logo_CN_Big.png"), kDark, kRed, 166, 20);
     const auto exitCorner = [](const QString &name, const QColor &cross, const QColor &disc) {
         draw(name, 62, 57, [&](QPainter &p) {
             p.setPen(Qt::NoPen);

@@ -39,9 +39,9 @@ const QString kRed = QStringLiteral("QLabel{color: red;}");
 const QString kBlue = QStringLiteral("QLabel{color: blue;}");
 
 const QString kLineEditStyle = QStringLiteral(
-    "QLineEdit{color: #3D2E22;border: 1px solid rgb(252,252,252,252);border-radius: 0px;background: %1;}");
-const QString kWritableBackground = QStringLiteral("rgb(252,252,252,252)");
-const QString kReadOnlyBackground = QStringLiteral("rgb(240,240,240,240)");
+    "QLineEdit{color: #3D2E22;border: 1px solid rgba(252,252,252,252);border-radius: 0px;background: %1;}");
+const QString kWritableBackground = QStringLiteral("rgba(252,252,252,252)");
+const QString kReadOnlyBackground = QStringLiteral("rgba(240,240,240,240)");
 const QString kPressedLoginStyle = QStringLiteral(
     "QPushButton:pressed{background: rgb(104,145,173);color : rgb(255,255,255);border-color: rgb(104,145,173);}");
 const QString kActiveLoginStyle = QStringLiteral(

@@ -95,6 +95,13 @@ struct Form
     }
     bool complete() const { return user && password && autoLogin && loginButton && settings && result; }
     bool writable() const { return user->isEnabled() && password->isEnabled() && loginButton->isEnabled(); }
+    // Types the credentials and presses Login.
+    void logIn(const QString &name, const QString &secret) const
+    {
+        user->setText(name);
+        password->setText(secret);
+        loginButton->click();
+    }
 
     QLineEdit *user;
     QLineEdit *password;
@@ -278,9 +285,7 @@ void tst_Login::loginIsHandedTrimmedCredentialsAndTheAddress()
     ScriptedHandler handler;
     login dialog(&handler);
     Form form(dialog);
-    form.user->setText(QStringLiteral("  alice "));
-    form.password->setText(QStringLiteral(" pw-Secret-1 "));
-    form.loginButton->click();
+    form.logIn(QStringLiteral("  alice "), QStringLiteral(" pw-Secret-1 "));
 
     QCOMPARE(handler.hosts.size(), 1);
     QCOMPARE(handler.hosts.first().host(), host);
@@ -303,9 +308,7 @@ void tst_Login::progressDotsFollowEachOther()
     ScriptedHandler handler;
     login dialog(&handler);
     Form form(dialog);
-    form.user->setText(QStringLiteral("alice"));
-    form.password->setText(QStringLiteral("pw"));
-    form.loginButton->click();
+    form.logIn(QStringLiteral("alice"), QStringLiteral("pw"));
     dialog.setProgressInterval(300);
     for (const char *ending : {" .", " ..", " ...", " ."})
         QTRY_COMPARE_WITH_TIMEOUT(form.result->text(), text(71) + QLatin1String(ending), 3000);
@@ -345,9 +348,7 @@ void tst_Login::successSavesTheSettingsAndAccepts()
         QVERIFY(!form.user->isEnabled());
     } else {
         dialog.show();
-        form.user->setText(QStringLiteral("alice"));
-        form.password->setText(QStringLiteral("pw-Secret-1"));
-        form.loginButton->click();
+        form.logIn(QStringLiteral("alice"), QStringLiteral("pw-Secret-1"));
     }
     QVERIFY(handler.pending.function);
     handler.answer(LoginHandler::e_success);
@@ -394,9 +395,7 @@ void tst_Login::failureWritesNothingAndShowsTheCause()
     dialog.show();
     Form form(dialog);
     if (!asCurrentUser) {
-        form.user->setText(QStringLiteral("alice"));
-        form.password->setText(QStringLiteral("pw-Wrong-1"));
-        form.loginButton->click();
+        form.logIn(QStringLiteral("alice"), QStringLiteral("pw-Wrong-1"));
     }
     QCOMPARE(handler.users.size(), 1);
     handler.answer(code, message);
@@ -413,9 +412,7 @@ void tst_Login::failureWritesNothingAndShowsTheCause()
     QVERIFY(panelEnabled(*form.settings));
 
     // A second attempt goes to the handler again.
-    form.user->setText(QStringLiteral("alice"));
-    form.password->setText(QStringLiteral("pw-Right-1"));
-    form.loginButton->click();
+    form.logIn(QStringLiteral("alice"), QStringLiteral("pw-Right-1"));
     QCOMPARE(handler.users.size(), 2);
     handler.answer(LoginHandler::e_success);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -427,9 +424,7 @@ void tst_Login::answerAfterTheDialogIsGoneReachesNobody()
     {
         login dialog(&handler);
         Form form(dialog);
-        form.user->setText(QStringLiteral("alice"));
-        form.password->setText(QStringLiteral("pw"));
-        form.loginButton->click();
+        form.logIn(QStringLiteral("alice"), QStringLiteral("pw"));
         QVERIFY(handler.pending.function);
     }
     handler.answer(LoginHandler::e_success);
@@ -601,9 +596,7 @@ void tst_Login::programHandlerAgainstTheBackend()
     login dialog(defaultLoginHandler());
     dialog.show();
     Form form(dialog);
-    form.user->setText(QStringLiteral("alice"));
-    form.password->setText(password);
-    form.loginButton->click();
+    form.logIn(QStringLiteral("alice"), password);
     QTRY_VERIFY_WITH_TIMEOUT(form.loginButton->isEnabled() || dialog.result() == QDialog::Accepted, Wait);
 
     if (shown.isEmpty()) {

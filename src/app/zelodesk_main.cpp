@@ -2,6 +2,8 @@
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "devicemanager/datastoragesession.h"
 #include "dialogs/inputpasswordprompter.h"
+#include "login/login.h"
+#include "login/loginhandler.h"
 #include "login/loginsessionprovider.h"
 
 int main(int argc, char *argv[])
@@ -22,8 +24,12 @@ int main(int argc, char *argv[])
         DeviceRoutineHandler::instance()->shutdown();
         InstantRoutineHandler::instance()->shutdown();
     };
-    // The login dialog and the main window plug in here once they exist; until then the program
-    // runs every start-up step and ends.
+    // With a login configured, the dialog signs the user in through the backend handler before
+    // anything else is shown; leaving it ends the run.
+    seams.defaultLoginHandler = &defaultLoginHandler;
+    seams.runLoginDialog = &runLoginDialog;
+    // The main window plugs in here once it exists; until then the program runs every start-up
+    // step and ends.
     Startup startup(std::move(seams));
     return startup.run(argc, argv);
 }

@@ -246,15 +246,17 @@ void appIcon()
     });
 }
 
-void logo(const QString &name, const QColor &text, const QColor &accent)
+// The mark on its tile and the product name; the big logos of the login dialog are wider and
+// write the name larger.
+void logo(const QString &name, const QColor &text, const QColor &accent, int width = 150, int fontPixels = 20)
 {
-    draw(name, 150, 36, [&](QPainter &p) {
+    draw(name, width, 36, [&](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(accent);
         p.drawRoundedRect(QRectF(1, 2, 32, 32), 7, 7);
         mark(p, QPointF(1, 2), 32, Qt::white);
         QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(20);
+        font.setPixelSize(fontPixels);
         font.setBold(true);
         QPainterPath word;
         word.addText(QPointF(40, 26), font, QStringLiteral("ZeloDesk"));
@@ -498,6 +500,61 @@ void allIcons()
     }
 }
 
+// The start-up login dialog: its face (a card with a dark top strip and a band with the
+// mark on the left), the big logos, the exit corner and the auto-login box.
+void loginIcons()
+{
+    draw(QStringLiteral("ZDK-login-page_background.png"), 450, 312, [](QPainter &p) {
+        const QRectF card(0.5, 0.5, 449, 311);
+        QPainterPath shape;
+        shape.addRoundedRect(card, 10, 10);
+        p.setClipPath(shape);
+        p.fillRect(card, kLight);
+        QLinearGradient strip(0, 0, 0, 40);
+        strip.setColorAt(0, kDark.lighter(125));
+        strip.setColorAt(1, kDark);
+        p.fillRect(QRectF(0, 0, 450, 40), strip);
+        QLinearGradient band(0, 40, 0, 312);
+        band.setColorAt(0, kBlue);
+        band.setColorAt(1, kBlue.darker(140));
+        p.fillRect(QRectF(0, 40, 150, 272), band);
+        mark(p, QPointF(35, 140), 80, Qt::white);
+        p.setClipping(false);
+        p.setPen(QPen(kDark.darker(120), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
+    });
+    logo(QStringLiteral("Logo_Big.png"), kDark, kBlue, 211, 26);
+    logo(QStringLiteral("Logo_CN_Big.png"), kDark, kRed, 166, 20);
+    const auto exitCorner = [](const QString &name, const QColor &cross, const QColor &disc) {
+        draw(name, 62, 57, [&](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(disc);
+            p.drawEllipse(QPointF(34, 28), 14, 14);
+            p.setPen(pen(cross, 2.6));
+            p.drawLine(QPointF(28, 22), QPointF(40, 34));
+            p.drawLine(QPointF(40, 22), QPointF(28, 34));
+        });
+    };
+    exitCorner(QStringLiteral("Exit_Default.png"), kLight, Qt::transparent);
+    exitCorner(QStringLiteral("Exit_Light.png"), Qt::white, kRed);
+    const auto autoLoginBox = [](const QString &name, bool ticked) {
+        draw(name, 18, 18, [ticked](QPainter &p) {
+            p.setPen(QPen(kDark, 1.2));
+            p.setBrush(ticked ? kBlue : Qt::white);
+            p.drawRoundedRect(QRectF(1.5, 1.5, 15, 15), 3, 3);
+            if (ticked) {
+                p.setPen(pen(Qt::white, 2));
+                p.drawLine(QPointF(4.5, 9.5), QPointF(7.5, 12.5));
+                p.drawLine(QPointF(7.5, 12.5), QPointF(13.5, 5.5));
+            }
+        });
+    };
+    autoLoginBox(QStringLiteral("Automatic-Login.png"), false);
+    autoLoginBox(QStringLiteral("Automatic-Login_on.png"), true);
+    chevron(QStringLiteral("arrow-down.png"), 14, 0, kDark);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -510,5 +567,6 @@ int main(int argc, char **argv)
     g_folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_folder);
     allIcons();
+    loginIcons();
     return 0;
 }

@@ -73,8 +73,8 @@ void XmlDeviceManager::requestImportXmlData(const QByteArray &data, bool append)
     qInfo() << "XmlDeviceManager::requestImportXmlData" << boolText(append);
     // Imported items go straight to the lists, past the request queue, so the queue's own test
     // must be made here.
-    if (!mayWrite()) {
-        qWarning() << "XmlDeviceManager::requestImportXmlData writing is not allowed; nothing is imported";
+    if (!mayWrite() || isSyncRequired()) {
+        qWarning() << "XmlDeviceManager::requestImportXmlData writing is not allowed now; nothing is imported";
         return;
     }
     auto *job = new _ImportDataJob{data, append, _importYield, _importYieldArgument};
@@ -133,8 +133,8 @@ void XmlDeviceManager::_importData(_ImportDataJob *job)
     // Replacing the manager's content by a document is not offered; the window always appends.
     if (!job->append)
         return;
-    if (!mayWrite()) {
-        qWarning() << "XmlDeviceManager::_importData writing is not allowed; nothing is imported";
+    if (!mayWrite() || isSyncRequired()) {
+        qWarning() << "XmlDeviceManager::_importData writing is not allowed now; nothing is imported";
         return;
     }
     _importing = true;

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "core/simpleenc.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/support/socketthreadsettle.h"
@@ -52,7 +54,8 @@ public:
         calls.append(QStringLiteral("import:%1:%2:%3").arg(code).arg(devicesRead).arg(groupsRead));
         devicesAdded = *deviceResults;
         groupsAdded = *groupResults;
-        waiter = startImportReport(this, false, code, devicesRead, groupsRead, deviceResults, groupResults);
+        if (auto *made = startImportReport(this, false, code, devicesRead, groupsRead, deviceResults, groupResults))
+            waiter = made;
     }
     void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount) override
     {
@@ -132,10 +135,22 @@ QByteArray manyDevices(int count)
     return document + " </Devices>\n</ZeloDesk_DB>\n";
 }
 
+struct YieldRecord
+{
+    XmlDeviceManager *manager = nullptr;
+    QByteArray again;
+    QList<int> listSizes;
+};
+
+// Records the size of the device list and runs the event loop, as the default yield does; on
+// its first call it asks for the same import once more, as a user's second click would.
 void recordListSize(void *argument)
 {
-    auto *record = static_cast<QPair<XmlDeviceManager *, QList<int>> *>(argument);
-    record->second.append(int(record->first->deviceList().size()));
+    auto *record = static_cast<YieldRecord *>(argument);
+    record->listSizes.append(int(record->manager->deviceList().size()));
+    if (!record->again.isEmpty())
+        record->manager->requestImportXmlData(std::exchange(record->again, {}), true);
+    QCoreApplication::processEvents();
 }
 
 DeviceManager::pPendingResults resultsWithCodes(const QList<int> &codes)
@@ -300,18 +315,26 @@ void tst_XmlDeviceManagerExchange::importNeedsWriteRights()
 void tst_XmlDeviceManagerExchange::importYieldsEvery50Items()
 {
     ImportManager manager;
-    QPair<XmlDeviceManager *, QList<int>> record(&manager, {});
+    YieldRecord record{&manager, manyDevices(120), {}};
     manager.setImportYield(recordListSize, &record);
     manager.requestImportXmlData(manyDevices(120), true);
-    QVERIFY(manager.waitFor(QStringLiteral("loadFinished:0")));
+    QTRY_COMPARE_WITH_TIMEOUT(manager.calls.count(QStringLiteral("loadFinished:0")), 2, Timeout);
 
     // Once after reading; the address loop after its 2nd, 52nd and 102nd item, when nothing is
-    // listed yet; the device loop after the same items, each listed by then.
-    QCOMPARE(record.second, QList<int>({0, 0, 0, 0, 2, 52, 102}));
+    // listed yet; the device loop after the same items, each listed by then. The import asked for
+    // meanwhile runs after the first has finished and finds every address listed.
+    QCOMPARE(record.listSizes, QList<int>({0, 0, 0, 0, 2, 52, 102, 120, 120, 120, 120}));
+    QCOMPARE(manager.calls.filter(QStringLiteral("import:")),
+             QStringList({QStringLiteral("import:0:120:0"), QStringLiteral("import:0:120:0")}));
+    QVERIFY(manager.devicesAdded.isEmpty());
     QCOMPARE(manager.deviceList().size(), 120);
     QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
-    QTRY_COMPARE_WITH_TIMEOUT(_box.shown.size(), 1, Timeout);
-    QCOMPARE(_box.shown.first().text, Imported.arg(120));
+    QTRY_COMPARE_WITH_TIMEOUT(_box.shown.size(), 2, Timeout);
+    QStringList texts;
+    for (const Shown &shown : std::as_const(_box.shown))
+        texts.append(shown.text);
+    texts.sort();
+    QCOMPARE(texts, QStringList({Imported.arg(120), QStringLiteral("Failed to import existing devices.")}));
 }
 
 void tst_XmlDeviceManagerExchange::importReport_data()

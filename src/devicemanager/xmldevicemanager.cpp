@@ -110,6 +110,7 @@ XmlDeviceManager::XmlDeviceManager()
 
 XmlDeviceManager::~XmlDeviceManager()
 {
+    _dropDeferredExchanges();
     // The agent finishes the writes already sent before the lists go.
     delete _agent;
 }
@@ -495,15 +496,4 @@ Device::DeviceInfo *XmlDeviceManager::newDeviceInfo()
 ZpLiveHubActions *XmlDeviceManager::zpLiveHubActions()
 {
     return nullptr;
-}
-
-void XmlDeviceManager::requestImportXmlData(const QByteArray &data, bool append)
-{
-    // The list exchange is being built; until then a request is logged and does nothing.
-    qWarning() << "XmlDeviceManager::requestImportXmlData not available yet" << data.size() << append;
-}
-
-void XmlDeviceManager::requestExportXmlData(const QString &path)
-{
-    qWarning() << "XmlDeviceManager::requestExportXmlData not available yet" << path;
 }

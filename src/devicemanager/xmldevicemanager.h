@@ -8,6 +8,7 @@
 
 class _AsyncFileAgent;
 class ZpLiveHubActions;
+struct _ImportDataJob;
 
 // Where bulk device creation takes its sockets from: preallocate makes up to count pooled
 // sockets of a type (SocketManager::Tcp or ::Udp) and answers how many it made, 0 when it can
@@ -55,9 +56,14 @@ public:
     // was appended. False, with nothing appended, for anything but a whole database document.
     virtual bool parseXmlData(const QByteArray &data, DeviceInfoList *devices, GroupInfoList *groups);
     // Both return at once; the work runs on a later pass of the GUI event loop. The import adds
-    // what the manager does not hold yet (append true); the export writes the lists as plain XML.
+    // what the manager does not hold yet (append true; only while writing is allowed) and reports
+    // through onImportXmlDataProceedNotify; the export writes the lists as plain XML and reports
+    // through onExportXmlDataFinishedNotify. Empty data or an empty path do nothing.
     void requestImportXmlData(const QByteArray &data, bool append);
     void requestExportXmlData(const QString &path);
+    // What an import calls after every 50 items so the window stays responsive; by default it
+    // processes the pending events. A null function yields nothing.
+    void setImportYield(void (*yield)(void *argument), void *argument);
     virtual void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
         const pPendingResults &deviceResults, const pPendingResults &groupResults);
     virtual void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount);
@@ -93,10 +99,20 @@ protected:
 private:
     static void _completeEntry(void *context, const QByteArray &data, int status, int operation, int tag);
     void _loadFailed(const QString &reason);
+    static void _importEntry(void *context, void *job);
+    static void _processPendingEvents(void *);
+    static void _exportEntry(void *context, void *path);
+    void _importData(_ImportDataJob *job);
+    void _exportData(QString *path);
+    // Deletes the imports and exports not run yet, so none runs on a manager being destroyed.
+    void _dropDeferredExchanges();
 
     _AsyncFileAgent *_agent = nullptr;
     bool _hubsInDocument = false;
     QString _loadingPath;
     QString _lastLoadError;
     QString _parseError;
+    void (*_importYield)(void *argument) = &XmlDeviceManager::_processPendingEvents;
+    void *_importYieldArgument = nullptr;
+    bool _importing = false;
 };

@@ -1,0 +1,406 @@
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "device/support/socketthreadsettle.h"
+#include "devicemanager/cmdtcpserver.h"
+#include "devicemanager/cmdtcpsocket.h"
+#include "devicemanager/lookupxmldata.h"
+#include "support/scripteddevicemanager.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+constexpr int Timeout = 10000;
+const QByteArray DocumentEnd = "</ZeloLookup>\n";
+
+// The log lines of the test, so a test can wait until the server has read a request.
+QMutex g_logLock;
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&g_logLock);
+        g_log.append(message);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+bool logged(const QString &line)
+{
+    QMutexLocker lock(&g_logLock);
+    return g_log.contains(line);
+}
+
+bool loggedPart(const QString &part)
+{
+    QMutexLocker lock(&g_logLock);
+    for (const QString &line : std::as_const(g_log)) {
+        if (line.contains(part))
+            return true;
+    }
+    return false;
+}
+
+// A lookup client on loopback that collects what the server sends.
+class Client final
+{
+public:
+    explicit Client(quint16 port)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    bool connected() { return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(Timeout); }
+    void send(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+    }
+    // Waits for count whole replies and answers them.
+    QList<QByteArray> replies(int count)
+    {
+        if (!QTest::qWaitFor([&] { return received.count(DocumentEnd) >= count; }, Timeout))
+            qWarning() << "only" << received.count(DocumentEnd) << "of" << count << "replies";
+        QList<QByteArray> documents;
+        qsizetype from = 0;
+        for (qsizetype end = received.indexOf(DocumentEnd); end >= 0; end = received.indexOf(DocumentEnd, from)) {
+            documents.append(received.mid(from, end + DocumentEnd.size() - from));
+            from = end + DocumentEnd.size();
+        }
+        return documents;
+    }
+    bool closedByServer() { return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, Timeout); }
+
+    QTcpSocket socket;
+    QByteArray received;
+};
+
+int deviceCount(const QByteArray &reply)
+{
+    return int(reply.count("<Device "));
+}
+
+} // namespace
+
+// The device-list lookup server against QTcpSocket clients on loopback.
+class tst_CmdTcpServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void replyDocument_data();
+    void replyDocument();
+    void commands_data();
+    void commands();
+    void repliesArriveWholeAndInOrder();
+    void refusedConnections_data();
+    void refusedConnections();
+    void connectionsBeyondTheCapAreClosed();
+    void garbageClientsLeaveTheServerAnswering();
+    void portInUseIsLogged();
+
+private:
+    // A server on 127.0.0.1 and a free port, with short timers.
+    void startServer();
+
+    ScriptedDeviceManager *_manager = nullptr;
+    cmdTcpServer *_server = nullptr;
+};
+
+void tst_CmdTcpServer::initTestCase()
+{
+    // The listed devices must keep the states the tests give them.
+    DeviceRoutineHandler::instance()->setPeriodOverride(3600000);
+    g_previousHandler = qInstallMessageHandler(captureLog);
+}
+
+void tst_CmdTcpServer::init()
+{
+    _manager = new ScriptedDeviceManager;
+    {
+        QMutexLocker lock(&g_logLock);
+        g_log.clear();
+    }
+}
+
+void tst_CmdTcpServer::cleanup()
+{
+    delete _server;
+    _server = nullptr;
+    delete _manager;
+    _manager = nullptr;
+}
+
+void tst_CmdTcpServer::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY(settleSocketThreads());
+}
+
+void tst_CmdTcpServer::startServer()
+{
+    _server = new cmdTcpServer(_manager);
+    _server->setReplyDelay(20);
+    QVERIFY(_server->start(0, QHostAddress(QHostAddress::LocalHost)));
+}
+
+void tst_CmdTcpServer::replyDocument_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("no devices") << 0
+                                << QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n"
+                                              "<ZeloLookup Version=\"1.1\">\n"
+                                              " <Devices/>\n"
+                                              "</ZeloLookup>\n");
+    QTest::newRow("online and offline, every attribute, markup escaped")
+        << 2
+        << QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n"
+                      "<ZeloLookup Version=\"1.1\">\n"
+                      " <Devices>\n"
+                      "  <Device ID=\"ZB-1\" Description=\"Hall &amp; &lt;stage&gt;\" IP=\"127.0.0.2\" Status=\"Online\" "
+                      "DeviceName=\"Beam one\" Group=\"Lab | Hall\"/>\n"
+                      "  <Device ID=\"ZB-2\" Description=\"\" IP=\"127.0.0.3\" Status=\"Offline\" DeviceName=\"\" Group=\"\"/>\n"
+                      " </Devices>\n"
+                      "</ZeloLookup>\n");
+}
+
+void tst_CmdTcpServer::replyDocument()
+{
+    QFETCH(int, devices);
+    QFETCH(QByteArray, expected);
+
+    if (devices > 0) {
+        Device *first = _manager->listDevice(QStringLiteral("127.0.0.2"), QStringLiteral("ZB-1"), QStringLiteral("Lab | Hall"));
+        first->info()->setValue(Info::e_Device_Description, QStringLiteral("Hall & <stage>"));
+        first->info()->setValue(Info::e_Device_Name, QStringLiteral("Beam one"));
+        first->info()->setFlag(Info::e_Device_Online, true);
+        _manager->listDevice(QStringLiteral("127.0.0.3"), QStringLiteral("ZB-2"));
+    }
+    QCOMPARE(buildLookupXmlData(_manager).toUtf8(), expected);
+
+    // What a peer gets over the wire, and what a reader of it finds.
+    startServer();
+    Client client(_server->serverPort());
+    QVERIFY(client.connected());
+    client.send("getlist");
+    const QList<QByteArray> replies = client.replies(1);
+    QCOMPARE(replies, QList<QByteArray>{expected});
+    QXmlStreamReader reader(replies.first());
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.attributes().value(QStringLiteral("Version")), QStringLiteral("1.1"));
+    QStringList statuses;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Device"))
+            statuses.append(reader.attributes().value(QStringLiteral("Status")).toString());
+    }
+    QVERIFY(!reader.hasError());
+    QCOMPARE(statuses.size(), devices);
+}
+
+void tst_CmdTcpServer::commands_data()
+{
+    QTest::addColumn<QList<QByteArray>>("reads");
+    QTest::addColumn<bool>("answered");
+
+    QTest::newRow("lower case") << QList<QByteArray>{"getlist"} << true;
+    QTest::newRow("capitals") << QList<QByteArray>{"GETLIST"} << true;
+    QTest::newRow("mixed case") << QList<QByteArray>{"GetList"} << true;
+    QTest::newRow("zero byte and junk after it") << QList<QByteArray>{QByteArray("getlist\0junk", 12)} << true;
+    QTest::newRow("line end") << QList<QByteArray>{"getlist\n"} << false;
+    QTest::newRow("trailing space") << QList<QByteArray>{"getlist "} << false;
+    QTest::newRow("split over two reads") << QList<QByteArray>{"get", "list"} << false;
+    QTest::newRow("other text") << QList<QByteArray>{"list"} << false;
+}
+
+void tst_CmdTcpServer::commands()
+{
+    QFETCH(QList<QByteArray>, reads);
+    QFETCH(bool, answered);
+
+    _manager->listDevice(QStringLiteral("127.0.0.2"), QStringLiteral("ZB-1"));
+    startServer();
+    Client client(_server->serverPort());
+    QVERIFY(client.connected());
+    for (const QByteArray &read : std::as_const(reads)) {
+        client.send(read);
+        // Each piece is its own read only once the server has logged the one before.
+        const qsizetype zero = read.indexOf('\0');
+        const QString text = QString::fromUtf8(zero < 0 ? read : read.left(zero));
+        QTRY_VERIFY_WITH_TIMEOUT(logged("ZeloLookup CMD: \"" + cmdTcpSocket::loggableCommand(text) + "\""), Timeout);
+    }
+    // A reply is built when its request is read: one for the requests above still lists one
+    // device, the one for the closing "getlist" lists two.
+    _manager->listDevice(QStringLiteral("127.0.0.3"), QStringLiteral("ZB-2"));
+    client.send("getlist");
+    const QList<QByteArray> replies = client.replies(answered ? 2 : 1);
+    QCOMPARE(replies.size(), answered ? 2 : 1);
+    QCOMPARE(deviceCount(replies.first()), answered ? 1 : 2);
+    QCOMPARE(deviceCount(replies.last()), 2);
+}
+
+void tst_CmdTcpServer::repliesArriveWholeAndInOrder()
+{
+    // About a megabyte, many times what one write of the socket takes.
+    const QString description(2000, QLatin1Char('d'));
+    for (int i = 0; i < 500; ++i) {
+        Device *device = _manager->listDevice(QStringLiteral("127.0.%1.%2").arg(10 + i / 250).arg(1 + i % 250),
+                                              QStringLiteral("ZB-%1").arg(i));
+        device->info()->setValue(Info::e_Device_Description, description);
+    }
+    const QByteArray expected = buildLookupXmlData(_manager).toUtf8();
+    QVERIFY(expected.size() > 1000000);
+    startServer();
+
+    // The second request follows the first at once, while its reply is still due or going out.
+    Client client(_server->serverPort());
+    QVERIFY(client.connected());
+    client.send("getlist");
+    QTRY_VERIFY_WITH_TIMEOUT(logged("ZeloLookup CMD: \"getlist\""), Timeout);
+    client.send("getlist");
+    const QList<QByteArray> replies = client.replies(2);
+    QCOMPARE(replies.size(), 2);
+    QVERIFY(replies.at(0) == expected);
+    QVERIFY(replies.at(1) == expected);
+    QCOMPARE(client.received.size(), 2 * expected.size());
+}
+
+void tst_CmdTcpServer::refusedConnections_data()
+{
+    QTest::addColumn<QList<QByteArray>>("reads");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a read above 1 KiB") << QList<QByteArray>{QByteArray(1500, 'x')} << QStringLiteral("1024 bytes");
+    QList<QByteArray> chatter;
+    for (int i = 0; i < 20; ++i)
+        chatter.append(QByteArray(60, 'a' + i % 26));
+    QTest::newRow("1 KiB of chatter without a getlist") << chatter << QStringLiteral("1024 bytes");
+    QTest::newRow("idle") << QList<QByteArray>{} << QStringLiteral("idle");
+}
+
+void tst_CmdTcpServer::refusedConnections()
+{
+    QFETCH(QList<QByteArray>, reads);
+    QFETCH(QString, reason);
+
+    startServer();
+    _server->setIdleTimeout(reads.isEmpty() ? 200 : Timeout * 3);
+    QSignalSpy exits(_server, &cmdTcpServer::ClientExit);
+    Client client(_server->serverPort());
+    QVERIFY(client.connected());
+    QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 1, Timeout);
+    for (const QByteArray &read : std::as_const(reads)) {
+        if (client.socket.state() != QAbstractSocket::ConnectedState)
+            break;
+        client.send(read);
+        QVERIFY(QTest::qWaitFor([&] {
+            return loggedPart(QString::fromLatin1(read.left(8))) || client.socket.state() != QAbstractSocket::ConnectedState;
+        }, Timeout));
+    }
+    QVERIFY(client.closedByServer());
+    QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, Timeout);
+    QCOMPARE(exits.first().at(1).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(_server->clientCount(), 0);
+    QVERIFY(loggedPart(QStringLiteral("closing the connection of 127.0.0.1:")));
+    QVERIFY(loggedPart(reason));
+    QVERIFY(client.received.isEmpty());
+}
+
+void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
+{
+    startServer();
+    _server->setMaxClients(3);
+    QSignalSpy connects(_server, &cmdTcpServer::ClientConnect);
+    QList<Client *> clients;
+    auto cleanup = qScopeGuard([&] { qDeleteAll(clients); });
+    for (int i = 0; i < 3; ++i) {
+        clients.append(new Client(_server->serverPort()));
+        QVERIFY(clients.last()->connected());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 3, Timeout);
+
+    Client extra(_server->serverPort());
+    QVERIFY(extra.closedByServer());
+    QVERIFY(loggedPart(QStringLiteral("already 3 clients")));
+    QCOMPARE(connects.size(), 3);
+    for (Client *client : std::as_const(clients)) {
+        client->send("getlist");
+        QCOMPARE(client->replies(1).size(), 1);
+    }
+
+    // A slot that frees up is taken again.
+    delete clients.takeFirst();
+    QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 2, Timeout);
+    Client next(_server->serverPort());
+    QVERIFY(next.connected());
+    next.send("getlist");
+    QCOMPARE(next.replies(1).size(), 1);
+}
+
+void tst_CmdTcpServer::garbageClientsLeaveTheServerAnswering()
+{
+    for (int i = 0; i < 20; ++i)
+        _manager->listDevice(QStringLiteral("127.0.1.%1").arg(i + 1), QStringLiteral("ZB-%1").arg(i));
+    startServer();
+    _server->setReplyDelay(0);
+    QRandomGenerator random(40);
+    QSignalSpy exits(_server, &cmdTcpServer::ClientExit);
+    QSignalSpy connects(_server, &cmdTcpServer::ClientConnect);
+    for (int round = 0; round < 4; ++round) {
+        QList<Client *> clients;
+        for (int i = 0; i < 30; ++i) {
+            auto *client = new Client(_server->serverPort());
+            clients.append(client);
+            QVERIFY(client->connected());
+            QByteArray junk(int(random.bounded(1, 1400)), Qt::Uninitialized);
+            for (char &c : junk)
+                c = char(random.bounded(256));
+            client->send(i % 3 == 0 ? QByteArray("getlist") : junk);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 30 * (round + 1), Timeout);
+        // Some leave in the middle of their reply, some with an orderly close.
+        for (int i = 0; i < clients.size(); ++i) {
+            if (i % 2 == 0)
+                clients.at(i)->socket.abort();
+            else
+                clients.at(i)->socket.disconnectFromHost();
+        }
+        qDeleteAll(clients);
+        QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 0, Timeout);
+    }
+    QCOMPARE(exits.size(), 120);
+
+    Client last(_server->serverPort());
+    QVERIFY(last.connected());
+    last.send("GETLIST");
+    const QList<QByteArray> replies = last.replies(1);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(deviceCount(replies.first()), 20);
+}
+
+void tst_CmdTcpServer::portInUseIsLogged()
+{
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+    cmdTcpServer server(_manager);
+    QVERIFY(!server.start(holder.serverPort(), QHostAddress(QHostAddress::LocalHost)));
+    QVERIFY(loggedPart(QStringLiteral("cmdTcpServer cannot listen on 127.0.0.1 %1").arg(holder.serverPort())));
+}
+
+QTEST_GUILESS_MAIN(tst_CmdTcpServer)
+#include "tst_cmdtcpserver.moc"

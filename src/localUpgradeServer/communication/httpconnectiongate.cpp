@@ -120,6 +120,13 @@ HttpConnectionGate::~HttpConnectionGate()
 
 void HttpConnectionGate::abortAll()
 {
+    // A waiting connection is closed through a socket that takes it over.
+    for (const qintptr descriptor : std::as_const(_waiting)) {
+        QTcpSocket closer;
+        if (closer.setSocketDescriptor(descriptor))
+            closer.abort();
+    }
+    _waiting.clear();
     const QList<QSslSocket *> sockets = _stages.keys();
     for (QSslSocket *socket : sockets)
         socket->abort();
@@ -134,6 +141,15 @@ void HttpConnectionGate::answerAndClose(QTcpSocket *socket, const QByteArray &da
 }
 
 void HttpConnectionGate::incomingConnection(qintptr socketDescriptor)
+{
+    if (_open >= _limits.maxConnections) {
+        _waiting.append(socketDescriptor);
+        return;
+    }
+    _accept(socketDescriptor);
+}
+
+void HttpConnectionGate::_accept(qintptr socketDescriptor)
 {
     auto *socket = new QSslSocket(this);
     if (!socket->setSocketDescriptor(socketDescriptor)) {
@@ -265,6 +281,10 @@ void HttpConnectionGate::_forget(QObject *socket)
 {
     _stages.remove(static_cast<QSslSocket *>(socket));
     --_open;
+    if (!_waiting.isEmpty()) {
+        _accept(_waiting.takeFirst());
+        return;
+    }
     if (isListening() && _open < _limits.maxConnections)
         resumeAccepting();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSslServer>
 
 class QSslSocket;
@@ -54,6 +55,7 @@ private:
         HandedOver,
     };
 
+    void _accept(qintptr socketDescriptor);
     void _inspect(QSslSocket *socket);
     void _refuse(QSslSocket *socket, int code, const char *why, const QByteArray &requestLine);
     void _handOver(QSslSocket *socket);
@@ -62,4 +64,7 @@ private:
     const Limits _limits;
     QHash<QSslSocket *, Stage> _stages;
     int _open = 0;
+    // Connections accepted while all slots were taken (the accept loop takes the whole backlog
+    // at once); they start in turn as slots free up.
+    QList<qintptr> _waiting;
 };

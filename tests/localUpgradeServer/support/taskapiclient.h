@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <curl/curl.h>
@@ -39,6 +40,8 @@ struct TaskApiReply
 
     QByteArray header(const QByteArray &name) const;
 };
+
+Q_DECLARE_METATYPE(TaskApiCall)
 
 TaskApiReply callTaskApi(quint16 port, const QString &certPath, const TaskApiCall &call);
 

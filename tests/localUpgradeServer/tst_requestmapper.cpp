@@ -1,14 +1,18 @@
+#include "core/mysetting.h"
 #include "core/simplegzipcompressor.h"
 #include "localUpgradeServer/communication/httpcode.h"
 #include "localUpgradeServer/communication/httplistener.h"
 #include "localUpgradeServer/communication/requestmapper.h"
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
+#include "localupgrade/localupgradecertificate.h"
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
 #include "support/scriptedworker.h"
 #include "support/taskapiclient.h"
 #include "support/taskfixtures.h"
+#include "transport/rest/restfulapi.h"
+#include "upgrade/localupgradedaemonrequester.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +22,12 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
-using LocalUpgradeServer::MySetting;
+using ServerSetting = LocalUpgradeServer::MySetting;
 
 namespace {
 
@@ -73,6 +78,17 @@ QByteArray expectedStatusLine(int status)
         + (status == 200 ? QByteArrayLiteral("OK") : HttpCode::toAsciiString(status));
 }
 
+struct RequesterAnswer
+{
+    int status = -1;
+    QByteArray body;
+};
+
+void recordAnswer(void *context, int, int status, QByteArray *body)
+{
+    static_cast<QList<RequesterAnswer> *>(context)->append({status, body ? *body : QByteArray()});
+}
+
 } // namespace
 
 class tst_RequestMapper : public QObject
@@ -84,7 +100,7 @@ private:
     // workers, the router and a listener on a free port.
     QString _folder;
     ScriptedWorkerFactory _factory;
-    std::unique_ptr<MySetting> _setting;
+    std::unique_ptr<ServerSetting> _setting;
     std::unique_ptr<CUpgradeHandler> _handler;
     std::unique_ptr<RequestMapper> _mapper;
     std::unique_ptr<HttpListener> _listener;
@@ -135,7 +151,7 @@ private Q_SLOTS:
             ini.setValue(QStringLiteral("user"), User);
             ini.setValue(QStringLiteral("password"), Password);
         }
-        _setting = std::make_unique<MySetting>(_folder);
+        _setting = std::make_unique<ServerSetting>(_folder);
         _handler = std::make_unique<CUpgradeHandler>(_setting.get(), _folder + QStringLiteral("/upgradeInfo"), &_factory);
         _mapper = std::make_unique<RequestMapper>(_handler.get());
         HttpListener::Settings settings;
@@ -390,6 +406,43 @@ private Q_SLOTS:
         request.body = body;
         const TaskApiReply reply = call(request);
         QCOMPARE(reply.status, long(status));
+    }
+
+    // ZeloDesk's own requester, on the access settings both programs share and the pinned
+    // certificate, through a task's whole life.
+    void zeloDeskRequester()
+    {
+        ::MySetting::getInstance()->set(QLatin1String(RESTfulAPI::LocalUpgradeServerPinKey),
+                                        QString::fromLatin1(LocalUpgradeCertificate::publicKeyPin(certPath())));
+        QList<RequesterAnswer> answers;
+        _LocalUpgradeDaemonRequester requester;
+        requester.setReplyCallback({&recordAnswer, &answers});
+        requester.setDaemonAddress(QStringLiteral("127.0.0.1"), _listener->serverPort());
+        const auto answer = [&](const std::function<void()> &send) {
+            answers.clear();
+            send();
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, WaitMs); }();
+            return answers.value(0);
+        };
+        const QString taskId = QStringLiteral("{from-zelodesk}");
+
+        QCOMPARE(answer([&] { requester.requestStart(taskXml(taskId, 2)); }).status,
+                 int(LocalUpgradeHandler::StatusCodeOK));
+        const RequesterAnswer status = answer([&] { requester.requestStatus(taskId, QStringLiteral("e2")); });
+        QCOMPARE(status.status, int(LocalUpgradeHandler::StatusCodeOK));
+        LocalUpgradeTaskStatusEntry task;
+        QCOMPARE(LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(status.body, task), 0);
+        QCOMPARE(task.entry_list.size(), 1);
+        QCOMPARE(task.entry_list.value(0).entry_id, QStringLiteral("e2"));
+        const RequesterAnswer list = answer([&] { requester.requestTaskList(); });
+        QCOMPARE(list.status, int(LocalUpgradeHandler::StatusCodeOK));
+        QVERIFY(list.body.contains(taskId.toUtf8()));
+        QCOMPARE(answer([&] { requester.requestStop(taskId, QString()); }).status,
+                 int(LocalUpgradeHandler::StatusCodeOK));
+        QCOMPARE(answer([&] { requester.requestClear(taskId, QString()); }).status,
+                 int(LocalUpgradeHandler::StatusCodeOK));
+        QCOMPARE(answer([&] { requester.requestStatus(taskId, QString()); }).status,
+                 int(LocalUpgradeHandler::StatusCodeNotFound));
     }
 
     // Status polls from many callers at once, while the workers report, all get their answer.

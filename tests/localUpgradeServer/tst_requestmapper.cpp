@@ -237,6 +237,7 @@ private Q_SLOTS:
                                                   << QByteArray() << QByteArray() << 500;
         QTest::newRow("TaskList by POST") << QByteArray("POST") << QByteArray("/LocalUpgrade/Task/TaskList")
                                           << QByteArray() << formType << 500;
+        QTest::newRow("lower-case get") << QByteArray("get") << status << known << formType << 200;
         QTest::newRow("PATCH counts as GET") << QByteArray("PATCH") << status << known << formType << 200;
         QTest::newRow("Status with a charset") << QByteArray("GET") << status << known
                                                << QByteArray("application/x-www-form-urlencoded; charset=UTF-8")

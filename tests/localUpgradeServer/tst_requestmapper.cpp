@@ -8,6 +8,7 @@
 #include "localupgrade/localupgradecertificate.h"
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
+#include "support/logcapture.h"
 #include "support/scriptedworker.h"
 #include "support/taskapiclient.h"
 #include "support/taskfixtures.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -38,24 +38,9 @@ const QString Token = QStringLiteral("qwerty");
 const QString User = QStringLiteral("admin");
 const QString Password = QStringLiteral("pa:ss");
 
-QMutex logMutex;
-QStringList capturedLog;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&logMutex);
-        capturedLog.append(message);
-    }
-    if (type != QtDebugMsg && previousHandler)
-        previousHandler(type, context, message);
-}
-
 QString capturedText()
 {
-    QMutexLocker lock(&logMutex);
-    return capturedLog.join(u'\n');
+    return LogCapture::lines().join(u'\n');
 }
 
 QByteArray gzip(const QByteArray &data)
@@ -141,7 +126,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(curl_global_init(CURL_GLOBAL_DEFAULT), CURLE_OK);
-        previousHandler = qInstallMessageHandler(captureMessage);
+        LogCapture::install();
         _folder = LocalUpgradeFolder::dataFolder();
         QVERIFY(QDir().mkpath(packageFolder()));
         {
@@ -167,7 +152,7 @@ private Q_SLOTS:
         _listener.reset();
         _mapper.reset();
         _handler.reset();
-        qInstallMessageHandler(previousHandler);
+        LogCapture::uninstall();
         curl_global_cleanup();
     }
 

@@ -172,6 +172,8 @@ HttpListener::Settings HttpListener::Settings::fromGroup(const QSettings &settin
     out.maxRequestSize = positiveOr(settings, "maxRequestSize", int(out.maxRequestSize));
     out.sslKeyFile = settings.value(QStringLiteral("sslKeyFile")).toString().trimmed();
     out.sslCertFile = settings.value(QStringLiteral("sslCertFile")).toString().trimmed();
+    out.minThreads = positiveOr(settings, "minThreads", out.minThreads);
+    out.cleanupIntervalMs = positiveOr(settings, "cleanupInterval", out.cleanupIntervalMs);
     return out;
 }
 

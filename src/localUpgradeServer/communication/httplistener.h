@@ -34,10 +34,13 @@ public:
         qint64 maxRequestSize = 128000;
         QString sslKeyFile;
         QString sslCertFile;
+        // Read for completeness only: they size a pool of connection threads, and this listener
+        // serves every connection on its one thread.
+        int minThreads = 4;
+        int cleanupIntervalMs = 60000;
 
         // The group's keys as the listener takes them; a missing or unusable number keeps its
-        // default (port 0 lets the system choose). minThreads and cleanupInterval belong to a
-        // thread pool this listener does not have and are not read.
+        // default (port 0 lets the system choose).
         static Settings fromGroup(const QSettings &settings);
     };
 

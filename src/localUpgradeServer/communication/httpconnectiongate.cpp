@@ -281,10 +281,8 @@ void HttpConnectionGate::_forget(QObject *socket)
 {
     _stages.remove(static_cast<QSslSocket *>(socket));
     --_open;
-    if (!_waiting.isEmpty()) {
+    while (!_waiting.isEmpty() && _open < _limits.maxConnections)
         _accept(_waiting.takeFirst());
-        return;
-    }
     if (isListening() && _open < _limits.maxConnections)
         resumeAccepting();
 }

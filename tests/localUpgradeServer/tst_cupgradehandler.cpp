@@ -2,6 +2,7 @@
 #include "localUpgradeServer/main/mysetting.h"
 #include "localUpgradeServer/main/upgradetaskstore.h"
 #include "localupgrade/localupgradehelperfunc.h"
+#include "support/logcapture.h"
 #include "support/scriptedworker.h"
 #include "support/taskfixtures.h"
 #include "support/testfiles.h"
@@ -24,20 +25,6 @@ using LocalUpgradeServer::MySetting;
 namespace {
 
 constexpr int WaitMs = 10000;
-
-QMutex logMutex;
-QStringList capturedLog;
-QtMessageHandler previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker lock(&logMutex);
-        capturedLog.append(message);
-    }
-    if (type != QtDebugMsg && previousHandler)
-        previousHandler(type, context, message);
-}
 
 QByteArray taskXml(const LocalUpgradeTaskEntry &task)
 {
@@ -132,14 +119,13 @@ class tst_CUpgradeHandler : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { previousHandler = qInstallMessageHandler(captureMessage); }
+    void initTestCase() { LogCapture::install(); }
 
     // Every test drives devices with a password; none may reach the log.
     void cleanup()
     {
-        QMutexLocker lock(&logMutex);
-        const QStringList leaked = capturedLog.filter(FixturePassword);
-        capturedLog.clear();
+        const QStringList leaked = LogCapture::lines().filter(FixturePassword);
+        LogCapture::clear();
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.value(0)));
     }
 

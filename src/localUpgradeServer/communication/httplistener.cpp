@@ -1,0 +1,239 @@
+#include "localUpgradeServer/communication/httplistener.h"
+
+#include "localUpgradeServer/communication/httpconnectiongate.h"
+#include "localUpgradeServer/communication/httprequest.h"
+#include "localUpgradeServer/communication/httprequesthandler.h"
+#include "localUpgradeServer/communication/httpresponse.h"
+#include "localupgrade/localupgradecertificate.h"
+#include "localupgrade/localupgradefolder.h"
+
+#include <QAbstractHttpServer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QMetaEnum>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+// A PEM key or certificate is a few kilobytes.
+constexpr qint64 MaxIdentityFileSize = 64 * 1024;
+
+int positiveOr(const QSettings &settings, const char *key, int fallback)
+{
+    bool ok = false;
+    const int value = settings.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+QString resolved(const QString &folder, const QString &file)
+{
+    return file.isEmpty() ? QString() : QDir(folder).absoluteFilePath(file);
+}
+
+// The method as it was sent, for the router that reads it as text.
+QByteArray methodText(QHttpServerRequest::Method method)
+{
+    const char *key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method));
+    return key ? QByteArray(key).toUpper() : QByteArray();
+}
+
+bool readSmallFile(const QString &path, QByteArray &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    out = file.read(MaxIdentityFileSize);
+    return true;
+}
+
+// The TLS identity from the two files; false (with the reason logged) when it cannot be had.
+bool loadIdentity(const HttpListener::Settings &settings, const QString &folder, QSslConfiguration &out)
+{
+    const QString keyPath = resolved(folder, settings.sslKeyFile);
+    const QString certPath = resolved(folder, settings.sslCertFile);
+    if (keyPath.isEmpty() || certPath.isEmpty()) {
+        qWarning() << "HttpListener: no sslKeyFile or sslCertFile set; the task API is not served without TLS";
+        return false;
+    }
+    const bool missing = !QFileInfo(keyPath).isFile() || !QFileInfo(certPath).isFile();
+    // Only the data folder's own pair is made here; files named elsewhere are the admin's.
+    if (missing && keyPath == LocalUpgradeFolder::sslKeyFilePath(folder)
+        && certPath == LocalUpgradeFolder::sslCertFilePath(folder)
+        && LocalUpgradeCertificate::ensure(folder) == LocalUpgradeCertificate::ResultFailed) {
+        qWarning() << "HttpListener: cannot make a key and certificate in" << folder;
+        return false;
+    }
+
+    QByteArray certPem;
+    QByteArray keyPem;
+    if (!readSmallFile(certPath, certPem)) {
+        qWarning() << "HttpListener: cannot open sslCertFile" << certPath;
+        return false;
+    }
+    if (!readSmallFile(keyPath, keyPem)) {
+        qWarning() << "HttpListener: cannot open sslKeyFile" << keyPath;
+        return false;
+    }
+    const QSslCertificate certificate(certPem, QSsl::Pem);
+    if (certificate.isNull()) {
+        qWarning() << "HttpListener: sslCertFile holds no PEM certificate, left as it is:" << certPath;
+        return false;
+    }
+    QSslKey key(keyPem, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
+    if (key.isNull())
+        key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    if (key.isNull()) {
+        qWarning() << "HttpListener: sslKeyFile holds no PEM private key, left as it is:" << keyPath;
+        return false;
+    }
+    out = QSslConfiguration::defaultConfiguration();
+    out.setLocalCertificate(certificate);
+    out.setPrivateKey(key);
+    out.setPeerVerifyMode(QSslSocket::VerifyNone);
+    out.setProtocol(QSsl::TlsV1_2OrLater);
+    return true;
+}
+
+} // namespace
+
+namespace __HttpListener {
+
+// Qt's HTTP parser on the gate's connections; lives in the listener's thread.
+class Server final : public QAbstractHttpServer
+{
+public:
+    explicit Server(HttpRequestHandler *handler)
+        : _handler(handler)
+    {
+    }
+
+    // The bound port, 0 when the address cannot be bound.
+    quint16 start(const QSslConfiguration &tls, const HttpConnectionGate::Limits &limits, const QHostAddress &address,
+                  quint16 port)
+    {
+        auto *gate = new HttpConnectionGate(limits, this);
+        gate->setSslConfiguration(tls);
+        if (!gate->listen(address, port)) {
+            qWarning() << "HttpListener: cannot listen on" << address.toString() << port << ":" << gate->errorString();
+            delete gate;
+            return 0;
+        }
+        _gate = gate;
+        bind(gate);
+        return gate->serverPort();
+    }
+
+    void stop()
+    {
+        if (!_gate)
+            return;
+        _gate->close();
+        _gate->abortAll();
+    }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
+    {
+        const QUrl url = request.url();
+        HttpRequest ours(methodText(request.method()), url.path(QUrl::FullyDecoded), request.headers(),
+                         url.query(QUrl::FullyEncoded).toUtf8(), request.body(), request.remoteAddress());
+        HttpResponse response;
+        _handler->service(ours, response);
+        HttpConnectionGate::answerAndClose(socket, response.toWire());
+        return true;
+    }
+
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
+
+private:
+    HttpRequestHandler *const _handler;
+    HttpConnectionGate *_gate = nullptr;
+};
+
+} // namespace __HttpListener
+
+HttpListener::Settings HttpListener::Settings::fromGroup(const QSettings &settings)
+{
+    Settings out;
+    out.host = settings.value(QStringLiteral("host")).toString().trimmed();
+    bool ok = false;
+    const uint port = settings.value(QStringLiteral("port")).toString().trimmed().toUInt(&ok);
+    out.port = ok && port <= 65535 ? quint16(port) : 0;
+    out.readTimeoutMs = positiveOr(settings, "readTimeout", out.readTimeoutMs);
+    out.maxConnections = positiveOr(settings, "maxThreads", out.maxConnections);
+    out.maxRequestSize = positiveOr(settings, "maxRequestSize", int(out.maxRequestSize));
+    out.sslKeyFile = settings.value(QStringLiteral("sslKeyFile")).toString().trimmed();
+    out.sslCertFile = settings.value(QStringLiteral("sslCertFile")).toString().trimmed();
+    out.minThreads = positiveOr(settings, "minThreads", out.minThreads);
+    out.cleanupIntervalMs = positiveOr(settings, "cleanupInterval", out.cleanupIntervalMs);
+    return out;
+}
+
+HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent)
+    : QObject(parent)
+{
+    if (!settings) {
+        qWarning() << "HttpListener: no settings";
+        return;
+    }
+    _start(Settings::fromGroup(*settings), QFileInfo(settings->fileName()).absolutePath(), requestHandler);
+}
+
+HttpListener::HttpListener(const Settings &settings, const QString &settingsFolder, HttpRequestHandler *requestHandler,
+                           QObject *parent)
+    : QObject(parent)
+{
+    _start(settings, settingsFolder, requestHandler);
+}
+
+HttpListener::~HttpListener()
+{
+    if (!_thread)
+        return;
+    QMetaObject::invokeMethod(_server, &__HttpListener::Server::stop, Qt::BlockingQueuedConnection);
+    // Deleted on its own thread; the thread's end runs the deletions still due.
+    _server->deleteLater();
+    _thread->quit();
+    _thread->wait();
+    delete _thread;
+}
+
+void HttpListener::_start(const Settings &settings, const QString &settingsFolder, HttpRequestHandler *requestHandler)
+{
+    if (!requestHandler) {
+        qWarning() << "HttpListener: no request handler";
+        return;
+    }
+    // The API hands out device control, so it listens where ZeloDesk calls it unless told otherwise.
+    const QHostAddress address = settings.host.isEmpty() ? QHostAddress(QHostAddress::LocalHost)
+                                                         : QHostAddress(settings.host);
+    if (address.isNull()) {
+        qWarning() << "HttpListener: host is not an address:" << settings.host;
+        return;
+    }
+    QSslConfiguration tls;
+    if (!loadIdentity(settings, settingsFolder, tls))
+        return;
+
+    _thread = new QThread;
+    _thread->setObjectName(QStringLiteral("HttpListener"));
+    _server = new __HttpListener::Server(requestHandler);
+    _server->moveToThread(_thread);
+    _thread->start();
+    const HttpConnectionGate::Limits limits{settings.maxRequestSize, settings.readTimeoutMs, settings.maxConnections};
+    quint16 bound = 0;
+    QMetaObject::invokeMethod(
+        _server, [&] { bound = _server->start(tls, limits, address, settings.port); }, Qt::BlockingQueuedConnection);
+    _port = bound;
+    _address = address;
+    if (_port != 0)
+        qDebug() << "HttpListener: listening on" << address.toString() << _port;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+class HttpRequestHandler;
+class QSettings;
+class QThread;
+
+namespace __HttpListener {
+class Server;
+}
+
+// The task API's HTTPS listener, built from a [listener] settings group: it binds host (127.0.0.1
+// when none is set) and port, serves TLS with the key and certificate named by sslKeyFile and
+// sslCertFile (relative to the folder of the settings file) and calls the request handler once
+// per request. readTimeout is the idle time-out of a connection, maxThreads the number of open
+// connections, maxRequestSize the largest request taken. It never serves without TLS: when the
+// default pair of the data folder is missing a new one is made; a pair that does not load stops
+// it. Requests are served on a thread of its own; construct and destroy it on one thread.
+class HttpListener final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HttpListener)
+
+public:
+    struct Settings
+    {
+        QString host;
+        quint16 port = 0;
+        int readTimeoutMs = 60000;
+        int maxConnections = 100;
+        qint64 maxRequestSize = 128000;
+        QString sslKeyFile;
+        QString sslCertFile;
+        // Read for completeness only: they size a pool of connection threads, and this listener
+        // serves every connection on its one thread.
+        int minThreads = 4;
+        int cleanupIntervalMs = 60000;
+
+        // The group's keys as the listener takes them; a missing or unusable number keeps its
+        // default (port 0 lets the system choose).
+        static Settings fromGroup(const QSettings &settings);
+    };
+
+    // Binds at once; isListening tells whether it worked. settings is read here only, the
+    // handler is not owned and must outlive the listener.
+    HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent = nullptr);
+    HttpListener(const Settings &settings, const QString &settingsFolder, HttpRequestHandler *requestHandler,
+                 QObject *parent = nullptr);
+    // Closes every connection and stops the thread.
+    ~HttpListener() override;
+
+    bool isListening() const { return _port != 0; }
+    quint16 serverPort() const { return _port; }
+    QHostAddress serverAddress() const { return _address; }
+
+private:
+    void _start(const Settings &settings, const QString &settingsFolder, HttpRequestHandler *requestHandler);
+
+    QThread *_thread = nullptr;
+    __HttpListener::Server *_server = nullptr;
+    QHostAddress _address;
+    quint16 _port = 0;
+};

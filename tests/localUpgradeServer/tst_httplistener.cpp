@@ -1,0 +1,235 @@
+#include "localUpgradeServer/communication/httplistener.h"
+#include "localUpgradeServer/communication/httprequest.h"
+#include "localUpgradeServer/communication/httprequesthandler.h"
+#include "localUpgradeServer/communication/httpresponse.h"
+#include "localUpgradeServer/main/mysetting.h"
+#include "localupgrade/localupgradecertificate.h"
+#include "localupgrade/localupgradefolder.h"
+#include "support/taskapiclient.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+using LocalUpgradeServer::MySetting;
+
+namespace {
+
+constexpr int WaitMs = 10000;
+
+// Answers every request with 200 and the size of the body it got; counts the calls.
+class CountingHandler final : public HttpRequestHandler
+{
+public:
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        ++calls;
+        response.write(QByteArray::number(request.getBody().size()));
+    }
+
+    std::atomic<int> calls{0};
+};
+
+HttpListener::Settings defaultPair()
+{
+    HttpListener::Settings settings;
+    settings.sslKeyFile = QStringLiteral("ssl/my.key");
+    settings.sslCertFile = QStringLiteral("ssl/my.cert");
+    return settings;
+}
+
+TaskApiCall post(const QByteArray &body)
+{
+    TaskApiCall call;
+    call.method = "POST";
+    call.path = "/any";
+    call.body = body;
+    return call;
+}
+
+} // namespace
+
+class tst_HttpListener : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString _folder;
+
+    QString certPath() const { return LocalUpgradeFolder::sslCertFilePath(_folder); }
+    QString keyPath() const { return LocalUpgradeFolder::sslKeyFilePath(_folder); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(curl_global_init(CURL_GLOBAL_DEFAULT), CURLE_OK);
+        _folder = LocalUpgradeFolder::dataFolder();
+    }
+
+    void cleanupTestCase() { curl_global_cleanup(); }
+
+    // Started as the program starts it, from the [listener] group of a first-start file: the
+    // missing pair is made once, kept owner-only and served again by the next listener.
+    void certificateMadeOnceAndReused()
+    {
+        QDir(LocalUpgradeFolder::sslFolderPath(_folder)).removeRecursively();
+        MySetting setting(_folder);
+        setting.set(MySetting::port, QStringLiteral("0"));
+        CountingHandler handler;
+        QByteArray firstCertificate;
+        for (int start = 0; start < 2; ++start) {
+            const std::unique_ptr<QSettings> group = setting.getGroup(MySetting::listener);
+            HttpListener listener(group.get(), &handler);
+            QVERIFY(listener.isListening());
+            QCOMPARE(listener.serverAddress(), QHostAddress(QHostAddress::LocalHost));
+            QCOMPARE(fileMode(keyPath()), 0600);
+            if (start == 0)
+                firstCertificate = readFile(certPath());
+            QCOMPARE(readFile(certPath()), firstCertificate);
+            const TaskApiReply reply = callTaskApi(listener.serverPort(), certPath(), post("abc"));
+            QCOMPARE(reply.code, CURLE_OK);
+            QCOMPARE(reply.status, 200L);
+            QCOMPARE(reply.header("connection"), QByteArray("close"));
+            QCOMPARE(reply.body, QByteArray("3"));
+        }
+        QVERIFY(!firstCertificate.isEmpty());
+    }
+
+    // A pair that exists but does not load, or files named elsewhere that are missing, stop
+    // the listener and are left as they are.
+    void unusableIdentityStops_data()
+    {
+        QTest::addColumn<QString>("brokenFile");
+        QTest::addColumn<QString>("certFile");
+
+        QTest::newRow("certificate not PEM") << QStringLiteral("ssl/my.cert") << QStringLiteral("ssl/my.cert");
+        QTest::newRow("key not PEM") << QStringLiteral("ssl/my.key") << QStringLiteral("ssl/my.cert");
+        QTest::newRow("named certificate missing") << QString() << QStringLiteral("elsewhere/server.pem");
+    }
+
+    void unusableIdentityStops()
+    {
+        QFETCH(QString, brokenFile);
+        QFETCH(QString, certFile);
+
+        QDir(LocalUpgradeFolder::sslFolderPath(_folder)).removeRecursively();
+        HttpListener::Settings settings = defaultPair();
+        settings.sslCertFile = certFile;
+        const QByteArray garbage = "-----BEGIN NOTHING-----\nbroken\n";
+        const QString broken = QDir(_folder).filePath(brokenFile);
+        if (!brokenFile.isEmpty()) {
+            QCOMPARE(LocalUpgradeCertificate::ensure(_folder), LocalUpgradeCertificate::ResultGenerated);
+            QVERIFY(writeFile(broken, garbage));
+        }
+        CountingHandler handler;
+        {
+            HttpListener listener(settings, _folder, &handler);
+            QVERIFY(!listener.isListening());
+        }
+        if (!brokenFile.isEmpty()) {
+            QCOMPARE(readFile(broken), garbage);
+            QVERIFY(QFile::exists(certPath()) && QFile::exists(keyPath()));
+        }
+        QVERIFY(!QFile::exists(QDir(_folder).filePath(QStringLiteral("elsewhere/server.pem"))));
+        QDir(LocalUpgradeFolder::sslFolderPath(_folder)).removeRecursively();
+    }
+
+    // The listener is bound to 127.0.0.1 alone: the same port on another loopback address is
+    // closed.
+    void otherAddressRefused()
+    {
+        CountingHandler handler;
+        HttpListener listener(defaultPair(), _folder, &handler);
+        QVERIFY(listener.isListening());
+        TaskApiCall call = post("x");
+        call.host = "127.0.0.2";
+        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), call).code, CURLE_COULDNT_CONNECT);
+        call.host = "127.0.0.1";
+        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), call).status, 200L);
+        QCOMPARE(handler.calls.load(), 1);
+    }
+
+    // No request larger than maxRequestSize reaches the handler, announced or not.
+    void requestSizeLimit_data()
+    {
+        QTest::addColumn<TaskApiCall>("call");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("handled");
+
+        TaskApiCall announced = post(QByteArray());
+        announced.announcedLength = 10 * 1000 * 1000;
+        QTest::newRow("large Content-Length, body held back") << announced << 413 << 0;
+        QTest::newRow("body within the limit") << post(QByteArray(3000, 'a')) << 200 << 1;
+        TaskApiCall small = post(QByteArray(3000, 'b'));
+        small.chunked = true;
+        QTest::newRow("chunked within the limit") << small << 200 << 1;
+        TaskApiCall large = post(QByteArray(256 * 1024, 'c'));
+        large.chunked = true;
+        QTest::newRow("chunked growing past the limit") << large << 413 << 0;
+        TaskApiCall head = post("x");
+        head.headers = {"X-Filler: " + QByteArray(8000, 'h')};
+        QTest::newRow("head past the limit") << head << 413 << 0;
+    }
+
+    void requestSizeLimit()
+    {
+        QFETCH(TaskApiCall, call);
+        QFETCH(int, status);
+        QFETCH(int, handled);
+
+        HttpListener::Settings settings = defaultPair();
+        settings.maxRequestSize = 4096;
+        CountingHandler handler;
+        HttpListener listener(settings, _folder, &handler);
+        QVERIFY(listener.isListening());
+        const TaskApiReply reply = callTaskApi(listener.serverPort(), certPath(), call);
+        if (call.chunked && status == 413) {
+            // A sender still busy with its body may see the close before the answer.
+            QVERIFY2(reply.status == 413 || reply.code == CURLE_SEND_ERROR || reply.code == CURLE_RECV_ERROR,
+                     curl_easy_strerror(reply.code));
+        } else {
+            QCOMPARE(reply.code, CURLE_OK);
+            QCOMPARE(reply.status, long(status));
+        }
+        if (reply.status == 413)
+            QCOMPARE(reply.statusLine, QByteArray("HTTP/1.1 413 Entity Too Large"));
+        if (call.announcedLength >= 0)
+            QCOMPARE(reply.bytesSent, 0);
+        QCOMPARE(handler.calls.load(), handled);
+        if (status == 200)
+            QCOMPARE(reply.body, QByteArray::number(call.body.size()));
+        // The listener goes on serving.
+        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), post("ok")).status, 200L);
+    }
+
+    // maxThreads open connections at most: a caller beyond them waits until an idle one has
+    // been dropped after readTimeout.
+    void connectionCapAndIdleTimeout()
+    {
+        HttpListener::Settings settings = defaultPair();
+        settings.maxConnections = 1;
+        settings.readTimeoutMs = 1500;
+        CountingHandler handler;
+        HttpListener listener(settings, _folder, &handler);
+        QVERIFY(listener.isListening());
+
+        QTcpSocket idle;
+        idle.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+        QVERIFY(idle.waitForConnected(WaitMs));
+        TaskApiCall waiting = post("x");
+        waiting.timeoutMs = 500;
+        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), waiting).code, CURLE_OPERATION_TIMEDOUT);
+        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, WaitMs);
+        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), post("x")).status, 200L);
+        QCOMPARE(handler.calls.load(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HttpListener)
+#include "tst_httplistener.moc"

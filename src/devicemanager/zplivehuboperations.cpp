@@ -89,20 +89,47 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-} // namespace
-
-bool ZpLiveManagerUI::_matchesHub(const Device *device, const ZpLiveHub *hub)
+// Whether the device last reported the hub's id as its own.
+bool matchesHub(const Device *device, const ZpLiveHub *hub)
 {
     return device->getInfo(Info::e_Device_ZpLiveGroupId) == hub->info()->value(ZpLiveHub::e_HubId);
 }
 
-Device *ZpLiveManagerUI::_commander(const QList<Device *> &members)
+// The member that speaks for the hub: the first one online, else the first one.
+Device *commanderOf(const QList<Device *> &members)
 {
     for (Device *device : members) {
         if (device->isOnline())
             return device;
     }
     return members.value(0);
+}
+
+// The member with that id that holds the hub; null, after the hook's log line, when there is none.
+Device *hubMember(const QList<Device *> &members, const QString &id, bool presentersOnly, const ZpLiveHub *hub,
+                  const char *hook)
+{
+    Device *device = memberWithId(members, id, presentersOnly);
+    if (!device) {
+        qDebug() << hook << "device not found";
+        return nullptr;
+    }
+    if (!matchesHub(device, hub)) {
+        qDebug() << hook << "groupId mismatch" << device->getInfo(Info::e_Device_IP);
+        return nullptr;
+    }
+    return device;
+}
+
+} // namespace
+
+ZpLiveHub *ZpLiveManagerUI::_hubWithMembers(const QString &hub, QList<Device *> &members) const
+{
+    if (!_hubMode)
+        return nullptr;
+    ZpLiveHub *object = findZpLiveHub(hub);
+    members = devicesOfGroupOrHub(hub);
+    return members.isEmpty() ? nullptr : object;
 }
 
 QSharedPointer<InteractiveCmdHandler> ZpLiveManagerUI::_hubHandler(Device *device, int cmd, int subopt)
@@ -144,11 +171,9 @@ void ZpLiveManagerUI::_busyEntry(void *context)
 
 void ZpLiveManagerUI::onUpdateZpLiveHubImpl(const QString &hub)
 {
-    if (!_hubMode)
-        return;
-    ZpLiveHub *object = findZpLiveHub(hub);
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (!object || members.isEmpty())
+    QList<Device *> members;
+    ZpLiveHub *object = _hubWithMembers(hub, members);
+    if (!object)
         return;
     object->setInfoValue(ZpLiveHub::e_HubId, newHubId());
 
@@ -174,7 +199,7 @@ void ZpLiveManagerUI::onUpdateZpLiveHubImpl(const QString &hub)
     _setBusy(hub);
     stopHubStatusMonitor();
     ui_setProgressDialogVisible(true);
-    Device *commander = _commander(members);
+    Device *commander = commanderOf(members);
     if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(commander, HubCmd, HubSet))
         handler->setZpLiveGroup(json);
     _scheduleImmediateSave(0);
@@ -182,25 +207,13 @@ void ZpLiveManagerUI::onUpdateZpLiveHubImpl(const QString &hub)
 
 void ZpLiveManagerUI::onUpdateZpLiveHubModeratorImpl(const QString &hub, const QString &moderatorId)
 {
-    if (!_hubMode)
+    QList<Device *> members;
+    ZpLiveHub *object = _hubWithMembers(hub, members);
+    if (!object)
         return;
-    ZpLiveHub *object = findZpLiveHub(hub);
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (!object || members.isEmpty())
+    if (!moderatorId.isEmpty() && !hubMember(members, moderatorId, true, object, "DM::onUpdateZpLiveHubModeratorImpl"))
         return;
-    QString value = NoModerator;
-    if (!moderatorId.isEmpty()) {
-        const Device *device = memberWithId(members, moderatorId, true);
-        if (!device) {
-            qDebug() << "DM::onUpdateZpLiveHubModeratorImpl device not found";
-            return;
-        }
-        if (!_matchesHub(device, object)) {
-            qDebug() << "DM::onUpdateZpLiveHubModeratorImpl groupId mismatch" << device->getInfo(Info::e_Device_IP);
-            return;
-        }
-        value = moderatorId;
-    }
+    const QString value = moderatorId.isEmpty() ? NoModerator : moderatorId;
     qDebug() << "DM::onUpdateZpLiveHubModeratorImpl" << hub << value;
     // The change hook queues the hub update that carries the new moderator.
     object->setInfoValue(ZpLiveHub::e_Moderator, value);
@@ -208,38 +221,23 @@ void ZpLiveManagerUI::onUpdateZpLiveHubModeratorImpl(const QString &hub, const Q
 
 void ZpLiveManagerUI::onUpdateZpLiveHubSourceImpl(const QString &hub, const QString &sourceId)
 {
-    if (!_hubMode)
+    QList<Device *> members;
+    ZpLiveHub *object = _hubWithMembers(hub, members);
+    if (!object)
         return;
-    ZpLiveHub *object = findZpLiveHub(hub);
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (!object || members.isEmpty())
+    if (!sourceId.isEmpty() && !hubMember(members, sourceId, false, object, "DM::onUpdateZpLiveHubSourceImpl"))
         return;
-    QString value;
-    if (!sourceId.isEmpty()) {
-        const Device *device = memberWithId(members, sourceId, false);
-        if (!device) {
-            qDebug() << "DM::onUpdateZpLiveHubSourceImpl device not found";
-            return;
-        }
-        if (!_matchesHub(device, object)) {
-            qDebug() << "DM::onUpdateZpLiveHubSourceImpl groupId mismatch" << device->getInfo(Info::e_Device_IP);
-            return;
-        }
-        value = sourceId;
-    }
-    qDebug() << "DM::onUpdateZpLiveHubSourceImpl" << hub << value;
+    qDebug() << "DM::onUpdateZpLiveHubSourceImpl" << hub << sourceId;
     _pendingSourceHub = hub;
-    _pendingSource = value;
+    _pendingSource = sourceId;
     // The change hook saves the source; the finished save runs what waits for it.
-    object->setInfoValue(ZpLiveHub::e_Source, value);
+    object->setInfoValue(ZpLiveHub::e_Source, sourceId);
 }
 
 void ZpLiveManagerUI::onRetrieveZpLiveHubImpl(const QString &hub)
 {
-    if (!_hubMode)
-        return;
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (!findZpLiveHub(hub) || members.isEmpty())
+    QList<Device *> members;
+    if (!_hubWithMembers(hub, members))
         return;
     qDebug() << "DM::onRetrieveZpLiveHubImpl" << hub << members.size();
     stopHubStatusMonitor();
@@ -279,11 +277,9 @@ void ZpLiveManagerUI::onDeleteZpLiveHubImpl(const QString &hub, const QString &g
 
 void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
 {
-    if (!_hubMode)
-        return;
-    ZpLiveHub *object = findZpLiveHub(hub);
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (!object || members.isEmpty())
+    QList<Device *> members;
+    ZpLiveHub *object = _hubWithMembers(hub, members);
+    if (!object)
         return;
     const QString source = object->info()->value(ZpLiveHub::e_Source);
     Device *sourceDevice = source.isEmpty() ? nullptr : memberWithId(members, source, false);
@@ -301,10 +297,13 @@ void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
     }
 
     QStringList entries;
-    for (const Device *device : members) {
-        if (isPresenter(device))
+    QList<Device *> candidates;
+    for (Device *device : members) {
+        if (isPresenter(device)) {
             entries.append(device->getInfo(Info::e_Device_Name) + QStringLiteral(" (") + device->getInfo(Info::e_Device_IP)
                            + QLatin1Char(')'));
+            candidates.append(device);
+        }
     }
     if (entries.isEmpty())
         return;
@@ -312,22 +311,13 @@ void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
                                           Messages::getInstance()->get(MessageSelectSource), entries);
     if (chosen < 0 || chosen >= entries.size())
         return;
-    // The dialog ran the event loop: the members may have changed meanwhile.
-    if (devicesOfGroupOrHub(hub) != members)
+    // The dialog ran the event loop: the hub or its members may have changed meanwhile.
+    object = findZpLiveHub(hub);
+    if (!object || devicesOfGroupOrHub(hub) != members)
         return;
-    const QString entry = entries.at(chosen);
-    Device *device = nullptr;
-    for (Device *member : members) {
-        if (entry.contains(member->getInfo(Info::e_Device_IP))) {
-            device = member;
-            break;
-        }
-    }
-    if (!device) {
-        qDebug() << "DM::onStartZpLiveHubImpl device not found";
-        return;
-    }
-    if (!_matchesHub(device, object)) {
+    // The entry's own device: an address found inside the text could be another one's prefix.
+    Device *device = candidates.at(chosen);
+    if (!matchesHub(device, object)) {
         qDebug() << "DM::onStartZpLiveHubImpl groupId mismatch" << device->getInfo(Info::e_Device_IP);
         return;
     }
@@ -339,16 +329,12 @@ void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
 
 void ZpLiveManagerUI::onStopZpLiveHubImpl(const QString &hub)
 {
-    if (!_hubMode)
-        return;
-    ZpLiveHub *object = findZpLiveHub(hub);
+    QList<Device *> members;
+    ZpLiveHub *object = _hubWithMembers(hub, members);
     if (!object)
         return;
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (members.isEmpty())
-        return;
-    Device *target = _commander(members);
-    if (!_matchesHub(target, object)) {
+    Device *target = commanderOf(members);
+    if (!matchesHub(target, object)) {
         qDebug() << "DM::onStopZpLiveHubImpl groupId mismatch" << target->getInfo(Info::e_Device_IP);
         return;
     }
@@ -363,15 +349,13 @@ void ZpLiveManagerUI::onStopZpLiveHubImpl(const QString &hub)
 
 void ZpLiveManagerUI::onRetrieveZpLiveHubStatusImpl(const QString &hub)
 {
-    if (!_hubMode)
-        return;
-    const ZpLiveHub *object = findZpLiveHub(hub);
-    const QList<Device *> members = devicesOfGroupOrHub(hub);
-    if (!object || members.isEmpty())
+    QList<Device *> members;
+    ZpLiveHub *object = _hubWithMembers(hub, members);
+    if (!object)
         return;
     for (Device *device : members) {
         const QString address = device->getInfo(Info::e_Device_IP);
-        if (!_matchesHub(device, object)) {
+        if (!matchesHub(device, object)) {
             qDebug() << "DM::onRetrieveZpLiveHubStatusImpl groupId mismatch" << quoted(address)
                      << device->getInfo(Info::e_Device_ZpLiveGroupId) << object->info()->value(ZpLiveHub::e_HubId);
             continue;

@@ -197,8 +197,8 @@ private:
     void _setBusy(const QString &hub);
     void _endBusy();
     void _scheduleImmediateSave(int msecs);
-    static bool _matchesHub(const Device *device, const ZpLiveHub *hub);
-    static Device *_commander(const QList<Device *> &members);
+    // The hub for a hook that acts in hub mode on a hub with members (filled in), else null.
+    ZpLiveHub *_hubWithMembers(const QString &hub, QList<Device *> &members) const;
 
     bool _hubMode = false;
     QList<HubAction> _actionQueue;
@@ -212,7 +212,6 @@ private:
     QString _busyHub;
     QString _pendingSourceHub;
     QString _pendingSource;
-    QString _pendingModerator;
     int _pendingAction = NoPendingAction;
     QStringList _pendingActionArgs;
 };

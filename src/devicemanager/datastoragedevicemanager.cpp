@@ -240,9 +240,16 @@ bool DataStorageDeviceManager::addDevice(Device *device)
         int dn = 0;
         if (const DeviceData *record = DeviceData::cast(recordOf(device)); record && dnNumber(record->value(DeviceData::e_DN), dn))
             _devicesByDN.insert(dn, device);
-        device->infoModified = {&DataStorageDeviceManager::_storedChangeEntry, this};
+        device->infoModified = storedChangeHook();
     }
     return true;
+}
+
+Device::InfoModifiedCallback DataStorageDeviceManager::storedChangeHook()
+{
+    if (!backendInUse())
+        return {};
+    return {&DataStorageDeviceManager::_storedChangeEntry, this};
 }
 
 bool DataStorageDeviceManager::removeDevice(Device *device)
@@ -1431,6 +1438,15 @@ void DataStorageDeviceManager::_applyDeviceRights(Device *device, const QSharedP
         device->clearDeviceOptCtrl(DeviceOptCtrl::ReadRight);
     if (!cache.deviceWrite)
         device->clearDeviceOptCtrl(DeviceOptCtrl::WriteRight);
+}
+
+int DataStorageDeviceManager::userDeviceControlRights()
+{
+    if (!backendInUse())
+        return DeviceOptCtrl::ReadRight | DeviceOptCtrl::WriteRight;
+    _applyDeviceRights(nullptr, _currentUser());
+    const RightsCache &cache = rightsCache();
+    return (cache.deviceRead ? int(DeviceOptCtrl::ReadRight) : 0) | (cache.deviceWrite ? int(DeviceOptCtrl::WriteRight) : 0);
 }
 
 bool DataStorageDeviceManager::_dataRightOfUser(const QSharedPointer<DataObj> &user, bool write)

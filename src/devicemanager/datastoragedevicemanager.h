@@ -118,6 +118,11 @@ public:
     static bool _dataRightOfUser(const QSharedPointer<DataObj> &user, bool write);
     // The result code of a storage error: the write result table, 3 outside it.
     static int storageResultCode(int error);
+    // The device-control rights (bit 0 read, bit 1 write) that devices added now are given: both
+    // without the backend in use, else what the signed-in user holds.
+    int userDeviceControlRights();
+    // The stored-change hook that addDevice installs; none without the backend in use.
+    Device::InfoModifiedCallback storedChangeHook();
 
     // Callbacks of the storage clients, all on the GUI thread.
     void storageReadCallback(const ReadRequest *request, int error);

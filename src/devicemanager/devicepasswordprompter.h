@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
 // The dialogs the device manager shows when a device needs its settings password: a password
 // prompt (title, Keep box, closable from outside through its slot "slot_forceQuit()") and a
 // warning box. The manager library has no widgets; the program installs the prompter that the
-// dialogs library provides, and tests install a scripted one. Both are modal and run on the GUI
-// thread, on the main window.
+// dialogs library provides, and tests install a scripted one. It also shows the hub session's
+// source choice. All are modal and run on the GUI thread, on the main window.
 class DevicePasswordPrompter
 {
 public:
@@ -28,6 +29,15 @@ public:
     // A new prompt with that window title; the caller deletes it.
     virtual Prompt *createPasswordPrompt(const QString &title) = 0;
     virtual void showWarning(const QString &title, const QString &text) = 0;
+    // The source choice of a hub session start (a modal list with OK and Cancel): the index of
+    // the chosen entry, -1 when cancelled. Without a list to show, nothing is chosen.
+    virtual int selectZpLiveSource(const QString &title, const QString &message, const QStringList &entries)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+        Q_UNUSED(entries);
+        return -1;
+    }
 
     // Not owned; null removes it. Without one, prompts are answered as refused.
     static void install(DevicePasswordPrompter *prompter);

@@ -733,7 +733,7 @@ void tst_Device::restfulPath_featureListGoesThroughLegacy()
 void tst_Device::deviceManager_installsRightsAndDelegates()
 {
     TestDeviceManager manager;
-    QCOMPARE(DM::instance(), &manager);
+    QCOMPARE(DeviceManagerAccess::instance(), &manager);
     manager.rights = DeviceOptCtrl::ReadRight;
     Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.79"}}), false);
     QCOMPARE(device->deviceOptCtrl(), int(DeviceOptCtrl::ReadRight));

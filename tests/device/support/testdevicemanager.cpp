@@ -73,14 +73,14 @@ public:
 
 TestDeviceManager::TestDeviceManager()
 {
-    DM::setInstance(this);
+    DeviceManagerAccess::setInstance(this);
 }
 
 TestDeviceManager::~TestDeviceManager()
 {
     qDeleteAll(_devices);
-    if (DM::instance() == this)
-        DM::setInstance(nullptr);
+    if (DeviceManagerAccess::instance() == this)
+        DeviceManagerAccess::setInstance(nullptr);
 }
 
 Device *TestDeviceManager::addDevice(Device::DeviceInfo *info, bool restfulCommEnable)
@@ -131,12 +131,12 @@ Device::OperationErrorDelegate *TestDeviceManager::createOperationErrorDelegate(
 
 void TestDeviceManager::updateZpLiveHub(const QString &hubName)
 {
-    hubActions.append(QStringLiteral("%1 %2").arg(ZpLiveManagerUI::e_UpdateHub).arg(hubName));
+    hubActions.append(QStringLiteral("0 %1").arg(hubName));
 }
 
 void TestDeviceManager::deleteZpLiveHub(const QString &hubName, const QString &hubId, const QString &deviceAddress)
 {
-    hubActions.append(QStringLiteral("%1 %2 %3 %4").arg(ZpLiveManagerUI::e_DeleteHubOnDevice).arg(hubName, hubId, deviceAddress));
+    hubActions.append(QStringLiteral("4 %1 %2 %3").arg(hubName, hubId, deviceAddress));
 }
 
 QString TestDeviceManager::deviceAddress(QObject *device) const

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "device/dm.h"
+#include "device/devicemanageraccess.h"
+#include "storage/zplivehubactions.h"
 
 // A device manager for tests: it answers change approvals with a scripted answer and records
 // every call, can hold a device's up events until the test releases them, answers password
-// prompts with a scripted result and records refused operations and hub actions.
-class TestDeviceManager final : public DM, public ZpLiveManagerUI
+// prompts with a scripted result and records refused operations and hub actions ("0 <hub>" for an
+// update, "4 <hub> <id> <address>" for a deletion).
+class TestDeviceManager final : public DeviceManagerAccess, public ZpLiveHubActions
 {
 public:
     struct ApprovalCall
@@ -29,7 +31,8 @@ public:
     // Makes a device, installs this manager on it and starts its monitoring.
     Device *addDevice(Device::DeviceInfo *info, bool restfulCommEnable);
 
-    ZpLiveManagerUI *zpLiveManagerUI() override { return this; }
+    // It has no hub level; the hub actions are only recorded.
+    ZpLiveManagerUI *zpLiveManagerUI() override { return nullptr; }
     Group::ChangeHook groupInfoChangeCallback() override;
     Device::ChangeApprovalCallback deviceInfoChangeCallback() override;
     Device::InfoModifiedCallback infoModifiedCallback() override;

@@ -1,22 +1,22 @@
-#include "device/dm.h"
+#include "device/devicemanageraccess.h"
 
 namespace {
 
-DM *installedManager = nullptr;
+DeviceManagerAccess *installedManager = nullptr;
 
 } // namespace
 
-DM *DM::instance()
+DeviceManagerAccess *DeviceManagerAccess::instance()
 {
     return installedManager;
 }
 
-void DM::setInstance(DM *manager)
+void DeviceManagerAccess::setInstance(DeviceManagerAccess *manager)
 {
     installedManager = manager;
 }
 
-void DM::installOn(Device *device)
+void DeviceManagerAccess::installOn(Device *device)
 {
     if (!device)
         return;

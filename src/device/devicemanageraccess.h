@@ -5,41 +5,27 @@
 
 #include "device/device.h"
 #include "storage/group.h"
-#include "storage/zplivehubactions.h"
 
-// The hub part of the device manager: it queues the hub actions that bring a hub's devices in
-// step, each run by its action timer 50 ms later. A delete for a hub already queued with the
-// same name and id replaces that action's device.
-class ZpLiveManagerUI : public ZpLiveHubActions
-{
-public:
-    static constexpr int ActionDelayMs = 50;
-
-    enum HubAction {
-        e_UpdateHub = 0,
-        e_DeleteHubOnDevice = 4,
-    };
-
-protected:
-    ZpLiveManagerUI() = default;
-};
+class ZpLiveManagerUI;
 
 // What the device model and the group records need of the device manager, which lives in a
 // later library and implements this. The manager creates every device (with a default record
 // built from its database entry, or its own record type), installs its callbacks, filter and
 // delegates on it, starts its monitoring with the RESTfulCommEnable setting when it adds it,
 // copies the editable entries (0, 15, 19, 20) of an edited record with Device::setInfo, and
-// destroys it when it is removed. GUI thread only.
-class DM
+// destroys it when it is removed. The device manager page is a different class; code below it
+// reaches the manager only through this interface. GUI thread only.
+class DeviceManagerAccess
 {
 public:
-    virtual ~DM() = default;
+    virtual ~DeviceManagerAccess() = default;
 
     // The device manager of the program; null until one was installed.
-    static DM *instance();
+    static DeviceManagerAccess *instance();
     // Installs the manager (not owned); null removes it.
-    static void setInstance(DM *manager);
+    static void setInstance(DeviceManagerAccess *manager);
 
+    // The hub level of the manager; null for a manager without hubs.
     virtual ZpLiveManagerUI *zpLiveManagerUI() = 0;
 
     // The change hook installed on every group and hub.
@@ -64,5 +50,5 @@ public:
     void installOn(Device *device);
 
 protected:
-    DM() = default;
+    DeviceManagerAccess() = default;
 };

@@ -447,8 +447,9 @@ private Q_SLOTS:
         LocalUpgradeStateProvider::install(&upgrades);
         FakeFront front;
         SelfUpdateProvider::install(&front);
-        CustomWindow window;
-        ToolBar bar(quiet(), &window);
+        // The window's own tool bar: a second one would close the program twice.
+        CustomWindow window(nullptr, quiet());
+        ToolBar &bar = *window.toolBar();
         auto *notice = child<QPushButton>(bar, "btnUpgrade");
 
         emit front.sigUpgradeAvailable();

@@ -1,7 +1,9 @@
 #include "core/startup.h"
+#include "deskmainwindowparts.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "devicemanager/datastoragesession.h"
 #include "login/loginsessionprovider.h"
+#include "mainwindow/customwindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +21,10 @@ int main(int argc, char *argv[])
     seams.stopBackground = [] {
         DeviceRoutineHandler::instance()->shutdown();
         InstantRoutineHandler::instance()->shutdown();
+    };
+    // The main window with the parts of the program that exist so far.
+    seams.createMainWindow = []() -> std::unique_ptr<QWidget> {
+        return std::make_unique<CustomWindow>(std::make_unique<DeskMainWindowParts>());
     };
     // The login dialog and the main window plug in here once they exist; until then the program
     // runs every start-up step and ends.

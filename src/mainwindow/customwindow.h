@@ -13,19 +13,16 @@
 #include <memory>
 
 #include "devicemanager/cmdtcpserver.h"
+#include "mainwindow/mainwindowparts.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/windowtitlebar.h"
 
-class DeviceManagerPage;
 class FTP;
-class MainWindowParts;
 class NotifyAddrChange;
 class QEvent;
 class QObject;
 class QVBoxLayout;
-class ReportListener;
 class SlidingStackedWidget;
-class WindowSubPage;
 struct HID_DEVICE_EVENT;
 
 // The program's one top-level window: frameless and translucent, it paints its own body and

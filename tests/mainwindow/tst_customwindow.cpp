@@ -1,3 +1,5 @@
+#include "mainwindow/support/quiettoolbar.h"
+
 #include "core/messages.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/support/socketthreadsettle.h"
@@ -34,14 +36,6 @@ constexpr int Timeout = 5000;
 QString message(int id)
 {
     return Messages::getInstance()->get(id);
-}
-
-ToolBar::Timing quiet()
-{
-    ToolBar::Timing timing;
-    timing.pollMs = 3600 * 1000;
-    timing.updateCheckDelayMs = 3600 * 1000;
-    return timing;
 }
 
 // The file level of the manager with its rights and backend state set by the test; saves and

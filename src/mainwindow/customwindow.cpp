@@ -294,18 +294,23 @@ void CustomWindow::Device_clciked()
         _dm->addDevice(nullptr, true);
 }
 
-void CustomWindow::FirmwareUpdate_clciked()
+void CustomWindow::_showSubPage(WindowSubPage *page, int index)
 {
-    if (!_firmwareUpdatePage) {
-        qDebug() << "CustomWindow::FirmwareUpdate_clciked: no firmware update page is built in";
+    if (!page) {
+        qDebug() << "CustomWindow: page" << index << "is not built in";
         return;
     }
     if (_dm)
         _dm->ui_unInit();
-    _pageStack->slideInIdx(e_FirmwareUpdatePage, SlidingStackedWidget::RightToLeft);
+    _pageStack->slideInIdx(index, SlidingStackedWidget::RightToLeft);
     _toolBar.showSingleText();
-    _firmwareUpdatePage->activate();
-    _firmwareUpdatePage->startLoadingDevices();
+    page->activate();
+    page->startLoadingDevices();
+}
+
+void CustomWindow::FirmwareUpdate_clciked()
+{
+    _showSubPage(_firmwareUpdatePage, e_FirmwareUpdatePage);
 }
 
 void CustomWindow::zpLiveHubsClicked()
@@ -321,16 +326,7 @@ void CustomWindow::zpLiveHubsClicked()
 
 void CustomWindow::zpAlertClicked()
 {
-    if (!_alertPage) {
-        qDebug() << "CustomWindow::zpAlertClicked: no announcement page is built in";
-        return;
-    }
-    if (_dm)
-        _dm->ui_unInit();
-    _pageStack->slideInIdx(e_AnnouncementPage, SlidingStackedWidget::RightToLeft);
-    _toolBar.showSingleText();
-    _alertPage->activate();
-    _alertPage->startLoadingDevices();
+    _showSubPage(_alertPage, e_AnnouncementPage);
 }
 
 void CustomWindow::backCliced()

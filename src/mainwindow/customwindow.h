@@ -135,6 +135,8 @@ private:
     void _wireToolBar();
     void _wireDeviceManager();
     QWidget *_pageWidget(QWidget *widget);
+    // Leaves the device manager page for page index of the stack, shown by page; nothing without it.
+    void _showSubPage(WindowSubPage *page, int index);
     // Shows a critical box over parent and, once it is closed, restarts the program. A prompt
     // asked for while one is showing is dropped.
     void _popRestartDlg(QWidget *parent, const QString &text);

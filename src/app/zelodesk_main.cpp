@@ -1,10 +1,12 @@
 #include "core/startup.h"
+#include "deskmainwindowparts.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "devicemanager/datastoragesession.h"
 #include "dialogs/inputpasswordprompter.h"
 #include "login/login.h"
 #include "login/loginhandler.h"
 #include "login/loginsessionprovider.h"
+#include "mainwindow/customwindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -28,8 +30,10 @@ int main(int argc, char *argv[])
     // anything else is shown; leaving it ends the run.
     seams.defaultLoginHandler = &defaultLoginHandler;
     seams.runLoginDialog = &runLoginDialog;
-    // The main window plugs in here once it exists; until then the program runs every start-up
-    // step and ends.
+    // The main window with the parts of the program that exist so far.
+    seams.createMainWindow = []() -> std::unique_ptr<QWidget> {
+        return std::make_unique<CustomWindow>(std::make_unique<DeskMainWindowParts>());
+    };
     Startup startup(std::move(seams));
     return startup.run(argc, argv);
 }

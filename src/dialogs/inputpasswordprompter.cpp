@@ -41,8 +41,18 @@ void InputPasswordPrompter::showWarning(const QString &title, const QString &tex
     QMessageBox::warning(CustomWindow::instance(), title, text);
 }
 
+void ManagerMessageBox::showMessage(int icon, const QString &title, const QString &text, const QString &button)
+{
+    QMessageBox box(icon == e_Warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QMessageBox::NoButton,
+                    CustomWindow::instance());
+    box.addButton(button.isEmpty() ? QStringLiteral("OK") : button, QMessageBox::AcceptRole);
+    box.exec();
+}
+
 void installInputPasswordPrompter()
 {
     static InputPasswordPrompter prompter;
     DevicePasswordPrompter::install(&prompter);
+    static ManagerMessageBox box;
+    DeviceManagerMessageBox::install(&box);
 }

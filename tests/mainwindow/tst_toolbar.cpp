@@ -1,6 +1,7 @@
 #include "mainwindow/support/fakeuploadjob.h"
 #include "mainwindow/support/modalcloser.h"
 #include "mainwindow/support/mouseevents.h"
+#include "mainwindow/support/quiettoolbar.h"
 
 #include "command/sequence/homescreenbackgroundsequentialoperation.h"
 #include "core/mysetting.h"
@@ -28,15 +29,6 @@
 #include <memory>
 
 namespace {
-
-// Periods that keep the bar quiet unless a test drives it.
-ToolBar::Timing quiet()
-{
-    ToolBar::Timing timing;
-    timing.pollMs = 3600 * 1000;
-    timing.updateCheckDelayMs = 3600 * 1000;
-    return timing;
-}
 
 class FakeUpgrades final : public LocalUpgradeStateProvider
 {
@@ -447,8 +439,9 @@ private Q_SLOTS:
         LocalUpgradeStateProvider::install(&upgrades);
         FakeFront front;
         SelfUpdateProvider::install(&front);
-        CustomWindow window;
-        ToolBar bar(quiet(), &window);
+        // The window's own tool bar: a second one would close the program twice.
+        CustomWindow window(nullptr, quiet());
+        ToolBar &bar = *window.toolBar();
         auto *notice = child<QPushButton>(bar, "btnUpgrade");
 
         emit front.sigUpgradeAvailable();

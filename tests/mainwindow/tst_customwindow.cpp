@@ -476,8 +476,6 @@ private Q_SLOTS:
             (reply += client.readAll(), !reply.isEmpty() || client.state() == QAbstractSocket::UnconnectedState),
             Timeout);
         reply += client.readAll();
-        if (reply.isEmpty())
-            QSKIP("the lookup server closes connections without a reply until the list lookup is built in");
         QVERIFY2(reply.contains("ZeloLookup"), reply.constData());
     }
 

@@ -223,7 +223,8 @@ private Q_SLOTS:
         QTest::newRow("not XML") << QByteArray("<Response ErrorCode=\"00\"><UpgradeReleases>");
         QTest::newRow("error code") << "<Response ErrorCode=\"01\"><UpgradeReleases>" + release
                 + "</UpgradeReleases></Response>";
-        QTest::newRow("other root") << "<Reply ErrorCode=\"00\"><UpgradeReleases>" + release + "</UpgradeReleases></Reply>";
+        QTest::newRow("other root") << "<Reply ErrorCode=\"00\"><UpgradeReleases>" + release
+                + "</UpgradeReleases></Reply>";
         QTest::newRow("releases not first") << "<Response ErrorCode=\"00\"><Note/><UpgradeReleases>" + release
                 + "</UpgradeReleases></Response>";
     }
@@ -361,7 +362,8 @@ private Q_SLOTS:
         pkg.writeImages(images, missing);
 
         CUpgradeCommandClient client(params(folder));
-        setDevice(client, QString(), QStringLiteral("ZB-B8"), QStringLiteral("ARC-US-CORP-EDU"), QStringLiteral("10.3"));
+        setDevice(client, QString(), QStringLiteral("ZB-B8"), QStringLiteral("ARC-US-CORP-EDU"),
+                  QStringLiteral("10.3"));
         bool need = !needUpgrade;
         QCOMPARE(client._praseXmlFileData(need), error == Entry::UpgradeErrorNone);
         QCOMPARE(int(client.m_errorCode), error);

@@ -17,6 +17,7 @@ namespace {
 // that a package brings along would only cost memory.
 constexpr qint64 InfoXmlHeadBytes = 4096;
 
+using Entry = LocalUpgradeStatusEntry;
 using Version = std::pair<qint32, qint32>;
 
 // A descriptor file that opened and parsed, or a null document.
@@ -37,7 +38,8 @@ bool loadDescriptor(const QString &filePath, QDomDocument &doc, bool *opened = n
 QDomElement responseBody(const QDomDocument &doc, const QString &bodyName)
 {
     const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("Response") || root.attribute(QStringLiteral("ErrorCode")) != QLatin1String("00"))
+    if (root.tagName() != QLatin1String("Response")
+        || root.attribute(QStringLiteral("ErrorCode")) != QLatin1String("00"))
         return {};
     const QDomElement body = root.firstChild().toElement();
     return body.tagName() == bodyName ? body : QDomElement();
@@ -76,8 +78,8 @@ void CUpgradeCommandClient::run()
 {
     // The device channel is not wired yet: end with one final report rather than leave the task
     // handler waiting for a worker that never finishes.
-    m_upgradeState = m_bIsCancel ? LocalUpgradeStatusEntry::UpgradeStateCancelled : LocalUpgradeStatusEntry::UpgradeStateError;
-    m_errorCode = m_bIsCancel ? LocalUpgradeStatusEntry::UpgradeErrorNone : LocalUpgradeStatusEntry::UpgradeErrorUnknown;
+    m_upgradeState = m_bIsCancel ? Entry::UpgradeStateCancelled : Entry::UpgradeStateError;
+    m_errorCode = m_bIsCancel ? Entry::UpgradeErrorNone : Entry::UpgradeErrorUnknown;
     Q_EMIT sigUpgradeState(m_qsTaskUuid, m_deviceIndex, m_upgradeState, m_errorCode);
 }
 
@@ -131,14 +133,15 @@ CUpgradeCommandClient::PackageRange CUpgradeCommandClient::_checkPackageRange(co
 {
     const LocalUpgradeHelperFunc::PackageInfoXmlValue &pkg = m_pkgXmlInfo;
     const upgradeDeviceInfo &dev = m_stUpgradeDeviceInfo;
-    const QString range = QStringLiteral("from %1 to %2 : %3").arg(pkg.bsp_version_from, pkg.bsp_version_to, dev.updateNum);
+    const QString range
+        = QStringLiteral("from %1 to %2 : %3").arg(pkg.bsp_version_from, pkg.bsp_version_to, dev.updateNum);
 
     if (pkg.model.isEmpty() || pkg.entry_list.isEmpty()) {
-        _fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, operation, QStringLiteral("data is empty"));
+        _fail(Entry::UpgradeErrorPackageFileError, operation, QStringLiteral("data is empty"));
         return PackageRange::Rejected;
     }
     if (pkg.model.toUpper() != dev.modelName.toUpper()) {
-        _fail(LocalUpgradeStatusEntry::UpgradeErrorUnSupportedPackage, operation,
+        _fail(Entry::UpgradeErrorUnSupportedPackage, operation,
               QStringLiteral("model name isn't mapping : %1 : %2").arg(pkg.model, dev.modelName));
         return PackageRange::Rejected;
     }
@@ -150,12 +153,12 @@ CUpgradeCommandClient::PackageRange CUpgradeCommandClient::_checkPackageRange(co
         editionListed = editionListed || entry.sw_edition.toUpper() == edition;
     }
     if (!editionListed) {
-        _fail(LocalUpgradeStatusEntry::UpgradeErrorUnSupportedPackage, operation,
+        _fail(Entry::UpgradeErrorUnSupportedPackage, operation,
               QStringLiteral("sw_edition isn't mapping : %1 : %2").arg(editions.join(QLatin1Char(',')), dev.swEdition));
         return PackageRange::Rejected;
     }
     if (pkg.bsp_version_from.isEmpty() || pkg.bsp_version_to.isEmpty()) {
-        _fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, operation,
+        _fail(Entry::UpgradeErrorPackageFileError, operation,
               QStringLiteral("version isn't mapping : ") + range);
         return PackageRange::Rejected;
     }
@@ -165,7 +168,7 @@ CUpgradeCommandClient::PackageRange CUpgradeCommandClient::_checkPackageRange(co
     const QStringList from = pkg.bsp_version_from.split(QLatin1Char('.'));
     const QStringList to = pkg.bsp_version_to.split(QLatin1Char('.'));
     if (from.size() != 2 || to.size() != 2) {
-        _fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, operation,
+        _fail(Entry::UpgradeErrorPackageFileError, operation,
               QStringLiteral("version format failed : ") + range);
         return PackageRange::Rejected;
     }
@@ -173,7 +176,7 @@ CUpgradeCommandClient::PackageRange CUpgradeCommandClient::_checkPackageRange(co
     const Version toVersion{to.at(0).toInt(), to.at(1).toInt()};
     if (fromVersion < toVersion) {
         if (Version{dev.majorVersion, dev.minorVersion} < fromVersion) {
-            _fail(LocalUpgradeStatusEntry::UpgradeErrorUnSupportedPackage, operation,
+            _fail(Entry::UpgradeErrorUnSupportedPackage, operation,
                   QStringLiteral("version is unsupport pkg : ") + range);
             return PackageRange::Rejected;
         }
@@ -181,7 +184,7 @@ CUpgradeCommandClient::PackageRange CUpgradeCommandClient::_checkPackageRange(co
     }
     // Also equal numbers written differently (4.07 and 4.7): the package does not say which
     // firmware it replaces.
-    _fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, operation, QStringLiteral("version isn't mapping : ") + range);
+    _fail(Entry::UpgradeErrorPackageFileError, operation, QStringLiteral("version isn't mapping : ") + range);
     return PackageRange::Rejected;
 }
 
@@ -205,7 +208,7 @@ bool CUpgradeCommandClient::_isCanUsedThisPackage()
         range == PackageRange::Direct ? PackageKind::Direct : PackageKind::Normal, dev.swEdition);
     if (limit.allowed && Version{dev.majorVersion, dev.minorVersion} >= Version{limit.minMajor, limit.minMinor})
         return true;
-    return _fail(LocalUpgradeStatusEntry::UpgradeErrorUnSupportedDevice, operation,
+    return _fail(Entry::UpgradeErrorUnSupportedDevice, operation,
                  QStringLiteral("%1 : %2 : %3").arg(QLatin1String(limit.reason), dev.updateNum, dev.swEdition));
 }
 
@@ -311,26 +314,26 @@ bool CUpgradeCommandClient::_praseXmlFileData(bool &bIsNeedUpgrade)
     const char *const operation = "_praseXmlFileData";
     bIsNeedUpgrade = false;
     auto fail = [this, operation](UpgradeError error, const QString &reason) {
-        m_upgradeState = LocalUpgradeStatusEntry::UpgradeStateError;
+        m_upgradeState = Entry::UpgradeStateError;
         return _fail(error, operation, reason);
     };
     const upgradeDeviceInfo &dev = m_stUpgradeDeviceInfo;
 
     const QString updateXml = m_qsUpgradeFolderPath + QStringLiteral("/update.xml");
     if (!QFileInfo::exists(updateXml))
-        return fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, QStringLiteral("xml file no found"));
+        return fail(Entry::UpgradeErrorPackageFileError, QStringLiteral("xml file no found"));
     m_updateXmlList = GetFileFromUpdateXml(updateXml);
     m_ImageInfoListFromServer.clear();
     if (m_updateXmlList.isEmpty())
-        return fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, QStringLiteral("xml file parse failed"));
+        return fail(Entry::UpgradeErrorPackageFileError, QStringLiteral("xml file parse failed"));
 
     for (const QString &name : std::as_const(m_updateXmlList)) {
         _debugLine(operation, QStringLiteral("latestUpdateXml = ") + name);
         const QString path = m_qsUpgradeFolderPath + QLatin1Char('/') + name;
         if (!QFileInfo::exists(path))
-            return fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, QStringLiteral("x.x.xml file no found"));
+            return fail(Entry::UpgradeErrorPackageFileError, QStringLiteral("x.x.xml file no found"));
         if (!_getStructExtendFromUpdate2Xml(path))
-            return fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, QStringLiteral("x.x.xml parse failed"));
+            return fail(Entry::UpgradeErrorPackageFileError, QStringLiteral("x.x.xml parse failed"));
     }
 
     m_uploadingFiles2.clear();
@@ -339,7 +342,7 @@ bool CUpgradeCommandClient::_praseXmlFileData(bool &bIsNeedUpgrade)
         const QString &imageModel = image.PatchInfo.modelName;
         if (imageModel.compare(dev.modelName, Qt::CaseInsensitive) != 0
             && imageModel.compare(dev.xmlModelName, Qt::CaseInsensitive) != 0) {
-            return fail(LocalUpgradeStatusEntry::UpgradeErrorUnSupportedPackage,
+            return fail(Entry::UpgradeErrorUnSupportedPackage,
                         QStringLiteral("update file isn't mapping device : %1 : %2").arg(imageModel, dev.modelName));
         }
         if (m_bIsGetNormalUpgrade && Version{image.UpdateNoMajor, image.UpdateNoMinor} <= device)
@@ -347,12 +350,12 @@ bool CUpgradeCommandClient::_praseXmlFileData(bool &bIsNeedUpgrade)
         // The id comes from a file inside the package; a path in it would send any file on this
         // PC to the device.
         if (!isPlainFileName(image.PatchInfo.id)) {
-            return fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError,
+            return fail(Entry::UpgradeErrorPackageFileError,
                         QStringLiteral("file name is not plain, id=") + image.PatchInfo.id);
         }
         const QString path = m_qsUpgradeFolderPath + QLatin1Char('/') + image.PatchInfo.id;
         if (!QFileInfo(path).isFile())
-            return fail(LocalUpgradeStatusEntry::UpgradeErrorPackageFileError, QStringLiteral("file no found, file path=") + path);
+            return fail(Entry::UpgradeErrorPackageFileError, QStringLiteral("file no found, file path=") + path);
         CImageVersionInfo_Extend taken = image;
         taken.PatchInfo.PathForDownload = path;
         m_uploadingFiles2.append(taken);

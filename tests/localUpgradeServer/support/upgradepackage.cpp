@@ -62,7 +62,8 @@ void UpgradePackage::writeImages(const QStringList &lines, const QStringList &mi
             + "\" URL=\"\"/></Version>\n";
     }
     for (const QString &file : std::as_const(order)) {
-        writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Response ErrorCode=\"00\"><Versions>\n" + lists.value(file)
-                      + "</Versions></Response>\n");
+        writeFile(file,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Response ErrorCode=\"00\"><Versions>\n"
+                      + lists.value(file) + "</Versions></Response>\n");
     }
 }

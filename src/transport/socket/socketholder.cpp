@@ -138,8 +138,12 @@ void SocketHolder::slot_onCreated(void *list, int type, int count)
 template <typename Proxy>
 Proxy *SocketHolder::takeFrom(QList<Proxy *> &freeList, QList<Proxy *> &inUseList, int type)
 {
-    if (freeList.isEmpty() && _onDemand)
-        newSocketToPool(type, 1);
+    // The creation waits in a nested event loop, where another request may take the socket made
+    // for this one; ask again a few times rather than fail while sockets can still be made.
+    for (int attempt = 0; freeList.isEmpty() && _onDemand && attempt < 3; ++attempt) {
+        if (newSocketToPool(type, 1) == 0)
+            break;
+    }
     if (freeList.isEmpty())
         return nullptr;
     Proxy *socket = freeList.takeFirst();

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 
 #include "device/dataobjdeviceinfo.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -56,6 +57,18 @@ QStringList bufferEntries()
             entries.append(QStringLiteral("%1:%2:%3").arg(entry.opt).arg(entry.data->typeName(), entry.data->value(kind == 3 ? 2 : 0)));
     }
     return entries;
+}
+
+// The record counts of the POST requests to the data path, past its first skip requests.
+QList<qsizetype> writesAfter(const SimulatedBackend &server, qsizetype skip)
+{
+    QList<qsizetype> writes;
+    const QList<SimulatedBackend::Request> requests = server.requestsTo("/DataStorage/AccessData");
+    for (qsizetype i = skip; i < requests.size(); ++i) {
+        if (requests.at(i).method == "POST")
+            writes.append(requests.at(i).records.size());
+    }
+    return writes;
 }
 
 } // namespace
@@ -525,14 +538,6 @@ void tst_DataStorageDeviceManager::savesBatchFieldEdits()
     QVERIFY(manager.loadAndWait());
     const QList<Device *> devices = manager.deviceList();
     QCOMPARE(devices.size(), 21);
-    const auto writtenRecords = [&] {
-        qsizetype count = 0;
-        for (const SimulatedBackend::Request &request : server.requestsTo("/DataStorage/AccessData")) {
-            if (request.method == "POST")
-                count += request.records.size();
-        }
-        return count;
-    };
 
     // Ten edited records wait for more; an eleventh sends them at once.
     for (int i = 0; i < 10; ++i)
@@ -544,7 +549,8 @@ void tst_DataStorageDeviceManager::savesBatchFieldEdits()
     QVERIFY(!manager.processSaveData(false));
     QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
     QCOMPARE(manager.calls.first(), QStringLiteral("saveBegin:0"));
-    QCOMPARE(writtenRecords(), 11);
+    const QList<qsizetype> writes = writesAfter(server, 0);
+    QCOMPARE(std::accumulate(writes.cbegin(), writes.cend(), qsizetype(0)), qsizetype(11));
     QVERIFY(!manager.isDataModified());
 
     // Moving a device from A to "A | B" writes one ownership, for B, and deletes none.
@@ -562,22 +568,6 @@ void tst_DataStorageDeviceManager::savesBatchFieldEdits()
     QCOMPARE(devices.at(0)->getInfo(Info::e_Device_Group), QStringLiteral("A | B"));
     QCOMPARE(manager.groupByDN(12)->members(), QList<QObject *>{devices.at(0)});
 }
-
-namespace {
-
-// The POST requests to the data path after the first skip ones, as their record counts.
-QList<qsizetype> writesAfter(const SimulatedBackend &server, qsizetype skip)
-{
-    QList<qsizetype> writes;
-    const QList<SimulatedBackend::Request> requests = server.requestsTo("/DataStorage/AccessData");
-    for (qsizetype i = skip; i < requests.size(); ++i) {
-        if (requests.at(i).method == "POST")
-            writes.append(requests.at(i).records.size());
-    }
-    return writes;
-}
-
-} // namespace
 
 // The stored-change hook restarts the save delay on every edit, so edits made within it leave
 // together as one write.

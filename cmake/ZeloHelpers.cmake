@@ -4,6 +4,8 @@
 #   zelo_library(core DEPS zelo_platform Qt6::Core)
 function(zelo_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    # The programs link every library in the order they were declared (build order).
+    set_property(GLOBAL APPEND PROPERTY ZELO_LIBRARIES zelo_${name})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h

@@ -6,6 +6,9 @@
 #include "device/routines/routineholder.h"
 #include "device/routines/timerroutine.h"
 
+#include "transport/socket/socketmanager.h"
+
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -25,6 +28,19 @@ _TimerReceiver *timerReceiver(const _InteractiveCmdRoutineHandle *h)
 {
     return h && h->kind == _InteractiveCmdRoutineHandle::TimerRoutine ? static_cast<_TimerReceiver *>(h->receiver)
                                                                        : nullptr;
+}
+
+// The two routine threads are process-wide and never deleted, but they must stop with the
+// application object: left running into static destruction they touch freed memory or hang the
+// exit. Post routines run last-added first, so making sure the socket manager (whose own post
+// routine tears the sockets down) exists before ours are added stops the routines, which still
+// hold sockets, first.
+template<typename Handler>
+Handler *stoppedWithApplication(Handler *handler)
+{
+    SocketManagerUV::SocketManager::instance();
+    qAddPostRoutine([] { Handler::instance()->shutdown(); });
+    return handler;
 }
 
 } // namespace
@@ -228,7 +244,7 @@ RoutineQueryHandlerFactory *InteractiveCmdRoutineHandler::queryHandlerFactory()
 
 DeviceRoutineHandler *DeviceRoutineHandler::instance()
 {
-    static DeviceRoutineHandler *const handler = new DeviceRoutineHandler;
+    static DeviceRoutineHandler *const handler = stoppedWithApplication(new DeviceRoutineHandler);
     return handler;
 }
 
@@ -237,7 +253,7 @@ InstantRoutineHandler *InstantRoutineHandler::instance()
     static InstantRoutineHandler *const handler = [] {
         auto *h = new InstantRoutineHandler;
         RoutineTimerService::install(h);
-        return h;
+        return stoppedWithApplication(h);
     }();
     return handler;
 }

@@ -18,7 +18,7 @@ struct BackgroundSetting
 
     static constexpr int DefaultDurationDays = 14;
 
-    int duration = DefaultDurationDays; // days
+    int durationDays = DefaultDurationDays;
     QList<Image> images;
 };
 

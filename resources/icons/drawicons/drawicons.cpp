@@ -555,6 +555,35 @@ void loginIcons()
     chevron(QStringLiteral("arrow-down.png"), 14, 0, kDark);
 }
 
+// The home-screen editor's buttons and section indicators.
+void contentIcons()
+{
+    draw(QStringLiteral("transfer.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.drawLine(QPointF(2, 5), QPointF(13, 5));
+        p.drawLine(QPointF(10, 2), QPointF(13, 5));
+        p.drawLine(QPointF(10, 8), QPointF(13, 5));
+        p.drawLine(QPointF(14, 11), QPointF(3, 11));
+        p.drawLine(QPointF(6, 8), QPointF(3, 11));
+        p.drawLine(QPointF(6, 14), QPointF(3, 11));
+    });
+    draw(QStringLiteral("add.png"), 16, 16, [](QPainter &p) { plus(p, 16, kLight, 2.2); });
+    draw(QStringLiteral("reset.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(2.5, 2.5, 11, 11), 100 * 16, 290 * 16);
+        p.drawLine(QPointF(7, 1.5), QPointF(8.5, 3));
+        p.drawLine(QPointF(7, 4.5), QPointF(8.5, 3));
+    });
+    badge(QStringLiteral("delete_16x16.png"), 16, kRed, [](QPainter &p, qreal s) {
+        p.setPen(pen(Qt::white, 2));
+        p.drawLine(QPointF(s * 0.32, s * 0.32), QPointF(s * 0.68, s * 0.68));
+        p.drawLine(QPointF(s * 0.68, s * 0.32), QPointF(s * 0.32, s * 0.68));
+    });
+    chevron(QStringLiteral("expanded_indicator.png"), 12, 0, kLight);
+    chevron(QStringLiteral("collapsed_indicator.png"), 12, -90, kLight);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -568,5 +597,6 @@ int main(int argc, char **argv)
     QDir().mkpath(g_folder);
     allIcons();
     loginIcons();
+    contentIcons();
     return 0;
 }

@@ -582,6 +582,25 @@ void contentIcons()
     });
     chevron(QStringLiteral("expanded_indicator.png"), 12, 0, kLight);
     chevron(QStringLiteral("collapsed_indicator.png"), 12, -90, kLight);
+    // The signage playlist's previews of a video file and of a stream, and its back button.
+    draw(QStringLiteral("video.png"), 48, 48, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(4, 10, 40, 28), 4, 4);
+        p.setBrush(Qt::white);
+        const QPointF play[] = {{19, 17}, {19, 31}, {31, 24}};
+        p.drawPolygon(play, 3);
+    });
+    draw(QStringLiteral("online_streaming.png"), 48, 48, [](QPainter &p) {
+        p.setPen(pen(kBlue, 3));
+        p.setBrush(Qt::NoBrush);
+        for (int r = 8; r <= 20; r += 6)
+            p.drawArc(QRectF(24 - r, 30 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawEllipse(QPointF(24, 30), 3.5, 3.5);
+    });
+    chevron(QStringLiteral("back.png"), 16, 90, kLight);
 }
 
 } // namespace

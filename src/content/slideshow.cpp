@@ -1,0 +1,703 @@
+#include "content/slideshow.h"
+
+#include "core/messages.h"
+#include "device/device.h"
+#include "devopt/firmwarerequirementtable.h"
+#include "mainwindow/uihelpers.h"
+#include "ui_slideshow.h"
+#include "widgets/clickableitemdelegate.h"
+#include "widgets/durationspinboxdelegate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QWheelEvent>
+
+Q_LOGGING_CATEGORY(lcSlideshow, "zelo.content.slideshow")
+
+namespace {
+
+const QString IndexFileName = QStringLiteral("index.xml");
+const QString StreamTag = QStringLiteral("STREAMING");
+const QString MediaTag = QStringLiteral("MEDIA");
+constexpr int FullScreenCapability = 643;
+constexpr int FirmwareVersionField = 10;
+constexpr Qt::Alignment DurationAlignment = Qt::AlignRight | Qt::AlignVCenter;
+
+struct PreloadItem
+{
+    const char *src;
+    bool picture;
+};
+constexpr PreloadItem kPreload[5] = {
+    {"video_1.mp4", false}, {"video_2.mp4", false}, {"slide_1.png", true}, {"slide_2.png", true}, {"slide_3.png", true}};
+
+bool offersOnlyTheOverview(int deviceType)
+{
+    switch (deviceType) {
+    case 2: case 3: case 4: case 6: case 7: case 8: case 9: case 17:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString attribute(const QDomElement &e, const char *name, const QString &fallback)
+{
+    return e.hasAttribute(QLatin1String(name)) ? e.attribute(QLatin1String(name)) : fallback;
+}
+
+// A copy in the folder whose name is taken already gets a name of its own: "x.png" -> "x (2).png".
+QString numberedName(const QString &fileName, int n)
+{
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+    return suffix.isEmpty() ? QStringLiteral("%1 (%2)").arg(base).arg(n)
+                            : QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
+}
+
+} // namespace
+
+Slideshow *Slideshow::getInstance()
+{
+    static Slideshow *const page = new Slideshow;
+    return page;
+}
+
+Slideshow::Slideshow(QWidget *parent)
+    : Slideshow(slideshowDataPath(), parent)
+{
+}
+
+Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
+    : QWidget(parent)
+    , _ui(new Ui::Slideshow)
+    , _refreshTimer(new QTimer(this))
+    , _lastFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+    , _playlistFolder(playlistFolder)
+    , _devices(new QList<Device *>)
+{
+    _ui->setupUi(this);
+    connect(_refreshTimer, &QTimer::timeout, this, &Slideshow::slot_onTimeout);
+    _wheelTimer.setInterval(1000);
+    connect(&_wheelTimer, &QTimer::timeout, this, &Slideshow::ResetMouseWheelFlag);
+
+    _ui->twItems->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, x1:1, "
+        "y1:0, x2:1, y2:1, stop:0 #96B5C9, stop:1 #6E8CA0);color: white;padding: 4px;border: 1px solid white;}"));
+    connect(_ui->twItems, &QTableWidget::cellEntered, this, &Slideshow::cellEnteredSlot);
+    _ui->twItems->verticalScrollBar()->installEventFilter(this);
+    _ui->label_Preload->setStyleSheet(QStringLiteral("background-color: #cccccc;"));
+    _ui->label_UserDefined->setStyleSheet(QStringLiteral("background-color: #cccccc;"));
+    _ui->twItems->setItemDelegateForColumn(1, new NullItemDelegate(_ui->twItems));
+    auto *duration = new DurationSpinBoxDelegate(_ui->twItems);
+    _ui->twItems->setItemDelegateForColumn(2, duration);
+    connect(duration, &DurationSpinBoxDelegate::AfterEdit, this, &Slideshow::duration_changed);
+    connect(&_fileCopier, &AsyncFileCopy::progressEvent, this, &Slideshow::copyProgress);
+    connect(&_fileCopier, &AsyncFileCopy::finished, this, &Slideshow::copyFinished);
+
+    _ui->btnCancel->hide();
+    on_cbUploadingStatusGlobal_clicked(false);
+    for (QTableWidget *table : {_ui->tbUploadingAllDeviceStatus, _ui->tbUploadingUnassignedDeviceStatus,
+                                _ui->tbUploadingGroupStatus}) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            table->setItemDelegateForColumn(c, new NullItemDelegate(table));
+    }
+    if (_playlistFolder.isEmpty())
+        showStatusText(Messages::getInstance()->get(203), true, 0);
+}
+
+Slideshow::~Slideshow()
+{
+    delete _typeSelectionDelegate;
+    delete _devices;
+    delete _ui;
+}
+
+int Slideshow::mediaTypeOf(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
+    if (suffix == QLatin1String("mp4") || suffix == QLatin1String("3gp") || suffix == QLatin1String("wmv"))
+        return VideoMedia;
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
+        || suffix == QLatin1String("bmp"))
+        return PictureMedia;
+    return UnknownMedia;
+}
+
+// ---- Editing -------------------------------------------------------------------------------
+
+QPixmap Slideshow::previewFor(const QString &path, int kind, bool isStreaming) const
+{
+    if (isStreaming)
+        return QPixmap(QStringLiteral(":/icons/icons/online_streaming.png"));
+    if (kind == PictureMedia) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        return QPixmap::fromImage(reader.read());
+    }
+    if (kind == VideoMedia)
+        return QPixmap(QStringLiteral(":/icons/icons/video.png"));
+    return QPixmap();
+}
+
+void Slideshow::appendRow(const QPixmap &preview, const QString &name, bool isStreaming, const QString &duration,
+                          bool framed)
+{
+    QTableWidget *table = _ui->twItems;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    auto *label = new QLabel;
+    label->setStyleSheet(QStringLiteral("QLabel { background-color : black;}"));
+    label->setPixmap(preview.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (framed)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    table->setCellWidget(row, 0, label);
+    auto *nameItem = new QTableWidgetItem(name);
+    nameItem->setFlags(nameItem->flags() & ~Qt::ItemIsEditable);
+    nameItem->setData(Qt::WhatsThisRole, isStreaming ? StreamTag : MediaTag);
+    table->setItem(row, 1, nameItem);
+    auto *durationItem = new QTableWidgetItem(duration);
+    durationItem->setTextAlignment(DurationAlignment);
+    table->setItem(row, 2, durationItem);
+}
+
+void Slideshow::addPlaylistRow(const QString &name, bool isStreaming)
+{
+    const int kind = mediaTypeOf(name);
+    const QPixmap preview = previewFor(name, kind, isStreaming);
+    if (preview.isNull())
+        return;
+    appendRow(preview, name, isStreaming, kind == PictureMedia ? QStringLiteral("10") : QString(), true);
+    relayoutPlaylistTable();
+}
+
+void Slideshow::relayoutPlaylistTable()
+{
+    QTableWidget *table = _ui->twItems;
+    table->hide();
+    table->resizeColumnsToContents();
+    table->setColumnWidth(0, 48);
+    table->verticalHeader()->setDefaultSectionSize(48);
+    table->show();
+}
+
+void Slideshow::on_btnAddFile_clicked()
+{
+    const QStringList files =
+        _chooseFiles ? _chooseFiles(_lastFolder)
+                     : QFileDialog::getOpenFileNames(
+                           this, tr("Open Files"), _lastFolder,
+                           tr("Supported file formats (*.png *.jpg *.jpeg *.bmp *.mp4 *.wmv *.3gp)"));
+    for (const QString &file : files) {
+        addPlaylistRow(file, false);
+        _lastFolder = QFileInfo(file).absolutePath();
+    }
+}
+
+void Slideshow::on_btnAddOnline_clicked()
+{
+    QString url;
+    if (_promptStream) {
+        url = _promptStream();
+    } else {
+        QInputDialog dialog(this, windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        dialog.setLabelText(tr("URL:") + QStringLiteral(" e.g \"rtsp://192.0.2.10:554/live/stream1\""));
+        dialog.resize(480, dialog.height());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        url = dialog.textValue();
+    }
+    if (!url.isEmpty())
+        addPlaylistRow(url, true);
+}
+
+void Slideshow::on_btnDeleteFile_clicked()
+{
+    QTableWidget *table = _ui->twItems;
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->removeRow(table->currentRow());
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    if (table->rowCount() == 0)
+        _ui->btnDeleteFile->setEnabled(false);
+    relayoutPlaylistTable();
+}
+
+void Slideshow::on_twItems_itemSelectionChanged()
+{
+    if (_skipSelectionChange) {
+        _skipSelectionChange = false;
+        return;
+    }
+    if (_ui->twItems->currentRow() >= 0)
+        _ui->btnDeleteFile->setEnabled(true);
+}
+
+void Slideshow::on_cb3_stateChanged(int state) { _ui->sb3->setEnabled(state == Qt::Checked); }
+void Slideshow::on_cb4_stateChanged(int state) { _ui->sb4->setEnabled(state == Qt::Checked); }
+void Slideshow::on_cb5_stateChanged(int state) { _ui->sb5->setEnabled(state == Qt::Checked); }
+
+void Slideshow::on_cbFullScrCtl_clicked(bool)
+{
+    // Read when the index is written.
+}
+
+void Slideshow::duration_changed(int row, const QString &)
+{
+    if (mediaTypeOf(rowName(row)) != PictureMedia) {
+        if (QTableWidgetItem *item = _ui->twItems->item(row, 2))
+            item->setText(QString());
+    }
+}
+
+void Slideshow::cellEnteredSlot(int row, int)
+{
+    if (_wheelScrolling)
+        return;
+    QTableWidget *table = _ui->twItems;
+    const int current = table->currentRow();
+    if (current < 0 || current == row)
+        return;
+    const int partner = current < row ? row - 1 : row + 1;
+    _skipSelectionChange = false;
+    QList<QTableWidgetItem *> rowItems;
+    QList<QTableWidgetItem *> partnerItems;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        rowItems << table->takeItem(row, c);
+        partnerItems << table->takeItem(partner, c);
+    }
+    for (int c = 0; c < table->columnCount(); ++c) {
+        table->setItem(partner, c, rowItems.at(c));
+        table->setItem(row, c, partnerItems.at(c));
+    }
+    auto *a = qobject_cast<QLabel *>(table->cellWidget(row, 0));
+    auto *b = qobject_cast<QLabel *>(table->cellWidget(partner, 0));
+    if (a && b) {
+        const QPixmap pa = a->pixmap();
+        a->setPixmap(b->pixmap());
+        b->setPixmap(pa);
+    }
+    _skipSelectionChange = true;
+}
+
+bool Slideshow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _ui->twItems->verticalScrollBar() && event->type() == QEvent::Wheel) {
+        _wheelScrolling = true;
+        _wheelTimer.start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Slideshow::ResetMouseWheelFlag()
+{
+    _wheelScrolling = false;
+    _wheelTimer.stop();
+}
+
+void Slideshow::setEditingEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{_ui->cb1, _ui->cb2, _ui->cb3, _ui->cb4, _ui->cb5, _ui->sb3,
+                                                        _ui->sb4, _ui->sb5, _ui->btnAddFile, _ui->btnAddOnline,
+                                                        _ui->btnDeleteFile, _ui->twItems})
+        w->setEnabled(enabled);
+}
+
+void Slideshow::resetPage(int deviceType, const QString &firmwareVersion)
+{
+    _ui->frame_all->show();
+    _ui->frmUploadingStatus->hide();
+    if (_ui->frmConfig->isHidden()) {
+        _ui->frmBtnAction->show();
+        _ui->frmConfig->show();
+    }
+    const bool overviewOnly = offersOnlyTheOverview(deviceType);
+    for (auto [box, frame] : {std::pair{_ui->cb1, _ui->frmProductIntro}, std::pair{_ui->cb2, _ui->frmSetupGuide},
+                              std::pair{_ui->cb4, _ui->frmUsage}, std::pair{_ui->cb5, _ui->frmJoinMetting}}) {
+        box->setChecked(!overviewOnly);
+        frame->setVisible(!overviewOnly);
+    }
+    _ui->cb3->setChecked(true);
+    _ui->frmOverview->show();
+
+    bool fullScreen = false;
+    if (!firmwareVersion.isEmpty()) {
+        fullScreen = DevOptDef::isSupportedByFirmware(deviceType, firmwareVersion, FullScreenCapability);
+    } else {
+        for (Device *device : std::as_const(*_devices)) {
+            if (device && DevOptDef::isSupportedByFirmware(deviceType, device->getInfo(FirmwareVersionField),
+                                                           FullScreenCapability)) {
+                fullScreen = true;
+                break;
+            }
+        }
+    }
+    _ui->wgFullScrCtl->setVisible(fullScreen);
+
+    _ui->sb3->setValue(20);
+    _ui->sb4->setValue(20);
+    _ui->sb5->setValue(20);
+    _ui->twItems->setRowCount(0);
+    setEditingEnabled(true);
+    _ui->btnDeleteFile->setEnabled(false);
+    _ui->btnOK->setEnabled(true);
+    _ui->btnUpload->setEnabled(true);
+}
+
+void Slideshow::refreshConnectionLed()
+{
+    const auto lamp = [this](const char *name) {
+        _ui->label_connectStatus->setPixmap(QPixmap(QStringLiteral(":/icons/icons/%1").arg(QLatin1String(name))));
+    };
+    if (_device) {
+        lamp(!_device->isOnline() ? "led_red.png" : _device->isAwake() ? "led_green.png" : "led_orange.png");
+        return;
+    }
+    if (_attachedDevices.isEmpty())
+        return;
+    bool online = false;
+    bool awake = false;
+    for (Device *device : std::as_const(_attachedDevices)) {
+        if (!device || !device->isOnline())
+            continue;
+        online = true;
+        awake = awake || device->isAwake();
+    }
+    lamp(!online ? "led_red.png" : awake ? "led_green.png" : "led_orange.png");
+}
+
+void Slideshow::g_connected() { refreshConnectionLed(); }
+void Slideshow::g_disconnected() { refreshConnectionLed(); }
+void Slideshow::activating() { refreshConnectionLed(); }
+void Slideshow::slot_onIdleModeStateChanged() { refreshConnectionLed(); }
+
+void Slideshow::detachDevice(Device *device)
+{
+    _attachedDevices.removeAll(device);
+    if (device)
+        disconnect(device, nullptr, this, nullptr);
+}
+
+void Slideshow::detachAllDevices()
+{
+    const QList<Device *> attached = _attachedDevices;
+    for (Device *device : attached)
+        detachDevice(device);
+    _device = nullptr;
+    _devices->clear();
+    _groupDeviceList.clear();
+}
+
+void Slideshow::setMultiTypeSelectionDelegate(MultiTypeSelectionDelegate *delegate)
+{
+    if (delegate == _typeSelectionDelegate)
+        return;
+    delete _typeSelectionDelegate;
+    _typeSelectionDelegate = delegate;
+}
+
+void Slideshow::on_btnOK_clicked()
+{
+    if (_fileCopier.isRunning())
+        return;
+    detachAllDevices();
+    _groupName.clear();
+    _refreshTimer->stop();
+    emit myClose(QStringLiteral("Slideshow"), true);
+}
+
+void Slideshow::showStatusText(const QString &text, bool error, int status)
+{
+    _ui->labelInfo->setText(text);
+    _ui->labelInfo->setStyleSheet(error ? QStringLiteral("color: #d40000;") : QString());
+    _ui->btnUpload->setEnabled(!error && status == 0 && !_playlistFolder.isEmpty());
+}
+
+void Slideshow::on_cbUploadingStatusGlobal_clicked(bool)
+{
+    // The upload status panel follows the signage upload; nothing to switch before it exists.
+}
+
+void Slideshow::slot_onTimeout()
+{
+    // Polled by the signage upload while its jobs run.
+}
+
+// ---- Folder and index ----------------------------------------------------------------------
+
+QString Slideshow::playlistFolderPrefix() const
+{
+    return _playlistFolder.isEmpty() ? QString() : _playlistFolder + QLatin1Char('/');
+}
+
+QString Slideshow::indexPath() const
+{
+    return _playlistFolder.isEmpty() ? QString() : playlistFolderPrefix() + IndexFileName;
+}
+
+bool Slideshow::isStream(int row) const
+{
+    const QTableWidgetItem *item = _ui->twItems->item(row, 1);
+    return item && item->data(Qt::WhatsThisRole).toString() == StreamTag;
+}
+
+QString Slideshow::rowName(int row) const
+{
+    const QTableWidgetItem *item = _ui->twItems->item(row, 1);
+    return item ? item->text() : QString();
+}
+
+QString Slideshow::filePathOf(const QString &name) const
+{
+    // A stored name is a bare file name in the folder, or the absolute path of a file a failed
+    // copy left where it was; anything else could reach files the playlist never named.
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return QString();
+    if (QDir::isAbsolutePath(name))
+        return name;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || _playlistFolder.isEmpty())
+        return QString();
+    return playlistFolderPrefix() + name;
+}
+
+void Slideshow::writeIndex()
+{
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version='1.0' encoding='UTF-8'")));
+    QDomElement root = document.createElement(QStringLiteral("QDV_Slideshow"));
+    root.setAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
+    const bool fullScreen = !_ui->wgFullScrCtl->isHidden() && _ui->cbFullScrCtl->isChecked();
+    root.setAttribute(QStringLiteral("enable_full"), fullScreen ? QStringLiteral("true") : QStringLiteral("false"));
+    document.appendChild(root);
+
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    QDomElement preload = document.createElement(QStringLiteral("Preload"));
+    root.appendChild(preload);
+    const QCheckBox *boxes[5] = {_ui->cb1, _ui->cb2, _ui->cb3, _ui->cb4, _ui->cb5};
+    const QSpinBox *spins[5] = {nullptr, nullptr, _ui->sb3, _ui->sb4, _ui->sb5};
+    for (int i = 0; i < 5; ++i) {
+        QDomElement item = document.createElement(QStringLiteral("item"));
+        if (!kPreload[i].picture)
+            item.setAttribute(QStringLiteral("duration"), QStringLiteral("0"));
+        item.setAttribute(QStringLiteral("type"), kPreload[i].picture ? QStringLiteral("picture") : QStringLiteral("video"));
+        item.setAttribute(QStringLiteral("src"), QLatin1String(kPreload[i].src));
+        if (kPreload[i].picture)
+            item.setAttribute(QStringLiteral("duration"), QString::number(spins[i]->value()));
+        item.setAttribute(QStringLiteral("enabled"), flag(boxes[i]->isChecked()));
+        item.setAttribute(QStringLiteral("isStreaming"), QStringLiteral("false"));
+        preload.appendChild(item);
+    }
+
+    QDomElement user = document.createElement(QStringLiteral("User_Defined"));
+    root.appendChild(user);
+    for (int row = 0; row < _ui->twItems->rowCount(); ++row) {
+        const QString name = rowName(row);
+        QDomElement item = document.createElement(QStringLiteral("item"));
+        item.setAttribute(QStringLiteral("enabled"), QStringLiteral("true"));
+        if (isStream(row)) {
+            item.setAttribute(QStringLiteral("isStreaming"), QStringLiteral("true"));
+            item.setAttribute(QStringLiteral("duration"), QStringLiteral("0"));
+            item.setAttribute(QStringLiteral("type"), QStringLiteral("video"));
+            item.setAttribute(QStringLiteral("fileSize"), QStringLiteral("-1"));
+        } else {
+            item.setAttribute(QStringLiteral("isStreaming"), QStringLiteral("false"));
+            if (mediaTypeOf(name) == VideoMedia) {
+                item.setAttribute(QStringLiteral("duration"), QStringLiteral("0"));
+                item.setAttribute(QStringLiteral("type"), QStringLiteral("video"));
+            } else {
+                const QTableWidgetItem *duration = _ui->twItems->item(row, 2);
+                item.setAttribute(QStringLiteral("duration"), duration ? duration->text() : QString());
+                item.setAttribute(QStringLiteral("type"), QStringLiteral("picture"));
+            }
+            const QString path = filePathOf(name);
+            const QFileInfo info(path);
+            item.setAttribute(QStringLiteral("fileSize"), QString::number(path.isEmpty() ? 0 : info.size()));
+        }
+        item.setAttribute(QStringLiteral("src"), name);
+        user.appendChild(item);
+    }
+    relayoutPlaylistTable();
+
+    if (_playlistFolder.isEmpty())
+        return;
+    QSaveFile file(indexPath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcSlideshow) << "Open the file for writing failed";
+        return;
+    }
+    file.write(document.toByteArray(1));
+    if (!file.commit())
+        qCWarning(lcSlideshow) << "Open the file for writing failed";
+}
+
+void Slideshow::loadIndex()
+{
+    if (_playlistFolder.isEmpty())
+        return;
+    if (!QFileInfo::exists(indexPath()))
+        writeIndex();
+    QFile file(indexPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, QStringLiteral("Zelo Fleet Console"), tr("Couldn't open index.xml"), QMessageBox::Ok);
+        return;
+    }
+    QDomDocument mydocument;
+    const QByteArray data = file.readAll();
+    file.close();
+    if (!mydocument.setContent(data)) {
+        // Kept aside so the next write does not lose what the user may still want back.
+        const QString damaged = indexPath() + QStringLiteral(".damaged");
+        QFile::remove(damaged);
+        QFile::copy(indexPath(), damaged);
+        showStatusText(tr("Couldn't open index.xml"), true, 0);
+        return;
+    }
+    const QDomElement root = mydocument.documentElement();
+    _ui->cbFullScrCtl->setChecked(attribute(root, "enable_full", QStringLiteral("false")) == QLatin1String("true"));
+
+    const QDomElement preload = root.firstChildElement();
+    const QDomNodeList preloadItems = preload.childNodes();
+    QCheckBox *boxes[5] = {_ui->cb1, _ui->cb2, _ui->cb3, _ui->cb4, _ui->cb5};
+    QSpinBox *spins[5] = {nullptr, nullptr, _ui->sb3, _ui->sb4, _ui->sb5};
+    for (int i = 0; i < 5; ++i) {
+        const QDomElement item = i < preloadItems.size() ? preloadItems.at(i).toElement() : QDomElement();
+        const bool enabled = attribute(item, "enabled", QStringLiteral("true")) == QLatin1String("true");
+        if (spins[i]) {
+            boxes[i]->setChecked(true);
+            boxes[i]->setChecked(enabled);
+            spins[i]->setValue(attribute(item, "duration", QStringLiteral("10")).toInt(nullptr, 10));
+        } else {
+            boxes[i]->setChecked(enabled);
+        }
+    }
+
+    const QDomElement user = preload.nextSiblingElement();
+    const QDomNodeList userItems = user.childNodes();
+    for (int i = 0; i < userItems.size(); ++i) {
+        const QDomElement item = userItems.at(i).toElement();
+        if (item.isNull())
+            continue;
+        const bool isStreaming = attribute(item, "isStreaming", QStringLiteral("false")) == QLatin1String("true");
+        const QString src = attribute(item, "src", QString());
+        const QString duration = attribute(item, "duration", QStringLiteral("10"));
+        QString path;
+        if (!isStreaming) {
+            path = filePathOf(src);
+            if (path.isEmpty()) {
+                qCWarning(lcSlideshow) << "Slideshow::loadIndex skips" << src;
+                continue;
+            }
+        }
+        const int kind = mediaTypeOf(isStreaming ? src : path);
+        const QPixmap preview = previewFor(path, kind, isStreaming);
+        if (preview.isNull())
+            continue;
+        appendRow(preview, src, isStreaming, kind == PictureMedia ? duration : QString(), false);
+        relayoutPlaylistTable();
+    }
+}
+
+bool Slideshow::cleanUpFiles()
+{
+    if (_playlistFolder.isEmpty())
+        return true;
+    const QString prefix = playlistFolderPrefix();
+    QList<QPair<QString, QString>> copies;
+    QStringList keep;
+    QHash<QString, QString> finalNames; // source -> its name in the folder
+    bool allInFolder = true;
+    for (int row = 0; row < _ui->twItems->rowCount(); ++row) {
+        if (isStream(row))
+            continue;
+        const QString name = rowName(row);
+        if (QFileInfo(name).path() == QLatin1String("."))
+            keep.append(name);
+    }
+    for (int row = 0; row < _ui->twItems->rowCount(); ++row) {
+        if (isStream(row))
+            continue;
+        const QString name = rowName(row);
+        if (QFileInfo(name).path() == QLatin1String("."))
+            continue;
+        allInFolder = false;
+        if (finalNames.contains(name))
+            continue; // two rows naming one source share one copy
+        // Another source with the same file name gets a name of its own.
+        const QString fileName = QFileInfo(name).fileName();
+        QString target = fileName;
+        for (int n = 2; keep.contains(target) || std::any_of(finalNames.cbegin(), finalNames.cend(),
+                                                              [&](const QString &t) { return t == target; });
+             ++n)
+            target = numberedName(fileName, n);
+        finalNames.insert(name, target);
+        const QString temporary = prefix + QLatin1Char('_') + target;
+        QFile::remove(temporary); // a leftover of an earlier run would make the copy fail
+        copies.append({name, temporary});
+    }
+    _copyTargets.clear();
+    _copyNames = finalNames;
+    if (!allInFolder) {
+        for (const auto &copy : std::as_const(copies))
+            _copyTargets.append(QFileInfo(copy.second).fileName());
+        _fileCopier.copyFiles(copies);
+        _ui->btnOK->setEnabled(false);
+    }
+    const QDir dir(_playlistFolder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        // The files of the copies just started, and the copier's temporary files, are not
+        // leftovers; everything else the playlist does not name goes.
+        if (entry == IndexFileName || keep.contains(entry) || _copyTargets.contains(entry)
+            || (!_copyTargets.isEmpty() && entry.startsWith(QLatin1String("qt_temp."))))
+            continue;
+        const QString path = prefix + entry;
+        if (QFile::remove(path))
+            qCInfo(lcSlideshow) << "cleanUpFiles: " << path;
+        QCoreApplication::processEvents();
+    }
+    return allInFolder;
+}
+
+void Slideshow::copyProgress(const QString &source, int progress)
+{
+    if (progress != 100) {
+        showStatusText(tr("Copying File") + QStringLiteral(": ") + source + QStringLiteral(" ..."), false, 100);
+        return;
+    }
+    const QString target = _copyNames.value(source, QFileInfo(source).fileName());
+    const QString prefix = playlistFolderPrefix();
+    // The finished copy replaces an older file of that name: keeping the old one would send
+    // the old picture to the devices.
+    QFile::remove(prefix + target);
+    if (!QFile::rename(prefix + QLatin1Char('_') + target, prefix + target))
+        qCWarning(lcSlideshow) << "Slideshow::copyProgress rename failed" << target;
+    _copyTargets.removeAll(QLatin1Char('_') + target);
+    for (int row = 0; row < _ui->twItems->rowCount(); ++row) {
+        if (!isStream(row) && rowName(row) == source)
+            _ui->twItems->item(row, 1)->setText(target);
+    }
+    writeIndex();
+}
+
+void Slideshow::copyFinished()
+{
+    setEditingEnabled(true);
+    _copyTargets.clear();
+    _copyNames.clear();
+    if (_startUpload)
+        _startUpload();
+    _ui->btnOK->setEnabled(true);
+}

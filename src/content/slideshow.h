@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/asyncfilecopy.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class Device;
+
+namespace Ui {
+class Slideshow;
+}
+
+// The signage playlist page: five preloaded items the devices carry themselves and the user's own
+// pictures, videos and streams in playing order, for one device or a group. There is one playlist
+// per user account, kept in the playlist folder with its "index.xml"; edits stay in the page until
+// "Sync" writes the index and brings the media files into the folder. One page per process.
+class Slideshow final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Slideshow)
+
+public:
+    // Lets a group's page choose the device type before the page opens.
+    class MultiTypeSelectionDelegate
+    {
+    public:
+        virtual ~MultiTypeSelectionDelegate() = default;
+        virtual int selectedDeviceType() = 0;
+    };
+
+    enum MediaType { UnknownMedia = -1, PictureMedia = 0, VideoMedia = 1 };
+
+    static Slideshow *getInstance();
+
+    // The folder defaults to the user's playlist folder; an empty folder makes a page that
+    // reads, writes and deletes nothing.
+    explicit Slideshow(QWidget *parent = nullptr);
+    Slideshow(const QString &playlistFolder, QWidget *parent);
+    ~Slideshow() override;
+
+    static int mediaTypeOf(const QString &name);
+
+    void resetPage(int deviceType, const QString &firmwareVersion);
+    void setEditingEnabled(bool enabled);
+    void addPlaylistRow(const QString &name, bool isStreaming);
+    void relayoutPlaylistTable();
+    void refreshConnectionLed();
+    void detachDevice(Device *device);
+    void detachAllDevices();
+    void setMultiTypeSelectionDelegate(MultiTypeSelectionDelegate *delegate);
+    MultiTypeSelectionDelegate *multiTypeSelectionDelegate() const { return _typeSelectionDelegate; }
+
+    // The playlist folder and index.
+    QString playlistFolder() const { return _playlistFolder; }
+    QString playlistFolderPrefix() const;
+    QString indexPath() const;
+    void writeIndex();
+    void loadIndex();
+    // Starts copying the media files not in the folder yet and deletes the folder's files the
+    // playlist no longer names; true when nothing had to be copied.
+    bool cleanUpFiles();
+
+    // The upload that "Sync" starts once the copies are done; set by the signage upload.
+    void setUploadStarter(std::function<void()> starter) { _startUpload = std::move(starter); }
+    // Replaces the file and stream prompts (tests).
+    void setFileChooser(std::function<QStringList(const QString &folder)> chooser) { _chooseFiles = std::move(chooser); }
+    void setStreamPrompt(std::function<QString()> prompt) { _promptStream = std::move(prompt); }
+
+    // The status line; an error or a status other than 0 keeps "Sync" disabled.
+    void showStatusText(const QString &text, bool error, int status);
+
+signals:
+    void myClose(const QString &name, bool accepted);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnAddFile_clicked();
+    void on_btnAddOnline_clicked();
+    void on_btnDeleteFile_clicked();
+    void on_twItems_itemSelectionChanged();
+    void on_cb3_stateChanged(int state);
+    void on_cb4_stateChanged(int state);
+    void on_cb5_stateChanged(int state);
+    void on_cbFullScrCtl_clicked(bool checked);
+    void on_cbUploadingStatusGlobal_clicked(bool checked);
+    void cellEnteredSlot(int row, int column);
+    void ResetMouseWheelFlag();
+    void duration_changed(int row, const QString &text);
+    void copyProgress(const QString &source, int progress);
+    void copyFinished();
+    void slot_onTimeout();
+    void g_connected();
+    void g_disconnected();
+    void activating();
+    void slot_onIdleModeStateChanged();
+
+private:
+    void appendRow(const QPixmap &preview, const QString &name, bool isStreaming, const QString &duration,
+                   bool framed);
+    QPixmap previewFor(const QString &path, int kind, bool isStreaming) const;
+    bool isStream(int row) const;
+    QString rowName(int row) const;
+    // The path a row's file has on disk, or empty when the name may not be used as one.
+    QString filePathOf(const QString &name) const;
+
+    Ui::Slideshow *_ui;
+    QTimer *_refreshTimer;
+    QTimer _wheelTimer;
+    Device *_device = nullptr;
+    QString _lastFolder;
+    QString _playlistFolder;
+    bool _wheelScrolling = false;
+    bool _skipSelectionChange = false;
+    AsyncFileCopy _fileCopier;
+    QString _groupName;
+    QList<Device *> _groupDeviceList;
+    QList<Device *> *_devices;
+    QList<Device *> _attachedDevices;
+    int _handlerKind = 0;
+    int _lastDeviceType = 0;
+    MultiTypeSelectionDelegate *_typeSelectionDelegate = nullptr;
+
+    // Sources being copied now: their "_" targets are not leftovers.
+    QStringList _copyTargets;
+    QHash<QString, QString> _copyNames; // source -> its name in the folder
+    std::function<void()> _startUpload;
+    std::function<QStringList(const QString &)> _chooseFiles;
+    std::function<QString()> _promptStream;
+};

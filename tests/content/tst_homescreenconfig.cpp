@@ -1,4 +1,5 @@
 #include "content/homescreenconfig.h"
+#include "dialogs/support/formtesting.h"
 #include "content/homescreenimagecache.h"
 #include "core/messages.h"
 #include "devopt/devicexmldata.h"
@@ -30,14 +31,6 @@ Q_DECLARE_METATYPE(LayoutOptions)
 
 namespace {
 
-template<typename T>
-T *child(QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QLatin1String(name));
-    Q_ASSERT(found);
-    return found;
-}
-
 // Bytes 0-8 options, 10-18 shown, 20-24 how-to-present hints, as a string of '0'/'1' with
 // separators ignored: "111110001 111111111 11111".
 LayoutOptions options(const char *bits)
@@ -60,7 +53,7 @@ QList<QCheckBox *> optionBoxes(Editor &e)
     QList<QCheckBox *> boxes;
     for (const char *name : {"cbDeviceName", "cbEthernet", "cbWifi", "cbMeetingID", "cbQrCode", "cbMirroringInfo",
                              "cbSignageInfo", "cbUsage", "cbOWNCONF"})
-        boxes << child<QCheckBox>(e, name);
+        boxes << formChild<QCheckBox>(e, name);
     return boxes;
 }
 
@@ -69,7 +62,7 @@ QList<QCheckBox *> subBoxes(Editor &e)
     QList<QCheckBox *> boxes;
     for (const char *name :
          {"cbUsageKickstick", "cbUsageZeloBeamApp", "cbUsageWebBrowser", "cbUsageMirroring", "cbUsageOWNCONF"})
-        boxes << child<QCheckBox>(e, name);
+        boxes << formChild<QCheckBox>(e, name);
     return boxes;
 }
 
@@ -133,8 +126,8 @@ void writePicture(const QString &path, int w, int h, QColor color)
 QStringList rowTexts(Editor &e)
 {
     QStringList texts;
-    for (int r = 0; r < child<QTableWidget>(e, "tbCustomBG")->rowCount(); ++r)
-        texts << child<QTableWidget>(e, "tbCustomBG")->item(r, 1)->text();
+    for (int r = 0; r < formChild<QTableWidget>(e, "tbCustomBG")->rowCount(); ++r)
+        texts << formChild<QTableWidget>(e, "tbCustomBG")->item(r, 1)->text();
     return texts;
 }
 
@@ -188,7 +181,7 @@ void tst_HomeScreenConfig::addPictures(Editor &e, Cache &cache, const QStringLis
         finished.clear();
     }
     e.setFileChooser([paths](QWidget *, const QString &) { return paths; });
-    child<QPushButton>(e, "btnAddFile")->click();
+    formChild<QPushButton>(e, "btnAddFile")->click();
     if (cache.isLoading())
         QVERIFY(finished.wait(5000));
 }
@@ -200,10 +193,10 @@ void tst_HomeScreenConfig::freshWidgetShowsNothing()
     e.setMode(0);
     e.show();
     QCOMPARE(shownPattern(optionBoxes(e)), QStringLiteral("000000000"));
-    QVERIFY(!child<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
-    QVERIFY(!child<QGroupBox>(e, "gbHomeScrCfg")->isChecked());
-    QVERIFY(!child<QGroupBox>(e, "gbHomeScrBG")->isChecked());
-    QVERIFY(!child<QPushButton>(e, "btnHomeScrBGcancel")->isVisible());
+    QVERIFY(!formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
+    QVERIFY(!formChild<QGroupBox>(e, "gbHomeScrCfg")->isChecked());
+    QVERIFY(!formChild<QGroupBox>(e, "gbHomeScrBG")->isChecked());
+    QVERIFY(!formChild<QPushButton>(e, "btnHomeScrBGcancel")->isVisible());
 }
 
 void tst_HomeScreenConfig::visibilityMask_data()
@@ -227,8 +220,8 @@ void tst_HomeScreenConfig::visibilityMask()
     e.show();
     e.setOptionVisibility(options(mask.toLatin1()));
     // The hints are shown when how-to-present is checked.
-    child<QCheckBox>(e, "cbUsage")->setChecked(true);
-    child<QWidget>(e, "wgUsage")->show();
+    formChild<QCheckBox>(e, "cbUsage")->setChecked(true);
+    formChild<QWidget>(e, "wgUsage")->show();
     QCOMPARE(shownPattern(optionBoxes(e)), shown);
     QCOMPARE(shownPattern(subBoxes(e)), subsShown);
     // The mask becomes the stored visibility, so it counts in the change detection.
@@ -243,23 +236,23 @@ void tst_HomeScreenConfig::changeDetection()
     e.setOption(1);
     e.show();
     e.applyLayoutOptions(options("100000000 111111111 00000"));
-    QVERIFY(!child<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
-    child<QCheckBox>(e, "cbEthernet")->click();
-    QVERIFY(child<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
-    child<QCheckBox>(e, "cbEthernet")->click();
-    QVERIFY(!child<QPushButton>(e, "btnHomeScrCfg")->isEnabled()); // undone: no difference left
+    QVERIFY(!formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
+    formChild<QCheckBox>(e, "cbEthernet")->click();
+    QVERIFY(formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
+    formChild<QCheckBox>(e, "cbEthernet")->click();
+    QVERIFY(!formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled()); // undone: no difference left
     // A difference in what is shown counts as well.
-    child<QCheckBox>(e, "cbWifi")->hide();
-    child<QCheckBox>(e, "cbDeviceName")->click();
-    child<QCheckBox>(e, "cbDeviceName")->click();
-    QVERIFY(child<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
+    formChild<QCheckBox>(e, "cbWifi")->hide();
+    formChild<QCheckBox>(e, "cbDeviceName")->click();
+    formChild<QCheckBox>(e, "cbDeviceName")->click();
+    QVERIFY(formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
 
     QList<LayoutOptions> applied;
     e.setConfigDelegate(new ScriptedConfig(&applied));
-    child<QPushButton>(e, "btnHomeScrCfg")->click();
+    formChild<QPushButton>(e, "btnHomeScrCfg")->click();
     QCOMPARE(applied.size(), 1);
     QVERIFY(!applied.first().hasWifi);
-    QVERIFY(child<QPushButton>(e, "btnHomeScrCfg")->isEnabled()); // until the device's answer is loaded
+    QVERIFY(formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled()); // until the device's answer is loaded
 }
 
 void tst_HomeScreenConfig::usageHintsSurviveBeingHidden()
@@ -269,10 +262,10 @@ void tst_HomeScreenConfig::usageHintsSurviveBeingHidden()
     e.setOption(1);
     e.show();
     e.applyLayoutOptions(options("000000000 111111111 10101"));
-    QVERIFY(!child<QWidget>(e, "wgUsage")->isVisible());
+    QVERIFY(!formChild<QWidget>(e, "wgUsage")->isVisible());
     QCOMPARE(checkedPattern(subBoxes(e)), QStringLiteral("10101"));
-    child<QCheckBox>(e, "cbUsage")->click();
-    QVERIFY(child<QWidget>(e, "wgUsage")->isVisible());
+    formChild<QCheckBox>(e, "cbUsage")->click();
+    QVERIFY(formChild<QWidget>(e, "wgUsage")->isVisible());
     QCOMPARE(checkedPattern(subBoxes(e)), QStringLiteral("10101"));
 }
 
@@ -286,7 +279,7 @@ void tst_HomeScreenConfig::readingHiddenAndShown()
     // Hidden: the stored visibility comes back as loaded.
     QCOMPARE(e.getLayoutOptions(), loaded);
     e.show();
-    child<QCheckBox>(e, "cbEthernet")->hide();
+    formChild<QCheckBox>(e, "cbEthernet")->hide();
     const LayoutOptions shown = e.getLayoutOptions();
     QVERIFY(shown.hasDeviceName);
     QVERIFY(!shown.hasEthernet);
@@ -306,13 +299,13 @@ void tst_HomeScreenConfig::multiDeviceShowsEveryOption()
     QCOMPARE(checkedPattern(optionBoxes(e)), QStringLiteral("111100001"));
     QCOMPARE(checkedPattern(subBoxes(e)), QStringLiteral("11111"));
     QCOMPARE(shownPattern(optionBoxes(e)), QStringLiteral("111111111"));
-    QVERIFY(child<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
-    child<QCheckBox>(e, "cbQrCode")->click();
-    child<QCheckBox>(e, "cbQrCode")->click();
-    QVERIFY(child<QPushButton>(e, "btnHomeScrCfg")->isEnabled()); // stays enabled in this mode
+    QVERIFY(formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
+    formChild<QCheckBox>(e, "cbQrCode")->click();
+    formChild<QCheckBox>(e, "cbQrCode")->click();
+    QVERIFY(formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled()); // stays enabled in this mode
     QVERIFY(changed.count() >= 3);
     e.setMultiDeviceMode(false);
-    QVERIFY(!child<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
+    QVERIFY(!formChild<QPushButton>(e, "btnHomeScrCfg")->isEnabled());
 }
 
 void tst_HomeScreenConfig::variantsAndSharedMode()
@@ -326,24 +319,24 @@ void tst_HomeScreenConfig::variantsAndSharedMode()
     Editor second(nullptr, cache.get());
     second.show();
     // A new editor opens the section another one left open.
-    QVERIFY(child<QGroupBox>(second, "gbHomeScrBG")->isChecked());
-    QVERIFY(child<QWidget>(second, "wgHomeScrBG")->isVisible());
-    QVERIFY(!child<QWidget>(second, "wgHomeScrCfg")->isVisible());
+    QVERIFY(formChild<QGroupBox>(second, "gbHomeScrBG")->isChecked());
+    QVERIFY(formChild<QWidget>(second, "wgHomeScrBG")->isVisible());
+    QVERIFY(!formChild<QWidget>(second, "wgHomeScrCfg")->isVisible());
     QSignalSpy changed(&second, &Editor::sig_settingsChanged);
     // What a click on the section's title check does.
-    QGroupBox *layoutSection = child<QGroupBox>(second, "gbHomeScrCfg");
+    QGroupBox *layoutSection = formChild<QGroupBox>(second, "gbHomeScrCfg");
     layoutSection->setChecked(true);
     emit layoutSection->clicked(true);
     QCOMPARE(Editor::currentMode(), 1);
-    QVERIFY(!child<QGroupBox>(second, "gbHomeScrBG")->isChecked());
+    QVERIFY(!formChild<QGroupBox>(second, "gbHomeScrBG")->isChecked());
     QCOMPARE(changed.count(), 1);
 
     second.setOption(5);
     QCOMPARE(second.option(), 5);
-    QVERIFY(child<QGroupBox>(second, "gbHomeScrCfg")->isCheckable());
+    QVERIFY(formChild<QGroupBox>(second, "gbHomeScrCfg")->isCheckable());
     second.setOption(1);
-    QVERIFY(!child<QGroupBox>(second, "gbHomeScrCfg")->isCheckable());
-    QVERIFY(!child<QGroupBox>(second, "gbHomeScrBG")->isVisible());
+    QVERIFY(!formChild<QGroupBox>(second, "gbHomeScrCfg")->isCheckable());
+    QVERIFY(!formChild<QGroupBox>(second, "gbHomeScrBG")->isVisible());
 }
 
 void tst_HomeScreenConfig::addCopiesIntoTheFolder()
@@ -355,7 +348,7 @@ void tst_HomeScreenConfig::addCopiesIntoTheFolder()
     const QString big = _sources->filePath(QStringLiteral("big.png"));
     writePicture(big, 400, 200, Qt::red);
     addPictures(e, *cache, {big});
-    QCOMPARE(child<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
+    QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
     // A picture outside the folder is known by its source path.
     QCOMPARE(rowTexts(e), QStringList{big});
     const QString cached = cache->cachedPath(big);
@@ -367,7 +360,7 @@ void tst_HomeScreenConfig::addCopiesIntoTheFolder()
     QCOMPARE(cache->savedList(), QStringList{cached});
     // A second add of the same picture adds nothing.
     addPictures(e, *cache, {big});
-    QCOMPARE(child<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
+    QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
     // A picture whose name already lies in the folder with the same content is not copied again.
     const QString same = _sources->filePath(QStringLiteral("same.png"));
     writePicture(same, 10, 10, Qt::blue);
@@ -386,7 +379,7 @@ void tst_HomeScreenConfig::restartShowsPlainNamesAndTidiesOnlyWithAReadableIndex
         Editor e(nullptr, cache.get());
         e.setOption(2);
         addPictures(e, *cache, {pic});
-        QCOMPARE(child<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
+        QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
     }
     const QString stray = folder() + QStringLiteral("/stray.png");
     writePicture(stray, 5, 5, Qt::black);
@@ -462,9 +455,9 @@ void tst_HomeScreenConfig::applyDefaultAndPictures()
     writePicture(a, 10, 10, Qt::red);
     writePicture(b, 10, 10, Qt::blue);
     addPictures(e, *cache, {a, b});
-    QCOMPARE(child<QTableWidget>(e, "tbCustomBG")->rowCount(), 2);
-    child<QSpinBox>(e, "sbDuration")->setValue(30);
-    child<QPushButton>(e, "btnHomeScrBG")->click();
+    QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 2);
+    formChild<QSpinBox>(e, "sbDuration")->setValue(30);
+    formChild<QPushButton>(e, "btnHomeScrBG")->click();
     QCOMPARE(calls.log, QStringList{QStringLiteral("apply")});
     QCOMPARE(calls.last.durationDays, 30);
     QCOMPARE(calls.last.images.size(), 2);
@@ -474,10 +467,10 @@ void tst_HomeScreenConfig::applyDefaultAndPictures()
     QCOMPARE(calls.last.images.at(0).data, source.readAll());
 
     // "Default": every copy goes, the index says default, the devices are reset.
-    child<QRadioButton>(e, "rbHomeScrBgDefault")->click();
-    child<QPushButton>(e, "btnHomeScrBG")->click();
+    formChild<QRadioButton>(e, "rbHomeScrBgDefault")->click();
+    formChild<QPushButton>(e, "btnHomeScrBG")->click();
     QCOMPARE(calls.log.last(), QStringLiteral("reset"));
-    QCOMPARE(child<QTableWidget>(e, "tbCustomBG")->rowCount(), 0);
+    QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 0);
     QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.png")}), QStringList());
     QVERIFY(cache->savedList().isEmpty());
 }
@@ -523,14 +516,14 @@ void tst_HomeScreenConfig::refreshTexts()
     e.setBackgroundSettingDelegate(new ScriptedBackground(&calls));
     e.scheduleRefresh();
     QTRY_VERIFY(calls.polls > 0);
-    QCOMPARE(child<QPushButton>(e, "btnHomeScrBG")->text(), applyText);
-    QCOMPARE(child<QPushButton>(e, "btnHomeScrBG")->isEnabled(), applyEnabled);
-    QCOMPARE(child<QPushButton>(e, "btnHomeScrBGcancel")->isVisible(), cancelShown);
+    QCOMPARE(formChild<QPushButton>(e, "btnHomeScrBG")->text(), applyText);
+    QCOMPARE(formChild<QPushButton>(e, "btnHomeScrBG")->isEnabled(), applyEnabled);
+    QCOMPARE(formChild<QPushButton>(e, "btnHomeScrBGcancel")->isVisible(), cancelShown);
     if (cancelShown) {
-        QCOMPARE(child<QPushButton>(e, "btnHomeScrBGcancel")->text(), cancelText);
+        QCOMPARE(formChild<QPushButton>(e, "btnHomeScrBGcancel")->text(), cancelText);
         // Busy: the poll slows to once a second; the choice is locked while the queue works.
         QTRY_COMPARE(e.refreshTimer()->interval(), 1000);
-        QVERIFY(!child<QRadioButton>(e, "rbHomeScrBgDefault")->isEnabled());
+        QVERIFY(!formChild<QRadioButton>(e, "rbHomeScrBgDefault")->isEnabled());
     } else {
         QTRY_VERIFY(!e.refreshTimer()->isActive());
     }
@@ -549,7 +542,7 @@ void tst_HomeScreenConfig::wheelBlocksReorder()
     }
     addPictures(e, *cache, paths);
     QCOMPARE(rowTexts(e), paths);
-    QTableWidget *table = child<QTableWidget>(e, "tbCustomBG");
+    QTableWidget *table = formChild<QTableWidget>(e, "tbCustomBG");
     table->setCurrentCell(0, 1);
     QWheelEvent wheel(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);

@@ -1,4 +1,5 @@
 #include "content/slideshow.h"
+#include "dialogs/support/formtesting.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,14 +19,6 @@
 #include <memory>
 
 namespace {
-
-template<typename T>
-T *child(QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QLatin1String(name));
-    Q_ASSERT(found);
-    return found;
-}
 
 void writePicture(const QString &path, QColor color, int side = 16)
 {
@@ -55,7 +48,7 @@ struct Row
 
 QList<Row> rows(Slideshow &page)
 {
-    QTableWidget *table = child<QTableWidget>(page, "twItems");
+    QTableWidget *table = formChild<QTableWidget>(page, "twItems");
     QList<Row> out;
     for (int r = 0; r < table->rowCount(); ++r)
         out.append({table->item(r, 1)->text(), table->item(r, 2)->text()});
@@ -125,14 +118,14 @@ private:
     void addFiles(Slideshow &page, const QStringList &files)
     {
         page.setFileChooser([files](const QString &) { return files; });
-        child<QPushButton>(page, "btnAddFile")->click();
+        formChild<QPushButton>(page, "btnAddFile")->click();
     }
     void sync(Slideshow &page)
     {
         page.writeIndex();
         // "Back" stays disabled until the copies have ended.
         if (!page.cleanUpFiles())
-            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(page, "btnOK")->isEnabled(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(formChild<QPushButton>(page, "btnOK")->isEnabled(), 5000);
     }
 };
 
@@ -174,11 +167,11 @@ void tst_Slideshow::addingRows()
     QString url;
     page->setStreamPrompt([&url] { return url; });
     url = QStringLiteral("rtsp://127.0.0.1/live/cam.jpg");
-    child<QPushButton>(*page, "btnAddOnline")->click();
+    formChild<QPushButton>(*page, "btnAddOnline")->click();
     url = QStringLiteral("rtsp://127.0.0.1/live");
-    child<QPushButton>(*page, "btnAddOnline")->click();
+    formChild<QPushButton>(*page, "btnAddOnline")->click();
     url.clear();
-    child<QPushButton>(*page, "btnAddOnline")->click(); // an empty answer adds nothing
+    formChild<QPushButton>(*page, "btnAddOnline")->click(); // an empty answer adds nothing
 
     const QList<Row> r = rows(*page);
     QCOMPARE(r.size(), 4);
@@ -189,13 +182,13 @@ void tst_Slideshow::addingRows()
     QCOMPARE(r.at(3).duration, QString());
 
     // Only pictures keep a duration: an edit of the video's is undone.
-    QTableWidget *table = child<QTableWidget>(*page, "twItems");
+    QTableWidget *table = formChild<QTableWidget>(*page, "twItems");
     table->item(1, 2)->setText(QStringLiteral("30"));
     QMetaObject::invokeMethod(page.get(), "duration_changed", Q_ARG(int, 1), Q_ARG(QString, QStringLiteral("30")));
     QCOMPARE(table->item(1, 2)->text(), QString());
 
     // Selecting enables the delete button, deleting the last row disables it.
-    QPushButton *remove = child<QPushButton>(*page, "btnDeleteFile");
+    QPushButton *remove = formChild<QPushButton>(*page, "btnDeleteFile");
     QVERIFY(!remove->isEnabled());
     for (int i = 0; i < 4; ++i) {
         table->selectRow(0);
@@ -227,14 +220,14 @@ void tst_Slideshow::resetPageByDeviceType()
     page.show();
     page.resetPage(type, firmware);
     for (const char *frame : {"frmProductIntro", "frmSetupGuide", "frmUsage", "frmJoinMetting"})
-        QCOMPARE(child<QWidget>(page, frame)->isVisible(), allRows);
+        QCOMPARE(formChild<QWidget>(page, frame)->isVisible(), allRows);
     for (const char *box : {"cb1", "cb2", "cb4", "cb5"})
-        QCOMPARE(child<QCheckBox>(page, box)->isChecked(), allRows);
-    QVERIFY(child<QCheckBox>(page, "cb3")->isChecked());
-    QVERIFY(child<QWidget>(page, "frmOverview")->isVisible());
+        QCOMPARE(formChild<QCheckBox>(page, box)->isChecked(), allRows);
+    QVERIFY(formChild<QCheckBox>(page, "cb3")->isChecked());
+    QVERIFY(formChild<QWidget>(page, "frmOverview")->isVisible());
     for (const char *spin : {"sb3", "sb4", "sb5"})
-        QCOMPARE(child<QSpinBox>(page, spin)->value(), 20);
-    QCOMPARE(child<QWidget>(page, "wgFullScrCtl")->isVisible(), fullScreen);
+        QCOMPARE(formChild<QSpinBox>(page, spin)->value(), 20);
+    QCOMPARE(formChild<QWidget>(page, "wgFullScrCtl")->isVisible(), fullScreen);
 }
 
 void tst_Slideshow::indexRoundTrip()
@@ -267,13 +260,13 @@ void tst_Slideshow::indexRoundTrip()
     Slideshow page(folder(), nullptr);
     page.resetPage(6, QString());
     page.loadIndex();
-    QVERIFY(child<QCheckBox>(page, "cb1")->isChecked());
-    QVERIFY(!child<QCheckBox>(page, "cb2")->isChecked());
-    QVERIFY(!child<QCheckBox>(page, "cb3")->isChecked());
-    QVERIFY(!child<QSpinBox>(page, "sb3")->isEnabled());
-    QCOMPARE(child<QSpinBox>(page, "sb3")->value(), 3);
-    QCOMPARE(child<QSpinBox>(page, "sb4")->value(), 45);
-    QVERIFY(child<QCheckBox>(page, "cb5")->isChecked()); // missing entry: the default
+    QVERIFY(formChild<QCheckBox>(page, "cb1")->isChecked());
+    QVERIFY(!formChild<QCheckBox>(page, "cb2")->isChecked());
+    QVERIFY(!formChild<QCheckBox>(page, "cb3")->isChecked());
+    QVERIFY(!formChild<QSpinBox>(page, "sb3")->isEnabled());
+    QCOMPARE(formChild<QSpinBox>(page, "sb3")->value(), 3);
+    QCOMPARE(formChild<QSpinBox>(page, "sb4")->value(), 45);
+    QVERIFY(formChild<QCheckBox>(page, "cb5")->isChecked()); // missing entry: the default
     QCOMPARE(names(page), (QStringList{QStringLiteral("kept.png"), QStringLiteral("missing.mp4"),
                                        QStringLiteral("rtsp://127.0.0.1/x")}));
     QCOMPARE(rows(page).at(0).duration, QStringLiteral("12"));
@@ -295,8 +288,8 @@ void tst_Slideshow::damagedIndexIsKeptAside()
     auto page = newPage();
     page->loadIndex();
     QCOMPARE(readBytes(folder() + QStringLiteral("/index.xml.damaged")), QByteArray("<QDV_Slideshow><broken"));
-    QVERIFY(!child<QLabel>(*page, "labelInfo")->text().isEmpty());
-    QVERIFY(!child<QPushButton>(*page, "btnUpload")->isEnabled());
+    QVERIFY(!formChild<QLabel>(*page, "labelInfo")->text().isEmpty());
+    QVERIFY(!formChild<QPushButton>(*page, "btnUpload")->isEnabled());
     QCOMPARE(rows(*page).size(), 0);
 }
 
@@ -309,7 +302,7 @@ void tst_Slideshow::stagingCopiesRenamesAndCleans()
     writeBytes(folder() + QStringLiteral("/_x.png"), "a leftover of an earlier run");
     addFiles(*page, {source(QStringLiteral("x.png")), source(QStringLiteral("x.png"))});
     page->setStreamPrompt([] { return QStringLiteral("rtsp://127.0.0.1/live"); });
-    child<QPushButton>(*page, "btnAddOnline")->click();
+    formChild<QPushButton>(*page, "btnAddOnline")->click();
     int uploads = 0;
     page->setUploadStarter([&uploads] { ++uploads; });
 
@@ -318,9 +311,9 @@ void tst_Slideshow::stagingCopiesRenamesAndCleans()
     QCOMPARE(indexItems(page->indexPath()).at(0),
              QStringLiteral("%1|picture|10|%2").arg(source(QStringLiteral("x.png"))).arg(size));
     QVERIFY(!page->cleanUpFiles());
-    QVERIFY(!child<QPushButton>(*page, "btnOK")->isEnabled());
+    QVERIFY(!formChild<QPushButton>(*page, "btnOK")->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(uploads, 1, 5000);
-    QVERIFY(child<QPushButton>(*page, "btnOK")->isEnabled());
+    QVERIFY(formChild<QPushButton>(*page, "btnOK")->isEnabled());
 
     // Both rows name the one copy by its bare name; the new picture replaced the old one.
     QCOMPARE(names(*page), (QStringList{QStringLiteral("x.png"), QStringLiteral("x.png"),
@@ -379,7 +372,7 @@ void tst_Slideshow::noFolderTouchesNothing()
     QVERIFY(page.cleanUpFiles());
     QVERIFY(!QFileInfo::exists(QStringLiteral("index.xml")));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/index.xml")));
-    QVERIFY(!child<QLabel>(page, "labelInfo")->text().isEmpty());
+    QVERIFY(!formChild<QLabel>(page, "labelInfo")->text().isEmpty());
     QVERIFY(QFileInfo::exists(source(QStringLiteral("x.png"))));
 }
 
@@ -393,7 +386,7 @@ void tst_Slideshow::dragAndWheel()
         writePicture(files.last(), QColor(i * 40, 0, 0));
     }
     addFiles(*page, files);
-    QTableWidget *table = child<QTableWidget>(*page, "twItems");
+    QTableWidget *table = formChild<QTableWidget>(*page, "twItems");
     // Press on the second row and move down over the third and fourth.
     table->setCurrentCell(1, 1);
     emit table->cellEntered(2, 1);
@@ -413,7 +406,7 @@ void tst_Slideshow::backClosesThePage()
 {
     auto page = newPage();
     QSignalSpy closed(page.get(), &Slideshow::myClose);
-    child<QPushButton>(*page, "btnOK")->click();
+    formChild<QPushButton>(*page, "btnOK")->click();
     QCOMPARE(closed.count(), 1);
     QCOMPARE(closed.first().at(0).toString(), QStringLiteral("Slideshow"));
     QCOMPARE(closed.first().at(1).toBool(), true);

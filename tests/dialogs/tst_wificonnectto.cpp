@@ -1,4 +1,5 @@
 #include "core/messages.h"
+#include "support/formtesting.h"
 #include "dialogs/wificonnecttoindependentui.h"
 #include "dialogs/wificonnecttoui.h"
 #include "widgets/mylineedit.h"
@@ -19,14 +20,6 @@ using __WiFiConnectTo::validateWifiClient;
 Q_DECLARE_METATYPE(WifiField)
 
 namespace {
-
-template<typename T>
-T *child(QObject &parent, const char *name)
-{
-    T *found = parent.findChild<T *>(QLatin1String(name));
-    Q_ASSERT(found);
-    return found;
-}
 
 QList<WifiChannel> channels()
 {
@@ -127,10 +120,10 @@ void tst_WiFiConnectTo::maskedPassword()
     QFETCH(QString, expected);
     WiFiConnectToUI dialog;
     dialog.setWifiSetting(clientSetting());
-    child<QComboBox>(dialog, "cbSecurity")->setCurrentIndex(1);
+    formChild<QComboBox>(dialog, "cbSecurity")->setCurrentIndex(1);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    MyLineEdit *field = child<MyLineEdit>(dialog, "lePw");
+    MyLineEdit *field = formChild<MyLineEdit>(dialog, "lePw");
     field->setFocus();
     if (!clipboard.isEmpty())
         QApplication::clipboard()->setText(clipboard);
@@ -166,13 +159,13 @@ void tst_WiFiConnectTo::channelsAndChoices()
         auto s = clientSetting();
         s.channels.append({11, 106, 0}); // the same value again: the later entry wins
         dialog.setWifiSetting(s);
-        QComboBox *list = child<QComboBox>(dialog, "cbChannel");
+        QComboBox *list = formChild<QComboBox>(dialog, "cbChannel");
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->itemText(2), QStringLiteral("36 (5Ghz)"));
         QCOMPARE(list->currentIndex(), 3);
         QCOMPARE(dialog.getChannel(), 106);
         QVERIFY(dialog.isHotspotConfigUnchanged());
-        QCOMPARE(child<QComboBox>(dialog, "cbSecurity")->count(), 3);
+        QCOMPARE(formChild<QComboBox>(dialog, "cbSecurity")->count(), 3);
     }
     {
         WiFiConnectToUI dialog;
@@ -184,15 +177,15 @@ void tst_WiFiConnectTo::channelsAndChoices()
         s.mode = WiFiConnectToUI::OffMode;
         dialog.setWifiSetting(s);
         dialog.show();
-        QVERIFY(child<QWidget>(dialog, "wgChannelBase")->isHidden());
+        QVERIFY(formChild<QWidget>(dialog, "wgChannelBase")->isHidden());
         QCOMPARE(dialog.getChannel(), 0);
-        QVERIFY(!child<QRadioButton>(dialog, "radioBtn_H")->isVisible());
-        QVERIFY(!child<QWidget>(dialog, "panelHotspot")->isVisible());
+        QVERIFY(!formChild<QRadioButton>(dialog, "radioBtn_H")->isVisible());
+        QVERIFY(!formChild<QWidget>(dialog, "panelHotspot")->isVisible());
         // Mode 2 without a hotspot selects nothing.
         for (const char *name : {"radioBtn_W", "radioBtn_H", "radioBtn_WifiOff", "radioBtn_Miracast"})
-            QVERIFY(!child<QRadioButton>(dialog, name)->isChecked());
-        QCOMPARE(child<QComboBox>(dialog, "cbSecurity")->count(), 2);
-        QVERIFY(!child<QRadioButton>(dialog, "radioBtn_Miracast")->isVisible());
+            QVERIFY(!formChild<QRadioButton>(dialog, name)->isChecked());
+        QCOMPARE(formChild<QComboBox>(dialog, "cbSecurity")->count(), 2);
+        QVERIFY(!formChild<QRadioButton>(dialog, "radioBtn_Miracast")->isVisible());
     }
 }
 
@@ -229,9 +222,9 @@ void tst_WiFiConnectTo::heights()
     s.fallbackSupported = fallback;
     dialog.setWifiSetting(s);
     dialog.show();
-    child<QRadioButton>(dialog, choice.toLatin1().constData())->click();
+    formChild<QRadioButton>(dialog, choice.toLatin1().constData())->click();
     if (choice == QLatin1String("radioBtn_W"))
-        child<QComboBox>(dialog, "cbSecurity")->setCurrentIndex(security);
+        formChild<QComboBox>(dialog, "cbSecurity")->setCurrentIndex(security);
     QCOMPARE(dialog.height(), height);
     QCOMPARE(dialog.width(), 280);
 }
@@ -244,21 +237,21 @@ void tst_WiFiConnectTo::applyByChoice()
         auto s = clientSetting();
         s.miracastSupported = true;
         dialog.setWifiSetting(s);
-        child<QRadioButton>(dialog, choice)->click();
-        child<QPushButton>(dialog, "btnOK")->click();
+        formChild<QRadioButton>(dialog, choice)->click();
+        formChild<QPushButton>(dialog, "btnOK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     // Security "None" drops what was typed into the password and identity.
     WiFiConnectToUI dialog;
     dialog.setWifiSetting(clientSetting());
     dialog.show();
-    QComboBox *security = child<QComboBox>(dialog, "cbSecurity");
+    QComboBox *security = formChild<QComboBox>(dialog, "cbSecurity");
     security->setCurrentIndex(2);
-    QTest::keyClicks(child<MyLineEdit>(dialog, "leSsid"), QStringLiteral("office"));
-    QTest::keyClicks(child<MyLineEdit>(dialog, "leIdentity"), QStringLiteral("admin"));
-    QTest::keyClicks(child<MyLineEdit>(dialog, "lePw"), QStringLiteral("secret12"));
+    QTest::keyClicks(formChild<MyLineEdit>(dialog, "leSsid"), QStringLiteral("office"));
+    QTest::keyClicks(formChild<MyLineEdit>(dialog, "leIdentity"), QStringLiteral("admin"));
+    QTest::keyClicks(formChild<MyLineEdit>(dialog, "lePw"), QStringLiteral("secret12"));
     security->setCurrentIndex(0);
-    child<QPushButton>(dialog, "btnOK")->click();
+    formChild<QPushButton>(dialog, "btnOK")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.getWifiMode(), 0);
     QCOMPARE(dialog.getSsid(), QStringLiteral("office"));
@@ -272,17 +265,17 @@ void tst_WiFiConnectTo::errorStaysUntilTheNextFocus()
     dialog.setWifiSetting(clientSetting());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QComboBox *security = child<QComboBox>(dialog, "cbSecurity");
+    QComboBox *security = formChild<QComboBox>(dialog, "cbSecurity");
     security->setCurrentIndex(1);
-    MyLineEdit *ssid = child<MyLineEdit>(dialog, "leSsid");
-    MyLineEdit *password = child<MyLineEdit>(dialog, "lePw");
+    MyLineEdit *ssid = formChild<MyLineEdit>(dialog, "leSsid");
+    MyLineEdit *password = formChild<MyLineEdit>(dialog, "lePw");
     QTest::keyClicks(ssid, QStringLiteral("office"));
     const int before = dialog.height();
-    QPushButton *apply = child<QPushButton>(dialog, "btnOK");
+    QPushButton *apply = formChild<QPushButton>(dialog, "btnOK");
     apply->setFocus();
     apply->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QLabel *error = child<QLabel>(dialog, "lbErrMsg");
+    QLabel *error = formChild<QLabel>(dialog, "lbErrMsg");
     QVERIFY(error->isVisible());
     QCOMPARE(error->text(), Messages::getInstance()->get(74));
     QVERIFY(password->hasFocus());
@@ -322,12 +315,12 @@ void tst_WiFiConnectTo::independentHeights()
     s.hotspotOn = true;
     dialog.setWifiSetting(s);
     dialog.show();
-    child<QComboBox>(dialog, "cbSecurity")->setCurrentIndex(security);
+    formChild<QComboBox>(dialog, "cbSecurity")->setCurrentIndex(security);
     QCOMPARE(dialog.height(), height);
     QCOMPARE(dialog.isHotspotOn(), hotspotSupported);
     // An error adds its 40 back.
     if (wifiOn && security > 0) {
-        child<QPushButton>(dialog, "btnOK")->click();
+        formChild<QPushButton>(dialog, "btnOK")->click();
         QCOMPARE(dialog.height(), height + 40);
     }
 }
@@ -342,10 +335,10 @@ void tst_WiFiConnectTo::independentHotspotNotConfigurable()
     s.hotspotOn = true;
     dialog.setWifiSetting(s);
     dialog.show();
-    QVERIFY(!child<QCheckBox>(dialog, "cbEthHotspotBridge")->isChecked());
-    QVERIFY(!child<QCheckBox>(dialog, "cbEthHotspotBridge")->isEnabled());
-    QVERIFY(!child<QComboBox>(dialog, "cbChannel")->isEnabled());
-    QVERIFY(!child<QWidget>(dialog, "panelHotspot")->isVisible());
+    QVERIFY(!formChild<QCheckBox>(dialog, "cbEthHotspotBridge")->isChecked());
+    QVERIFY(!formChild<QCheckBox>(dialog, "cbEthHotspotBridge")->isEnabled());
+    QVERIFY(!formChild<QComboBox>(dialog, "cbChannel")->isEnabled());
+    QVERIFY(!formChild<QWidget>(dialog, "panelHotspot")->isVisible());
     QVERIFY(dialog.isHotspotOn());
 }
 
@@ -356,7 +349,7 @@ void tst_WiFiConnectTo::independentApply()
     s.hotspotSupported = true;
     dialog.setWifiSetting(s);
     dialog.show();
-    child<QPushButton>(dialog, "btnOK")->click(); // Wi-Fi off: accepted with an empty SSID
+    formChild<QPushButton>(dialog, "btnOK")->click(); // Wi-Fi off: accepted with an empty SSID
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     WiFiConnectToIndependentUI both;
@@ -364,11 +357,11 @@ void tst_WiFiConnectTo::independentApply()
     s.hotspotOn = true;
     both.setWifiSetting(s);
     both.show();
-    child<QCheckBox>(both, "cbWifiOn")->click();
-    QCOMPARE(child<QComboBox>(both, "cbSecurity")->currentIndex(), 0);
-    QVERIFY(!child<MyLineEdit>(both, "lePw")->isVisible());
-    QTest::keyClicks(child<MyLineEdit>(both, "leSsid"), QStringLiteral("lab"));
-    child<QPushButton>(both, "btnOK")->click();
+    formChild<QCheckBox>(both, "cbWifiOn")->click();
+    QCOMPARE(formChild<QComboBox>(both, "cbSecurity")->currentIndex(), 0);
+    QVERIFY(!formChild<MyLineEdit>(both, "lePw")->isVisible());
+    QTest::keyClicks(formChild<MyLineEdit>(both, "leSsid"), QStringLiteral("lab"));
+    formChild<QPushButton>(both, "btnOK")->click();
     QCOMPARE(both.result(), int(QDialog::Accepted));
     QVERIFY(both.isWifiOn() && both.isHotspotOn());
     QCOMPARE(both.getSsid(), QStringLiteral("lab"));

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUdpSocket>
@@ -232,6 +233,8 @@ void tst_ReportingDevicesWorker::floodStaysBoundedAndLogsCounts()
     sender.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 1 << 20);
     capturedWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
+    QElapsedTimer flood;
+    flood.start();
     const QByteArray bad = datagramOf(payloadOf(QStringLiteral("X")).toUtf8() + "|");
     for (int i = 0; i < 50000; ++i) {
         if (i % 2)
@@ -251,9 +254,11 @@ void tst_ReportingDevicesWorker::floodStaysBoundedAndLogsCounts()
     const int capLines = int(capturedWarnings.filter(QStringLiteral("device ids are tracked already")).size());
     const int capCounts = int(capturedWarnings.filter(QStringLiteral("(too many device ids)")).size());
     const int pairCounts = int(capturedWarnings.filter(QStringLiteral("(malformed pair)")).size());
+    // One count line per kind and log interval: a slow machine may need more than one interval.
+    const int intervals = 1 + int(flood.elapsed() / ReportingDevicesWorker::DropLogIntervalMs);
     QCOMPARE(capLines, 1);
-    QCOMPARE(capCounts, 1);
-    QCOMPARE(pairCounts, 1);
+    QVERIFY2(capCounts >= 1 && capCounts <= intervals, qPrintable(QString::number(capCounts)));
+    QVERIFY2(pairCounts >= 1 && pairCounts <= intervals, qPrintable(QString::number(pairCounts)));
 }
 
 void tst_ReportingDevicesWorker::restartForgetsHistoryAndRebinds()

@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "devicemanager/devicemanagermessagebox.h"
 #include "devicemanager/importxmldatasavefinishedwaiter.h"
+#include "mainwindow/customwindow.h"
+#include "mainwindow/preferencesdialog.h"
 #include "services/reportingdevices.h"
 
 #include <QDebug>
@@ -167,6 +169,16 @@ void DeskReportListener::setIpCorrectionEnabled(bool enabled)
 DeskMainWindowParts::DeskMainWindowParts()
     : _reportListener(_page.manager())
 {
+}
+
+void DeskMainWindowParts::runPreferences(QWidget *parent)
+{
+    const PreferencesDialog::Restarter restarter{[](void *) {
+        if (CustomWindow *window = CustomWindow::instance())
+            window->restartLater();
+    }};
+    PreferencesDialog dialog(parent, &_reportListener, restarter);
+    dialog.exec();
 }
 
 DeskMainWindowParts::~DeskMainWindowParts()

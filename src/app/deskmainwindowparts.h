@@ -84,6 +84,7 @@ public:
 
     DeviceManagerPage *deviceManagerPage() override { return &_page; }
     ReportListener *reportListener() override { return &_reportListener; }
+    void runPreferences(QWidget *parent) override;
 
 private:
     DeskDeviceManagerPage _page;

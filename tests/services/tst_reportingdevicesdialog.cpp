@@ -12,6 +12,7 @@
 #include "peers/device/simulateddevicefleet.h"
 #include "services/reportingdevices.h"
 #include "services/reportingdevicesdialog.h"
+#include "support/reportfixtures.h"
 
 using Info = Device::DeviceInfo;
 using pDeviceInfo = ReportingDevices::pDeviceInfo;
@@ -20,16 +21,6 @@ using Dialog = ReportingDevicesDialog;
 namespace {
 
 constexpr int Timeout = 5000;
-
-ReportingDevices::Options loopbackOptions()
-{
-    ReportingDevices::Options options;
-    options.bindAddress = QHostAddress(QStringLiteral("127.0.0.1"));
-    options.port = 0;
-    options.handOverMs = 5;
-    options.followAddressChanges = false;
-    return options;
-}
 
 // What the export asked of the desktop.
 struct Desktop
@@ -55,27 +46,12 @@ struct Desktop
     }
 };
 
-// The device manager's list as the registry sees it.
-struct Managed
-{
-    QList<Device *> devices;
-    ~Managed() { qDeleteAll(devices); }
-    Device *add(const QString &id)
-    {
-        auto *info = new Device::DefaultDeviceInfo;
-        info->setValue(Info::e_Device_IP, QStringLiteral("127.0.6.%1").arg(devices.size() + 1));
-        info->setValue(Info::e_Device_ID, id);
-        devices.append(new Device(nullptr, info));
-        return devices.last();
-    }
-};
-
 // A listening registry, a few devices that report to it over loopback, and the dialog on it.
 struct Bench
 {
     explicit Bench(int count)
     {
-        registry.setDeviceSource({[](void *context) { return static_cast<Managed *>(context)->devices; }, &managed});
+        registry.setDeviceSource(managed.source());
         QSignalSpy listening(&registry, &ReportingDevices::listening);
         registry.restart();
         if (!listening.wait(Timeout) || registry.listeningPort() == 0)

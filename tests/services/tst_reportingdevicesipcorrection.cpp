@@ -3,6 +3,7 @@
 
 #include "devicemanager/datastoragedevicemanager.h"
 #include "services/reportingdevices.h"
+#include "support/reportfixtures.h"
 
 using Info = Device::DeviceInfo;
 using pDeviceInfo = ReportingDevices::pDeviceInfo;
@@ -12,13 +13,9 @@ namespace {
 constexpr int Timeout = 5000;
 constexpr int PeriodMs = 10;
 
-ReportingDevices::Options loopbackOptions()
+ReportingDevices::Options correctionOptions()
 {
-    ReportingDevices::Options options;
-    options.bindAddress = QHostAddress(QStringLiteral("127.0.0.1"));
-    options.port = 0;
-    options.handOverMs = 5;
-    options.followAddressChanges = false;
+    ReportingDevices::Options options = loopbackOptions();
     options.ipCorrectionPeriodMs = PeriodMs;
     return options;
 }
@@ -97,7 +94,7 @@ struct Bench
     }
 
     Manager manager;
-    ReportingDevices registry{loopbackOptions()};
+    ReportingDevices registry{correctionOptions()};
 };
 
 } // namespace
@@ -309,7 +306,7 @@ private Q_SLOTS:
         auto *device = new Device(nullptr, info);
         QVERIFY(manager.addDevice(device));
 
-        ReportingDevices registry(loopbackOptions());
+        ReportingDevices registry(correctionOptions());
         registry.setDeviceSource({[](void *context) { return static_cast<FileLessManager *>(context)->deviceList(); },
             &manager});
         registry.setChangeRequester({[](void *context, Device *target, const DeviceManager::pDeviceChanges &changes) {

@@ -3,7 +3,10 @@
 #include "core/messages.h"
 #include "devicemanager/devicemanagermessagebox.h"
 #include "devicemanager/importxmldatasavefinishedwaiter.h"
+#include "mainwindow/customwindow.h"
+#include "mainwindow/preferencesdialog.h"
 #include "services/reportingdevices.h"
+#include "services/reportingdevicesdialog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -127,15 +130,23 @@ QList<Device *> managedDevices(void *context)
     return static_cast<DataStorageDeviceManager *>(context)->deviceList();
 }
 
+DeviceManager::pResult requestDeviceChange(void *context, Device *device, const DeviceManager::pDeviceChanges &changes)
+{
+    return static_cast<DataStorageDeviceManager *>(context)->requestChangeDevice(device, changes);
+}
+
 } // namespace
 
 DeskReportListener::DeskReportListener(DataStorageDeviceManager *manager)
 {
     ReportingDevices::getInstance()->setDeviceSource({&managedDevices, manager});
+    ReportingDevices::getInstance()->setChangeRequester({&requestDeviceChange, manager});
 }
 
 DeskReportListener::~DeskReportListener()
 {
+    ReportingDevices::getInstance()->setIpCorrectionEnabled(false);
+    ReportingDevices::getInstance()->setChangeRequester({});
     ReportingDevices::getInstance()->setDeviceSource({});
 }
 
@@ -161,12 +172,43 @@ void DeskReportListener::restart()
 
 void DeskReportListener::setIpCorrectionEnabled(bool enabled)
 {
-    qDebug() << "DeskReportListener: no address correction is built in; asked for" << enabled;
+    ReportingDevices::getInstance()->setIpCorrectionEnabled(enabled);
+}
+
+void DeskReportListener::pauseIpCorrection()
+{
+    ReportingDevices::getInstance()->pauseIpCorrection();
+}
+
+void DeskReportListener::resumeIpCorrection()
+{
+    ReportingDevices::getInstance()->resumeIpCorrection();
 }
 
 DeskMainWindowParts::DeskMainWindowParts()
     : _reportListener(_page.manager())
 {
+}
+
+void DeskMainWindowParts::runPreferences(QWidget *parent)
+{
+    const PreferencesDialog::Restarter restarter{[](void *) {
+        if (CustomWindow *window = CustomWindow::instance())
+            window->restartLater();
+    }};
+    PreferencesDialog dialog(parent, &_reportListener, restarter);
+    dialog.exec();
+}
+
+bool DeskMainWindowParts::runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected)
+{
+    ReportingDevicesDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QList<ReportingDevices::pDeviceInfo> reports = dialog.selectedDevices();
+    for (const ReportingDevices::pDeviceInfo &report : reports)
+        selected->append(report);
+    return true;
 }
 
 DeskMainWindowParts::~DeskMainWindowParts()

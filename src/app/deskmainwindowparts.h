@@ -57,8 +57,8 @@ private:
     std::unique_ptr<DeskDeviceManager> _manager;
 };
 
-// The status-report listener of the program, told of the manager's devices. Its automatic address
-// correction is not built yet: those calls log and do nothing.
+// The status-report listener of the program, told of the manager's devices, whose address
+// correction asks the manager for the changes.
 class DeskReportListener final : public ReportListener
 {
 public:
@@ -70,8 +70,8 @@ public:
     void deviceIpChanged(Device *device) override;
     void restart() override;
     void setIpCorrectionEnabled(bool enabled) override;
-    void pauseIpCorrection() override {}
-    void resumeIpCorrection() override {}
+    void pauseIpCorrection() override;
+    void resumeIpCorrection() override;
 };
 
 // What the program has of the main window's parts today: the device manager and the report
@@ -84,6 +84,8 @@ public:
 
     DeviceManagerPage *deviceManagerPage() override { return &_page; }
     ReportListener *reportListener() override { return &_reportListener; }
+    void runPreferences(QWidget *parent) override;
+    bool runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected) override;
 
 private:
     DeskDeviceManagerPage _page;

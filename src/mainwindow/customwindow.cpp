@@ -10,7 +10,9 @@
 #include "mainwindow/hovermovefilter.h"
 #include "mainwindow/localupgradestateprovider.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/usbreadernotifier.h"
 #include "mainwindow/windowprompter.h"
+#include "platform/usbdevicewatcher.h"
 #include "widgets/slidingstackedwidget.h"
 
 #include <QCoreApplication>
@@ -82,6 +84,7 @@ CustomWindow::CustomWindow(std::unique_ptr<MainWindowParts> parts, const ToolBar
     , _mainLayout(new QVBoxLayout)
     , _titleBar(this)
     , _toolBar(toolBarTiming, this)
+    , _usbReaders(std::make_unique<UsbReaderNotifier>(this))
 {
     _addrWatcher = NotifyAddrChange::getInstance();
     g_window = this;
@@ -186,6 +189,29 @@ QRect CustomWindow::initialGeometry(const QRect &screen, const QRect &available)
 void CustomWindow::closeAppLater(int msec)
 {
     QTimer::singleShot(qMax(0, msec), this, &CustomWindow::closeApp);
+}
+
+void CustomWindow::restartLater()
+{
+    // The new process starts once this one has let its parts go and its event loop is ending.
+    QTimer::singleShot(0, this, [this] {
+        closeApp();
+        _parts->restartProgram();
+    });
+}
+
+void CustomWindow::setUsbDeviceWatcher(std::unique_ptr<Platform::UsbDeviceWatcher> watcher)
+{
+    _usbReaders->setWatcher(std::move(watcher));
+}
+
+bool CustomWindow::event(QEvent *event)
+{
+    // Readers are watched from the first time the window is active, as a page can only wait
+    // for one from then on.
+    if (event->type() == QEvent::WindowActivate)
+        _usbReaders->activate();
+    return QWidget::event(event);
 }
 
 void CustomWindow::setBackButtonEnabled(bool enabled)
@@ -477,11 +503,7 @@ void CustomWindow::_popRestartDlg(QWidget *parent, const QString &text)
     _parts->prompter()->critical(parent, QStringLiteral("Zelo Fleet Console"), text);
     qDebug() << "_popRestartDlg";
     g_restartPromptShowing = false;
-    // The new process starts once this one has let its parts go and its event loop is ending.
-    QTimer::singleShot(0, this, [this] {
-        closeApp();
-        _parts->restartProgram();
-    });
+    restartLater();
 }
 
 void CustomWindow::confirmRestartApp()

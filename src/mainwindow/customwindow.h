@@ -23,7 +23,12 @@ class QEvent;
 class QObject;
 class QVBoxLayout;
 class SlidingStackedWidget;
+class UsbReaderNotifier;
 struct HID_DEVICE_EVENT;
+
+namespace Platform {
+class UsbDeviceWatcher;
+}
 
 // The program's one top-level window: frameless and translucent, it paints its own body and
 // shadow, resizes from its left, right and bottom edges, and stacks the title bar, the tool bar
@@ -74,6 +79,8 @@ public:
 
     // Runs closeApp() once, msec milliseconds from now; 0 means on the next pass of the event loop.
     void closeAppLater(int msec);
+    // Closes the program on the next pass of the event loop and starts it anew.
+    void restartLater();
     void setBackButtonEnabled(bool enabled);
 
     // Where the device-list lookup server listens once it is made; tests bind loopback and a free
@@ -94,6 +101,9 @@ public:
     // reader.
     void (*hidEventCallback)(void *context, const HID_DEVICE_EVENT *event) = nullptr;
     void *hidEventContext = nullptr;
+    // Replaces the system's device watcher behind the listener; only before the window's first
+    // activation.
+    void setUsbDeviceWatcher(std::unique_ptr<Platform::UsbDeviceWatcher> watcher);
 
 Q_SIGNALS:
     void WindowTitleChanged();
@@ -125,6 +135,7 @@ public Q_SLOTS:
     void slot_onExportDeviceListClicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -155,6 +166,7 @@ private:
     ToolBar _toolBar;
     DeviceManagerPage *_dm = nullptr;
     NotifyAddrChange *_addrWatcher = nullptr;
+    std::unique_ptr<UsbReaderNotifier> _usbReaders;
     WindowSubPage *_firmwareUpdatePage = nullptr;
     WindowSubPage *_alertPage = nullptr;
     int _pressX = 0;

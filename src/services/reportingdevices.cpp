@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QPointer>
 
 #include "core/mysetting.h"
 #include "core/notifyaddrchange.h"
@@ -9,6 +10,34 @@
 #include "services/serviceslog.h"
 
 using __ReportingDevices::ReportingDevicesWorker;
+
+namespace {
+
+// Keeps a report alive while the device manager works on the change asked for it.
+struct IpCorrectionHolder
+{
+    QPointer<ReportingDevices> registry;
+    ReportingDevices::pDeviceInfo report;
+};
+
+bool sameMac(const QString &known, const QString &reported)
+{
+    return !known.isEmpty() && known.compare(reported.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A device that knows a MAC address is only moved by a report with the same one: anyone on the
+// network can send a report with a device's id.
+bool macAllows(const Device *device, const ReportingDevices::pDeviceInfo &report)
+{
+    using Info = Device::DeviceInfo;
+    const QString wifi = device->getInfo(Info::e_Device_WifiMac).trimmed();
+    const QString lan = device->getInfo(Info::e_Device_EthernetMac).trimmed();
+    if (wifi.isEmpty() && lan.isEmpty())
+        return true;
+    return sameMac(wifi, report->value(Info::e_Device_WifiMac)) || sameMac(lan, report->value(Info::e_Device_EthernetMac));
+}
+
+} // namespace
 
 ReportingDevices *ReportingDevices::getInstance()
 {
@@ -85,6 +114,7 @@ void ReportingDevices::restart()
 void ReportingDevices::clearHistory()
 {
     QMetaObject::invokeMethod(_worker, "clearHistory", Qt::QueuedConnection);
+    _clearIpCorrectionSchedule();
     _devicesByReport.clear();
     _reportsById.clear();
     _reportsByDevice.clear();
@@ -132,10 +162,17 @@ void ReportingDevices::slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo inf
     if (const pDeviceInfo known = _reportsById.value(info->_idNumber)) {
         for (int i = 0; i < Info::e_Device_InfoCount; ++i)
             known->setValue(i, info->value(i));
+        // The address correction compares the device with the address the reports come from now.
+        const bool moved = known->_ipNumber != info->_ipNumber;
+        known->_ipNumber = info->_ipNumber;
         if (known->isModified(-1)) {
             qCInfo(lcReports).noquote() << QStringLiteral("ReportingDevicesHandler::slot_incomingDeviceInfo Device [%1] value changed! %2")
                                      .arg(known->value(Info::e_Device_ID), known->value(Info::e_Device_IP));
             known->commit();
+            // A device whose address changed while the program runs is corrected like one seen
+            // anew.
+            if (moved)
+                _scheduleWhenTargeted(known);
             Q_EMIT update(known);
         }
         return;
@@ -158,6 +195,7 @@ void ReportingDevices::slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo inf
         }
     }
     info->_added = !info->_devices->isEmpty();
+    _scheduleWhenTargeted(info);
     Q_EMIT incomingNewDevice(info);
 }
 
@@ -165,6 +203,7 @@ void ReportingDevices::link(Device *device, const pDeviceInfo &report)
 {
     report->_devices->append(device);
     report->_added = true;
+    _scheduleWhenTargeted(report);
     _reportsByDevice.insert(device, report);
     Q_EMIT update(report);
 }
@@ -176,6 +215,7 @@ void ReportingDevices::unlink(Device *device)
         return;
     report->_devices->removeAll(device);
     report->_added = !report->_devices->isEmpty();
+    _removeIpCorrectionSchedule(report);
     Q_EMIT update(report);
 }
 
@@ -225,4 +265,127 @@ void ReportingDevices::addrChange(const QNetworkInterface &iface, const QString 
     clearHistory();
     restart();
     Q_EMIT reset();
+}
+
+void ReportingDevices::setIpCorrectionEnabled(bool on)
+{
+    if (on) {
+        _ipCorrectionTimer.function = &ReportingDevices::_ipCorrectionEntry;
+        _ipCorrectionTimer.context = this;
+        _ipCorrectionTimer.remaining = -1;
+        _ipCorrectionTimer.timer.start(_options.ipCorrectionPeriodMs);
+    } else {
+        _ipCorrectionTimer.function = nullptr;
+        _ipCorrectionTimer.context = nullptr;
+        _ipCorrectionTimer.timer.stop();
+        _clearIpCorrectionSchedule();
+    }
+    _ipCorrectionEnabled = on;
+}
+
+void ReportingDevices::pauseIpCorrection()
+{
+    if (_ipCorrectionEnabled)
+        _ipCorrectionTimer.timer.stop();
+}
+
+void ReportingDevices::resumeIpCorrection()
+{
+    if (!_ipCorrectionEnabled)
+        return;
+    _ipCorrectionTimer.remaining = -1;
+    _ipCorrectionTimer.timer.start(_options.ipCorrectionPeriodMs);
+}
+
+Device *ReportingDevices::_findIpCorrectionTarget(const pDeviceInfo &report)
+{
+    // Id 0 stands for every device without a real id.
+    if (!report || report->_idNumber == 0)
+        return nullptr;
+    for (Device *device : std::as_const(*report->_devices)) {
+        if (!device->isOnline() && device->ipNumber() != report->_ipNumber && macAllows(device, report))
+            return device;
+    }
+    return nullptr;
+}
+
+void ReportingDevices::_scheduleWhenTargeted(const pDeviceInfo &report)
+{
+    if (_ipCorrectionEnabled && _findIpCorrectionTarget(report))
+        _scheduleIpCorrection(report);
+}
+
+void ReportingDevices::_scheduleIpCorrection(const pDeviceInfo &report)
+{
+    if (!_ipCorrectionEnabled || !report || report->_ipCorrectionScheduled || _ipCorrectionSchedule.contains(report))
+        return;
+    qCInfo(lcReports).noquote() << "ReportingDevices::_scheduleIpCorrection" << report->value(Device::DeviceInfo::e_Device_IP);
+    _ipCorrectionSchedule.append(report);
+    report->_ipCorrectionScheduled = true;
+}
+
+void ReportingDevices::_removeIpCorrectionSchedule(const pDeviceInfo &report)
+{
+    if (!_ipCorrectionEnabled || !report || !report->_ipCorrectionScheduled)
+        return;
+    if (_ipCorrectionSchedule.removeAll(report) > 0)
+        qCInfo(lcReports).noquote() << "ReportingDevices::_removeIpCorrectionSchedule"
+                                    << QStringLiteral("\"%1\"").arg(report->value(Device::DeviceInfo::e_Device_IP));
+    report->_ipCorrectionScheduled = false;
+}
+
+void ReportingDevices::_clearIpCorrectionSchedule()
+{
+    for (const pDeviceInfo &report : std::as_const(_ipCorrectionSchedule))
+        report->_ipCorrectionScheduled = false;
+    _ipCorrectionSchedule.clear();
+}
+
+void ReportingDevices::_ipCorrectionEntry(void *context)
+{
+    static_cast<ReportingDevices *>(context)->_handlingIpCorrectionRouting();
+}
+
+void ReportingDevices::_handlingIpCorrectionRouting()
+{
+    using Info = Device::DeviceInfo;
+    if (!_ipCorrectionEnabled || _ipCorrectionSchedule.isEmpty())
+        return;
+    const pDeviceInfo report = _ipCorrectionSchedule.takeFirst();
+    report->_ipCorrectionScheduled = false;
+    // Looked up anew: the device may have come online or been moved while the report waited.
+    Device *device = _findIpCorrectionTarget(report);
+    if (!device)
+        return;
+    qCWarning(lcReports).noquote() << QStringLiteral(
+        "ReportingDevicesHandler::_handlingIpCorrectionRouting Device [\"%1\"] is going to change ip from \"%2\" to %3")
+                                          .arg(device->getInfo(Info::e_Device_ID), device->getInfo(Info::e_Device_IP),
+                                              report->value(Info::e_Device_IP));
+    // The change set is the report: with the device's own group, description and hub in it, only
+    // the address changes.
+    for (int index : {Info::e_Device_Group, Info::e_Device_Description, Info::e_Device_ZpLiveHub})
+        report->setValue(index, device->getInfo(index));
+
+    const DeviceManager::pResult request =
+        _changeRequester.function ? _changeRequester.function(_changeRequester.context, device, report) : nullptr;
+    if (!request) {
+        qCWarning(lcReports).noquote() << "ReportingDevicesHandler::_handlingIpCorrectionRouting the device manager took no change for"
+                                       << device->getInfo(Info::e_Device_ID);
+        return;
+    }
+    auto *holder = new IpCorrectionHolder{this, report};
+    request->completion = {&ReportingDevices::_ipCorrectionResult, holder};
+    request->releaseHook = {&ReportingDevices::_deleteDeviceInfoHolder, holder};
+}
+
+void ReportingDevices::_ipCorrectionResult(void *context, DeviceManager::Result *result)
+{
+    auto *holder = static_cast<IpCorrectionHolder *>(context);
+    if (result->code == DeviceManager::e_ServerBusy && holder->registry)
+        holder->registry->_scheduleIpCorrection(holder->report);
+}
+
+void ReportingDevices::_deleteDeviceInfoHolder(void *context, DeviceManager::Result *)
+{
+    delete static_cast<IpCorrectionHolder *>(context);
 }

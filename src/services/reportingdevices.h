@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "core/timercallback.h"
+#include "devicemanager/devicemanager.h"
 #include "services/reportingdeviceinfo.h"
 
 namespace __ReportingDevices {
@@ -27,6 +29,8 @@ struct ReportingDevicesOptions
     int maxIds = 16384;
     // Whether the PC's address changes restart the listener.
     bool followAddressChanges = true;
+    // How often a scheduled address correction is asked of the device manager.
+    int ipCorrectionPeriodMs = 200;
 };
 
 // The registry of devices that send status reports to this PC. It runs the listener worker in a
@@ -52,6 +56,15 @@ public:
         void *context = nullptr;
     };
 
+    // Asks the device manager to change a device with a change set (DeviceManager::
+    // requestChangeDevice); null when it refuses at once.
+    struct ChangeRequester
+    {
+        DeviceManager::pResult (*function)(void *context, Device *device,
+            const DeviceManager::pDeviceChanges &changes) = nullptr;
+        void *context = nullptr;
+    };
+
     using Options = ReportingDevicesOptions;
 
     static ReportingDevices *getInstance();
@@ -67,6 +80,20 @@ public:
     static bool parseMessage(const QString &address, quint16 port, const QString &payload, pDeviceInfo &info);
 
     void setDeviceSource(const DeviceSource &source) { _deviceSource = source; }
+    void setChangeRequester(const ChangeRequester &requester) { _changeRequester = requester; }
+
+    // Address correction: a managed device that is offline while reports of its id come from
+    // another address is moved to that address, one device manager request per period, oldest
+    // report first. Reports are unchecked datagrams, so a device that knows a MAC address is only
+    // moved by a report that carries the same one. Off by default.
+    void setIpCorrectionEnabled(bool on);
+    void pauseIpCorrection();
+    void resumeIpCorrection();
+    bool isIpCorrectionEnabled() const { return _ipCorrectionEnabled; }
+    bool isIpCorrectionRunning() const { return _ipCorrectionTimer.timer.isActive(); }
+    QList<pDeviceInfo> ipCorrectionSchedule() const { return _ipCorrectionSchedule; }
+    // The first device of the report that is offline at another address, or null.
+    static Device *_findIpCorrectionTarget(const pDeviceInfo &report);
 
     void restart();
     void clearHistory();
@@ -99,6 +126,15 @@ private:
     void unlink(Device *device);
     void onListening(quint16 port);
 
+    void _scheduleIpCorrection(const pDeviceInfo &report);
+    void _removeIpCorrectionSchedule(const pDeviceInfo &report);
+    void _clearIpCorrectionSchedule();
+    void _scheduleWhenTargeted(const pDeviceInfo &report);
+    void _handlingIpCorrectionRouting();
+    static void _ipCorrectionEntry(void *context);
+    static void _ipCorrectionResult(void *context, DeviceManager::Result *result);
+    static void _deleteDeviceInfoHolder(void *context, DeviceManager::Result *result);
+
     Options _options;
     QThread _thread;
     __ReportingDevices::ReportingDevicesWorker *_worker = nullptr;
@@ -115,6 +151,12 @@ private:
     QHash<quint32, QList<Device *>> _devicesById;
     bool _indexStale = true;
     quint16 _listeningPort = 0;
+
+    ChangeRequester _changeRequester;
+    bool _ipCorrectionEnabled = false;
+    TimerCallback _ipCorrectionTimer{this};
+    // Oldest first; a report carries its _ipCorrectionScheduled mark exactly while it is here.
+    QList<pDeviceInfo> _ipCorrectionSchedule;
 };
 
 Q_DECLARE_METATYPE(ReportingDevices::pDeviceInfo)

@@ -4,22 +4,13 @@
 
 #include "peers/device/simulateddevicefleet.h"
 #include "services/reportingdevices.h"
+#include "support/reportfixtures.h"
 
 using Info = Device::DeviceInfo;
 
 namespace {
 
 constexpr int Timeout = 5000;
-
-ReportingDevices::Options loopbackOptions()
-{
-    ReportingDevices::Options options;
-    options.bindAddress = QHostAddress(QStringLiteral("127.0.0.1"));
-    options.port = 0;
-    options.handOverMs = 5;
-    options.followAddressChanges = false;
-    return options;
-}
 
 ReportingDevices::pDeviceInfo report(const QString &id, const QString &name = QStringLiteral("Room"))
 {
@@ -28,25 +19,6 @@ ReportingDevices::pDeviceInfo report(const QString &id, const QString &name = QS
                                    QStringLiteral("ID^%1|NAME^%2|X^1|X^2|X^3|X^4|X^5|X^6").arg(id, name), info);
     return info;
 }
-
-// The device manager's list as the registry sees it.
-struct Managed
-{
-    QList<Device *> devices;
-    ~Managed() { qDeleteAll(devices); }
-    Device *add(const QString &id)
-    {
-        auto *info = new Device::DefaultDeviceInfo;
-        info->setValue(Info::e_Device_IP, QStringLiteral("127.0.6.%1").arg(devices.size() + 1));
-        info->setValue(Info::e_Device_ID, id);
-        devices.append(new Device(nullptr, info));
-        return devices.last();
-    }
-    ReportingDevices::DeviceSource source()
-    {
-        return {[](void *context) { return static_cast<Managed *>(context)->devices; }, this};
-    }
-};
 
 } // namespace
 

@@ -1,0 +1,348 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/mysetting.h"
+#include "peers/device/simulateddevicefleet.h"
+#include "services/reportingdevices.h"
+#include "services/reportingdevicesdialog.h"
+#include "support/reportfixtures.h"
+
+using Info = Device::DeviceInfo;
+using pDeviceInfo = ReportingDevices::pDeviceInfo;
+using Dialog = ReportingDevicesDialog;
+
+namespace {
+
+constexpr int Timeout = 5000;
+
+// What the export asked of the desktop.
+struct Desktop
+{
+    QString fileName;
+    QStringList warnings;
+    QStringList opened;
+
+    Dialog::ExportPrompts prompts()
+    {
+        Dialog::ExportPrompts prompts;
+        prompts.saveFileName = [](void *context, QWidget *, const QString &, const QString &, const QString &) {
+            return static_cast<Desktop *>(context)->fileName;
+        };
+        prompts.warning = [](void *context, QWidget *, const QString &text) {
+            static_cast<Desktop *>(context)->warnings.append(text);
+        };
+        prompts.openFile = [](void *context, const QString &path) {
+            static_cast<Desktop *>(context)->opened.append(path);
+        };
+        prompts.context = this;
+        return prompts;
+    }
+};
+
+// A listening registry, a few devices that report to it over loopback, and the dialog on it.
+struct Bench
+{
+    explicit Bench(int count)
+    {
+        registry.setDeviceSource(managed.source());
+        QSignalSpy listening(&registry, &ReportingDevices::listening);
+        registry.restart();
+        if (!listening.wait(Timeout) || registry.listeningPort() == 0)
+            qFatal("the registry does not listen");
+        SimulatedDeviceFleet::Options options;
+        options.count = count;
+        options.first = QHostAddress(QStringLiteral("127.0.91.1"));
+        if (fleet.start(options) != count)
+            qFatal("the fleet did not start");
+        const QList<QHostAddress> addresses = fleet.addresses();
+        fleet.forEachDevice([addresses](SimulatedDevice &device) {
+            const int n = int(addresses.indexOf(device.address()));
+            SimulatedDeviceState &state = device.state();
+            state.deviceId = QStringLiteral("AB%1").arg(n + 10);
+            state.deviceName = QStringLiteral("Room %1").arg(n);
+        });
+        dialog = std::make_unique<Dialog>(nullptr, &registry, desktop.prompts());
+        dialog->show();
+    }
+
+    // One device reports; its row shows up.
+    void report(int n)
+    {
+        const int rows = table()->rowCount();
+        const QHostAddress address = fleet.addresses().at(n);
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            if (device.address() == address)
+                device.sendStatusReport(QHostAddress(QStringLiteral("127.0.0.1")), registry.listeningPort());
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), rows + 1, Timeout);
+    }
+
+    void reportAll()
+    {
+        for (int n = 0; n < fleet.size(); ++n)
+            report(n);
+    }
+
+    QTableWidget *table() const { return dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget")); }
+    QCheckBox *selectAll() const { return dialog->findChild<QCheckBox *>(QStringLiteral("cbSelectAll")); }
+    QPushButton *button(const char *name) const { return dialog->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    int checkState(int row) const { return table()->item(row, Dialog::e_Select)->data(Qt::CheckStateRole).toInt(); }
+    QString id(int row) const { return table()->item(row, Dialog::e_Id)->text(); }
+    int rowOf(const QString &deviceId) const
+    {
+        for (int row = 0; row < table()->rowCount(); ++row) {
+            if (id(row) == deviceId)
+                return row;
+        }
+        return -1;
+    }
+
+    // A click in the middle of the select cell, where its box is drawn.
+    void clickCheckBox(int row)
+    {
+        const QRect cell = table()->visualItemRect(table()->item(row, Dialog::e_Select));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    QStringList selectedIds() const
+    {
+        QStringList ids;
+        for (const pDeviceInfo &info : dialog->selectedDevices())
+            ids.append(info->value(Info::e_Device_ID));
+        return ids;
+    }
+
+    Managed managed;
+    Desktop desktop;
+    ReportingDevices registry{loopbackOptions()};
+    SimulatedDeviceFleet fleet;
+    std::unique_ptr<Dialog> dialog;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// The list of reporting devices on the real registry, fed by simulated devices over loopback.
+class tst_ReportingDevicesDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void followsTheRegistry()
+    {
+        Bench bench(2);
+        QCOMPARE(bench.table()->columnCount(), int(Dialog::e_ColumnCount));
+        // Every address of the PC with the port the devices report to.
+        QStringList hosts = bench.registry.hostAddresses();
+        for (QString &host : hosts)
+            host += QStringLiteral(":20142");
+        const QString title = QStringLiteral("Fleet Console")
+            + (hosts.isEmpty() ? QString() : QStringLiteral(" [") + hosts.join(QStringLiteral(", ")) + QLatin1Char(']'));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dialog->windowTitle(), title, Timeout);
+        QVERIFY(!bench.button("btn_export")->isEnabled());
+        QVERIFY(!bench.button("btn_ok")->isEnabled());
+
+        bench.report(0);
+        QVERIFY(bench.button("btn_export")->isEnabled());
+        QVERIFY(!bench.button("btn_ok")->isEnabled());
+        bench.report(1);
+        QCOMPARE(bench.id(0), QStringLiteral("AB11"));
+        QCOMPARE(bench.table()->item(0, Dialog::e_Select)->whatsThis(), bench.fleet.addresses().at(1).toString());
+        QCOMPARE(bench.table()->item(0, Dialog::e_WifiMode)->text(), QStringLiteral("WiFi Client mode"));
+
+        // A refresh empties the list; it fills again as the devices report anew.
+        bench.button("btn_refresh")->click();
+        QCOMPARE(bench.table()->rowCount(), 0);
+        bench.report(1);
+        QCOMPARE(bench.registry.deviceInfos().size(), 1);
+    }
+
+    // A dialog opened on a registry that knows reports lists them all.
+    void loadsWhatTheRegistryKnows()
+    {
+        Bench bench(3);
+        bench.reportAll();
+        Dialog second(nullptr, &bench.registry, bench.desktop.prompts());
+        auto *table = second.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 3, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(table->isSortingEnabled(), Timeout);
+    }
+
+    // A device the manager takes while the dialog is open leaves the selection and cannot be
+    // chosen; removed again, it can.
+    void managedDeviceIsPartlyChecked()
+    {
+        Bench bench(2);
+        bench.reportAll();
+        const int row = bench.rowOf(QStringLiteral("AB10"));
+        bench.clickCheckBox(row);
+        QCOMPARE(bench.checkState(row), int(Qt::Checked));
+        QCOMPARE(bench.selectedIds(), QStringList{"AB10"});
+        QVERIFY(bench.button("btn_ok")->isEnabled());
+
+        Device *device = bench.managed.add(QStringLiteral("AB10"));
+        bench.registry.deviceInstalled(device);
+        const int now = bench.rowOf(QStringLiteral("AB10"));
+        QCOMPARE(bench.checkState(now), int(Qt::PartiallyChecked));
+        QVERIFY(bench.selectedIds().isEmpty());
+        QVERIFY(!bench.button("btn_ok")->isEnabled());
+        QVERIFY(qobject_cast<QLabel *>(bench.table()->cellWidget(now, Dialog::e_Added)));
+        bench.clickCheckBox(now);
+        QCOMPARE(bench.checkState(now), int(Qt::PartiallyChecked));
+
+        bench.registry.deviceUninstalled(device);
+        QCOMPARE(bench.checkState(bench.rowOf(QStringLiteral("AB10"))), int(Qt::Unchecked));
+    }
+
+    void selectAllRules()
+    {
+        Bench bench(4);
+        bench.report(0);
+        bench.report(1);
+        bench.report(2);
+        bench.registry.deviceInstalled(bench.managed.add(QStringLiteral("AB12")));
+
+        bench.selectAll()->click();
+        QCOMPARE(bench.checkState(bench.rowOf(QStringLiteral("AB12"))), int(Qt::PartiallyChecked));
+        QCOMPARE(bench.selectedIds().size(), 2);
+        // A report arriving while all are selected comes in checked.
+        bench.report(3);
+        QCOMPARE(bench.checkState(0), int(Qt::Checked));
+        QCOMPARE(bench.selectedIds().last(), QStringLiteral("AB13"));
+
+        // Unchecking one by hand leaves "Select All"; checking the last unchecked sets it again.
+        const int row = bench.rowOf(QStringLiteral("AB10"));
+        bench.clickCheckBox(row);
+        QVERIFY(!bench.selectAll()->isChecked());
+        QVERIFY(!bench.selectedIds().contains(QStringLiteral("AB10")));
+        bench.clickCheckBox(row);
+        QVERIFY(bench.selectAll()->isChecked());
+
+        bench.selectAll()->click();
+        QVERIFY(bench.selectedIds().isEmpty());
+        QVERIFY(!bench.button("btn_ok")->isEnabled());
+    }
+
+    void addReturnsTheChecksInOrder()
+    {
+        Bench bench(3);
+        bench.reportAll();
+        bench.clickCheckBox(bench.rowOf(QStringLiteral("AB11")));
+        bench.clickCheckBox(bench.rowOf(QStringLiteral("AB10")));
+        bench.clickCheckBox(bench.rowOf(QStringLiteral("AB12")));
+        bench.clickCheckBox(bench.rowOf(QStringLiteral("AB12")));
+        bench.button("btn_ok")->click();
+        QCOMPARE(bench.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(bench.selectedIds(), (QStringList{"AB11", "AB10"}));
+        // The dialog no longer follows the registry once it is left.
+        bench.registry.deviceInstalled(bench.managed.add(QStringLiteral("AB11")));
+        QCOMPARE(bench.checkState(bench.rowOf(QStringLiteral("AB11"))), int(Qt::Checked));
+    }
+
+    void returnAndEnterDoNotAccept_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void returnAndEnterDoNotAccept()
+    {
+        QFETCH(int, key);
+        Bench bench(1);
+        bench.reportAll();
+        bench.clickCheckBox(0);
+        QTest::keyClick(bench.dialog.get(), Qt::Key(key));
+        QVERIFY(bench.dialog->isVisible());
+        QCOMPARE(bench.dialog->result(), int(QDialog::Rejected));
+        QTest::keyClick(bench.dialog.get(), Qt::Key_Escape);
+        QVERIFY(!bench.dialog->isVisible());
+    }
+
+    void exports_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("CSV") << "toCSV" << "reportingdevices.csv" << false;
+        QTest::newRow("HTML") << "toHTML" << "reportingdevices.html" << true;
+    }
+
+    // Names a spreadsheet or a browser would misread stay text, and the columns stay in place.
+    void exports()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, golden);
+        QFETCH(bool, opened);
+
+        Bench bench(3);
+        const QList<QHostAddress> addresses = bench.fleet.addresses();
+        bench.fleet.forEachDevice([addresses](SimulatedDevice &device) {
+            const int n = int(addresses.indexOf(device.address()));
+            SimulatedDeviceState &state = device.state();
+            const QString names[] = {QStringLiteral("Hall, north"), QStringLiteral("=SUM(A1:A9)"),
+                QStringLiteral("<b>Café</b>  \"Süd\"")};
+            state.deviceName = names[n];
+            state.wifiModeCode = n;
+            state.ssid = QStringLiteral("\"net %1\"").arg(n);
+            state.wifiIp = QStringLiteral("127.0.0.%1").arg(n + 2);
+            state.lanIp = n == 1 ? QStringLiteral("0.0.0.0") : QStringLiteral("127.0.1.%1").arg(n + 2);
+            state.wifiMac = QStringLiteral("02:00:00:00:00:%1").arg(n + 10);
+            state.lanMac = QStringLiteral("02:00:00:00:01:%1").arg(n + 10);
+        });
+        bench.reportAll();
+        bench.table()->sortItems(Dialog::e_Id, Qt::AscendingOrder);
+
+        QTemporaryDir folder;
+        bench.desktop.fileName = folder.filePath(QStringLiteral("devices.out"));
+        bench.dialog->selectedExportFormat(format);
+        QVERIFY(bench.desktop.warnings.isEmpty());
+        const QByteArray expected = readAll(QStringLiteral(ZELO_TEST_DATA_DIR "/") + golden);
+        QCOMPARE(readAll(bench.desktop.fileName), expected);
+        QCOMPARE(bench.desktop.opened, opened ? QStringList{bench.desktop.fileName} : QStringList{});
+    }
+
+    void unwritableExportWarns_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("CSV") << "toCSV";
+        QTest::newRow("HTML") << "toHTML";
+    }
+
+    void unwritableExportWarns()
+    {
+        QFETCH(QString, format);
+        Bench bench(1);
+        bench.reportAll();
+        QTemporaryDir folder;
+        bench.desktop.fileName = folder.filePath(QStringLiteral("missing/devices.out"));
+        bench.dialog->selectedExportFormat(format);
+        QCOMPARE(bench.desktop.warnings.size(), 1);
+        QVERIFY(bench.desktop.warnings.first().contains(bench.desktop.fileName));
+        QVERIFY(!QFile::exists(bench.desktop.fileName));
+        QVERIFY(bench.desktop.opened.isEmpty());
+
+        // A cancelled file dialog and an unknown format do nothing.
+        bench.desktop.fileName.clear();
+        bench.dialog->selectedExportFormat(format);
+        bench.desktop.fileName = folder.filePath(QStringLiteral("devices.out"));
+        bench.dialog->selectedExportFormat(QStringLiteral("toPDF"));
+        QCOMPARE(bench.desktop.warnings.size(), 1);
+        QVERIFY(!QFile::exists(bench.desktop.fileName));
+    }
+};
+
+QTEST_MAIN(tst_ReportingDevicesDialog)
+#include "tst_reportingdevicesdialog.moc"

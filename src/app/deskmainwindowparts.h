@@ -84,6 +84,7 @@ public:
 
     DeviceManagerPage *deviceManagerPage() override { return &_page; }
     ReportListener *reportListener() override { return &_reportListener; }
+    void runGenConfigFile(QWidget *parent) override;
 
 private:
     DeskDeviceManagerPage _page;

@@ -1,9 +1,14 @@
 #include "credentials/genconfigfile.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
 #include <QListWidgetItem>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/devicetimezone.h"
@@ -12,6 +17,8 @@
 #include "core/mysetting.h"
 #include "core/singleshotcallback.h"
 #include "core/textutils.h"
+#include "credentials/genconfigfilecheck.h"
+#include "credentials/genconfigfileprompter.h"
 #include "device/devicevalues.h"
 #include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
@@ -21,8 +28,8 @@ namespace {
 
 using namespace DevOptDef;
 
+constexpr int MsgCannotCreateFile = 63;
 constexpr int MsgCannotBeEmpty = 74;
-constexpr int MsgLongPasswordRule = 73;
 constexpr int MsgNone = 126;
 constexpr int MsgEnable = 137;
 constexpr int MsgDisable = 138;
@@ -30,10 +37,13 @@ constexpr int MsgProtectionEnabled = 150;
 constexpr int MsgProtectionDisabled = 151;
 constexpr int MsgEducation = 154;
 constexpr int MsgCorporate = 155;
-constexpr int MsgShortPasswordRule = 230;
 constexpr int MsgUnchanged = 249;
 
 constexpr int DefaultReportPort = 20142;
+constexpr char FileName[] = "ZeloAutoConfig.xml";
+constexpr char BoxTitle[] = "Zelo Fleet Console";
+// What the masked address field reads with no digit typed.
+constexpr char EmptyMaskedAddress[] = "...";
 constexpr int HeadingData = 1;
 constexpr int RowHeight = 20;
 
@@ -141,11 +151,41 @@ int rowShare(const QWidget *row)
     return row->isHidden() ? row->maximumHeight() + 5 : 0;
 }
 
+QString trueOrFalse(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString enableOrDisable(bool value)
+{
+    return value ? QStringLiteral("enable") : QStringLiteral("disable");
+}
+
+// The file's text: the declaration, configuration, ZeloARC and the settings, one space of indent a
+// level. An element with an empty text keeps its end tag, which devices expect.
+QByteArray documentText(const QList<QPair<QString, QString>> &elements)
+{
+    QDomDocument document;
+    document.appendChild(
+        document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version='1.0' encoding='UTF-8'")));
+    QDomElement root = document.createElement(QStringLiteral("configuration"));
+    document.appendChild(root);
+    QDomElement settings = document.createElement(QStringLiteral("ZeloARC"));
+    root.appendChild(settings);
+    for (const auto &[name, text] : elements) {
+        QDomElement element = document.createElement(name);
+        element.appendChild(document.createTextNode(text));
+        settings.appendChild(element);
+    }
+    return document.toString(1).toUtf8();
+}
+
 } // namespace
 
 GenConfigFile::GenConfigFile(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::GenConfigFile>())
+    , _prompter(GenConfigFilePrompter::standard())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -181,6 +221,11 @@ GenConfigFile::~GenConfigFile()
         if (call)
             call->function = nullptr;
     }
+}
+
+void GenConfigFile::setPrompter(GenConfigFilePrompter *prompter)
+{
+    _prompter = prompter ? prompter : GenConfigFilePrompter::standard();
 }
 
 int GenConfigFile::selectedDeviceType() const
@@ -319,7 +364,7 @@ void GenConfigFile::on_btnNext_clicked()
         if (password.isEmpty())
             error = message(MsgCannotBeEmpty);
         else if (!DevDef::isPasswordValid(password, type))
-            error = message(DevDef::usesShortPasswordRule(type) ? MsgShortPasswordRule : MsgLongPasswordRule);
+            error = GenConfigFileCheck::passwordRuleMessage(type);
         if (!error.isEmpty()) {
             ui->leIsProtectionPassword->setFocus();
             ui->lbIsProtectionPasswordErr->setText(error);
@@ -531,22 +576,20 @@ void GenConfigFile::on_cbMiracast_currentIndexChanged(int index)
 
 void GenConfigFile::on_cbReportService_currentIndexChanged(int index)
 {
-    if (index != 1) {
-        ui->wgReportServiceSettings->hide();
-        return;
-    }
-    ui->wgReportServiceSettings->show();
-    _postDeferred(&GenConfigFile::scrollToSection, 1);
+    _showServiceSettings(index, 1);
 }
 
 void GenConfigFile::on_cbCloudService_currentIndexChanged(int index)
 {
-    if (index != 1) {
-        ui->wgCloudServiceSettings->hide();
-        return;
-    }
-    ui->wgCloudServiceSettings->show();
-    _postDeferred(&GenConfigFile::scrollToSection, 0);
+    _showServiceSettings(index, 0);
+}
+
+void GenConfigFile::_showServiceSettings(int index, int section)
+{
+    QWidget *settings = section == 0 ? ui->wgCloudServiceSettings : ui->wgReportServiceSettings;
+    settings->setVisible(index == 1);
+    if (index == 1)
+        _postDeferred(&GenConfigFile::scrollToSection, section);
 }
 
 void GenConfigFile::on_cbDefaultWebUrl_clicked(bool checked)
@@ -630,4 +673,152 @@ void GenConfigFile::_postDeferred(void (*function)(void *, int), int argument)
     auto *call = new SingleShotCallback(function, this, argument);
     _deferred.append(call);
     QTimer::singleShot(0, call, &QObject::deleteLater);
+}
+
+void GenConfigFile::on_btnSave_clicked()
+{
+    GenConfigFileCheck::Entries entries;
+    entries.deviceType = selectedDeviceType();
+    entries.clearingPassword = !ui->wgClearPassword->isHidden() && ui->cbClearPassword->isChecked();
+    entries.settingsPassword = ui->leDevicePw->text();
+    entries.wifiDisabled = isWifiBluetoothModuleSupported() && ui->cbEnableWifiBt->currentIndex() == 2;
+    entries.security = ui->cbSecurity->currentIndex();
+    entries.ssid = ui->leWifiSsid->text();
+    entries.wifiPassword = ui->leWifiPw->text();
+    entries.identity = ui->leWifiUserName->text();
+    entries.reportService = ui->cbReportService->currentIndex();
+    entries.reportAddress = ui->leReportIp->text();
+    entries.cloudService = ui->cbCloudService->currentIndex();
+    entries.organizationId = ui->leOrganizationID->text() + ui->leOrganizationID_2->text();
+
+    const GenConfigFileCheck::Result result = GenConfigFileCheck::check(entries);
+    if (result.message.isEmpty()) {
+        ui->leGeneralErr->clear();
+        ui->wgGeneralErr->hide();
+        adjustHeight(SettingsStep, false);
+        saveFile();
+        return;
+    }
+    ui->wgGeneralErr->show();
+    ui->leGeneralErr->setText(result.message);
+    adjustHeight(SettingsStep, false);
+    QWidget *target = nullptr;
+    switch (result.target) {
+    case GenConfigFileCheck::Field::DevicePassword: target = ui->leDevicePw; break;
+    case GenConfigFileCheck::Field::WifiSsid: target = ui->leWifiSsid; break;
+    case GenConfigFileCheck::Field::WifiPassword: target = ui->leWifiPw; break;
+    case GenConfigFileCheck::Field::WifiIdentity: target = ui->leWifiUserName; break;
+    case GenConfigFileCheck::Field::ReportAddress: target = ui->leReportIp; break;
+    case GenConfigFileCheck::Field::OrganizationId: target = ui->leOrganizationID; break;
+    case GenConfigFileCheck::Field::None: return;
+    }
+    target->setFocus();
+    ui->scrGeneralSettings->ensureWidgetVisible(target, 50, 50);
+}
+
+QList<QPair<QString, QString>> GenConfigFile::_configurationElements() const
+{
+    QList<QPair<QString, QString>> elements;
+    const auto add = [&elements](const char *name, const QString &text) {
+        elements.append({QString::fromLatin1(name), text});
+    };
+
+    if (isEditionSupported()) {
+        // With "Unchanged" first, the editions move one place down.
+        const int edition = ui->cbEdition->currentIndex() - (isEditionUnchangedSupported() ? 1 : 0);
+        if (edition == 0)
+            add("edition", QStringLiteral("EDU"));
+        else if (edition == 1)
+            add("edition", QStringLiteral("CORP"));
+    }
+    const bool wifiSwitch = isWifiBluetoothModuleSupported();
+    if (wifiSwitch && ui->cbEnableWifiBt->currentIndex() != 0)
+        add("enableWifiBluetoothModule", trueOrFalse(ui->cbEnableWifiBt->currentIndex() == 1));
+    if (!wifiSwitch || ui->cbEnableWifiBt->currentIndex() != 2) {
+        add("wifi-ssid", ui->leWifiSsid->text());
+        add("wifi-password", ui->leWifiPw->text());
+        add("wifi-identity", ui->leWifiUserName->text());
+    }
+    const bool protection = isSettingsProtectionSupported();
+    if (protection && ui->rbIsProtectionEnabledYes->isChecked())
+        add("old-password", ui->leIsProtectionPassword->text());
+    const bool clearingShown = !ui->wgClearPassword->isHidden();
+    if (protection && clearingShown)
+        add("clear-password", trueOrFalse(ui->cbClearPassword->isChecked()));
+    add("settings-password", clearingShown && ui->cbClearPassword->isChecked() ? QString() : ui->leDevicePw->text());
+
+    // Without the AirPlay switch the code and PIN boxes have no "Unchanged" entry: index 0 enables.
+    const bool airplay = isAirplaySupported();
+    const int airplayCode = ui->cbAirplayPassword->currentIndex();
+    if (isAirplayPasswordSupported() && (!airplay || (ui->cbAirplay->currentIndex() == 1 && airplayCode != 0)))
+        add("enableAirplayPassword", trueOrFalse(airplayCode == (airplay ? 1 : 0)));
+    const int pin = ui->cbPincodeMandatory->currentIndex();
+    if (isPincodeRequiredSupported() && (!airplay || pin != 0))
+        add("pincode-required", enableOrDisable(pin == (airplay ? 1 : 0)));
+    if (isGoogleCastSupported() && ui->cbGoogleCast->currentIndex() != 0)
+        add("enableGoogleCast", trueOrFalse(ui->cbGoogleCast->currentIndex() == 1));
+    if (airplay && ui->cbAirplay->currentIndex() != 0)
+        add("enableAirplay", trueOrFalse(ui->cbAirplay->currentIndex() == 1));
+    const int miracast = ui->cbMiracast->currentIndex();
+    if (isMiracastSupported() && miracast != 0) {
+        add("enableMiracast", trueOrFalse(miracast == 1));
+        if (miracast == 1 && isMiracastPasswordSupported() && ui->cbMiracastPw->currentIndex() != 0)
+            add("enableMiracastPassword", trueOrFalse(ui->cbMiracastPw->currentIndex() == 1));
+    }
+
+    if (isReportServiceSupported()) {
+        const int service = ui->cbReportService->currentIndex();
+        if (service == 1 || service == 2)
+            add("report-service", enableOrDisable(service == 1));
+        const QString address = ui->leReportIp->text();
+        add("remote-manager-ip-address", address == QLatin1String(EmptyMaskedAddress) ? QString() : address);
+        add("remote-manager-port-number", QString::number(ui->spinBox_report_port->value()));
+        add("report-time-interval", QString::number(ui->spinBox_report_interval->value()));
+    }
+
+    // A list without any zone (its file unreadable) leaves nothing chosen, so nothing is written.
+    const int zone = ui->cbTimeZone->currentIndex();
+    if (isTimeZoneSupported() && zone >= (isTimeZoneUnchangedSupported() ? 1 : 0))
+        add("timezone", ui->cbTimeZone->itemData(zone).toString());
+    const int unchangedLanguage = isLanguageUnchangedSupported() ? 1 : 0;
+    const int language = ui->cbLanguage->currentIndex() - unchangedLanguage;
+    if (isLanguageSupported() && language >= 0)
+        add("language", QString::number(language));
+    return elements;
+}
+
+void GenConfigFile::saveFile()
+{
+    const QString folder = _prompter->existingDirectory(
+        this, tr("Select folder"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (folder.isEmpty())
+        return;
+    const QChar separator = QDir::separator();
+    const QString path = folder + (folder.endsWith(separator) ? QString() : QString(separator)) + QLatin1String(FileName);
+    // The file holds passwords: the path is logged, never the document.
+    qDebug() << "GenConfigFile::saveFile path" << path;
+
+    const QString title = QString::fromLatin1(BoxTitle);
+    const auto cannotCreate = [this, &title] { _prompter->warning(this, title, message(MsgCannotCreateFile)); };
+    // Only a regular file is replaced; a folder or device of that name is left as it is.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        cannotCreate();
+        return;
+    }
+    // Written beside the target and renamed over it, so a failed write leaves an older file whole.
+    // Devices need the passwords in clear text, so only the user may read the file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        cannotCreate();
+        return;
+    }
+    const QByteArray text = documentText(_configurationElements());
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(text) != text.size()
+        || !file.commit()) {
+        file.cancelWriting();
+        cannotCreate();
+        return;
+    }
+    _prompter->information(this, title, tr("File Saved successfully.") + QStringLiteral("\n\n") + path);
 }

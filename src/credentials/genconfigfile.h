@@ -2,10 +2,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
+class GenConfigFilePrompter;
 class QComboBox;
 class SingleShotCallback;
 
@@ -18,7 +21,9 @@ class GenConfigFile;
 // settings step that offers only what the chosen model takes from such a file. Which settings a
 // model takes is asked anew each time from the firmware requirement table with this program's own
 // version, never with a device's. All state lives in the widgets; nothing is stored on close.
-// The dialog's height follows what it shows, some of it one event-loop pass later. GUI thread only.
+// The dialog's height follows what it shows, some of it one event-loop pass later. Save checks the
+// entries and writes the file into a folder the user picks; the wizard stays open either way.
+// GUI thread only.
 class GenConfigFile final : public QDialog
 {
     Q_OBJECT
@@ -48,6 +53,9 @@ public:
     bool isReportServiceSupported() const;
     bool isWifiBluetoothModuleSupported() const;
 
+    // The folder chooser and boxes of Save; the real ones unless a test answers them. Not owned.
+    void setPrompter(GenConfigFilePrompter *prompter);
+
     // The fixed heights of the two steps for what is hidden now.
     int deviceTypeStepHeight() const;
     int settingsStepHeight() const;
@@ -59,6 +67,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     void on_btnNext_clicked();
     void on_btnBack_clicked();
+    void on_btnSave_clicked();
     void on_listWidget_itemSelectionChanged();
     void on_rbZeloArc_clicked();
     void on_rbZeloSpan_clicked();
@@ -93,6 +102,13 @@ private:
     // The time zones of the user's language, after first (no item data) when it is not empty.
     void _fillTimeZones(const QString &first);
     void _fillEnableDisable(QComboBox *combo, bool withUnchanged);
+    // The reporting (section 1) or cloud (section 0) settings shown at Enable, and scrolled to.
+    void _showServiceSettings(int index, int section);
+
+    // Asks for a folder and writes the file for the current entries there.
+    void saveFile();
+    // The setting elements of the file in their order, each with its text.
+    QList<QPair<QString, QString>> _configurationElements() const;
 
     static void updateFixedHeight(void *context, int step);
     static void scrollToSection(void *context, int section);
@@ -101,5 +117,6 @@ private:
     void _postDeferred(void (*function)(void *, int), int argument);
 
     std::unique_ptr<Ui::GenConfigFile> ui;
+    GenConfigFilePrompter *_prompter = nullptr;
     QList<QPointer<SingleShotCallback>> _deferred;
 };

@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,13 +12,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "credentials/genconfigfile.h"
+#include "credentials/genconfigfileprompter.h"
 #include "ui_genconfigfile.h"
 #include "widgets/listipmenubutton.h"
 
@@ -88,6 +98,98 @@ int settledHeight(GenConfigFile &wizard)
     return wizard.height();
 }
 
+// Answers the folder chooser and records the boxes instead of showing them.
+class AnsweringPrompter final : public GenConfigFilePrompter
+{
+public:
+    QString existingDirectory(QWidget *, const QString &caption, const QString &folder) override
+    {
+        ++foldersAsked;
+        this->caption = caption;
+        startFolder = folder;
+        return answer;
+    }
+    void information(QWidget *, const QString &title, const QString &text) override { informations << title + u'|' + text; }
+    void warning(QWidget *, const QString &title, const QString &text) override { warnings << title + u'|' + text; }
+
+    QString answer;
+    int foldersAsked = 0;
+    QString caption;
+    QString startFolder;
+    QStringList informations;
+    QStringList warnings;
+};
+
+// Drives the wizard through steps separated by ";": "next" presses Next, "name=value" sets a
+// combo box's index (or, as "@data", the item with that data), a line edit's text, a spin box's
+// value, or clicks a button or check box whose value is 1 and whose state differs.
+void drive(GenConfigFile &wizard, const QString &steps)
+{
+    for (const QString &step : steps.split(u';', Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("next")) {
+            settle();
+            child<QPushButton>(wizard, "btnNext")->click();
+            continue;
+        }
+        const qsizetype equals = step.indexOf(u'=');
+        const QString name = step.left(equals);
+        const QString value = step.mid(equals + 1);
+        QObject *target = wizard.findChild<QObject *>(name);
+        QVERIFY2(target, qPrintable(name));
+        if (auto *combo = qobject_cast<QComboBox *>(target))
+            combo->setCurrentIndex(value.startsWith(u'@') ? combo->findData(value.mid(1)) : value.toInt());
+        else if (auto *edit = qobject_cast<QLineEdit *>(target))
+            edit->setText(value);
+        else if (auto *spin = qobject_cast<QSpinBox *>(target))
+            spin->setValue(value.toInt());
+        else if (auto *button = qobject_cast<QAbstractButton *>(target); button && button->isChecked() != (value == u'1'))
+            button->click();
+    }
+}
+
+// Presses Save with the folder answered; the file's bytes, empty when none was written.
+QByteArray saveInto(GenConfigFile &wizard, AnsweringPrompter &prompter, const QString &folder)
+{
+    prompter.answer = folder;
+    child<QPushButton>(wizard, "btnSave")->click();
+    QFile file(QDir(folder).filePath(QStringLiteral("ZeloAutoConfig.xml")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The setting elements of a file as "name=text", in file order.
+QStringList settingElements(const QByteArray &text)
+{
+    QDomDocument document;
+    if (!document.setContent(text))
+        return {QStringLiteral("unreadable")};
+    QStringList elements;
+    const QDomElement settings = document.documentElement().firstChildElement(QStringLiteral("ZeloARC"));
+    for (QDomElement e = settings.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        elements << e.tagName() + u'=' + e.text();
+    return elements;
+}
+
+// A new wizard for the type, driven through the steps and saved into a fresh folder: the file's
+// bytes. Every check must pass.
+void savedFile(int type, const QString &steps, QByteArray *text)
+{
+    GenConfigFile wizard;
+    AnsweringPrompter prompter;
+    wizard.setPrompter(&prompter);
+    QVERIFY(selectType(wizard, type));
+    drive(wizard, steps);
+    QTemporaryDir folder;
+    *text = saveInto(wizard, prompter, folder.path());
+    QCOMPARE(child<QLabel>(wizard, "leGeneralErr")->text(), QString());
+    QCOMPARE(prompter.warnings, QStringList());
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(ZELO_TEST_DATA_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const char *const MatrixCodes = "644 656 645 654 646 657 648 647 652 649 650 651 664 665 666 689";
 
 } // namespace
@@ -120,6 +222,15 @@ private Q_SLOTS:
     void reportPortComesFromTheSetting();
     void addressMenuFillsReportAddress();
     void deferredCallsDoNotOutliveTheWizard();
+    void fileMatchesGolden_data();
+    void fileMatchesGolden();
+    void elementConditions_data();
+    void elementConditions();
+    void saveShowsTheFirstFailure();
+    void saveWritesIntoTheChosenFolder_data();
+    void saveWritesIntoTheChosenFolder();
+    void saveFailureKeepsWhatIsThere_data();
+    void saveFailureKeepsWhatIsThere();
 };
 
 void tst_GenConfigFile::init()
@@ -643,6 +754,265 @@ void tst_GenConfigFile::deferredCallsDoNotOutliveTheWizard()
     delete wizard;
     QVERIFY(!guard);
     settle();
+}
+
+void tst_GenConfigFile::fileMatchesGolden_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("golden");
+
+    QTest::newRow("ZeloKite with nothing chosen") << 6 << "rbIsProtectionEnabledNo=1;next" << "nothing-chosen-kite.xml";
+    QTest::newRow("ZeloBeam ZB-H38 with every setting")
+        << 20
+        << "leIsProtectionPassword=abcd;next;cbEdition=2;cbSecurity=2;leWifiSsid=Office <5G> & Co;"
+           "leWifiPw=pass word1;leWifiUserName=alice;leDevicePw=new1;cbGoogleCast=1;cbAirplay=1;"
+           "cbAirplayPassword=1;cbPincodeMandatory=2;cbMiracast=1;cbMiracastPw=2;cbReportService=1;"
+           "leReportIp=127.0.0.1;spinBox_report_port=30000;spinBox_report_interval=20;"
+           "cbTimeZone=@Pacific/Honolulu;cbLanguage=6"
+        << "everything-zb-h38.xml";
+}
+
+void tst_GenConfigFile::fileMatchesGolden()
+{
+    QFETCH(int, type);
+    QFETCH(QString, steps);
+    QFETCH(QString, golden);
+
+    QByteArray text;
+    savedFile(type, steps, &text);
+    QCOMPARE(text, fixture(golden));
+}
+
+void tst_GenConfigFile::elementConditions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("steps");
+    // "name=text" for elements that must be there, a bare name for one that must not.
+    QTest::addColumn<QStringList>("expected");
+
+    const QString no = QStringLiteral("rbIsProtectionEnabledNo=1;next;");
+    QTest::newRow("edition Education after Unchanged") << 8 << no + "cbEdition=1" << QStringList{"edition=EDU"};
+    QTest::newRow("edition Unchanged") << 8 << no << QStringList{"edition"};
+    QTest::newRow("edition not offered, whatever the box holds") << 25 << "next;cbEdition=1" << QStringList{"edition"};
+    QTest::newRow("Wi-Fi switch Disable drops the network")
+        << 25 << "next;cbSecurity=1;leWifiSsid=net;cbEnableWifiBt=2"
+        << QStringList{"enableWifiBluetoothModule=false", "wifi-ssid", "wifi-password", "wifi-identity"};
+    QTest::newRow("Wi-Fi switch Unchanged keeps the network")
+        << 25 << "next;cbSecurity=1;leWifiSsid=net;leWifiPw=password1"
+        << QStringList{"enableWifiBluetoothModule", "wifi-ssid=net", "wifi-password=password1", "wifi-identity="};
+    QTest::newRow("Wi-Fi switch Enable") << 25 << "next;cbEnableWifiBt=1" << QStringList{"enableWifiBluetoothModule=true"};
+    QTest::newRow("security Unchanged empties the network")
+        << 8 << no + "cbSecurity=1;leWifiSsid=net;cbSecurity=0" << QStringList{"wifi-ssid=", "wifi-password="};
+    QTest::newRow("AirPlay code while AirPlay is Enable")
+        << 8 << no + "cbAirplay=1;cbAirplayPassword=2" << QStringList{"enableAirplay=true", "enableAirplayPassword=false"};
+    QTest::newRow("AirPlay code dropped at AirPlay Disable")
+        << 8 << no + "cbAirplay=2;cbAirplayPassword=1" << QStringList{"enableAirplay=false", "enableAirplayPassword"};
+    QTest::newRow("AirPlay code dropped at AirPlay Unchanged")
+        << 8 << no + "cbAirplayPassword=1" << QStringList{"enableAirplay", "enableAirplayPassword"};
+    QTest::newRow("PIN required after Unchanged") << 8 << no + "cbPincodeMandatory=1" << QStringList{"pincode-required=enable"};
+    QTest::newRow("Miracast PIN right after Miracast Enable")
+        << 8 << no + "cbMiracast=1;cbMiracastPw=1" << QStringList{"enableMiracast=true", "enableMiracastPassword=true"};
+    QTest::newRow("no Miracast PIN at Miracast Disable")
+        << 8 << no + "cbMiracast=2;cbMiracastPw=1" << QStringList{"enableMiracast=false", "enableMiracastPassword"};
+    QTest::newRow("reporting Unchanged still gives address, port and period")
+        << 8 << no
+        << QStringList{"report-service", "remote-manager-ip-address=", "remote-manager-port-number=20142",
+                       "report-time-interval=15"};
+    QTest::newRow("reporting Disable") << 8 << no + "cbReportService=2" << QStringList{"report-service=disable"};
+    QTest::newRow("no reporting on a model without it") << 6 << no + "cbReportService=2"
+        << QStringList{"report-service", "remote-manager-ip-address", "remote-manager-port-number"};
+    QTest::newRow("language less one after Unchanged") << 8 << no + "cbLanguage=6" << QStringList{"language=5"};
+    QTest::newRow("language Unchanged") << 8 << no << QStringList{"language"};
+    QTest::newRow("language without Unchanged starts at English") << 3 << no << QStringList{"language=0"};
+    QTest::newRow("language without Unchanged") << 3 << no + "cbLanguage=5" << QStringList{"language=5"};
+    QTest::newRow("first time zone after Unchanged") << 8 << no + "cbTimeZone=1" << QStringList{"timezone=Pacific/Majuro"};
+    QTest::newRow("time zone Unchanged") << 8 << no << QStringList{"timezone"};
+    QTest::newRow("protection No: new password, no old one")
+        << 8 << no + "leDevicePw=abcd" << QStringList{"old-password", "clear-password", "settings-password=abcd"};
+    QTest::newRow("protection Yes keeping the password")
+        << 8 << "leIsProtectionPassword=abcd;next;leDevicePw=efgh"
+        << QStringList{"old-password=abcd", "clear-password=false", "settings-password=efgh"};
+    QTest::newRow("protection Yes clearing ignores the new password")
+        << 8 << "leIsProtectionPassword=abcd;next;leDevicePw=efgh;cbClearPassword=1"
+        << QStringList{"old-password=abcd", "clear-password=true", "settings-password="};
+    QTest::newRow("no protection question on GW Series")
+        << 11 << "next;leDevicePw=Abcdefg1" << QStringList{"old-password", "clear-password", "settings-password=Abcdefg1"};
+}
+
+void tst_GenConfigFile::elementConditions()
+{
+    QFETCH(int, type);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, expected);
+
+    QByteArray text;
+    savedFile(type, steps, &text);
+    const QStringList elements = settingElements(text);
+    // Whatever else holds, the settings password is always written.
+    QVERIFY(elements.indexOf(QRegularExpression(QStringLiteral("settings-password=.*"))) >= 0);
+    for (const QString &entry : expected) {
+        if (entry.contains(u'=')) {
+            QVERIFY2(elements.contains(entry), qPrintable(entry + QStringLiteral(" in ") + elements.join(u' ')));
+        } else {
+            // indexOf takes only whole matches.
+            const QRegularExpression named(QRegularExpression::escape(entry) + QStringLiteral("=.*"));
+            QVERIFY2(elements.indexOf(named) < 0, qPrintable(entry + QStringLiteral(" in ") + elements.join(u' ')));
+        }
+    }
+}
+
+void tst_GenConfigFile::saveShowsTheFirstFailure()
+{
+    GenConfigFile wizard;
+    AnsweringPrompter prompter;
+    prompter.answer = QStringLiteral("/nonexistent-folder-never-asked");
+    wizard.setPrompter(&prompter);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QVERIFY(selectType(wizard, 8));
+    drive(wizard, QStringLiteral("rbIsProtectionEnabledNo=1;next;leDevicePw=abc;cbSecurity=1;leWifiSsid=net;"
+                                 "cbReportService=1"));
+    auto *error = child<QLabel>(wizard, "leGeneralErr");
+    auto *save = child<QPushButton>(wizard, "btnSave");
+    const int heightWithoutError = settledHeight(wizard);
+
+    // Settings password, Wi-Fi password and report address are all wrong: the first one wins.
+    save->click();
+    QCOMPARE(error->text(), catalogueText(230));
+    QVERIFY(shown(wizard, "wgGeneralErr"));
+    QCOMPARE(QApplication::focusWidget(), child(wizard, "leDevicePw"));
+    QCOMPARE(settledHeight(wizard), heightWithoutError + 45);
+
+    drive(wizard, QStringLiteral("leDevicePw=abcd"));
+    save->click();
+    QCOMPARE(error->text(), catalogueText(74));
+    QCOMPARE(QApplication::focusWidget(), child(wizard, "leWifiPw"));
+
+    drive(wizard, QStringLiteral("leWifiPw=password1"));
+    save->click();
+    QCOMPARE(error->text(), catalogueText(87));
+    QCOMPARE(QApplication::focusWidget(), child(wizard, "leReportIp"));
+    QCOMPARE(prompter.foldersAsked, 0);
+
+    // The reporting choice stays although the next model has no reporting group. That model
+    // takes the long password rule.
+    drive(wizard, QStringLiteral("leDevicePw=Abcdefg1"));
+    child<QPushButton>(wizard, "btnBack")->click();
+    QVERIFY(selectType(wizard, 6));
+    drive(wizard, QStringLiteral("next"));
+    QVERIFY(!shown(wizard, "gbFleetConsole"));
+    save->click();
+    QCOMPARE(error->text(), catalogueText(87));
+
+    drive(wizard, QStringLiteral("leReportIp=127.0.0.1"));
+    save->click();
+    QVERIFY(!shown(wizard, "wgGeneralErr"));
+    QVERIFY(error->text().isEmpty());
+    QCOMPARE(prompter.foldersAsked, 1);
+    QVERIFY(shown(wizard, "wgGeneralSettings"));
+}
+
+void tst_GenConfigFile::saveWritesIntoTheChosenFolder_data()
+{
+    QTest::addColumn<bool>("trailingSeparator");
+
+    QTest::newRow("folder as chosen") << false;
+    QTest::newRow("folder ending in a separator") << true;
+}
+
+void tst_GenConfigFile::saveWritesIntoTheChosenFolder()
+{
+    QFETCH(bool, trailingSeparator);
+
+    GenConfigFile wizard;
+    AnsweringPrompter prompter;
+    wizard.setPrompter(&prompter);
+    QVERIFY(selectType(wizard, 6));
+    drive(wizard, QStringLiteral("rbIsProtectionEnabledNo=1;next;cbSecurity=1;leWifiSsid=first;leWifiPw=password1"));
+    QTemporaryDir folder;
+    const QString chosen = folder.path() + (trailingSeparator ? QStringLiteral("/") : QString());
+    const QString path = folder.path() + QStringLiteral("/ZeloAutoConfig.xml");
+
+    QVERIFY(settingElements(saveInto(wizard, prompter, chosen)).contains(QStringLiteral("wifi-ssid=first")));
+    QCOMPARE(prompter.caption, QStringLiteral("Select folder"));
+    QCOMPARE(prompter.startFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    QCOMPARE(prompter.informations,
+             QStringList{QStringLiteral("Zelo Fleet Console|File Saved successfully.\n\n") + path});
+    // The file carries passwords in clear text.
+    // Owner, group and others (the user bits repeat the owner's).
+    QCOMPARE(QFile::permissions(path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // A second save replaces the first file, and the wizard stays on its step.
+    drive(wizard, QStringLiteral("leWifiSsid=second"));
+    const QStringList elements = settingElements(saveInto(wizard, prompter, chosen));
+    QVERIFY(elements.contains(QStringLiteral("wifi-ssid=second")));
+    QVERIFY(!elements.contains(QStringLiteral("wifi-ssid=first")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("ZeloAutoConfig.xml")});
+    QVERIFY(shown(wizard, "wgGeneralSettings"));
+
+    // Cancelling the chooser ends the save quietly.
+    QFile::remove(path);
+    QVERIFY(saveInto(wizard, prompter, QString()).isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(prompter.warnings, QStringList());
+    QCOMPARE(prompter.informations.size(), 2);
+}
+
+void tst_GenConfigFile::saveFailureKeepsWhatIsThere_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("folder does not exist") << "missing";
+    QTest::newRow("a folder of the file's name") << "directory";
+    QTest::newRow("read-only folder with an older file") << "readonly";
+}
+
+void tst_GenConfigFile::saveFailureKeepsWhatIsThere()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir base;
+    QString folder = base.path();
+    const QString path = base.path() + QStringLiteral("/ZeloAutoConfig.xml");
+    if (kind == QLatin1String("missing")) {
+        folder += QStringLiteral("/missing");
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir(base.path()).mkdir(QStringLiteral("ZeloAutoConfig.xml")));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older");
+        old.close();
+        QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    GenConfigFile wizard;
+    AnsweringPrompter prompter;
+    wizard.setPrompter(&prompter);
+    QVERIFY(selectType(wizard, 6));
+    drive(wizard, QStringLiteral("rbIsProtectionEnabledNo=1;next;leDevicePw=Abcdefg1"));
+    prompter.answer = folder;
+    child<QPushButton>(wizard, "btnSave")->click();
+    QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Zelo Fleet Console|") + catalogueText(63)});
+    QCOMPARE(prompter.informations, QStringList());
+    QVERIFY(shown(wizard, "wgGeneralSettings"));
+    QCOMPARE(child<QLineEdit>(wizard, "leDevicePw")->text(), QStringLiteral("Abcdefg1"));
+    if (kind == QLatin1String("missing")) {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("older"));
+    }
+    QCOMPARE(QDir(base.path()).entryList(QDir::Files | QDir::Hidden), kind == QLatin1String("readonly")
+                 ? QStringList{QStringLiteral("ZeloAutoConfig.xml")} : QStringList());
 }
 
 QTEST_MAIN(tst_GenConfigFile)

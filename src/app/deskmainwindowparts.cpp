@@ -1,6 +1,7 @@
 #include "deskmainwindowparts.h"
 
 #include "core/messages.h"
+#include "credentials/genconfigfile.h"
 #include "devicemanager/devicemanagermessagebox.h"
 #include "devicemanager/importxmldatasavefinishedwaiter.h"
 #include "mainwindow/customwindow.h"
@@ -216,4 +217,10 @@ DeskMainWindowParts::~DeskMainWindowParts()
     // The listener keeps links to the devices, which go with the page after this body.
     for (Device *device : _page.manager()->deviceList())
         _reportListener.deviceUninstalled(device);
+}
+
+void DeskMainWindowParts::runGenConfigFile(QWidget *parent)
+{
+    GenConfigFile wizard(parent);
+    wizard.exec();
 }

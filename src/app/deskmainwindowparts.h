@@ -86,6 +86,7 @@ public:
     ReportListener *reportListener() override { return &_reportListener; }
     void runPreferences(QWidget *parent) override;
     bool runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected) override;
+    void runGenConfigFile(QWidget *parent) override;
 
 private:
     DeskDeviceManagerPage _page;

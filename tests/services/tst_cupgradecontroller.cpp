@@ -12,6 +12,7 @@
 #include "peers/update/simulatedupdateserver.h"
 #include "platform/environment.h"
 #include "services/cupgradecontroller.h"
+#include "support/updateclientsettings.h"
 
 using Server = SimulatedUpdateServer;
 
@@ -152,9 +153,6 @@ private Q_SLOTS:
 
 private:
     CUpgradeController::Options options(int timeoutMs = 5000);
-    // Points every base address at server (or the host-name form at nameBase) and trusts the
-    // certificates given.
-    void configure(const QString &nameBase, const QString &numericBase, const QList<QByteArray> &trusted);
     void offerAndCheck(Worker &worker, Server &server);
 
     FakeOpener _opener;
@@ -170,33 +168,12 @@ CUpgradeController::Options tst_CUpgradeController::options(int timeoutMs)
 
 void tst_CUpgradeController::init()
 {
-    // Every case starts with an empty public folder and Desktop.
-    for (const QString &folder : {Platform::publicFolder(), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)}) {
-        const QDir dir(folder);
-        for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (entry.isDir())
-                QDir(entry.filePath()).removeRecursively();
-            else
-                QFile::remove(entry.filePath());
-        }
-    }
+    clearInstallerFolders();
+    QFile::remove(MySetting::getInstance()->settingsFilePath());
     QMutexLocker locker(&_opener.lock);
     _opener.answer = true;
     _opener.paths.clear();
     _opener.workingDirectories.clear();
-}
-
-void tst_CUpgradeController::configure(const QString &nameBase, const QString &numericBase, const QList<QByteArray> &trusted)
-{
-    MySetting *settings = MySetting::getInstance();
-    for (int i = 0; i < 8; ++i)
-        settings->set(QLatin1String(CUpgradeController::ServerKeys[i].key), i % 2 == 0 ? nameBase : numericBase);
-    const QString caFile = QDir::current().filePath(QStringLiteral("update-ca.pem"));
-    QByteArray pem;
-    for (const QByteArray &certificate : trusted)
-        pem += certificate;
-    writeFile(caFile, pem);
-    settings->set(QLatin1String(CUpgradeController::CaFileKey), caFile);
 }
 
 void tst_CUpgradeController::offerAndCheck(Worker &worker, Server &server)
@@ -238,7 +215,7 @@ void tst_CUpgradeController::versionReply()
     QVERIFY(server.listen());
     server.setBody(Server::e_Version, body);
     server.setStatus(Server::e_Version, status);
-    configure(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     Worker worker(options());
     QVERIFY(worker.check());
     QTRY_COMPARE_WITH_TIMEOUT(worker.states, QList<int>{state}, Timeout);
@@ -253,7 +230,7 @@ void tst_CUpgradeController::numericFormAnswersAndStaysForDownload()
 {
     Server server;
     QVERIFY(server.listen());
-    configure(QStringLiteral("https://localhost:%1").arg(closedPort()), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(QStringLiteral("https://localhost:%1").arg(closedPort()), server.baseUrl(), {server.certificatePem()});
     Worker worker(options());
     offerAndCheck(worker, server);
     worker.call(&CUpgradeController::startToDownloadUpgrade);
@@ -275,7 +252,7 @@ void tst_CUpgradeController::bothFormsFailing()
     QVERIFY(byNumber.listen());
     byName.setStatus(Server::e_Version, 503);
     byNumber.setStatus(Server::e_Version, 503);
-    configure(byName.baseUrl(), byNumber.baseUrl(), {identity.certificatePem});
+    pointUpdateClientAt(byName.baseUrl(), byNumber.baseUrl(), {identity.certificatePem});
     Worker worker(options());
     QVERIFY(worker.check());
     QTRY_COMPARE_WITH_TIMEOUT(worker.states, QList<int>{CUpgradeController::e_CheckFailed}, Timeout);
@@ -296,7 +273,7 @@ void tst_CUpgradeController::stalledServerEndsCheck()
     Server server;
     QVERIFY(server.listen());
     server.setDelivery(Server::e_Version, Server::e_NoAnswer);
-    configure(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     Worker worker(options(300));
     QVERIFY(worker.check());
     QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(Server::e_Version), 1, Timeout);
@@ -314,7 +291,7 @@ void tst_CUpgradeController::untrustedCertificate()
     QVERIFY(server.listen());
     QVERIFY(other.listen());
     server.offer(7, QStringLiteral("3.4.0"), Installer, installerBody());
-    configure(server.baseUrl(), server.baseUrl(), {other.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {other.certificatePem()});
     Worker worker(options());
     QVERIFY(worker.check());
     QTRY_COMPARE_WITH_TIMEOUT(worker.states, QList<int>{CUpgradeController::e_CheckFailed}, Timeout);
@@ -374,7 +351,7 @@ void tst_CUpgradeController::download()
 
     Server server;
     QVERIFY(server.listen());
-    configure(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     const QByteArray body = installerBody();
     const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex();
     server.offer(7, QStringLiteral("3.4.0"), Installer, body);
@@ -445,7 +422,7 @@ void tst_CUpgradeController::abortDuringFile()
 {
     Server server;
     QVERIFY(server.listen());
-    configure(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     Worker worker(options());
     offerAndCheck(worker, server);
     server.setDelivery(Server::e_File, Server::e_Stalled);
@@ -462,7 +439,7 @@ void tst_CUpgradeController::abortDuringDigestHasNoEffect()
 {
     Server server;
     QVERIFY(server.listen());
-    configure(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     Worker worker(options());
     offerAndCheck(worker, server);
     server.setDelivery(Server::e_Md5, Server::e_Held);
@@ -538,7 +515,7 @@ void tst_CUpgradeController::install()
 
     Server server;
     QVERIFY(server.listen());
-    configure(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
+    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     Worker worker(options());
     offerAndCheck(worker, server);
     worker.call(&CUpgradeController::startToDownloadUpgrade);

@@ -144,8 +144,8 @@ private Q_SLOTS:
     void untrustedCertificate();
     void download_data();
     void download();
-    void abortDuringFile();
-    void abortDuringDigestHasNoEffect();
+    void abortDownload_data();
+    void abortDownload();
     void fileName_data();
     void fileName();
     void install_data();
@@ -418,39 +418,36 @@ void tst_CUpgradeController::download()
     }
 }
 
-void tst_CUpgradeController::abortDuringFile()
+void tst_CUpgradeController::abortDownload_data()
 {
-    Server server;
-    QVERIFY(server.listen());
-    pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
-    Worker worker(options());
-    offerAndCheck(worker, server);
-    server.setDelivery(Server::e_File, Server::e_Stalled);
-    worker.call(&CUpgradeController::startToDownloadUpgrade);
-    // The server has sent half the installer and waits.
-    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(Server::e_File), 1, Timeout);
-    worker.call(&CUpgradeController::abortDownload);
-    QTRY_COMPARE_WITH_TIMEOUT(worker.states.size(), 2, Timeout);
-    QCOMPARE(worker.states.last(), int(CUpgradeController::e_DownloadFailed));
-    QVERIFY(!QFile::exists(publicPath(Installer)));
+    QTest::addColumn<int>("during");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("during the file: fails") << int(Server::e_File) << 15;
+    QTest::newRow("during the digest: no effect") << int(Server::e_Md5) << 13;
 }
 
-void tst_CUpgradeController::abortDuringDigestHasNoEffect()
+void tst_CUpgradeController::abortDownload()
 {
+    QFETCH(int, during);
+    QFETCH(int, state);
+
     Server server;
     QVERIFY(server.listen());
     pointUpdateClientAt(server.baseUrl(), server.baseUrl(), {server.certificatePem()});
     Worker worker(options());
     offerAndCheck(worker, server);
-    server.setDelivery(Server::e_Md5, Server::e_Held);
+    const auto request = Server::Request(during);
+    // The file stalls half-way; the digest reply waits until released.
+    server.setDelivery(request, request == Server::e_File ? Server::e_Stalled : Server::e_Held);
     worker.call(&CUpgradeController::startToDownloadUpgrade);
-    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(Server::e_Md5), 1, Timeout);
-    // Handled by the worker while the digest request waits.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(request), 1, Timeout);
+    // Handled by the worker while the request waits.
     QMetaObject::invokeMethod(worker.controller, &CUpgradeController::abortDownload, Qt::BlockingQueuedConnection);
-    server.release(Server::e_Md5);
+    server.release(request);
     QTRY_COMPARE_WITH_TIMEOUT(worker.states.size(), 2, Timeout);
-    QCOMPARE(worker.states.last(), int(CUpgradeController::e_Downloaded));
-    QCOMPARE(readFile(publicPath(Installer)), installerBody());
+    QCOMPARE(worker.states.last(), state);
+    QCOMPARE(readFile(publicPath(Installer)), state == CUpgradeController::e_Downloaded ? installerBody() : "<missing>");
 }
 
 void tst_CUpgradeController::fileName_data()

@@ -125,14 +125,24 @@ void UpgradeDialog::closeDialog()
 
 void UpgradeDialog::closeEvent(QCloseEvent *event)
 {
-    if (_step == 1) {
+    if (_step == 1 && !_abortConfirmed) {
         if (!confirmAbort()) {
             event->ignore();
             return;
         }
+        _abortConfirmed = true;
         Q_EMIT cancel();
     }
     QDialog::closeEvent(event);
+}
+
+void UpgradeDialog::reject()
+{
+    if (_step == 1 && !_abortConfirmed) {
+        close();
+        return;
+    }
+    QDialog::reject();
 }
 
 bool UpgradeDialog::confirmAbort()

@@ -57,6 +57,9 @@ public Q_SLOTS:
     void updateProgress(qint64 received, qint64 total);
     void closeDialog();
 
+    // Escape closes as the title-bar button does, asking first during the download.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -65,6 +68,8 @@ private:
 
     std::unique_ptr<Ui::UpgradeDialog> ui;
     int _step = 0;
+    // Set once the user agreed to abandon the download, so that closing goes ahead.
+    bool _abortConfirmed = false;
     CUpgradeController::VersionInfo _versionInfo;
     QPixmap _offerIcon {QStringLiteral(":/icons/icons/upgrade_1.png")};
     QPixmap _downloadIcon {QStringLiteral(":/icons/icons/upgrade_2.png")};

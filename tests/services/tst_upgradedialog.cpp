@@ -164,20 +164,24 @@ void tst_UpgradeDialog::progressText()
 void tst_UpgradeDialog::closeAsksOnlyWhileDownloading_data()
 {
     QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("escape");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("cancels");
 
-    QTest::newRow("offer: closes") << 0 << int(QMessageBox::Ok) << false << true << 0;
-    QTest::newRow("downloading, OK: cancels") << 1 << int(QMessageBox::Ok) << true << true << 1;
-    QTest::newRow("downloading, Cancel: stays") << 1 << int(QMessageBox::Cancel) << true << false << 0;
-    QTest::newRow("install asked: closes") << 2 << int(QMessageBox::Ok) << false << true << 0;
+    QTest::newRow("offer: closes") << 0 << false << int(QMessageBox::Ok) << false << true << 0;
+    QTest::newRow("downloading, OK: cancels") << 1 << false << int(QMessageBox::Ok) << true << true << 1;
+    QTest::newRow("downloading, Cancel: stays") << 1 << false << int(QMessageBox::Cancel) << true << false << 0;
+    QTest::newRow("downloading, Escape, Cancel: stays") << 1 << true << int(QMessageBox::Cancel) << true << false << 0;
+    QTest::newRow("downloading, Escape, OK: cancels") << 1 << true << int(QMessageBox::Ok) << true << true << 1;
+    QTest::newRow("install asked: closes") << 2 << false << int(QMessageBox::Ok) << false << true << 0;
 }
 
 void tst_UpgradeDialog::closeAsksOnlyWhileDownloading()
 {
     QFETCH(int, step);
+    QFETCH(bool, escape);
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, closed);
@@ -193,7 +197,10 @@ void tst_UpgradeDialog::closeAsksOnlyWhileDownloading()
     }
     QSignalSpy cancel(&dialog, &UpgradeDialog::cancel);
     _boxes.answer = answer;
-    QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    if (escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
     QCOMPARE(!_boxes.texts.isEmpty(), asked);
     if (asked) {
         QCOMPARE(_boxes.texts, QStringList{QStringLiteral("Are you sure you want to abort the software upgrade?")});

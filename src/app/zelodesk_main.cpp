@@ -7,6 +7,8 @@
 #include "login/loginhandler.h"
 #include "login/loginsessionprovider.h"
 #include "mainwindow/customwindow.h"
+#include "services/cupgrade.h"
+#include "services/selfupdatefront.h"
 
 int main(int argc, char *argv[])
 {
@@ -32,6 +34,9 @@ int main(int argc, char *argv[])
     seams.runLoginDialog = &runLoginDialog;
     // The main window with the parts of the program that exist so far.
     seams.createMainWindow = []() -> std::unique_ptr<QWidget> {
+        // The tool bar takes the self-update front when it is built.
+        static SelfUpdateFront selfUpdate(CUpgrade::getInstance());
+        SelfUpdateProvider::install(&selfUpdate);
         return std::make_unique<CustomWindow>(std::make_unique<DeskMainWindowParts>());
     };
     Startup startup(std::move(seams));

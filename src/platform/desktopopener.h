@@ -4,8 +4,10 @@
 
 namespace Platform {
 
-// Opens a local file with the desktop's default application for its type, without a shell;
-// false when the desktop has no way to open it.
-bool openWithDefaultApplication(const QString &path);
+// Opens a local file with the desktop's default action for its type, as a double click in the
+// file manager would: xdg-open with the absolute path as its one argument, never through a shell
+// and without changing the working directory. True when the desktop reported that it opened the
+// file; waits at most timeoutMs for that answer. Safe to call from any thread.
+bool openWithDesktop(const QString &absolutePath, int timeoutMs = 15000);
 
 } // namespace Platform

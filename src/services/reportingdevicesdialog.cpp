@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ void defaultWarning(void *, QWidget *parent, const QString &text)
 
 void defaultOpenFile(void *, const QString &path)
 {
-    Platform::openWithDefaultApplication(path);
+    Platform::openWithDesktop(QFileInfo(path).absoluteFilePath());
 }
 
 QString wifiModeText(const QString &mode)

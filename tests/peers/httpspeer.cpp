@@ -245,9 +245,11 @@ void HttpsPeer::writeReply(QPointer<QTcpSocket> socket, const Reply &reply)
     if (reply.chunked) {
         head += "Transfer-Encoding: chunked\r\n";
     } else {
-        qsizetype length = 0;
+        qint64 length = 0;
         for (const QByteArray &chunk : reply.chunks)
             length += chunk.size();
+        if (reply.declaredLength >= 0)
+            length = reply.declaredLength;
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     }
     head += "Connection: close\r\n\r\n";

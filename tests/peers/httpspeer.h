@@ -55,6 +55,9 @@ public:
         QList<QByteArray> chunks; // sent one after another, pieceDelayMs apart
         int pieceDelayMs = 0;
         bool chunked = false;     // Transfer-Encoding: chunked instead of Content-Length
+        // The Content-Length the head announces; -1 announces what the chunks hold. A larger
+        // value with the close that follows the last chunk makes a truncated body.
+        qint64 declaredLength = -1;
         QList<QPair<QByteArray, QByteArray>> headers;
     };
 

@@ -603,6 +603,34 @@ void contentIcons()
     chevron(QStringLiteral("back.png"), 16, 90, kLight);
 }
 
+// The self-update dialog's three steps: a newer version offered, downloading, downloaded.
+void selfUpdateIcons()
+{
+    const auto circle = [](QPainter &p, const QColor &fill) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(2, 2, 36, 36));
+    };
+    draw(QStringLiteral("upgrade_1.png"), 40, 40, [&](QPainter &p) {
+        circle(p, kBlue);
+        upArrow(p, QPointF(20, 9), 20, 3.5, Qt::white);
+    });
+    draw(QStringLiteral("upgrade_2.png"), 40, 40, [&](QPainter &p) {
+        circle(p, kOrange);
+        p.setPen(pen(Qt::white, 3.5));
+        p.drawLine(QPointF(20, 9), QPointF(20, 27));
+        p.drawLine(QPointF(20, 27), QPointF(12, 19));
+        p.drawLine(QPointF(20, 27), QPointF(28, 19));
+        p.drawLine(QPointF(11, 31), QPointF(29, 31));
+    });
+    draw(QStringLiteral("upgrade_3.png"), 40, 40, [&](QPainter &p) {
+        circle(p, kGreen);
+        p.setPen(pen(Qt::white, 3.5));
+        p.drawLine(QPointF(11, 21), QPointF(17.5, 27.5));
+        p.drawLine(QPointF(17.5, 27.5), QPointF(29, 13));
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -617,5 +645,6 @@ int main(int argc, char **argv)
     allIcons();
     loginIcons();
     contentIcons();
+    selfUpdateIcons();
     return 0;
 }

@@ -193,28 +193,37 @@ void writeGif(const QString &name, const QList<QImage> &frames, int delayCs, con
         std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
 }
 
-void loaderGif()
+// A ring of eight dots whose bright head goes round, drawn without antialiasing so that the
+// palette holds; scale 1 is 48 px.
+void dotsGif(const QString &name, qreal scale, qreal saturation, qreal value, qreal valueStep)
 {
-    // Light dots for the dark light box, drawn without antialiasing so that the palette holds.
     QList<QColor> palette{Qt::transparent};
     for (int i = 0; i < 8; ++i)
-        palette.append(QColor::fromHsvF(0.58, 0.35, 1.0 - i * 0.09));
+        palette.append(QColor::fromHsvF(0.58, saturation, value - i * valueStep));
     QList<QImage> frames;
+    const int side = qRound(48 * scale);
     for (int head = 0; head < 8; ++head) {
-        QImage image = canvas(48, 48);
+        QImage image = canvas(side, side);
         QPainter p(&image);
         for (int i = 0; i < 8; ++i) {
             const int behind = (head - i + 8) % 8;
             p.setPen(Qt::NoPen);
             p.setBrush(palette.at(1 + behind));
             const qreal angle = -M_PI / 2 + i * M_PI / 4;
-            const qreal size = 5.0 - behind * 0.4;
-            p.drawEllipse(QPointF(24 + 16 * std::cos(angle), 24 + 16 * std::sin(angle)), size, size);
+            const qreal size = (5.0 - behind * 0.4) * scale;
+            p.drawEllipse(QPointF(side / 2.0 + 16 * scale * std::cos(angle), side / 2.0 + 16 * scale * std::sin(angle)),
+                          size, size);
         }
         p.end();
         frames.append(image);
     }
-    writeGif(QStringLiteral("loader.gif"), frames, 10, palette);
+    writeGif(name, frames, 10, palette);
+}
+
+void loaderGif()
+{
+    // Light dots for the dark light box.
+    dotsGif(QStringLiteral("loader.gif"), 1.0, 0.35, 1.0, 0.09);
 }
 
 // The program's mark: a "Z" of three strokes under a small beam, in a w x w square at origin.
@@ -631,6 +640,27 @@ void selfUpdateIcons()
     });
 }
 
+// The reporting-devices dialog: refresh, export and add buttons, its busy spinner on a light
+// dialog, and the mark of a device already added.
+void reportingIcons()
+{
+    draw(QStringLiteral("c_refresh.png"), 24, 24, [](QPainter &p) {
+        p.setPen(pen(kDark, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
+        p.drawLine(QPointF(16, 2.5), QPointF(16.5, 6.5));
+        p.drawLine(QPointF(12.5, 7), QPointF(16.5, 6.5));
+    });
+    draw(QStringLiteral("c_export.png"), 24, 24, [](QPainter &p) { trayArrow(p, 24, true, kDark); });
+    badge(QStringLiteral("c_add.png"), 24, kGreen, [](QPainter &p, qreal s) { plus(p, s, Qt::white, 2.4); });
+    draw(QStringLiteral("multiple_selection.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kGreen, 2.2));
+        p.drawLine(QPointF(3, 8.5), QPointF(6.5, 12));
+        p.drawLine(QPointF(6.5, 12), QPointF(13, 4.5));
+    });
+    dotsGif(QStringLiteral("loader2.gif"), 0.5, 0.6, 0.6, 0.05);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -646,5 +676,6 @@ int main(int argc, char **argv)
     loginIcons();
     contentIcons();
     selfUpdateIcons();
+    reportingIcons();
     return 0;
 }

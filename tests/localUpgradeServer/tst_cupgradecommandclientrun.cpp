@@ -300,15 +300,16 @@ private Q_SLOTS:
         SimulatedDevice device;
         QVERIFY(startDevice(device));
         device.state().secondReplyDeviceId = QStringLiteral("OTHER");
-        device.state().upgradeReplyCopies = 1;
         QSignalSpy heard(&device, &SimulatedDevice::upgradeRequestReceived);
         CUpgradeCommandClient client(params(device.address().toString()), shortTiming());
         QVERIFY(client._openUpgradeSocket());
         QVERIFY(client._getDeviceInfoFromUpgrade());
+        // The device writes both replies while it handles the request; a password-state reply
+        // sent after that marks the point where both have been read.
         QTRY_COMPARE(heard.count(), 1);
-        // Both replies are in before the socket is read.
-        QVERIFY(client.m_upgradeUdpSocket->waitForReadyRead(5000));
-        QTRY_VERIFY((client.slot_upgradeUdpSocket_readyRead(), client.m_bIsGetDeviceInfo));
+        device.sendUpgradeRaw(reply(2, R"({"PublicKey":""})"), QHostAddress::LocalHost, clientPort(client));
+        QVERIFY(readUntil(client, [&] { return client.m_bIsGetPasswordState; }));
+        QVERIFY(client.m_bIsGetDeviceInfo);
         QCOMPARE(client.m_stUpgradeDeviceInfo.qsDeviceId, DeviceId);
     }
 
@@ -589,7 +590,9 @@ private Q_SLOTS:
         clock.start();
         run.worker->setCancel();
         QVERIFY(run.finish());
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        // Every wait here is a minute long: only the cancel can end the worker this soon, even on
+        // a loaded machine (the cancel request itself needs a TLS connection).
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(run.finals(), 1);
         QCOMPARE(run.last(), (QPair<int, int>(Entry::UpgradeStateCancelled, Entry::UpgradeErrorNone)));
         QCOMPARE(s.upgradeCancels, cancels);

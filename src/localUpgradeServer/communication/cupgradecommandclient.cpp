@@ -153,18 +153,22 @@ void CUpgradeCommandClient::run()
         }
         log("_getDeviceDataFromUpgrade success");
 
-        if (bIsDeviceCurrentUpgrading) {
-            log("device is current upgrading");
+        // Reports the device upgrading and polls it until it says it is done.
+        auto watchUpgrade = [&](const char *success, const char *failure) {
             m_upgradeState = Entry::UpgradeStateUpgrading;
             _updateUpgradeState();
             bIsWaitUpgradeReady = true;
             if (!m_bIsCancel && _queryDeviceUpdateCommpleted()) {
                 m_upgradeState = Entry::UpgradeStateFinished;
-                log("current upgrading : success");
+                log(success);
                 return;
             }
-            log("current upgrading : query finished failed");
+            log(failure);
             _setError(Entry::UpgradeErrorNetworkErr);
+        };
+        if (bIsDeviceCurrentUpgrading) {
+            log("device is current upgrading");
+            watchUpgrade("current upgrading : success", "current upgrading : query finished failed");
             return;
         }
         if (!bIsNeedUpgrade) {
@@ -202,17 +206,8 @@ void CUpgradeCommandClient::run()
             _setError(Entry::UpgradeErrorNetworkErr);
             return;
         }
-        m_upgradeState = Entry::UpgradeStateUpgrading;
-        _updateUpgradeState();
         log("wait finished");
-        bIsWaitUpgradeReady = true;
-        if (!m_bIsCancel && _queryDeviceUpdateCommpleted()) {
-            m_upgradeState = Entry::UpgradeStateFinished;
-            log("success");
-            return;
-        }
-        log("query finished failed");
-        _setError(Entry::UpgradeErrorNetworkErr);
+        watchUpgrade("success", "query finished failed");
     }();
 
     if (m_upgradeState != Entry::UpgradeStateFinished) {

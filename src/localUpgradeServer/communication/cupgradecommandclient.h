@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QJsonObject;
 class QUdpSocket;
 class tst_CUpgradeCommandClient;
 class tst_CUpgradeCommandClientRun;
@@ -127,6 +128,11 @@ private:
     bool _runStreamedUpload(multiPartDataInfo &body, const QString &url, const char *operation, long &httpCode);
     void _updateUploadFileProgress(qint64 bytes, qint64 total);
     void _updateUploadFileProgressV2_0(qint64 bytes, qint64 total, qint64 pkgNum, qint64 pkgIndex);
+    bool _uploadEachImage(const std::function<bool(const CImageVersionInfo_Extend &, const QString &)> &sendOnce);
+    // The value of a reply key as text: strings as they stand, booleans as "true" or "false",
+    // numbers in their shortest form; empty when absent or when the reply is no JSON object.
+    static QString _jsonValueText(const QJsonObject &object, const char *key);
+    static QString _jsonReplyValue(const QByteArray &reply, const char *key);
     static QString _json_getUploadFileResponseMessage(const QByteArray &reply);
     static QString _json_getFileMd5(const QByteArray &reply);
     static QString _json_parseStatusCode(const QByteArray &reply);

@@ -10,13 +10,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRandomGenerator>
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -62,21 +62,6 @@ int abortOnCancel(void *clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 QString replyText(const QByteArray &reply)
 {
     return QString::fromUtf8(reply.constData(), qsizetype(qstrnlen(reply.constData(), size_t(reply.size()))));
-}
-
-QString jsonValueText(const QByteArray &reply, const char *key)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply).toUtf8());
-    if (!doc.isObject())
-        return {};
-    const QJsonValue value = doc.object().value(QLatin1String(key));
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
 }
 
 QString uploadName(const QString &filePath)
@@ -223,19 +208,25 @@ long statusOf(CURL *easy)
 
 } // namespace
 
+QString CUpgradeCommandClient::_jsonReplyValue(const QByteArray &reply, const char *key)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(replyText(reply).toUtf8());
+    return doc.isObject() ? _jsonValueText(doc.object(), key) : QString();
+}
+
 QString CUpgradeCommandClient::_json_getUploadFileResponseMessage(const QByteArray &reply)
 {
-    return jsonValueText(reply, "message");
+    return _jsonReplyValue(reply, "message");
 }
 
 QString CUpgradeCommandClient::_json_getFileMd5(const QByteArray &reply)
 {
-    return jsonValueText(reply, "md5");
+    return _jsonReplyValue(reply, "md5");
 }
 
 QString CUpgradeCommandClient::_json_parseStatusCode(const QByteArray &reply)
 {
-    return jsonValueText(reply, "statusCode");
+    return _jsonReplyValue(reply, "statusCode");
 }
 
 bool CUpgradeCommandClient::_getUrlResponeData(const QString &url, int connectTimeoutSecs, QByteArray &reply)
@@ -278,7 +269,7 @@ bool CUpgradeCommandClient::_upgradeStart()
                             reply))
         return false;
     qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : _upgradeStart : ") + replyText(reply);
-    return jsonValueText(reply, "accept").toUpper() == QLatin1String("YES");
+    return _jsonReplyValue(reply, "accept").toUpper() == QLatin1String("YES");
 }
 
 bool CUpgradeCommandClient::triggerUpgrade()
@@ -539,51 +530,42 @@ bool CUpgradeCommandClient::uploadImagesToDevice()
 
 bool CUpgradeCommandClient::uploadImagesToDeviceStandard()
 {
-    const QString url = m_qsUrlPath + QStringLiteral("/api/localupgrade/upload/imgs");
-    bool lastTry = false;
-    for (const CImageVersionInfo_Extend &image : std::as_const(m_uploadingFiles2)) {
-        ++m_uploadFileIndex;
+    return _uploadEachImage([this](const CImageVersionInfo_Extend &image, const QString &url) {
         const QString path = image.PatchInfo.PathForDownload;
-        const QString baseName = QFileInfo(path).baseName();
-        bool done = false;
-        for (int attempt = 0; attempt < 3 && !done && !m_bIsCancel; ++attempt) {
-            lastTry = uploadFileCheckMd5ViaPost(url, path, uploadName(path));
-            _debugLine("uploadImagesToDevice",
-                       QStringLiteral("ne = %1, file=%2").arg(lastTry ? 1 : 0).arg(baseName));
-            if (lastTry && m_md5ForCurrentFile.toUpper() == image.PatchInfo.MD5.toUpper()) {
-                _debugLine("uploadImagesToDevice", QStringLiteral("md5 ok, file=") + baseName);
-                done = true;
-            } else {
-                lastTry = false;
-            }
-        }
-        if (!done || m_bIsCancel)
-            return lastTry && !m_bIsCancel;
-    }
-    return true;
+        return uploadFileCheckMd5ViaPost(url, path, uploadName(path))
+            && m_md5ForCurrentFile.toUpper() == image.PatchInfo.MD5.toUpper();
+    });
 }
 
 bool CUpgradeCommandClient::uploadImagesToDeviceV2_0()
 {
+    return _uploadEachImage([this](const CImageVersionInfo_Extend &image, const QString &url) {
+        const QString path = image.PatchInfo.PathForDownload;
+        // The pieces are each confirmed; the whole image must also be the one the package names.
+        return uploadFileCheckMd5ViaPostV2_0(url, path, uploadName(path))
+            && m_md5ForCurrentFile.compare(image.PatchInfo.MD5, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool CUpgradeCommandClient::_uploadEachImage(
+    const std::function<bool(const CImageVersionInfo_Extend &, const QString &)> &sendOnce)
+{
     const QString url = m_qsUrlPath + QStringLiteral("/api/localupgrade/upload/imgs");
-    bool lastTry = false;
     for (const CImageVersionInfo_Extend &image : std::as_const(m_uploadingFiles2)) {
         ++m_uploadFileIndex;
-        const QString path = image.PatchInfo.PathForDownload;
-        const QString baseName = QFileInfo(path).baseName();
+        const QString baseName = QFileInfo(image.PatchInfo.PathForDownload).baseName();
         bool done = false;
         for (int attempt = 0; attempt < 3 && !done && !m_bIsCancel; ++attempt) {
-            // The pieces are each confirmed; the whole image must also be the one the package names.
-            lastTry = uploadFileCheckMd5ViaPostV2_0(url, path, uploadName(path))
-                && m_md5ForCurrentFile.compare(image.PatchInfo.MD5, Qt::CaseInsensitive) == 0;
-            _debugLine("uploadImagesToDevice",
-                       QStringLiteral("ne = %1, file=%2").arg(lastTry ? 1 : 0).arg(baseName));
-            done = lastTry;
-            if (!lastTry && m_errorCode == Entry::UpgradeErrorDeviceNoSpace)
+            done = sendOnce(image, url);
+            _debugLine("uploadImagesToDevice", QStringLiteral("ne = %1, file=%2").arg(done ? 1 : 0).arg(baseName));
+            if (done)
+                _debugLine("uploadImagesToDevice", QStringLiteral("md5 ok, file=") + baseName);
+            // A full device stays full: another try would only send the image again.
+            else if (m_errorCode == Entry::UpgradeErrorDeviceNoSpace)
                 break;
         }
         if (!done || m_bIsCancel)
-            return lastTry && !m_bIsCancel;
+            return false;
     }
     return true;
 }

@@ -21,9 +21,21 @@ constexpr quint8 CmdDeviceInfo = 1;
 constexpr quint8 CmdPasswordState = 2;
 constexpr quint8 CmdPasswordVerify = 3;
 
+bool parseObject(const QString &payload, QJsonObject &object)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(payload.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    object = doc.object();
+    return true;
+}
+
+} // namespace
+
 // The value of a reply key as text: strings as they stand, booleans as "true"/"false", numbers
 // in their shortest form; absent keys give empty text.
-QString valueText(const QJsonObject &object, const char *key)
+QString CUpgradeCommandClient::_jsonValueText(const QJsonObject &object, const char *key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     switch (value.type()) {
@@ -37,18 +49,6 @@ QString valueText(const QJsonObject &object, const char *key)
         return {};
     }
 }
-
-bool parseObject(const QString &payload, QJsonObject &object)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(payload.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
-    object = doc.object();
-    return true;
-}
-
-} // namespace
 
 bool CUpgradeCommandClient::_openUpgradeSocket()
 {
@@ -144,13 +144,13 @@ void CUpgradeCommandClient::_praseDeviceInfoFromUpgrade(const QString &payload)
     QJsonObject reply;
     if (parseObject(payload, reply) && !m_bIsGetDeviceInfo) {
         upgradeDeviceInfo &info = m_stUpgradeDeviceInfo;
-        info.qsDeviceId = valueText(reply, "DeviceId");
+        info.qsDeviceId = _jsonValueText(reply, "DeviceId");
         info.qsUIDeviceId.clear();
         if (!info.qsDeviceId.isEmpty())
             info.qsUIDeviceId = QStringLiteral("Zelo-") + info.qsDeviceId.right(9);
-        info.qsIsUpgrading = valueText(reply, "IsUpgrading");
-        info.qsProtocolVersion = valueText(reply, "ProtocolVersion");
-        info.updateNum = valueText(reply, "UpdateNum");
+        info.qsIsUpgrading = _jsonValueText(reply, "IsUpgrading");
+        info.qsProtocolVersion = _jsonValueText(reply, "ProtocolVersion");
+        info.updateNum = _jsonValueText(reply, "UpdateNum");
         info.majorVersion = 0;
         info.minorVersion = 0;
         if (!info.updateNum.isEmpty()) {
@@ -158,8 +158,8 @@ void CUpgradeCommandClient::_praseDeviceInfoFromUpgrade(const QString &payload)
             info.majorVersion = parts.at(0).toInt();
             info.minorVersion = parts.size() > 1 ? parts.at(1).toInt() : 0;
         }
-        info.modelName = valueText(reply, "ModelName");
-        info.swEdition = valueText(reply, "SwEdition");
+        info.modelName = _jsonValueText(reply, "ModelName");
+        info.swEdition = _jsonValueText(reply, "SwEdition");
         _mappingDeviceInfoToXmlData();
         m_bIsGetDeviceInfo = true;
     }
@@ -171,7 +171,7 @@ void CUpgradeCommandClient::_praseDevicePasswordFromUpgrade(const QString &paylo
     qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : _praseDevicePasswordFromUpgrade : ") + payload;
     QJsonObject reply;
     if (parseObject(payload, reply) && !m_bIsGetPasswordState) {
-        const QString key = valueText(reply, "PublicKey");
+        const QString key = _jsonValueText(reply, "PublicKey");
         if (key.isEmpty()) {
             m_qsRsaPublickKey.clear();
             qDebug().noquote() << "_praseDevicePasswordFromUpgrade no_password";
@@ -191,7 +191,7 @@ void CUpgradeCommandClient::_praseDevicePasswordVerifyFromUpgrade(const QString 
     qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : _praseDevicePasswordVerifyFromUpgrade : ") + payload;
     QJsonObject reply;
     if (parseObject(payload, reply) && !m_bIsGetPasswordVerify) {
-        const QString result = valueText(reply, "Result");
+        const QString result = _jsonValueText(reply, "Result");
         m_bIsPasswordMatch = result == QLatin1String("OK");
         qDebug().noquote() << m_qsDeviceUuid
                 + QStringLiteral(" : _praseDevicePasswordVerifyFromUpgrade : isPasswordMatched = ") + result;

@@ -90,7 +90,6 @@ struct SimulatedDeviceState
     bool reportsUpgrading = true;     // false: the info reply lacks "IsUpgrading"
     int upgradeKeyBits = 2048;        // 0: the device has no password
     QSet<int> silentUpgradeCommands;  // commands the device leaves unanswered
-    int upgradeReplyCopies = 1;       // how many replies each command gets
     QString secondReplyDeviceId;      // when set, a second info reply with this id follows the first
     int upgradeRequests[4] = {};      // commands 1 to 3 received, by command
     int passwordProofs = 0;           // command-3 proofs the device could decrypt

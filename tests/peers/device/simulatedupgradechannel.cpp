@@ -126,9 +126,7 @@ QList<QByteArray> answer(SimulatedDeviceState &state, const QByteArray &request)
         break;
     }
     }
-    QList<QByteArray> replies;
-    for (int i = 0; i < state.upgradeReplyCopies; ++i)
-        replies << datagram(command, json(reply));
+    QList<QByteArray> replies{datagram(command, json(reply))};
     if (command == 1 && !state.secondReplyDeviceId.isEmpty()) {
         reply.insert(QStringLiteral("DeviceId"), state.secondReplyDeviceId);
         replies << datagram(command, json(reply));

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QFile;
 class QJsonObject;
 class QUdpSocket;
 class tst_CUpgradeCommandClient;
@@ -120,6 +121,8 @@ private:
     bool uploadImagesToDeviceStandard();
     bool uploadImagesToDeviceV2_0();
     bool uploadXmlsToDevice();
+    // Opens the file of an upload and starts its progress clock; false (logged) when it cannot.
+    bool _openUploadFile(const char *operation, const QString &fileName, QFile &file);
     bool uploadSmallFileViaPost(const QString &url, const QString &filePath, const QString &fileName);
     bool uploadFileCheckMd5ViaPost(const QString &url, const QString &filePath, const QString &fileName);
     bool uploadFileCheckMd5ViaPostV2_0(const QString &url, const QString &filePath, const QString &fileName);

@@ -320,18 +320,25 @@ void CUpgradeCommandClient::_updateUploadFileProgressV2_0(qint64 bytes, qint64 t
                                  reportedTotal);
 }
 
-bool CUpgradeCommandClient::uploadSmallFileViaPost(const QString &url, const QString &filePath,
-                                                   const QString &fileName)
+bool CUpgradeCommandClient::_openUploadFile(const char *operation, const QString &fileName, QFile &file)
 {
-    const QString head = m_qsDeviceUuid + QStringLiteral(" : uploadSmallFileViaPost : ");
-    qDebug().noquote() << head + QStringLiteral("fileName = ") + fileName;
-    QFile file(filePath);
+    _debugLine(operation, QStringLiteral("fileName = ") + fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << head + QStringLiteral("file open failed");
+        _debugLine(operation, QStringLiteral("file open failed"));
         return false;
     }
     m_uploadFileSize = file.size();
     m_upgradeProgressTime.restart();
+    return true;
+}
+
+bool CUpgradeCommandClient::uploadSmallFileViaPost(const QString &url, const QString &filePath,
+                                                   const QString &fileName)
+{
+    const QString head = m_qsDeviceUuid + QStringLiteral(" : uploadSmallFileViaPost : ");
+    QFile file(filePath);
+    if (!_openUploadFile("uploadSmallFileViaPost", fileName, file))
+        return false;
     multiPartDataInfo body;
     body.file = &file;
     body.pParnet = this;
@@ -448,14 +455,9 @@ bool CUpgradeCommandClient::uploadFileCheckMd5ViaPost(const QString &url, const 
                                                       const QString &fileName)
 {
     const char *const operation = "uploadFileCheckMd5ViaPost";
-    _debugLine(operation, QStringLiteral("fileName = ") + fileName);
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        _debugLine(operation, QStringLiteral("file open failed"));
+    if (!_openUploadFile(operation, fileName, file))
         return false;
-    }
-    m_uploadFileSize = file.size();
-    m_upgradeProgressTime.restart();
     multiPartDataInfo body;
     body.file = &file;
     body.pParnet = this;
@@ -470,13 +472,9 @@ bool CUpgradeCommandClient::uploadFileCheckMd5ViaPostV2_0(const QString &url, co
                                                           const QString &fileName)
 {
     const char *const operation = "uploadFileCheckMd5ViaPostV2_0";
-    _debugLine(operation, QStringLiteral("fileName = ") + fileName);
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        _debugLine(operation, QStringLiteral("file open failed"));
+    if (!_openUploadFile(operation, fileName, file))
         return false;
-    }
-    m_uploadFileSize = file.size();
     const qint64 pkgNum = (m_uploadFileSize + m_timing.pieceSize - 1) / m_timing.pieceSize;
     _debugLine(operation, QStringLiteral("pkgNum = ") + QString::number(pkgNum));
     QCryptographicHash md5(QCryptographicHash::Md5);

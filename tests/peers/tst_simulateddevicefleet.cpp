@@ -1,4 +1,6 @@
 #include "peers/device/simulateddevicefleet.h"
+#include "peers/device/simulatedupgradechannel.h"
+#include "peers/device/simulatedupgradeservice.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
@@ -28,11 +30,12 @@ private:
     QUdpSocket _client;
 
     // The replies to one request sent to every address, by sender.
-    QHash<QString, QByteArray> askAll(const QList<QHostAddress> &addresses, const QByteArray &datagram)
+    QHash<QString, QByteArray> askAll(const QList<QHostAddress> &addresses, const QByteArray &datagram,
+                                      quint16 port = SimulatedDevice::CommandPort)
     {
         QHash<QString, QByteArray> replies;
         for (const QHostAddress &address : addresses)
-            _client.writeDatagram(datagram, address, SimulatedDevice::CommandPort);
+            _client.writeDatagram(datagram, address, port);
         QDeadlineTimer deadline(Timeout);
         while (replies.size() < addresses.size() && !deadline.hasExpired()) {
             if (!_client.hasPendingDatagrams() && !_client.waitForReadyRead(int(deadline.remainingTime())))
@@ -94,6 +97,29 @@ private Q_SLOTS:
         QCOMPARE(seen, Count);
         fleet.stop();
         QCOMPARE(fleet.size(), 0);
+    }
+
+    void upgradeServiceOnEveryDevice()
+    {
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = 3;
+        options.first = QHostAddress(QStringLiteral("127.0.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
+        options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        QCOMPARE(fleet.start(options), 3);
+        QHash<QString, QString> ids;
+        fleet.forEachDevice([&ids](SimulatedDevice &device) {
+            if (device.upgradeService() && device.upgradeService()->peer().port() == SimulatedDevice::UpgradeServicePort)
+                ids.insert(device.address().toString(), device.state().deviceId);
+        });
+        QCOMPARE(ids.size(), 3);
+        // Each device answers the upgrade channel's info query with its own facts.
+        const QHash<QString, QByteArray> infos
+            = askAll(fleet.addresses(), SimulatedUpgradeChannel::datagram(1, {}), SimulatedDevice::UpgradePort);
+        QCOMPARE(infos.size(), 3);
+        for (auto it = infos.cbegin(); it != infos.cend(); ++it)
+            QVERIFY2(it.value().contains(QByteArray("\"DeviceId\":\"" + ids.value(it.key()).toLatin1() + "\"")),
+                     it.value().constData());
     }
 
     void nextAddressSkipsNetworkAndBroadcastBytes_data()

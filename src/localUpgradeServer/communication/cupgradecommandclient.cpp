@@ -2,13 +2,20 @@
 
 #include "localUpgradeServer/communication/upgradepackagetables.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
+#include <QUdpSocket>
 
+#include <curl/curl.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -52,9 +59,15 @@ bool isPlainFileName(const QString &name)
         && !name.contains(QLatin1String(".."));
 }
 
+void ensureCurlGlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+}
+
 } // namespace
 
-CUpgradeCommandClient::CUpgradeCommandClient(const UpgradeWorkerParams &params)
+CUpgradeCommandClient::CUpgradeCommandClient(const UpgradeWorkerParams &params, const UpgradeTiming &timing)
     : m_qsTaskUuid(params.task_id)
     , m_qsDeviceUuid(params.entry_id)
     , m_deviceIndex(params.device_index)
@@ -62,25 +75,356 @@ CUpgradeCommandClient::CUpgradeCommandClient(const UpgradeWorkerParams &params)
     , m_qsIp(params.device_ip)
     , m_qsUpgradeFolderPath(params.source_url)
     , m_qsUserPassword(params.device_password)
+    , m_qsUrlPath(QStringLiteral("https://%1:%2").arg(params.device_ip).arg(timing.upgradeHttpsPort))
+    , m_timing(timing)
 {
-    qDebug().noquote() << m_qsDeviceUuid << ": CUpgradeCommandClient : m_qsIp=" << m_qsIp;
+    // Before any worker thread runs: libcurl's global set-up must not race with transfers.
+    ensureCurlGlobalInit();
+    qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : CUpgradeCommandClient : m_qsIp=") + m_qsIp;
 }
 
 CUpgradeCommandClient::~CUpgradeCommandClient() = default;
 
+UpgradeWorker *CUpgradeCommandClientFactory::createWorker(const UpgradeWorkerParams &params)
+{
+    return new CUpgradeCommandClient(params, m_timing);
+}
+
 void CUpgradeCommandClient::setCancel()
 {
-    qDebug().noquote() << m_qsDeviceUuid << ": CUpgradeCommandClient : setCancel";
+    qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : CUpgradeCommandClient : setCancel");
     m_bIsCancel = true;
+    _wakeWaiter();
+}
+
+bool CUpgradeCommandClient::_wait(qint64 msecs, const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(msecs);
+    for (;;) {
+        if (m_bIsCancel)
+            return false;
+        const qint64 left = deadline.remainingTime();
+        if (done) {
+            slot_upgradeUdpSocket_readyRead();
+            if (done())
+                return true;
+        }
+        if (left <= 0)
+            return !m_bIsCancel;
+        const qint64 slice = done ? std::min<qint64>(left, m_timing.replyCheckMs) : left;
+        QMutexLocker lock(&m_pUpgradeUdpDataMutex);
+        // The flag is read under the lock that setCancel wakes under, so no wake-up is lost.
+        if (m_bIsCancel)
+            return false;
+        m_upgradeUdpDataWaitCond.wait(&m_pUpgradeUdpDataMutex, QDeadlineTimer(slice));
+    }
+}
+
+void CUpgradeCommandClient::_updateUpgradeState()
+{
+    Q_EMIT sigUpgradeState(m_qsTaskUuid, m_deviceIndex, m_upgradeState, m_errorCode);
+}
+
+void CUpgradeCommandClient::_setError(UpgradeError error)
+{
+    m_upgradeState = Entry::UpgradeStateError;
+    m_errorCode = error;
 }
 
 void CUpgradeCommandClient::run()
 {
-    // The device channel is not wired yet: end with one final report rather than leave the task
-    // handler waiting for a worker that never finishes.
-    m_upgradeState = m_bIsCancel ? Entry::UpgradeStateCancelled : Entry::UpgradeStateError;
-    m_errorCode = m_bIsCancel ? Entry::UpgradeErrorNone : Entry::UpgradeErrorUnknown;
-    Q_EMIT sigUpgradeState(m_qsTaskUuid, m_deviceIndex, m_upgradeState, m_errorCode);
+    auto log = [this](const char *text) {
+        qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : CUpgradeCommandClient : ") + QLatin1String(text);
+    };
+    log("start");
+    bool bIsStartUpgrade = false;
+    bool bIsWaitUpgradeReady = false;
+
+    [&] {
+        if (!_openUpgradeSocket()) {
+            _setError(Entry::UpgradeErrorNetworkErr);
+            return;
+        }
+        bool bIsNeedUpgrade = false;
+        bool bIsDeviceCurrentUpgrading = false;
+        if (!_getDeviceDataFromUpgrade(bIsNeedUpgrade, bIsDeviceCurrentUpgrading)) {
+            log("_getDeviceDataFromUpgrade failed");
+            return;
+        }
+        log("_getDeviceDataFromUpgrade success");
+
+        // Reports the device upgrading and polls it until it says it is done.
+        auto watchUpgrade = [&](const char *success, const char *failure) {
+            m_upgradeState = Entry::UpgradeStateUpgrading;
+            _updateUpgradeState();
+            bIsWaitUpgradeReady = true;
+            if (!m_bIsCancel && _queryDeviceUpdateCommpleted()) {
+                m_upgradeState = Entry::UpgradeStateFinished;
+                log(success);
+                return;
+            }
+            log(failure);
+            _setError(Entry::UpgradeErrorNetworkErr);
+        };
+        if (bIsDeviceCurrentUpgrading) {
+            log("device is current upgrading");
+            watchUpgrade("current upgrading : success", "current upgrading : query finished failed");
+            return;
+        }
+        if (!bIsNeedUpgrade) {
+            m_upgradeState = Entry::UpgradeStateFinished;
+            log("no need upgrade");
+            return;
+        }
+
+        m_uploadFileIndex = 0;
+        m_uploadFileTotal = uint(m_uploadingFiles2.size() + m_updateXmlList.size() + 1);
+        log("send start");
+        if (m_bIsCancel || !_upgradeStart()) {
+            log("_upgradeStart failed");
+            _setError(Entry::UpgradeErrorNetworkErr);
+            return;
+        }
+        log("send image");
+        bIsStartUpgrade = true;
+        m_errorCode = Entry::UpgradeErrorNone;
+        if (m_bIsCancel || !uploadImagesToDevice()) {
+            log("uploadImagesToDevice failed");
+            _setError(m_errorCode == Entry::UpgradeErrorDeviceNoSpace ? Entry::UpgradeErrorDeviceNoSpace
+                                                                      : Entry::UpgradeErrorNetworkErr);
+            return;
+        }
+        log("send xml");
+        if (m_bIsCancel || !uploadXmlsToDevice()) {
+            log("uploadXmlsToDevice failed");
+            _setError(Entry::UpgradeErrorNetworkErr);
+            return;
+        }
+        log("send upgrade");
+        if (m_bIsCancel || !triggerUpgrade()) {
+            log("triggerUpgrade failed");
+            _setError(Entry::UpgradeErrorNetworkErr);
+            return;
+        }
+        log("wait finished");
+        watchUpgrade("success", "query finished failed");
+    }();
+
+    if (m_upgradeState != Entry::UpgradeStateFinished) {
+        if (bIsStartUpgrade && !bIsWaitUpgradeReady) {
+            // The device took the start: leave it ready for the next attempt.
+            if (m_bIsCancel || m_errorCode != Entry::UpgradeErrorNetworkErr) {
+                log("send cancel");
+                cancelUpgrade();
+            } else {
+                log("no need send cancel");
+            }
+        }
+        if (m_bIsCancel) {
+            m_upgradeState = Entry::UpgradeStateCancelled;
+            m_errorCode = Entry::UpgradeErrorNone;
+            log("cancel");
+        } else {
+            if (m_upgradeState != Entry::UpgradeStateError)
+                _setError(Entry::UpgradeErrorNetworkErr);
+            log("failed");
+        }
+    }
+    _updateUpgradeState();
+    m_upgradeUdpSocket.reset();
+}
+
+bool CUpgradeCommandClient::_queryDeviceData()
+{
+    m_bIsGetDeviceInfo = false;
+    m_bIsGetPasswordState = false;
+    _resetUpgradeDeviceInfoData();
+    const auto haveBoth = [this] { return m_bIsGetDeviceInfo && m_bIsGetPasswordState; };
+    for (int cycle = 0; cycle < m_timing.queryCycles && !haveBoth(); ++cycle) {
+        if (m_bIsCancel)
+            return false;
+        if ((!m_bIsGetDeviceInfo && !_getDeviceInfoFromUpgrade())
+            || (!m_bIsGetPasswordState && !_getDevicePasswordStateFromUpgrade())) {
+            _setError(Entry::UpgradeErrorNetworkErr);
+            return false;
+        }
+        if (!_wait(m_timing.queryCycleMs, haveBoth))
+            return false;
+    }
+    if (!haveBoth()) {
+        _setError(Entry::UpgradeErrorNetworkErr);
+        return false;
+    }
+    return true;
+}
+
+bool CUpgradeCommandClient::_getDeviceDataFromUpgrade(bool &bIsNeedUpgrade, bool &bIsDeviceCurrentUpgrading)
+{
+    const char *const operation = "_getDeviceDataFromUpgrade";
+    bIsNeedUpgrade = false;
+    bIsDeviceCurrentUpgrading = false;
+
+    const QString infoPath = m_qsUpgradeFolderPath + QStringLiteral("/info.xml");
+    const QString version = _getPackageInfoXmlVersion(infoPath);
+    if (version != QLatin1String("1.0")) {
+        _setError(Entry::UpgradeErrorPackageFileError);
+        _debugLine(operation, QStringLiteral("info.xml version failed, version = ") + version);
+        return false;
+    }
+    if (!LocalUpgradeHelperFunc::getPackageInfoXmlValue(infoPath, &m_pkgXmlInfo)) {
+        _setError(Entry::UpgradeErrorPackageFileError);
+        _debugLine(operation, QStringLiteral("read info.xml failed"));
+        return false;
+    }
+    const LocalUpgradeHelperFunc::PackageInfoXmlValue &pkg = m_pkgXmlInfo;
+    _debugLine(operation, QStringLiteral("package_id=") + pkg.package_id);
+    _debugLine(operation, QStringLiteral("package_name=") + pkg.package_name);
+    _debugLine(operation, QStringLiteral("model=") + pkg.model);
+    _debugLine(operation, QStringLiteral("bsp_version_from=") + pkg.bsp_version_from);
+    _debugLine(operation, QStringLiteral("bsp_version_to=") + pkg.bsp_version_to);
+    _debugLine(operation, QStringLiteral("sw_version=") + pkg.sw_version);
+    _debugLine(operation, QStringLiteral("connection_timeout_secs=") + QString::number(pkg.connection_timeout_secs));
+    for (const auto &entry : pkg.entry_list)
+        _debugLine(operation, QStringLiteral("sw_edition=") + entry.sw_edition);
+
+    if (!_queryDeviceData())
+        return false;
+    upgradeDeviceInfo &dev = m_stUpgradeDeviceInfo;
+    _debugLine(operation, QStringLiteral("qsUIDeviceId=") + dev.qsUIDeviceId);
+    if (dev.qsIsUpgrading.isEmpty()) {
+        if (!_wait(m_timing.upgradingUnknownPauseMs) || !_queryDeviceData())
+            return false;
+    }
+    if (!_isExpectedDevice()) {
+        _setError(Entry::UpgradeErrorUnSupportedDevice);
+        _debugLine(operation, QStringLiteral("device id isn't mapping : ") + dev.qsDeviceId);
+        return false;
+    }
+    if (dev.qsIsUpgrading == QLatin1String("true")) {
+        bIsDeviceCurrentUpgrading = true;
+        return true;
+    }
+
+    if (!dev.qsProtocolVersion.isEmpty()) {
+        if (dev.qsProtocolVersion != QLatin1String("1.0") && dev.qsProtocolVersion != QLatin1String("2.0")) {
+            _setError(Entry::UpgradeErrorUnSupportedDevice);
+            _debugLine(operation, QStringLiteral("this device isn't support model=") + dev.modelName
+                           + QStringLiteral(", ProtocolVersion=") + dev.qsProtocolVersion);
+            return false;
+        }
+        _debugLine(operation, QStringLiteral("qsProtocolVersion = ") + dev.qsProtocolVersion);
+        if (!_isCanUsedThisPackageFor1_0()) {
+            m_upgradeState = Entry::UpgradeStateError;
+            _debugLine(operation, QStringLiteral("package isn't mapping"));
+            return false;
+        }
+    } else {
+        _debugLine(operation, QStringLiteral("no Protocol version control"));
+        if (!_isSupportDeviceUpgrade(dev.modelName)) {
+            _setError(Entry::UpgradeErrorUnSupportedDevice);
+            _debugLine(operation, QStringLiteral("this device isn't support model=") + dev.modelName);
+            return false;
+        }
+        if (!_isCanUsedThisPackage()) {
+            m_upgradeState = Entry::UpgradeStateError;
+            _debugLine(operation, QStringLiteral("package isn't mapping"));
+            return false;
+        }
+    }
+    if (!_praseXmlFileData(bIsNeedUpgrade))
+        return false;
+    if (!bIsNeedUpgrade || m_qsRsaPublickKey.isEmpty())
+        return true;
+    return _proveDevicePassword();
+}
+
+bool CUpgradeCommandClient::_isExpectedDevice()
+{
+    // A device that took over the address must neither be upgraded nor be offered the password
+    // the task holds for another device.
+    if (m_qsDeviceId.isEmpty())
+        return true;
+    const upgradeDeviceInfo &dev = m_stUpgradeDeviceInfo;
+    return !dev.qsDeviceId.isEmpty() && (m_qsDeviceId == dev.qsDeviceId || m_qsDeviceId == dev.qsUIDeviceId);
+}
+
+bool CUpgradeCommandClient::_proveDevicePassword()
+{
+    for (int attempt = 0; attempt < m_timing.queryCycles; ++attempt) {
+        if (m_bIsCancel)
+            return false;
+        m_bIsGetPasswordVerify = false;
+        m_bIsPasswordMatch = false;
+        if (!_setDeviceEncryptedPassword(m_qsUserPassword)) {
+            _setError(Entry::UpgradeErrorNetworkErr);
+            return false;
+        }
+        if (!_wait(m_timing.queryCycleMs, [this] { return m_bIsGetPasswordVerify; }))
+            return false;
+        if (m_bIsGetPasswordVerify) {
+            if (m_bIsPasswordMatch)
+                return true;
+            _setError(Entry::UpgradeErrorPasswordMismatch);
+            return false;
+        }
+    }
+    _setError(Entry::UpgradeErrorNetworkErr);
+    return false;
+}
+
+bool CUpgradeCommandClient::_queryDeviceUpdateCommpleted()
+{
+    const char *const operation = "_queryDeviceUpdateCommpleted";
+    const QString rememberedId = m_stUpgradeDeviceInfo.qsDeviceId;
+    const qint64 upgradeTimeoutMsec = qint64(m_pkgXmlInfo.connection_timeout_secs) * 1000;
+    m_bIsGetDeviceInfo = false;
+    qDebug().noquote() << m_qsDeviceUuid + QStringLiteral(" : _queryDeviceUpdateCommpleted wait");
+    _resetUpgradeDeviceInfoData();
+
+    if (m_bIsCancel || !_wait(m_timing.pollPauseMs))
+        return false;
+    _debugLine(operation, QStringLiteral("start detect, timeout = ") + QString::number(upgradeTimeoutMsec));
+    QElapsedTimer overall;
+    overall.start();
+    int counter = 0;
+    while (overall.elapsed() < upgradeTimeoutMsec) {
+        if (m_bIsCancel)
+            return false;
+        QElapsedTimer cycle;
+        cycle.start();
+        m_bIsGetDeviceInfo = false;
+        if (!_getDeviceInfoFromUpgrade())
+            return false;
+        if (!_wait(m_timing.pollCycleMs, [this] { return m_bIsGetDeviceInfo; }))
+            return false;
+        if (!m_bIsGetDeviceInfo) {
+            counter = 0;
+            continue;
+        }
+        const upgradeDeviceInfo &dev = m_stUpgradeDeviceInfo;
+        const bool noId = dev.qsDeviceId.isEmpty() || rememberedId.isEmpty();
+        if (noId || dev.qsDeviceId == rememberedId) {
+            const QString kind = noId ? QStringLiteral("get no id") : QStringLiteral("get id");
+            ++counter;
+            _debugLine(operation, kind + QStringLiteral(", count = ") + QString::number(counter));
+            if (counter > 10) {
+                _debugLine(operation, kind + QStringLiteral(" full, count = ") + QString::number(counter));
+                return true;
+            }
+            if (dev.qsIsUpgrading == QLatin1String("false")) {
+                _debugLine(operation, kind + QStringLiteral(" upgrade ok"));
+                return true;
+            }
+            if (!dev.qsIsUpgrading.isEmpty())
+                counter = 0;
+        } else {
+            counter = 0;
+        }
+        if (!_wait(m_timing.pollCycleMs - cycle.elapsed()))
+            return false;
+    }
+    _debugLine(operation, QStringLiteral("failed"));
+    return false;
 }
 
 void CUpgradeCommandClient::_debugLine(const char *operation, const QString &text) const

@@ -41,7 +41,8 @@ void UpgradePackage::writeReleases(const QStringList &releases) const
     writeFile(QStringLiteral("update.xml"), xml);
 }
 
-void UpgradePackage::writeImages(const QStringList &lines, const QStringList &missing) const
+void UpgradePackage::writeImages(const QStringList &lines, const QStringList &missing,
+                                 const QHash<QString, QByteArray> &contents) const
 {
     QMap<QString, QByteArray> lists;
     QStringList order;
@@ -50,7 +51,7 @@ void UpgradePackage::writeImages(const QStringList &lines, const QStringList &mi
         QVERIFY2(f.size() == 4 || f.size() == 5, qPrintable(line));
         const QString &file = f.at(0), &updateNo = f.at(1), &id = f.at(2), &model = f.at(3);
         const QString dataType = f.size() == 5 ? f.at(4) : QStringLiteral("Patch");
-        const QByteArray content = "image " + id.toUtf8() + " of " + updateNo.toUtf8();
+        const QByteArray content = contents.value(id, "image " + id.toUtf8() + " of " + updateNo.toUtf8());
         if (!missing.contains(id))
             writeFile(id, content);
         const QByteArray md5 = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex();

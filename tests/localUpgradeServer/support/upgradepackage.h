@@ -2,6 +2,8 @@
 
 #include "localupgrade/localupgradehelperfunc.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,10 @@ public:
     void writeReleases(const QStringList &releases) const;
     // Image lines "file updateNo id model [dataType]": the update_x.x.xml files they name, each
     // with its "Version" elements in line order, and (unless listed in missing) the image files,
-    // whose id is taken as a path relative to the package folder.
-    void writeImages(const QStringList &lines, const QStringList &missing = {}) const;
+    // whose id is taken as a path relative to the package folder. An image listed in contents
+    // gets those bytes instead of a short text.
+    void writeImages(const QStringList &lines, const QStringList &missing = {},
+                     const QHash<QString, QByteArray> &contents = {}) const;
     // Writes one file relative to the package folder, creating its parent folders.
     void writeFile(const QString &relativePath, const QByteArray &data) const;
 

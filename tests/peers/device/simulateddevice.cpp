@@ -2,6 +2,8 @@
 
 #include "peers/device/envelopecipher.h"
 #include "peers/device/simulatedlegacyprotocol.h"
+#include "peers/device/simulatedupgradechannel.h"
+#include "peers/device/simulatedupgradeservice.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
@@ -15,6 +17,17 @@ SimulatedDevice::SimulatedDevice(QObject *parent)
 }
 
 SimulatedDevice::~SimulatedDevice() = default;
+
+bool SimulatedDevice::startUpgradeService(quint16 port)
+{
+    if (_address.isNull())
+        return false;
+    auto service = std::make_unique<SimulatedUpgradeService>(_address, _state);
+    if (!service->listen(port))
+        return false;
+    _upgradeService = std::move(service);
+    return true;
+}
 
 bool SimulatedDevice::start()
 {
@@ -145,6 +158,8 @@ void SimulatedDevice::onUpgradeReadyRead()
         const QByteArray reply = SimulatedLegacyProtocol::answerUpgrade(*_state, datagram.data());
         if (!reply.isEmpty())
             _upgradeSocket->writeDatagram(reply, sender, port);
+        for (const QByteArray &answer : SimulatedUpgradeChannel::answer(*_state, datagram.data()))
+            _upgradeSocket->writeDatagram(answer, sender, port);
     }
 }
 

@@ -12,6 +12,7 @@
 
 class QTimer;
 class QUdpSocket;
+class SimulatedUpgradeService;
 
 // A device of the fleet on its own loopback address 127.0.0.N, listening on the legacy command
 // port. It runs the device's side of the crypto-session negotiation (challenge, check of the
@@ -28,6 +29,7 @@ public:
     static constexpr quint16 CommandPort = 20141;
     static constexpr quint16 UpgradePort = 20301;
     static constexpr quint16 DefaultProgressPort = 20193;
+    static constexpr quint16 UpgradeServicePort = 9444;
 
     explicit SimulatedDevice(QObject *parent = nullptr);
     ~SimulatedDevice() override;
@@ -38,6 +40,11 @@ public:
     // Binds the given loopback address, or fails.
     bool start(const QHostAddress &address);
     QHostAddress address() const { return _address; }
+    // The upgrade web service over HTTPS on the device's own address, answering from its state;
+    // after start. The upgrade port also answers the device-info, password-state and password
+    // queries (commands 1 to 3) from the state, with the device's RSA key.
+    bool startUpgradeService(quint16 port = UpgradeServicePort);
+    SimulatedUpgradeService *upgradeService() const { return _upgradeService.get(); }
 
     std::shared_ptr<SimulatedDeviceState> sharedState() const { return _state; }
     SimulatedDeviceState &state() { return *_state; }
@@ -119,4 +126,5 @@ private:
     int _dropRequests = 0;
     int _establishRequests = 0;
     QHash<QString, PeerSession> _peers;
+    std::unique_ptr<SimulatedUpgradeService> _upgradeService;
 };

@@ -88,7 +88,8 @@ int SimulatedDeviceFleet::start(const Options &options)
                 device->setProgressPort(options.progressPort);
                 const QHostAddress address = next;
                 next = nextAddress(next);
-                if (!device->start(address)) {
+                if (!device->start(address)
+                    || (options.upgradeServicePort != 0 && !device->startUpgradeService(options.upgradeServicePort))) {
                     delete device;
                     continue;
                 }

@@ -28,6 +28,8 @@ public:
         QString sessionKeyText; // empty: the devices refuse crypto sessions
         quint16 progressPort = SimulatedDevice::DefaultProgressPort;
         int devicesPerThread = 256;
+        // Every device also runs its upgrade web service on this port of its address; 0: none.
+        quint16 upgradeServicePort = 0;
     };
 
     explicit SimulatedDeviceFleet(QObject *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -80,4 +81,35 @@ struct SimulatedDeviceState
     QStringList progressTexts = {QStringLiteral("1#Start."), QStringLiteral("5#Download is in progress."),
                                  QStringLiteral("6#Download is completed."), QStringLiteral("8#Install."),
                                  QStringLiteral("9#Reboot.")};
+
+    // The upgrade channel's device facts (commands 1 to 3): deviceId, model ("ModelName") and
+    // swEdition ("SwEdition") above, and these. The password proof checks `password`.
+    QString updateNum = QStringLiteral("10.1");
+    QString upgradeProtocolVersion = QStringLiteral("1.0");
+    bool isUpgrading = false;
+    bool reportsUpgrading = true;     // false: the info reply lacks "IsUpgrading"
+    int upgradeKeyBits = 2048;        // 0: the device has no password
+    QSet<int> silentUpgradeCommands;  // commands the device leaves unanswered
+    QString secondReplyDeviceId;      // when set, a second info reply with this id follows the first
+    int upgradeRequests[4] = {};      // commands 1 to 3 received, by command
+    int passwordProofs = 0;           // command-3 proofs the device could decrypt
+
+    // The upgrade web service.
+    struct ReceivedFile
+    {
+        QString path;  // "imgs" or "conf"
+        QString name;  // as the part named it
+        qint64 size = 0;
+        QByteArray md5; // hex of this body's bytes
+    };
+    QList<ReceivedFile> receivedFiles;
+    int upgradeStarts = 0;
+    int upgradeTriggers = 0;
+    int upgradeCancels = 0;
+    bool upgradeStartAccepted = true;
+    int triggerStatusCode = 200;
+    int upgradingMs = 100;                 // how long the device reports upgrading after the trigger
+    QString upgradedUpdateNum = QStringLiteral("11.0");
+    enum class ImageFault { None, WrongMd5, NoSpace, Stall, CloseEarly };
+    ImageFault imageFault = ImageFault::None;
 };

@@ -548,6 +548,9 @@ void DM::onDeviceIdleModeChanged(Device *device)
 void DM::onDeviceTypeVersionVerified(Device *device)
 {
     ZpLiveManagerUI::onDeviceTypeVersionVerified(device);
+    // A device that turns out to support hubs joins the hub view's lists.
+    if (isHubMode() && device->isZpLiveHubSupported())
+        startDeviceListRefresh(HubDeviceRefreshMs);
     Q_EMIT deviceVerified(device);
     if (isInCurrentList(device))
         Q_EMIT currentDeviceVerified(device);

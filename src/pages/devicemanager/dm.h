@@ -47,6 +47,7 @@ public:
     static constexpr int GroupCountsDelayMs = 100;
     static constexpr int ResetDelayMs = 200;
     static constexpr int AddressChangeRefreshMs = 2000;
+    static constexpr int HubDeviceRefreshMs = 100;
     // Selections that are no group index.
     static constexpr int AllDevices = -2;
     static constexpr int UnassignedDevices = -1;

@@ -149,7 +149,7 @@ public:
         dm.reset();
         down.clear();
         // The devices' sockets go on the socket threads; the next page's load would wait for them.
-        QTest::qWaitFor([] { return SocketManagerUV::SocketManager::instance()->inUseSocketCount() == 0; }, Timeout);
+        (void)QTest::qWaitFor([] { return SocketManagerUV::SocketManager::instance()->inUseSocketCount() == 0; }, Timeout);
         QFile::remove(databasePath());
     }
 

@@ -52,11 +52,15 @@ void DeskReportListener::setIpCorrectionEnabled(bool enabled)
 DeskMainWindowParts::DeskMainWindowParts()
     : _reportListener(_page.manager())
 {
+    // The window deletes the page, and its devices with it, before these parts go: the listener
+    // lets go of each device as the page does.
+    QObject::connect(&_page, &DeviceManagerPage::deviceUninstalled, &_page,
+                     [this](Device *device) { _reportListener.deviceUninstalled(device); });
 }
 
 DeskMainWindowParts::~DeskMainWindowParts()
 {
-    // The listener keeps links to the devices, which go with the page after this body.
+    // A page the window never took goes with these parts, after this body.
     if (DataStorageDeviceManager *manager = _page.manager()) {
         for (Device *device : manager->deviceList())
             _reportListener.deviceUninstalled(device);

@@ -348,6 +348,7 @@ void DeviceListUI::stopLoading()
 void DeviceListUI::clearRows()
 {
     _releaseAll();
+    _statusItems.clear();
     _form->tableWidget->setRowCount(0);
     _form->tableWidget->setCurrentIndex(QModelIndex());
 }
@@ -392,13 +393,10 @@ int DeviceListUI::deviceIndexOfRow(int row) const
 
 int DeviceListUI::rowOfDevice(const Device *device) const
 {
-    if (!device)
-        return -1;
-    for (int row = 0; row < _form->tableWidget->rowCount(); ++row) {
-        if (deviceAtRow(row) == device)
-            return row;
-    }
-    return -1;
+    // The status cells are looked up by device, so a fleet being cleared or reloaded costs one
+    // step per device rather than a walk over every row.
+    const QTableWidgetItem *status = _statusItems.value(device);
+    return status ? status->row() : -1;
 }
 
 void DeviceListUI::_loadEntry(void *context)
@@ -470,6 +468,7 @@ void DeviceListUI::loadNextDevice()
     device->uiEventCallback = {&DeviceListUI::_eventEntry, this};
 
     table->setItem(row, e_StatusColumn, status);
+    _statusItems.insert(device, status);
     table->setItem(row, e_NameColumn, name);
     table->setItem(row, e_IpColumn, ip);
     table->setItem(row, e_GroupColumn, group);
@@ -669,6 +668,7 @@ void DeviceListUI::slot_onDeviceUninstalled(Device *device)
         return;
     }
     const int row = rowOfDevice(device);
+    _statusItems.remove(device);
     if (row < 0)
         return;
     table->removeRow(row);

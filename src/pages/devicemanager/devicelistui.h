@@ -134,5 +134,7 @@ private:
     TimerCallback _countTimer;
     // The delegates of this table that devices still hold.
     QHash<Device *, __DeviceListUI::DeviceInfoRefreshDelegate *> _delegates;
+    // The status cell of each row by its device; every path that deletes rows updates it.
+    QHash<const Device *, QTableWidgetItem *> _statusItems;
     bool _listening = false;
 };

@@ -148,6 +148,7 @@ DM::~DM()
     // The tables give their devices back before the devices go; the program is done with them.
     _flatTable->stopLoading();
     _flatTable->clearRows();
+    _currentDevices->clear();
     clearAll();
     delete _currentDevices;
 }
@@ -574,7 +575,7 @@ void DM::onDeviceInstalled(Device *device)
 
 void DM::onDeviceUninstalled(Device *device)
 {
-    const qsizetype index = _currentDevices->indexOf(device);
+    const qsizetype index = isInCurrentList(device) ? _currentDevices->indexOf(device) : -1;
     if (index >= 0) {
         _currentDevices->removeAt(index);
         device->info()->setUserData(inListRegister().key(), false);
@@ -596,7 +597,7 @@ bool DM::addDevice(Device *device)
 {
     if (!ZpLiveManagerUI::addDevice(device))
         return false;
-    _updateDuplicateHint();
+    _scheduleDuplicateHint();
     return true;
 }
 
@@ -604,8 +605,16 @@ bool DM::removeDevice(Device *device)
 {
     if (!ZpLiveManagerUI::removeDevice(device))
         return false;
-    _updateDuplicateHint();
+    _scheduleDuplicateHint();
     return true;
+}
+
+void DM::_scheduleDuplicateHint()
+{
+    // Grouping the whole list per added or removed device would make a burst quadratic; one
+    // pass after the burst tells the same.
+    _duplicateHintTimer.remaining = 1;
+    _duplicateHintTimer.timer.start(0);
 }
 
 void DM::_updateDuplicateHint()

@@ -203,6 +203,7 @@ private:
     bool _recount(Device *device);
     void _switchHubView(bool hub);
     void _updateDuplicateHint();
+    void _scheduleDuplicateHint();
     void _showRefusedRequest();
     void _openSubPage(int kind, Device *device);
     // The group entry counts (the group list's own entries come with its panel).

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -42,8 +43,23 @@ class PageFixture
 public:
     static constexpr int Timeout = 15000;
 
+    // QtTest's logger is not safe against messages from other threads while it switches test
+    // functions or rows, and the socket and routine threads talk a lot: only the GUI thread's
+    // messages, and anything critical, reach it.
+    static void quietWorkerThreads()
+    {
+        static QtMessageHandler testLogger = nullptr;
+        testLogger = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type < QtCriticalMsg && QThread::currentThread() != QCoreApplication::instance()->thread())
+                return;
+            if (testLogger)
+                testLogger(type, context, text);
+        });
+    }
+
     static void shortenRoutines()
     {
+        quietWorkerThreads();
         LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(50, 3);
         DeviceRoutineHandler::instance()->setPeriodOverride(200);
         InstantRoutineHandler::instance()->setPeriodOverride(200);

@@ -2,7 +2,10 @@
 
 #include "ui_dm.h"
 
+#include <algorithm>
+
 #include <QDebug>
+#include <QPushButton>
 #include <QMetaType>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,13 +61,9 @@ void setEntryCounts(QPushButton *entry, const QString &caption, bool editHint, i
     entry->setToolTip(makeGroupItemToolTip(editHint, caption, online, total).toHtmlEscaped());
 }
 
-void countOnline(const QList<Device *> &devices, int *online)
+int countOnline(const QList<Device *> &devices)
 {
-    *online = 0;
-    for (const Device *device : devices) {
-        if (device->isOnline())
-            ++*online;
-    }
+    return int(std::count_if(devices.cbegin(), devices.cend(), [](const Device *device) { return device->isOnline(); }));
 }
 
 } // namespace
@@ -522,17 +521,19 @@ void DM::onDeviceDataCompletion(Device *) {}
 void DM::onDeviceOnline(Device *device)
 {
     ZpLiveManagerUI::onDeviceOnline(device);
-    const bool changed = _recount(device);
-    _groupCountsTimer.remaining = 1;
-    _groupCountsTimer.timer.start(_groupCountsMs);
-    if (changed)
-        Q_EMIT currentDevicesStatusCountChanged();
+    _onConnectionChanged(device);
 }
 
 void DM::onDeviceOffline(Device *device)
 {
     ZpLiveManagerUI::onDeviceOffline(device);
+    _onConnectionChanged(device);
+}
+
+void DM::_onConnectionChanged(Device *device)
+{
     const bool changed = _recount(device);
+    // Every entry of the group list counts online devices; a burst of changes gives one update.
     _groupCountsTimer.remaining = 1;
     _groupCountsTimer.timer.start(_groupCountsMs);
     if (changed)
@@ -709,15 +710,7 @@ void DM::updateZpLiveHubListItems()
 
 void DM::updateHubListItems()
 {
-    const QList<Device *> all = deviceList();
-    int online = 0;
-    countOnline(all, &online);
-    const QList<Device *> unassigned = _devicesOfHub(all, QString());
-    int unassignedOnline = 0;
-    countOnline(unassigned, &unassignedOnline);
-    setEntryCounts(_form->btnAllZpLiveDevices, tr("All Devices"), false, online, int(all.size()));
-    setEntryCounts(_form->btnUnassignedZpLiveDevies, tr("Unassigned Devices"), false, unassignedOnline,
-                   int(unassigned.size()));
+    _updateFixedEntries(_form->btnAllZpLiveDevices, _form->btnUnassignedZpLiveDevies, true);
     // The hub entries of the hub list get theirs from the list's panel.
 }
 
@@ -727,15 +720,15 @@ void DM::ui_updateGroupListItems()
         updateHubListItems();
         return;
     }
-    const QList<Device *> all = deviceList();
-    int online = 0;
-    countOnline(all, &online);
-    const QList<Device *> unassigned = _devicesOfGroup(all, QString());
-    int unassignedOnline = 0;
-    countOnline(unassigned, &unassignedOnline);
-    setEntryCounts(_form->btn_allDevices, tr("All Devices"), false, online, int(all.size()));
-    setEntryCounts(_form->btn_unassigned_group, tr("Unassigned Devices"), false, unassignedOnline,
-                   int(unassigned.size()));
+    _updateFixedEntries(_form->btn_allDevices, _form->btn_unassigned_group, false);
+}
+
+void DM::_updateFixedEntries(QPushButton *all, QPushButton *unassigned, bool hub)
+{
+    const QList<Device *> everyDevice = deviceList();
+    const QList<Device *> none = hub ? _devicesOfHub(everyDevice, QString()) : _devicesOfGroup(everyDevice, QString());
+    setEntryCounts(all, tr("All Devices"), false, countOnline(everyDevice), int(everyDevice.size()));
+    setEntryCounts(unassigned, tr("Unassigned Devices"), false, countOnline(none), int(none.size()));
 }
 
 // Requests.

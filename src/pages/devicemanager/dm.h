@@ -13,6 +13,7 @@
 
 class DeviceListUI;
 class MaskingDialog;
+class QPushButton;
 class QLightBoxWidget;
 class QVBoxLayout;
 class WindowPrompter;
@@ -202,6 +203,8 @@ private:
     // status now; true when a count changed. Stores the status either way.
     bool _recount(Device *device);
     void _switchHubView(bool hub);
+    void _onConnectionChanged(Device *device);
+    void _updateFixedEntries(QPushButton *all, QPushButton *unassigned, bool hub);
     void _updateDuplicateHint();
     void _scheduleDuplicateHint();
     void _showRefusedRequest();

@@ -125,16 +125,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PageFixture::shortenRoutines();
-        DMSubPageProvider::setInstance(&_provider);
-    }
-    void cleanupTestCase()
-    {
-        DMSubPageProvider::setInstance(nullptr);
-        QVERIFY(settleSocketThreads());
-    }
+    void initTestCase() { PageFixture::setUpSuite(&_provider); }
+    void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
     void init()
     {
         _provider.opened.clear();

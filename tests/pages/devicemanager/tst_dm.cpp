@@ -85,16 +85,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PageFixture::shortenRoutines();
-        DMSubPageProvider::setInstance(&_provider);
-    }
-    void cleanupTestCase()
-    {
-        DMSubPageProvider::setInstance(nullptr);
-        QVERIFY(settleSocketThreads());
-    }
+    void initTestCase() { PageFixture::setUpSuite(&_provider); }
+    void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
     void init()
     {
         QVERIFY(PageFixture::writeDatabase({QStringLiteral("Lab"), QStringLiteral("Hall")}, {QStringLiteral("Stage")},

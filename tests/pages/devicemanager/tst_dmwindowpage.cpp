@@ -43,8 +43,8 @@ class tst_DMWindowPage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { PageFixture::shortenRoutines(); }
-    void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
+    void initTestCase() { PageFixture::setUpSuite(nullptr); }
+    void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
 
     void pageOfTheWindow()
     {

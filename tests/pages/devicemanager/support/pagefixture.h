@@ -16,12 +16,14 @@
 #include <memory>
 
 #include "device/device.h"
+#include "device/support/socketthreadsettle.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/legacyroutinequeryhandler.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "transport/socket/socketmanager.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
 #include "widgets/mytablewidget.h"
 
 // One device record of the database a test starts the page with.
@@ -63,6 +65,19 @@ public:
         LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(50, 3);
         DeviceRoutineHandler::instance()->setPeriodOverride(200);
         InstantRoutineHandler::instance()->setPeriodOverride(200);
+    }
+
+    // What a test class of the page does around all its functions: short routines, quiet worker
+    // threads, its stand-in sub-pages; and at the end the socket threads settled.
+    static void setUpSuite(DMSubPageProvider *provider)
+    {
+        shortenRoutines();
+        DMSubPageProvider::setInstance(provider);
+    }
+    static bool tearDownSuite()
+    {
+        DMSubPageProvider::setInstance(nullptr);
+        return settleSocketThreads();
     }
 
     static QString databasePath() { return XmlDeviceManager::publicPath(); }

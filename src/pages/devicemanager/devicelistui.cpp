@@ -53,6 +53,13 @@ QString modelText(const Device *device)
                                           device->getInfo(Info::e_Device_FirmwareRegion));
 }
 
+// The LED cell; its tool tip names the device, which is never read as markup.
+void fillStatusCell(const Device &device, QTableWidgetItem *item)
+{
+    setDeviceStatusItem(device, item);
+    item->setToolTip(plainTextToolTip(item->toolTip()));
+}
+
 QTableWidgetItem *textItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -113,7 +120,7 @@ public:
             if (entry.index != wanted)
                 continue;
             if (wanted == Info::e_Device_Online) {
-                setDeviceStatusItem(*_device, entry.item);
+                fillStatusCell(*_device, entry.item);
                 _callHook(entry, text, wanted);
                 // The activity cell says "Offline" too, so it follows in the same walk.
                 wanted = Info::e_Device_UserNumber;
@@ -134,7 +141,7 @@ public:
         }
         const bool versionChanged = index == Info::e_Device_QdvVersion || index == Info::e_Device_FirmwareName;
         if ((versionChanged && _device->isTypeVersionKnown()) || index == Info::e_Device_Awake)
-            setDeviceStatusItem(*_device, _statusItem());
+            fillStatusCell(*_device, _statusItem());
     }
 
 private:
@@ -440,7 +447,7 @@ void DeviceListUI::loadNextDevice()
 
     auto *delegate = new DeviceInfoRefreshDelegate(this, device);
     QTableWidgetItem *status = textItem(QString());
-    setDeviceStatusItem(*device, status);
+    fillStatusCell(*device, status);
     status->setData(DeviceRole, QVariant::fromValue(QPointer<Device>(device)));
     delegate->append(status, &_infoHook, Info::e_Device_Online);
 

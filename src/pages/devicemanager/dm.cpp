@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QPushButton>
 #include <QMetaType>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,7 +59,7 @@ void setEntryCounts(QPushButton *entry, const QString &caption, bool editHint, i
 {
     // Names come from devices and users: never read as markup.
     entry->setText(QStringLiteral("%1 (%2/%3)").arg(caption).arg(online).arg(total));
-    entry->setToolTip(makeGroupItemToolTip(editHint, caption, online, total).toHtmlEscaped());
+    entry->setToolTip(plainTextToolTip(makeGroupItemToolTip(editHint, caption, online, total)));
 }
 
 int countOnline(const QList<Device *> &devices)
@@ -82,6 +83,13 @@ private:
 };
 
 } // namespace __DM
+
+QString plainTextToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 QString makeGroupItemToolTip(bool editHint, const QString &name, int online, int total)
 {

@@ -26,6 +26,10 @@ namespace __DM {
 class _GroupNames;
 }
 
+// A tool tip that shows text as it is: Qt reads a tool tip that looks like markup as rich text,
+// and names come from devices and users.
+QString plainTextToolTip(const QString &text);
+
 // The tool tip of a group or hub entry: "name (Online:n / Total:m)", with the edit hint on a
 // second line when editHint is set.
 QString makeGroupItemToolTip(bool editHint, const QString &name, int online, int total);

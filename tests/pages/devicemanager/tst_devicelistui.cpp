@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 #include <vector>
@@ -60,7 +61,7 @@ class StandInProvider final : public DMSubPageProvider
 public:
     QWidget *createSubPage(int kind, QWidget *parent) override
     {
-        return kind == e_DeviceSettings ? new QWidget(parent) : nullptr;
+        return kind == e_DeviceSettings ? new StandInPage(parent) : nullptr;
     }
     bool prepareSubPage(int kind, QWidget *, Device *device) override
     {
@@ -189,6 +190,19 @@ private Q_SLOTS:
         QVERIFY(statusBarTotal(list()).endsWith(QStringLiteral(": 0")));
     }
 
+    void namesStayText()
+    {
+        const QString markup = QStringLiteral("<img src=\"x.png\">Hall & <b>1</b>");
+        QVERIFY(PageFixture::writeDatabase(
+            {}, {}, {{QStringLiteral("127.0.52.71"), QStringLiteral("ZB-71"), markup, {}, {}, {}}}));
+        QVERIFY(_page.open(1));
+        QCOMPARE(cell(list(), 0, DeviceListUI::e_NameColumn), markup);
+        // Whatever form the tool tip takes, what it shows is the name as typed.
+        QTextDocument shown;
+        shown.setHtml(list()->table()->item(0, DeviceListUI::e_StatusColumn)->toolTip());
+        QVERIFY2(shown.toPlainText().contains(markup), qPrintable(shown.toPlainText()));
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("text");
@@ -276,30 +290,24 @@ private Q_SLOTS:
             {QStringLiteral("Lab")}, {},
             {{QStringLiteral("127.0.52.41"), QStringLiteral("ZB-41"), QStringLiteral("alpha"), {}, {}, QStringLiteral("old")}}));
         QVERIFY(_page.open(1));
-        QSignalSpy saved(_page.dm.get(), &DM::saveDataFinished);
         auto *description = qobject_cast<LineEditItemDelegate *>(
             list()->table()->itemDelegateForColumn(DeviceListUI::e_DescriptionColumn));
         QVERIFY(description);
         QCOMPARE(description->maxLength, DeviceListUI::DescriptionMaxLength);
         list()->table()->item(0, DeviceListUI::e_DescriptionColumn)->setText(QStringLiteral("by the window"));
         Q_EMIT description->AfterEdit(0, QStringLiteral("by the window"));
-        QTRY_VERIFY_WITH_TIMEOUT(saved.count() > 0, PageFixture::Timeout);
-        QList<Info *> records = PageFixture::savedDevices();
-        QCOMPARE(records.size(), 1);
-        QCOMPARE(records.constFirst()->value(Info::e_Device_Description), QStringLiteral("by the window"));
-        qDeleteAll(records);
+        // Other saves may come and go meanwhile; what counts is what the file holds.
+        QTRY_COMPARE_WITH_TIMEOUT(PageFixture::savedValue(Info::e_Device_Description), QStringLiteral("by the window"),
+                                  PageFixture::Timeout);
 
-        saved.clear();
         QTRY_VERIFY_WITH_TIMEOUT(list()->loadedCount() == 1 && !list()->isLoading(), PageFixture::Timeout);
         auto *group = qobject_cast<Group_ComboBoxItemDelegate *>(
             list()->table()->itemDelegateForColumn(DeviceListUI::e_GroupColumn));
         QVERIFY(group);
         Q_EMIT group->AfterEdit(0, QStringLiteral("Lab"));
-        QTRY_VERIFY_WITH_TIMEOUT(saved.count() > 0, PageFixture::Timeout);
-        records = PageFixture::savedDevices();
-        QCOMPARE(records.size(), 1);
-        QCOMPARE(records.constFirst()->value(Info::e_Device_Group), QStringLiteral("Lab"));
-        qDeleteAll(records);
+        QTRY_COMPARE_WITH_TIMEOUT(PageFixture::savedValue(Info::e_Device_Group), QStringLiteral("Lab"),
+                                  PageFixture::Timeout);
+        QCOMPARE(PageFixture::savedValue(Info::e_Device_Description), QStringLiteral("by the window"));
     }
 
     void deleteAsksFirst()

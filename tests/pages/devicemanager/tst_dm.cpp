@@ -28,18 +28,6 @@ const QList<DeviceSpec> Fleet = {
     {QStringLiteral("127.0.52.15"), QStringLiteral("ZB-5"), QStringLiteral("five"), {}, QStringLiteral("Stage"), {}},
 };
 
-// A sub-page of a later library as the page sees it: it says when it is done.
-class StandInPage final : public QWidget
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-
-Q_SIGNALS:
-    void myClose(QString name, bool isOK);
-};
-
 class StandInProvider final : public DMSubPageProvider
 {
 public:

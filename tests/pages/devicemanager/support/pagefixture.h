@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -25,6 +26,18 @@
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "widgets/mytablewidget.h"
+
+// A sub-page of a later library as the page sees it: it says when it is done.
+class StandInPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+Q_SIGNALS:
+    void myClose(QString name, bool isOK);
+};
 
 // One device record of the database a test starts the page with.
 struct DeviceSpec
@@ -140,6 +153,15 @@ public:
         XmlDeviceManager reader;
         reader.parseXmlData(file.readAll(), &devices, nullptr);
         return devices;
+    }
+
+    // One value of the only device of the saved file; empty while the file holds no such device.
+    static QString savedValue(int index)
+    {
+        const QList<Device::DeviceInfo *> records = savedDevices();
+        const QString value = records.size() == 1 ? records.constFirst()->value(index) : QString();
+        qDeleteAll(records);
+        return value;
     }
 
     ~PageFixture() { close(); }

@@ -1,61 +1,9 @@
 #pragma once
 
-#include "devicemanager/zplivemanagerui.h"
-#include "mainwindow/devicemanagerpage.h"
 #include "mainwindow/mainwindowparts.h"
+#include "pages/devicemanager/dmwindowpage.h"
 
-#include <memory>
-
-// The level of the device manager chain the program runs today; the device manager page takes its
-// place here, and only here, once it exists.
-using DeskManagerBase = ZpLiveManagerUI;
-
-class DeskDeviceManagerPage;
-
-// The program's device manager: the chosen level of the chain, telling the window's page what
-// happens to the database and its devices.
-class DeskDeviceManager final : public DeskManagerBase
-{
-public:
-    explicit DeskDeviceManager(DeskDeviceManagerPage *page);
-    ~DeskDeviceManager() override;
-
-    bool addDevice(Device *device) override;
-    bool removeDevice(Device *device) override;
-    void onLoadDataFinished(int result) override;
-    void onSaveDataBegin(int mode) override;
-    void onSaveDataFinished(int error) override;
-    void onDatabaseSyncRequired() override;
-    void onDatabaseSessionExpired() override;
-    void onDatabaseConnectionDown() override;
-    void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead, const pPendingResults &deviceResults,
-                                      const pPendingResults &groupResults) override;
-    void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount) override;
-
-private:
-    void _updateDuplicateHint();
-
-    DeskDeviceManagerPage *_page = nullptr;
-};
-
-// The device manager page until the page itself is built: the manager alone, no widget. The
-// manager's first load starts on the next pass of the event loop.
-class DeskDeviceManagerPage final : public DeviceManagerPage
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(DeskDeviceManagerPage)
-
-public:
-    DeskDeviceManagerPage();
-    ~DeskDeviceManagerPage() override;
-
-    DataStorageDeviceManager *manager() override { return _manager.get(); }
-
-private:
-    friend class DeskDeviceManager;
-
-    std::unique_ptr<DeskDeviceManager> _manager;
-};
+class DataStorageDeviceManager;
 
 // The status-report listener of the program, told of the manager's devices, whose address
 // correction asks the manager for the changes.
@@ -74,7 +22,7 @@ public:
     void resumeIpCorrection() override;
 };
 
-// What the program has of the main window's parts today: the device manager and the report
+// What the program has of the main window's parts today: the device manager page and the report
 // listener. The pages and dialogs of later parts are absent.
 class DeskMainWindowParts final : public MainWindowParts
 {
@@ -89,6 +37,6 @@ public:
     void runGenConfigFile(QWidget *parent) override;
 
 private:
-    DeskDeviceManagerPage _page;
+    DMWindowPage _page;
     DeskReportListener _reportListener;
 };

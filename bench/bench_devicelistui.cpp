@@ -1,0 +1,180 @@
+// The flat device table of the device manager page loading 2,000 devices (offscreen), up to its
+// last row, beside a baseline in the same iteration: a plain QTableWidget of the same size filled
+// with the same eleven texts per row in one loop. Ours fills one row per pass of the event loop and
+// sets up each row's refresh delegate, device hook and status cell, so the window stays responsive
+// while it loads; the counter "ratio" is ours over the baseline, the goal at most 3. Every device
+// whose type and version are known asks for a refresh of its data as its row goes in; the counter
+// "queries_per_s" is how many such refreshes the load starts per second.
+
+#include "devicemanager/xmldevicemanager.h"
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/dm.h"
+#include "platform/resourcelimits.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+constexpr int Devices = 2000;
+constexpr int TimeoutMs = 120000;
+
+// The database of the fleet: devices on 127.1.x.y, where nothing answers.
+bool writeFleet(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("<?xml version='1.0' encoding='UTF-8'?>\n");
+    QXmlStreamWriter xml(&file);
+    xml.writeStartElement(QStringLiteral("ZeloDesk_DB"));
+    xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
+    xml.writeEmptyElement(QStringLiteral("Groups"));
+    xml.writeStartElement(QStringLiteral("Devices"));
+    for (int i = 0; i < Devices; ++i) {
+        xml.writeEmptyElement(QStringLiteral("Device"));
+        xml.writeAttribute(QStringLiteral("ID"), QStringLiteral("ZB-%1").arg(100000 + i));
+        xml.writeAttribute(QStringLiteral("Description"), QStringLiteral("desk %1").arg(i));
+        xml.writeAttribute(QStringLiteral("IP"), QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
+        xml.writeAttribute(QStringLiteral("Group"), QString());
+        xml.writeAttribute(QStringLiteral("DeviceName"), QStringLiteral("Room %1").arg(i));
+        xml.writeAttribute(QStringLiteral("EntryID"), QStringLiteral("e%1").arg(i));
+    }
+    xml.writeEndElement();
+    xml.writeEmptyElement(QStringLiteral("ZpLiveHubs"));
+    xml.writeEndElement();
+    return file.error() == QFile::NoError;
+}
+
+struct Fixture
+{
+    QTemporaryDir folder;
+    std::unique_ptr<DM> dm;
+
+    bool open()
+    {
+        qputenv("PUBLIC", folder.path().toUtf8());
+        if (!writeFleet(XmlDeviceManager::publicPath()))
+            return false;
+        dm = std::make_unique<DM>();
+        DeviceListUI *table = dm->flatTable();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(table->loadedCount() == Devices && !table->isLoading()) && waited.elapsed() < TimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (table->loadedCount() != Devices)
+            return false;
+        // Model and version known, as for devices that have answered once: each row asks for a
+        // refresh of its device's data.
+        for (Device *device : dm->deviceList()) {
+            device->_commitInfo(Info::e_Device_FirmwareName, QStringLiteral("ZeloBeam-ZB-B8"));
+            device->_commitInfo(Info::e_Device_QdvVersion, QStringLiteral("3.1.0"));
+        }
+        return true;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The baseline: the same texts straight into a plain table.
+void fillPlainTable(QTableWidget &plain, const QList<Device *> &devices)
+{
+    plain.setRowCount(0);
+    plain.setColumnCount(11);
+    plain.setRowCount(int(devices.size()));
+    for (int row = 0; row < devices.size(); ++row) {
+        const Device *device = devices.at(row);
+        const QString texts[11] = {
+            device->isOnline() ? QStringLiteral("Green") : QStringLiteral("Red"),
+            device->getInfo(Info::e_Device_Name),
+            device->getInfo(Info::e_Device_IP),
+            device->getInfo(Info::e_Device_Group),
+            deviceActivityText(device),
+            device->getInfo(Info::e_Device_FirmwareName),
+            device->getInfo(Info::e_Device_QdvVersion),
+            device->getInfo(Info::e_Device_WifiMac),
+            device->getInfo(Info::e_Device_EthernetMac),
+            device->getInfo(Info::e_Device_ID),
+            device->getInfo(Info::e_Device_Description),
+        };
+        for (int column = 0; column < 11; ++column)
+            plain.setItem(row, column, new QTableWidgetItem(texts[column]));
+    }
+}
+
+void BM_DeviceListLoad(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (!f.dm && !f.open()) {
+        state.SkipWithError("the page did not load the fleet");
+        return;
+    }
+    DeviceListUI *table = f.dm->flatTable();
+    QTableWidget plain;
+    double ours = 0;
+    double baseline = 0;
+    double refreshes = 0;
+    for (auto _ : state) {
+        int known = 0;
+        for (const Device *device : *f.dm->currentDevices())
+            known += device->isTypeVersionKnown() ? 1 : 0;
+        QElapsedTimer timer;
+        timer.start();
+        table->startLoadingDevices();
+        while (table->isLoading())
+            QCoreApplication::processEvents();
+        const double oursSeconds = double(timer.nsecsElapsed()) / 1e9;
+        if (table->loadedCount() != Devices) {
+            state.SkipWithError("the table did not reach its last row");
+            return;
+        }
+
+        timer.restart();
+        fillPlainTable(plain, *f.dm->currentDevices());
+        const double baseSeconds = double(timer.nsecsElapsed()) / 1e9;
+
+        state.SetIterationTime(oursSeconds);
+        ours += oursSeconds;
+        baseline += baseSeconds;
+        refreshes += known;
+    }
+    state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+    state.counters["queries_per_s"] = ours > 0 ? refreshes / ours : 0;
+    state.counters["rows"] = Devices;
+}
+
+BENCHMARK(BM_DeviceListLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Platform::raiseOpenFileLimit();
+    // The page logs every row and every device step; the figures are about the work.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture().dm.reset();
+    DeviceRoutineHandler::instance()->shutdown();
+    InstantRoutineHandler::instance()->shutdown();
+    return 0;
+}

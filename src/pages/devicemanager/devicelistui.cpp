@@ -1,0 +1,684 @@
+#include "pages/devicemanager/devicelistui.h"
+
+#include "ui_devicelistui.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+#include "core/messages.h"
+#include "core/mysetting.h"
+#include "device/device.h"
+#include "device/devicevalues.h"
+#include "device/deviceuserdata.h"
+#include "devopt/devicetype.h"
+#include "mainwindow/devicestatusbar.h"
+#include "mainwindow/windowprompter.h"
+#include "pages/devicemanager/dm.h"
+#include "widgets/clickableiconitemdelegate.h"
+#include "widgets/clickableitemdelegate.h"
+#include "widgets/devicestatustext.h"
+#include "widgets/groupcomboboxitemdelegate.h"
+#include "widgets/lineedititemdelegate.h"
+#include "widgets/mytablewidget.h"
+
+using Info = Device::DeviceInfo;
+
+const char *const DeviceListUI::RowVisibilityKey = "DeviceRowVisibility";
+
+namespace {
+
+// The device of a row travels in its status cell.
+constexpr int DeviceRole = Qt::UserRole;
+
+DeviceUserData::NamedRegister &rowVisibilityRegister()
+{
+    static DeviceUserData::NamedRegister key(DeviceListUI::RowVisibilityKey);
+    return key;
+}
+
+void setRowVisible(Device *device, bool visible)
+{
+    device->info()->setUserData(rowVisibilityRegister().key(), visible);
+}
+
+QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+QString modelText(const Device *device)
+{
+    return DeviceValues::modelDisplayName(DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName)),
+                                          device->getInfo(Info::e_Device_FirmwareRegion));
+}
+
+// The LED cell; its tool tip names the device, which is never read as markup.
+void fillStatusCell(const Device &device, QTableWidgetItem *item)
+{
+    setDeviceStatusItem(device, item);
+    item->setToolTip(plainTextToolTip(item->toolTip()));
+}
+
+QTableWidgetItem *textItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QTableWidgetItem *editableItem(const QString &text)
+{
+    return new QTableWidgetItem(text);
+}
+
+} // namespace
+
+QString deviceActivityText(const Device *device)
+{
+    if (!device->isOnline())
+        return message(0);
+    bool ok = false;
+    const int users = device->getInfo(Info::e_Device_UserNumber).toInt(&ok, 10);
+    if (ok && users != 0)
+        return message(244).arg(device->getInfo(Info::e_Device_UserNumber));
+    return message(94);
+}
+
+namespace __DeviceListUI {
+
+// What one listed device repaints when one of its values changes: the cells of the values it
+// shows live, each with an optional hook. The device owns it; the table hears when it goes.
+class DeviceInfoRefreshDelegate final : public Device::InfoRefreshDelegate
+{
+public:
+    struct Entry
+    {
+        QTableWidgetItem *item = nullptr;
+        const DeviceListUI::InfoHook *hook = nullptr;
+        int index = -1;
+    };
+
+    DeviceInfoRefreshDelegate(DeviceListUI *table, Device *device) : _table(table), _device(device) {}
+    ~DeviceInfoRefreshDelegate() override
+    {
+        if (_table)
+            _table->_forgetDelegate(_device, this);
+    }
+
+    void append(QTableWidgetItem *item, const DeviceListUI::InfoHook *hook, int index)
+    {
+        _entries.append({item, hook, index});
+    }
+
+    void refreshed(const QString &text, int index) override
+    {
+        if (!_table)
+            return;
+        int wanted = index;
+        for (const Entry &entry : std::as_const(_entries)) {
+            if (entry.index != wanted)
+                continue;
+            if (wanted == Info::e_Device_Online) {
+                fillStatusCell(*_device, entry.item);
+                _callHook(entry, text, wanted);
+                // The activity cell says "Offline" too, so it follows in the same walk.
+                wanted = Info::e_Device_UserNumber;
+                continue;
+            }
+            if (wanted == Info::e_Device_UserNumber) {
+                entry.item->setText(deviceActivityText(_device));
+            } else if (wanted == Info::e_Device_FirmwareName) {
+                entry.item->setText(_device->getInfo(Info::e_Device_FirmwareRegion).startsWith(QLatin1String("P63"))
+                                        ? QStringLiteral("ZeloBeam ZB-H39")
+                                        : modelText(_device));
+                _callHook(entry, text, wanted);
+            } else {
+                entry.item->setText(text);
+                _callHook(entry, text, wanted);
+            }
+            break;
+        }
+        const bool versionChanged = index == Info::e_Device_QdvVersion || index == Info::e_Device_FirmwareName;
+        if ((versionChanged && _device->isTypeVersionKnown()) || index == Info::e_Device_Awake)
+            fillStatusCell(*_device, _statusItem());
+    }
+
+private:
+    void _callHook(const Entry &entry, const QString &text, int index)
+    {
+        if (entry.hook && entry.hook->function)
+            entry.hook->function(entry.hook->context, text, index, _device);
+    }
+    QTableWidgetItem *_statusItem() const { return _entries.constFirst().item; }
+
+    QPointer<DeviceListUI> _table;
+    Device *_device = nullptr;
+    QList<Entry> _entries;
+};
+
+// The search of the flat table: every column but the status LED.
+class _ItemDisplayFilter final : public MyTableWidget::ItemDisplayFilter
+{
+public:
+    explicit _ItemDisplayFilter(const QString &text) : _text(text) {}
+
+    bool acceptsColumn(int, int column) const override { return column != DeviceListUI::e_StatusColumn; }
+    QString filterText() const override { return _text; }
+
+private:
+    QString _text;
+};
+
+} // namespace __DeviceListUI
+
+using __DeviceListUI::DeviceInfoRefreshDelegate;
+
+DeviceListUI::DeviceListUI(QWidget *parent)
+    : QWidget(parent)
+    , _form(std::make_unique<Ui::DeviceListUI>())
+{
+    _form->setupUi(this);
+    _form->tableWidget->setObjectName(QStringLiteral("DeviceListUI"));
+    _form->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, x1:1, "
+        "y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px solid white;}"));
+    _form->tableWidget->setStyleSheet(QStringLiteral(
+        "QTableView {   selection-color: black;   selection-background-color: #E3EBF0;   alternate-background-color: "
+        "white;}"));
+    _form->tableWidget->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n")
+                                   + tr("Drag Item to left side to change Group."));
+    _form->tableWidget->horizontalHeader()->setVisible(true);
+    connect(_form->tableWidget, &MyTableWidget::sig_rowDisplayContextChanged, this,
+            &DeviceListUI::slot_onDisplayContextChanged);
+
+    _form->leFilter->setPlaceholderText(message(247) + QStringLiteral("..."));
+    _form->leFilter->setEnabled(false);
+    _loadTimer.function = &DeviceListUI::_loadEntry;
+    _loadTimer.context = this;
+    _countTimer.function = &DeviceListUI::_countEntry;
+    _countTimer.context = this;
+    initColumns();
+}
+
+DeviceListUI::~DeviceListUI()
+{
+    _loadTimer.timer.stop();
+    _countTimer.timer.stop();
+    // The devices outlive the table; nothing of it may stay on them.
+    _releaseAll();
+}
+
+void DeviceListUI::initColumns()
+{
+    MyTableWidget *table = _form->tableWidget;
+    table->clear();
+    table->setColumnCount(qMax(int(e_ColumnCount), table->columnCount()));
+
+    struct ColumnSpec
+    {
+        int column;
+        const char *key;
+        int messageId;
+    };
+    static const ColumnSpec columns[] = {
+        {e_NameColumn, "D_LIST_DEV_NAME", 324}, {e_IpColumn, "D_LIST_IP", 232},
+        {e_GroupColumn, "D_LIST_GROUP", 55},    {e_ActivityColumn, "D_LIST_ONLINE_USERS", 238},
+        {e_TypeColumn, "D_LIST_DEV_TYPE", 91},  {e_VersionColumn, "D_LIST_QDV_VER", 234},
+        {e_WifiMacColumn, "D_LIST_WIFI_MAC", 75}, {e_LanMacColumn, "D_LIST_LAN_MAC", 76},
+        {e_IdColumn, "D_LIST_ID", 231},         {e_DescriptionColumn, "D_LIST_DESC", 235},
+    };
+    table->setHorizontalHeaderItem(e_StatusColumn, new QTableWidgetItem(QString()));
+    for (const ColumnSpec &spec : columns)
+        table->setHorizontalHeaderItem(spec.column, new QTableWidgetItem(message(spec.messageId)));
+
+    auto *status = new ConnectStatus_ItemDelegate(table);
+    connect(status, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onConnStatusClicked);
+    table->setItemDelegateForColumn(e_StatusColumn, status);
+    table->setColumnWidth(e_StatusColumn, 32);
+    for (int column = e_NameColumn; column < e_ColumnCount; ++column) {
+        if (column == e_GroupColumn || column == e_DescriptionColumn)
+            continue;
+        auto *plain = new NullItemDelegate(table);
+        if (column == e_NameColumn || column == e_IpColumn)
+            connect(plain, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onEditDevice);
+        table->setItemDelegateForColumn(column, plain);
+    }
+    auto *group = new Group_ComboBoxItemDelegate(table);
+    connect(group, &Group_ComboBoxItemDelegate::AfterEdit, this, &DeviceListUI::group_changed);
+    table->setItemDelegateForColumn(e_GroupColumn, group);
+    table->setColumnWidth(e_GroupColumn, 144);
+    auto *description = new LineEditItemDelegate(table);
+    description->minLength = 0;
+    description->maxLength = DescriptionMaxLength;
+    connect(description, &LineEditItemDelegate::AfterEdit, this, &DeviceListUI::line_edit_value_changed);
+    table->setItemDelegateForColumn(e_DescriptionColumn, description);
+    table->setColumnWidth(e_DescriptionColumn, 250);
+
+    MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
+    for (const ColumnSpec &spec : columns)
+        view->setColumnKey(spec.column, QString::fromLatin1(spec.key));
+    const bool remote = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
+        == QLatin1String("True");
+    view->init(remote, false, {e_StatusColumn});
+    view->setCornerButtonEnabled(true);
+}
+
+MyTableWidget *DeviceListUI::table() const
+{
+    return _form->tableWidget;
+}
+
+DeviceStatusBar *DeviceListUI::statusBar() const
+{
+    return _form->wgDeviceStatusBar;
+}
+
+bool DeviceListUI::isLoading() const
+{
+    return _loadTimer.timer.isActive();
+}
+
+bool DeviceListUI::isRowVisible(const Device *device)
+{
+    return device && device->info()->userData(rowVisibilityRegister().key()).toBool();
+}
+
+int DeviceListUI::_total() const
+{
+    return _devices ? int(_devices->size()) : 0;
+}
+
+void DeviceListUI::_setPageCounts()
+{
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    _form->wgDeviceStatusBar->setCounts(_total(), dm->onlineCount(), dm->idleCount(), dm->offlineCount());
+}
+
+void DeviceListUI::startLoadingDevices()
+{
+    qDebug() << "DeviceListUI::startLoadingDevices";
+    stopLoading();
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    connect(dm, &DM::currentDevicesStatusCountChanged, this, &DeviceListUI::slot_onCurrentDevicesStatusCountChanged,
+            Qt::UniqueConnection);
+    connect(dm, &DM::deviceUninstalled, this, &DeviceListUI::slot_onDeviceUninstalled, Qt::UniqueConnection);
+    _listening = true;
+    _devices = dm->currentDevices();
+    _pending.clear();
+    for (Device *device : std::as_const(*_devices))
+        _pending.append(device);
+
+    updateDeviceButtons(false);
+    _form->btnDelete->setEnabled(false);
+    _form->btnEdit->setEnabled(false);
+    _form->tableWidget->horizontalHeaderItem(e_GroupColumn)->setText(message(dm->isHubMode() ? 211 : 55));
+    const bool any = !_devices->isEmpty();
+    for (QPushButton *button : {_form->btnRefresh, _form->btnConfig, _form->btnDelete, _form->btnEdit})
+        button->setVisible(any);
+
+    clearRows();
+    _form->tableWidget->setSortingEnabled(false);
+    _form->tableWidget->setRowCount(_total());
+    _loadedCount = 0;
+    _setPageCounts();
+    _loadTimer.remaining = -1;
+    _loadTimer.timer.start(0);
+    Q_EMIT devicesLoadingProgress(_total(), 0);
+}
+
+void DeviceListUI::stopLoading()
+{
+    _loadTimer.timer.stop();
+    _countTimer.timer.stop();
+    _form->tableWidget->setItemDisplayFilter(nullptr);
+    {
+        const QSignalBlocker quiet(_form->leFilter);
+        _form->leFilter->clear();
+    }
+    _form->leFilter->setEnabled(false);
+    if (_listening) {
+        if (DM *dm = DM::existingInstance())
+            disconnect(dm, &DM::currentDevicesStatusCountChanged, this,
+                       &DeviceListUI::slot_onCurrentDevicesStatusCountChanged);
+        _listening = false;
+    }
+    // Rows left standing are no longer kept current: nothing of this table stays on a device.
+    _releaseAll();
+    _pending.clear();
+}
+
+void DeviceListUI::clearRows()
+{
+    _releaseAll();
+    _statusItems.clear();
+    _form->tableWidget->setRowCount(0);
+    _form->tableWidget->setCurrentIndex(QModelIndex());
+}
+
+void DeviceListUI::_release(Device *device)
+{
+    if (_delegates.contains(device))
+        device->setInfoRefreshDelegate(nullptr);
+    if (device->uiEventCallback.context == this)
+        device->uiEventCallback = {};
+}
+
+void DeviceListUI::_releaseAll()
+{
+    const QList<Device *> held = _delegates.keys();
+    for (Device *device : held)
+        _release(device);
+    _delegates.clear();
+}
+
+void DeviceListUI::_forgetDelegate(Device *device, DeviceInfoRefreshDelegate *delegate)
+{
+    if (_delegates.value(device) == delegate)
+        _delegates.remove(device);
+}
+
+Device *DeviceListUI::deviceAtRow(int row) const
+{
+    const QTableWidgetItem *status = _form->tableWidget->item(row, e_StatusColumn);
+    if (!status)
+        return nullptr;
+    return status->data(DeviceRole).value<QPointer<Device>>().data();
+}
+
+int DeviceListUI::deviceIndexOfRow(int row) const
+{
+    Device *device = deviceAtRow(row);
+    if (!device || !_devices || _devices->isEmpty())
+        return -1;
+    return int(_devices->indexOf(device));
+}
+
+int DeviceListUI::rowOfDevice(const Device *device) const
+{
+    // The status cells are looked up by device, so a fleet being cleared or reloaded costs one
+    // step per device rather than a walk over every row.
+    const QTableWidgetItem *status = _statusItems.value(device);
+    return status ? status->row() : -1;
+}
+
+void DeviceListUI::_loadEntry(void *context)
+{
+    static_cast<DeviceListUI *>(context)->loadNextDevice();
+}
+
+void DeviceListUI::_countEntry(void *context)
+{
+    static_cast<DeviceListUI *>(context)->refreshStatusCounts();
+}
+
+void DeviceListUI::_infoEntry(void *context, const QString &text, int index, Device *device)
+{
+    static_cast<DeviceListUI *>(context)->onDeviceInfoChanged(text, index, device);
+}
+
+void DeviceListUI::_eventEntry(void *context, Device *device, int kind, int)
+{
+    static_cast<DeviceListUI *>(context)->onDeviceEvent(device, kind);
+}
+
+void DeviceListUI::loadNextDevice()
+{
+    MyTableWidget *table = _form->tableWidget;
+    if (_pending.isEmpty()) {
+        table->setSortingEnabled(true);
+        _form->leFilter->setEnabled(_total() > 0);
+        _setPageCounts();
+        _loadTimer.timer.stop();
+        return;
+    }
+    Device *device = _pending.takeFirst().data();
+    if (!device) {
+        // Gone without being uninstalled: its row slot goes with it.
+        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
+        return;
+    }
+    const int row = _loadedCount;
+    const bool hubView = DM::existingInstance() && DM::existingInstance()->isHubMode();
+
+    auto *delegate = new DeviceInfoRefreshDelegate(this, device);
+    QTableWidgetItem *status = textItem(QString());
+    fillStatusCell(*device, status);
+    status->setData(DeviceRole, QVariant::fromValue(QPointer<Device>(device)));
+    delegate->append(status, &_infoHook, Info::e_Device_Online);
+
+    QTableWidgetItem *name = textItem(device->getInfo(Info::e_Device_Name));
+    QTableWidgetItem *version = textItem(device->getInfo(Info::e_Device_QdvVersion));
+    QTableWidgetItem *id = textItem(device->getInfo(Info::e_Device_ID));
+    QTableWidgetItem *activity = textItem(deviceActivityText(device));
+    QTableWidgetItem *type = textItem(modelText(device));
+    QTableWidgetItem *wifiMac = textItem(device->getInfo(Info::e_Device_WifiMac));
+    QTableWidgetItem *lanMac = textItem(device->getInfo(Info::e_Device_EthernetMac));
+    delegate->append(name, nullptr, Info::e_Device_Name);
+    delegate->append(version, nullptr, Info::e_Device_QdvVersion);
+    delegate->append(id, nullptr, Info::e_Device_ID);
+    delegate->append(activity, nullptr, Info::e_Device_UserNumber);
+    delegate->append(type, nullptr, Info::e_Device_FirmwareName);
+    delegate->append(wifiMac, nullptr, Info::e_Device_WifiMac);
+    delegate->append(lanMac, nullptr, Info::e_Device_EthernetMac);
+    QTableWidgetItem *ip = textItem(device->getInfo(Info::e_Device_IP));
+    QTableWidgetItem *group = editableItem(device->getInfo(hubView ? Info::e_Device_ZpLiveHub : Info::e_Device_Group));
+    QTableWidgetItem *description = editableItem(device->getInfo(Info::e_Device_Description));
+
+    // A delegate the device replaces is deleted by it, and forgets itself here on the way.
+    device->setInfoRefreshDelegate(delegate);
+    _delegates.insert(device, delegate);
+    device->uiEventCallback = {&DeviceListUI::_eventEntry, this};
+
+    table->setItem(row, e_StatusColumn, status);
+    _statusItems.insert(device, status);
+    table->setItem(row, e_NameColumn, name);
+    table->setItem(row, e_IpColumn, ip);
+    table->setItem(row, e_GroupColumn, group);
+    table->setItem(row, e_ActivityColumn, activity);
+    table->setItem(row, e_TypeColumn, type);
+    table->setItem(row, e_VersionColumn, version);
+    table->setItem(row, e_WifiMacColumn, wifiMac);
+    table->setItem(row, e_LanMacColumn, lanMac);
+    table->setItem(row, e_IdColumn, id);
+    table->setItem(row, e_DescriptionColumn, description);
+
+    setRowVisible(device, true);
+    on_tableWidget_itemSelectionChanged();
+    device->refreshInfo();
+
+    ++_loadedCount;
+    Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
+}
+
+void DeviceListUI::onDeviceInfoChanged(const QString &text, int index, Device *device)
+{
+    if (index != Info::e_Device_Online)
+        return;
+    DM *dm = DM::existingInstance();
+    if (!dm || (dm->currentSelection() != DM::AllDevices && dm->currentSelection() != DM::UnassignedDevices))
+        return;
+    const int current = _form->tableWidget->currentRow();
+    if (current < 0)
+        updateDeviceButtons(false);
+    else if (rowOfDevice(device) == current)
+        updateDeviceButtons(text == QLatin1String("true"));
+}
+
+void DeviceListUI::onDeviceEvent(Device *device, int kind)
+{
+    if (kind == Device::TypeVersionVerified)
+        refreshButtonsForDevice(device);
+}
+
+void DeviceListUI::refreshButtonsForDevice(Device *device)
+{
+    if (deviceAtRow(_form->tableWidget->currentRow()) == device)
+        updateDeviceButtons(true);
+}
+
+void DeviceListUI::on_tableWidget_itemSelectionChanged()
+{
+    const int current = _form->tableWidget->currentRow();
+    if (current < 0)
+        return;
+    Device *device = deviceAtRow(current);
+    _form->btnDelete->setEnabled(device != nullptr);
+    _form->btnEdit->setEnabled(device != nullptr);
+    updateDeviceButtons(device && device->isOnline());
+}
+
+void DeviceListUI::updateDeviceButtons(bool enable)
+{
+    if (!enable) {
+        _form->btnConfig->setEnabled(false);
+        return;
+    }
+    Device *device = deviceAtRow(_form->tableWidget->currentRow());
+    if (!device || !isRowVisible(device))
+        return;
+    _form->btnConfig->setEnabled(true);
+}
+
+void DeviceListUI::refreshStatusCounts()
+{
+    MyTableWidget *table = _form->tableWidget;
+    int visible = 0;
+    int online = 0;
+    int idle = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        Device *device = deviceAtRow(row);
+        // A row the load has not reached yet holds no device and counts for nothing.
+        if (!device)
+            continue;
+        const bool shown = !table->isRowHidden(row);
+        setRowVisible(device, shown);
+        if (!shown)
+            continue;
+        ++visible;
+        const int status = deviceConnectStatus(device);
+        if (status == 0)
+            ++online;
+        else if (status == 1)
+            ++idle;
+    }
+    _form->wgDeviceStatusBar->setCounts(visible, online, idle, visible - online - idle);
+    _countTimer.timer.stop();
+    const int current = table->currentRow();
+    if (visible > 0 && (current < 0 || !table->isRowHidden(current)))
+        return;
+    table->clearSelection();
+    table->setCurrentIndex(QModelIndex());
+    _form->btnDelete->setEnabled(false);
+    _form->btnEdit->setEnabled(false);
+    updateDeviceButtons(false);
+}
+
+void DeviceListUI::slot_onCurrentDevicesStatusCountChanged()
+{
+    if (!_form->leFilter->text().trimmed().isEmpty()) {
+        _countTimer.remaining = 1;
+        _countTimer.timer.start(FilteredCountDelayMs);
+        return;
+    }
+    _setPageCounts();
+}
+
+void DeviceListUI::slot_onDisplayContextChanged()
+{
+    _countTimer.remaining = 1;
+    _countTimer.timer.start(0);
+}
+
+void DeviceListUI::on_leFilter_textChanged(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        _form->tableWidget->setItemDisplayFilter(nullptr);
+    else
+        _form->tableWidget->setItemDisplayFilter(new __DeviceListUI::_ItemDisplayFilter(trimmed));
+}
+
+void DeviceListUI::on_btnRefresh_clicked()
+{
+    if (DM *dm = DM::existingInstance())
+        dm->refreshCurrentDeviceData(-1);
+}
+
+void DeviceListUI::on_btnConfig_clicked()
+{
+    if (DM *dm = DM::existingInstance())
+        dm->ui_showDeviceSetting(deviceAtRow(_form->tableWidget->currentRow()));
+}
+
+void DeviceListUI::on_btnDelete_clicked()
+{
+    const int current = _form->tableWidget->currentRow();
+    DM *dm = DM::existingInstance();
+    if (current < 0 || !dm)
+        return;
+    // The row's device is looked up again after the question: it may have gone meanwhile.
+    const QPointer<Device> device = deviceAtRow(current);
+    if (!dm->prompter()->question(this, QStringLiteral("Zelo Fleet Console"), message(78), tr("Yes"), tr("No")))
+        return;
+    if (device)
+        dm->requestRemoveDeviceFromPage(device);
+}
+
+void DeviceListUI::on_btnEdit_clicked()
+{
+    const int current = _form->tableWidget->currentRow();
+    if (current >= 0)
+        slot_onEditDevice(current);
+}
+
+void DeviceListUI::slot_onConnStatusClicked(int row)
+{
+    Q_EMIT changeDeviceIdleMode(deviceIndexOfRow(row));
+}
+
+void DeviceListUI::slot_onEditDevice(int row)
+{
+    Q_EMIT editDevice(deviceIndexOfRow(row));
+}
+
+void DeviceListUI::group_changed(int row, const QString &text)
+{
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    dm->requestDeviceInfoChange(deviceAtRow(row), dm->isHubMode() ? Info::e_Device_ZpLiveHub : Info::e_Device_Group,
+                                text);
+    _form->tableWidget->selectRow(row);
+}
+
+void DeviceListUI::line_edit_value_changed(int row, const QString &text)
+{
+    qDebug() << "is device description modified" << text;
+    if (DM *dm = DM::existingInstance())
+        dm->requestDeviceInfoChange(deviceAtRow(row), Info::e_Device_Description, text);
+}
+
+void DeviceListUI::slot_onDeviceUninstalled(Device *device)
+{
+    MyTableWidget *table = _form->tableWidget;
+    _release(device);
+    _delegates.remove(device);
+    const int queued = int(_pending.indexOf(device));
+    if (queued >= 0) {
+        _pending.removeAt(queued);
+        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
+        return;
+    }
+    const int row = rowOfDevice(device);
+    _statusItems.remove(device);
+    if (row < 0)
+        return;
+    table->removeRow(row);
+    if (row < _loadedCount)
+        --_loadedCount;
+}

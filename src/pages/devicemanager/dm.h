@@ -1,0 +1,248 @@
+#pragma once
+
+#include <QList>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "core/timercallback.h"
+#include "devicemanager/zplivemanagerui.h"
+
+class DeviceListUI;
+class MaskingDialog;
+class QPushButton;
+class QLightBoxWidget;
+class QVBoxLayout;
+class WindowPrompter;
+
+namespace Ui {
+class DM;
+}
+
+namespace __DM {
+class _GroupNames;
+}
+
+// A tool tip that shows text as it is: Qt reads a tool tip that looks like markup as rich text,
+// and names come from devices and users.
+QString plainTextToolTip(const QString &text);
+
+// The tool tip of a group or hub entry: "name (Online:n / Total:m)", with the edit hint on a
+// second line when editHint is set.
+QString makeGroupItemToolTip(bool editHint, const QString &name, int online, int total);
+
+// The device manager page, and the one device manager of the program: the last level of the
+// manager chain, whose hooks drive the page. On the left the group list (All Devices, Unassigned
+// Devices, the groups; hubs in the hub view), on the right the device table of the current
+// selection, which shows the current device list. That list and its online, idle and offline
+// counts follow the selection; every device event moves one device between the counts. Pages of
+// later libraries open over the page under a dimming overlay, made by the installed
+// DMSubPageProvider. One instance at a time (DM::instance makes it on first use); it is created
+// with the main window and lives until the program ends. GUI thread only.
+class DM final : public QWidget, public ZpLiveManagerUI
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DM)
+
+public:
+    static constexpr int StatusClearMs = 10000;
+    static constexpr int GroupCountsDelayMs = 100;
+    static constexpr int ResetDelayMs = 200;
+    static constexpr int AddressChangeRefreshMs = 2000;
+    static constexpr int HubDeviceRefreshMs = 100;
+    // Selections that are no group index.
+    static constexpr int AllDevices = -2;
+    static constexpr int UnassignedDevices = -1;
+
+    // The page, made on the first call (no parent).
+    static DM *instance();
+    // The page only if it exists; never makes one.
+    static DM *existingInstance();
+
+    // One at a time: DM::instance makes it, tests may make their own when none exists.
+    DM();
+    ~DM() override;
+
+    // The current device list itself; the device tables keep the pointer.
+    QList<Device *> *currentDevices() const { return _currentDevices; }
+    // Gives every device of the current list back: no page hook, refresh delegate, reply
+    // callback or listener, and no link to a local upgrade task remains on it.
+    void detachCurrentDevices();
+    // Every device of the current list refreshes its information, now (delay below 0) or after
+    // delay ms.
+    void refreshCurrentDeviceData(int delay);
+    bool isMultiGroupSelect();
+    void ui_init();
+    void ui_unInit();
+    void ui_defferRefreshDeviceList();
+    // -2 All Devices, -1 Unassigned Devices, else the index of the selected group (hub).
+    int currentSelection() const { return _selection; }
+    // What a group (hub) entry does when it is clicked: selects the group at index of the
+    // manager's group list and shows its devices.
+    void selectGroupIndex(int index);
+    // Rebuilds the current device list from the selection, marks its devices and recounts.
+    void rebuildCurrentDeviceList();
+    bool isPageActive() const { return _pageActive; }
+    int onlineCount() const { return _onlineCount; }
+    int idleCount() const { return _idleCount; }
+    int offlineCount() const { return _offlineCount; }
+    // Whether the device was in the current list when it was last rebuilt.
+    static bool isInCurrentList(const Device *device);
+
+    DeviceListUI *flatTable() const { return _flatTable; }
+    QLightBoxWidget *pageOverlay() const { return _pageOverlay; }
+    // The sub-page of a DMSubPageProvider kind, null when none was made.
+    QWidget *subPage(int kind) const;
+    // The status label's text (red for errors, blue otherwise; cleared 10 s after the last).
+    QString statusText() const;
+
+    // Queues a change of one entry; a refused request is reported in the status label. Null
+    // when refused.
+    pResult requestDeviceInfoChange(Device *device, int index, const QString &text);
+    // Queues the removal of the device; a refused request is reported in the status label.
+    pResult requestRemoveDeviceFromPage(Device *device);
+    // Opens the device settings page for an online device; nothing for null or offline ones.
+    void ui_showDeviceSetting(Device *device);
+    // The boxes the page asks its questions with; null restores the real ones.
+    WindowPrompter *prompter() const;
+    void setPrompter(WindowPrompter *prompter);
+    // Group view: the devices whose group list names the group; hub view: the hub's members. An
+    // empty name gives the devices without any.
+    QList<Device *> devicesOfGroupOrHub(const QString &name) const;
+    // The timer periods of the status label, the deferred reset and the group counts; tests
+    // shorten them.
+    void setDelays(int statusClearMs, int resetMs, int groupCountsMs);
+
+    // The manager chain.
+    void onDeviceDataCompletion(Device *device) override;
+    void onDeviceOnline(Device *device) override;
+    void onDeviceOffline(Device *device) override;
+    void onDeviceIdleModeChanged(Device *device) override;
+    void onDeviceTypeVersionVerified(Device *device) override;
+    void onDeviceFeatureListUpdated(Device *device) override;
+    bool addDevice(Device *device) override;
+    bool removeDevice(Device *device) override;
+    void onLoadDataFinished(int result) override;
+    void onSaveDataBegin(int mode) override;
+    void onSaveDataPartiallyFinished(int error) override;
+    void onSaveDataFinished(int error) override;
+    void onDatabaseSyncRequired() override;
+    void onDatabaseSessionExpired() override;
+    void onDatabaseConnectionDown() override;
+    void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead, const pPendingResults &deviceResults,
+                                      const pPendingResults &groupResults) override;
+    void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount) override;
+    void processRemoveRequest(const pResult &request) override;
+    // The hub view switch: the page's side of the chain's hub mode.
+    void enterHubMode() override;
+    void leaveHubMode() override;
+    void updateZpLiveHubListItems() override;
+    void updateHubListItems();
+    void ui_showStatusMessage(const QString &text, bool isError) override;
+    void startDeviceListRefresh(int msecs) override;
+    void startGroupListReset(int msecs) override;
+    void onDeviceInstalled(Device *device) override;
+    void onDeviceUninstalled(Device *device) override;
+    void onDeviceIpChanged(Device *device) override;
+
+Q_SIGNALS:
+    void deviceInstalled(Device *dev);
+    void deviceUninstalled(Device *dev);
+    void deviceVerified(Device *dev);
+    void deviceIpChanged(Device *dev);
+    void deviceFeatureListUpdated(Device *dev);
+    void deviceDuplicateHint(bool raise);
+    void currentDevicesStatusCountChanged();
+    void currentDeviceVerified(Device *device);
+    void currentDeviceFeatureListUpdated(Device *device);
+    void databaseSyncRequired();
+    void databaseSessionExpired();
+    void databaseConnectionDown();
+    void ui_ready();
+    void saveDataBegin();
+    void saveDataPartiallyFinished(int error);
+    void saveDataFinished(int error);
+
+public Q_SLOTS:
+    void databaseSync();
+
+private Q_SLOTS:
+    void addrChange(const QNetworkInterface &iface, const QString &old_v4ip, const QString &new_v4ip);
+    void ui_onAllDevicesClicked();
+    void ui_onUnassignedDevicesClicked();
+    void ui_showMaskingDialog(QWidget *subDialog);
+    void ui_hideMaskingDialog();
+    void ui_onSubDialogClose(const QString &sender, bool isOK);
+    void handleGroupListSelectionProcessDelete(Group *g, int idx = -1);
+    void ui_onEditDevice(int dev_idx);
+    void ui_onChangeDeviceIdleMode(int dev_idx);
+    void ui_resetUI();
+    void ui_defferResetUI();
+    void ui_refreshDeviceList(bool save_file = true);
+    void ui_defferRefreshDeviceListCallback();
+    void ui_deviceLoadingProgress(int total, int current);
+    void on_btnAllZpLiveDevices_clicked(bool checked);
+    void on_btnUnassignedZpLiveDevies_clicked(bool checked);
+    void slidingStackedAction(int, int);
+    void slidingStackedAnimationFinished(int);
+
+private:
+    friend class tst_DM;
+
+    static void _statusEntry(void *context);
+    static void _resetEntry(void *context);
+    static void _refreshEntry(void *context);
+    static void _groupCountsEntry(void *context);
+    static void _groupFillEntry(void *context);
+    static void _duplicateHintEntry(void *context);
+    static void _hubReplyEntry(void *context, const QString &message, bool isError, int status, int cmd, int subopt,
+                               const QByteArray *data);
+
+    void _buildForm();
+    void _createSubPages();
+    // Moves a device of the current list from the count of its stored status to that of its
+    // status now; true when a count changed. Stores the status either way.
+    bool _recount(Device *device);
+    void _switchHubView(bool hub);
+    void _onConnectionChanged(Device *device);
+    void _updateFixedEntries(QPushButton *all, QPushButton *unassigned, bool hub);
+    void _updateDuplicateHint();
+    void _scheduleDuplicateHint();
+    void _showRefusedRequest();
+    void _openSubPage(int kind, Device *device);
+    // The group entry counts (the group list's own entries come with its panel).
+    void ui_updateGroupListItems();
+
+    std::unique_ptr<Ui::DM> _form;
+    bool _pageActive = true;
+    QVBoxLayout *_overlayLayout = nullptr;
+    QVBoxLayout *_groupListLayout = nullptr;
+    QVBoxLayout *_hubListLayout = nullptr;
+    QLightBoxWidget *_pageOverlay = nullptr;
+    QList<QWidget *> _subPages;
+    DeviceListUI *_flatTable = nullptr;
+    MaskingDialog *_busyDialog = nullptr;
+    QList<Device *> *_currentDevices = new QList<Device *>;
+    int _selection = AllDevices;
+    int _onlineCount = 0;
+    int _idleCount = 0;
+    int _offlineCount = 0;
+    QString _scrollToGroupName;
+    bool _groupListEditMode = false;
+    QPointer<QWidget> _shownSubPage;
+    std::unique_ptr<__DM::_GroupNames> _groupNames;
+    WindowPrompter *_prompter = nullptr;
+
+    TimerCallback _duplicateHintTimer;
+    TimerCallback _statusTimer;
+    TimerCallback _resetTimer;
+    TimerCallback _refreshTimer;
+    TimerCallback _groupCountsTimer;
+    TimerCallback _groupFillTimer;
+    int _statusClearMs = StatusClearMs;
+    int _resetMs = ResetDelayMs;
+    int _groupCountsMs = GroupCountsDelayMs;
+};

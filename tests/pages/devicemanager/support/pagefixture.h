@@ -1,0 +1,228 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSet>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+#include <QWidget>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+#include "device/device.h"
+#include "device/support/socketthreadsettle.h"
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "device/routines/legacyroutinequeryhandler.h"
+#include "devicemanager/xmldevicemanager.h"
+#include "transport/socket/socketmanager.h"
+#include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
+#include "widgets/mytablewidget.h"
+
+// A sub-page of a later library as the page sees it: it says when it is done.
+class StandInPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+Q_SIGNALS:
+    void myClose(QString name, bool isOK);
+};
+
+// One device record of the database a test starts the page with.
+struct DeviceSpec
+{
+    QString ip;
+    QString id;
+    QString name;
+    QString group;
+    QString hub;
+    QString description;
+};
+
+// The page over a database file written by the test into its own public folder: the real chain
+// loads it, and the fixture tells when the page has shown it and which devices the check-alive
+// routine has found down. Routine periods are short so a device's state follows within a second.
+class PageFixture
+{
+public:
+    static constexpr int Timeout = 15000;
+
+    // QtTest's logger is not safe against messages from other threads while it switches test
+    // functions or rows, and the socket and routine threads talk a lot: only the GUI thread's
+    // messages, and anything critical, reach it.
+    static void quietWorkerThreads()
+    {
+        static QtMessageHandler testLogger = nullptr;
+        testLogger = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type < QtCriticalMsg && QThread::currentThread() != QCoreApplication::instance()->thread())
+                return;
+            if (testLogger)
+                testLogger(type, context, text);
+        });
+    }
+
+    static void shortenRoutines()
+    {
+        quietWorkerThreads();
+        LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(50, 3);
+        DeviceRoutineHandler::instance()->setPeriodOverride(200);
+        InstantRoutineHandler::instance()->setPeriodOverride(200);
+    }
+
+    // What a test class of the page does around all its functions: short routines, quiet worker
+    // threads, its stand-in sub-pages; and at the end the socket threads settled.
+    static void setUpSuite(DMSubPageProvider *provider)
+    {
+        shortenRoutines();
+        DMSubPageProvider::setInstance(provider);
+    }
+    static bool tearDownSuite()
+    {
+        DMSubPageProvider::setInstance(nullptr);
+        return settleSocketThreads();
+    }
+
+    static QString databasePath() { return XmlDeviceManager::publicPath(); }
+
+    static bool writeDatabase(const QStringList &groups, const QStringList &hubs, const QList<DeviceSpec> &devices)
+    {
+        QDir().mkpath(QFileInfo(databasePath()).absolutePath());
+        QSaveFile file(databasePath());
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        // The reader takes the declaration the program itself writes.
+        file.write("<?xml version='1.0' encoding='UTF-8'?>\n");
+        QXmlStreamWriter xml(&file);
+        xml.setAutoFormatting(true);
+        xml.writeStartElement(QStringLiteral("ZeloDesk_DB"));
+        xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
+        xml.writeStartElement(QStringLiteral("Groups"));
+        for (const QString &group : groups) {
+            xml.writeEmptyElement(QStringLiteral("Group"));
+            xml.writeAttribute(QStringLiteral("Name"), group);
+            xml.writeAttribute(QStringLiteral("Description"), QString());
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("Devices"));
+        int entry = 0;
+        for (const DeviceSpec &device : devices) {
+            xml.writeEmptyElement(QStringLiteral("Device"));
+            xml.writeAttribute(QStringLiteral("ID"), device.id);
+            xml.writeAttribute(QStringLiteral("Description"), device.description);
+            xml.writeAttribute(QStringLiteral("IP"), device.ip);
+            xml.writeAttribute(QStringLiteral("Group"), device.group);
+            if (!device.hub.isEmpty())
+                xml.writeAttribute(QStringLiteral("ZpLiveHub"), device.hub);
+            xml.writeAttribute(QStringLiteral("DeviceName"), device.name);
+            xml.writeAttribute(QStringLiteral("EntryID"), QStringLiteral("e%1").arg(++entry));
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("ZpLiveHubs"));
+        int hubId = 0;
+        for (const QString &hub : hubs) {
+            xml.writeEmptyElement(QStringLiteral("ZpLiveHub"));
+            xml.writeAttribute(QStringLiteral("Name"), hub);
+            xml.writeAttribute(QStringLiteral("Description"), QString());
+            xml.writeAttribute(QStringLiteral("ID"), QString::number(++hubId));
+            xml.writeAttribute(QStringLiteral("Moderator"), QString());
+            xml.writeAttribute(QStringLiteral("Source"), QString());
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+        return file.commit();
+    }
+
+    // The device records of the saved database file, whatever its scrambling.
+    static QList<Device::DeviceInfo *> savedDevices()
+    {
+        QFile file(databasePath());
+        QList<Device::DeviceInfo *> devices;
+        if (!file.open(QIODevice::ReadOnly))
+            return devices;
+        XmlDeviceManager reader;
+        reader.parseXmlData(file.readAll(), &devices, nullptr);
+        return devices;
+    }
+
+    // One value of the only device of the saved file; empty while the file holds no such device.
+    static QString savedValue(int index)
+    {
+        const QList<Device::DeviceInfo *> records = savedDevices();
+        const QString value = records.size() == 1 ? records.constFirst()->value(index) : QString();
+        qDeleteAll(records);
+        return value;
+    }
+
+    ~PageFixture() { close(); }
+
+    // Makes the page and waits until it has loaded the file and its flat table shows count rows.
+    bool open(int count)
+    {
+        // A page left by a failed test goes first: there is one at a time.
+        dm.reset();
+        down.clear();
+        dm = std::make_unique<DM>();
+        QObject::connect(dm.get(), &DM::deviceInstalled, dm.get(), [this](Device *device) {
+            QObject::connect(device, &Device::g_disconnected, device, [this, device] { down.insert(device); });
+            QObject::connect(device, &Device::g_connected, device, [this, device] { down.remove(device); });
+        });
+        QSignalSpy ready(dm.get(), &DM::ui_ready);
+        if (!QTest::qWaitFor([&] { return ready.count() > 0; }, Timeout))
+            return false;
+        return waitForTable(count);
+    }
+
+    bool waitForTable(int count)
+    {
+        DeviceListUI *table = dm->flatTable();
+        return QTest::qWaitFor(
+            [&] { return !table->isLoading() && table->loadedCount() == count && table->table()->rowCount() == count; },
+            Timeout);
+    }
+
+    // Every listed device has been found down once, so no first down is still on its way.
+    bool waitAllDown()
+    {
+        return QTest::qWaitFor([&] { return down.size() == dm->deviceList().size(); }, Timeout);
+    }
+
+    void close()
+    {
+        dm.reset();
+        down.clear();
+        // The devices' sockets go on the socket threads; the next page's load would wait for them.
+        (void)QTest::qWaitFor([] { return SocketManagerUV::SocketManager::instance()->inUseSocketCount() == 0; }, Timeout);
+        QFile::remove(databasePath());
+    }
+
+    Device *deviceById(const QString &id) const
+    {
+        for (Device *device : dm->deviceList()) {
+            if (device->getInfo(Device::DeviceInfo::e_Device_ID) == id)
+                return device;
+        }
+        return nullptr;
+    }
+
+    QStringList currentIds() const
+    {
+        QStringList ids;
+        for (const Device *device : *dm->currentDevices())
+            ids.append(device->getInfo(Device::DeviceInfo::e_Device_ID));
+        return ids;
+    }
+
+    std::unique_ptr<DM> dm;
+    QSet<Device *> down;
+};

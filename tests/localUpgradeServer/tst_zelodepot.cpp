@@ -3,11 +3,16 @@
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
 #include "localupgrade/localupgradefolder.h"
+#include "localupgrade/localupgradehelperfunc.h"
+#include "peers/device/simulateddevicefleet.h"
 #include "support/taskapiclient.h"
+#include "support/taskfixtures.h"
+#include "support/upgradepackage.h"
 
 #include <QFile>
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -21,6 +26,10 @@ namespace {
 
 constexpr int StartMs = 30000;
 constexpr int ExitMs = 20000;
+constexpr int FleetMs = 60000;
+
+using Entry = LocalUpgradeStatusEntry;
+const QString Model = QStringLiteral("ZP-X1");
 
 QByteArray readFile(const QString &path)
 {
@@ -125,6 +134,36 @@ class tst_ZeloDepot : public QObject
         return reply.status == 404 ? port : 0;
     }
 
+    TaskApiReply callApi(quint16 port, TaskApiCall call)
+    {
+        const LocalUpgradeAccess access;
+        call.headers = accessHeaders(access.token, access.user, access.password) + call.headers;
+        return callTaskApi(port, LocalUpgradeFolder::sslCertFilePath(dataFolder()), call);
+    }
+
+    // A package for Model from 10.0 to 11.0 with two images, unpacked where the server takes
+    // packages from.
+    QString writePackage()
+    {
+        const QString folder = dataFolder() + QStringLiteral("/tmp/pkg-1");
+        UpgradePackage package(folder);
+        LocalUpgradeHelperFunc::PackageInfoXmlValue info;
+        info.package_id = QStringLiteral("pkg-1");
+        info.package_name = QStringLiteral("Release 11");
+        info.model = Model;
+        info.bsp_version_from = QStringLiteral("10.0");
+        info.bsp_version_to = QStringLiteral("11.0");
+        info.sw_version = QStringLiteral("11.0");
+        info.connection_timeout_secs = 5;
+        info.entry_list.append({QStringLiteral("STD")});
+        package.writeInfo(info);
+        package.writeReleases({QStringLiteral("11.0")});
+        package.writeImages({QStringLiteral("update_11.x.xml 11.0 kernel.bin ZP-X1"),
+                             QStringLiteral("update_11.x.xml 11.0 rootfs.img.bin ZP-X1")},
+                            {}, {{QStringLiteral("rootfs.img.bin"), QByteArray(3 * 1024 * 1024, 'r')}});
+        return folder;
+    }
+
     // Starts the program and waits until it serves; the port it serves, 0 when it does not.
     quint16 startServing(quint16 fallbackPort, QProcess **started = nullptr)
     {
@@ -226,6 +265,116 @@ private Q_SLOTS:
         first->kill();
         QVERIFY(first->waitForFinished(ExitMs));
         QCOMPARE(startServing(ports.port(1)), ports.port(0));
+    }
+
+    // A task posted over the API drives every device of a simulated fleet to its end: the sound
+    // ones are upgraded, the faulty ones end failed with the error their fault calls for, and
+    // Status reports each device's own outcome.
+    void upgradesAFleet()
+    {
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        writeSettings(ports.port(0));
+        const QString folder = writePackage();
+
+        constexpr int Count = 10;
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = Count;
+        options.first = QHostAddress(QStringLiteral("127.79.%1.1").arg(QRandomGenerator::global()->bounded(1, 250)));
+        options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        QCOMPARE(fleet.start(options), Count);
+
+        // Device n (1-based, in address order) answers as entry "e<n>" of the task expects,
+        // except for the scripted faults: e2 is given a wrong password, e3 is another device,
+        // e4 has no room for the image and e5 stops taking it halfway.
+        const QList<QHostAddress> addresses = fleet.addresses();
+        LocalUpgradeTaskEntry task = makeTask(QStringLiteral("{fleet}"), folder, Count);
+        for (int i = 0; i < Count; ++i)
+            task.entry_list[i].device_ip = addresses.at(i).toString();
+        task.entry_list[1].device_password = QStringLiteral("guess");
+        const QString strangerAddress = addresses.at(2).toString();
+        const QString fullAddress = addresses.at(3).toString();
+        const QString stalledAddress = addresses.at(4).toString();
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            const int n = int(addresses.indexOf(device.address())) + 1;
+            SimulatedDeviceState &state = device.state();
+            state.model = Model;
+            state.swEdition = QStringLiteral("STD");
+            state.updateNum = QStringLiteral("10.1");
+            state.password = FixturePassword;
+            state.deviceId = QStringLiteral("Zelo-%1").arg(n, 9, 10, QLatin1Char('0'));
+            state.upgradingMs = 100;
+            const QString address = device.address().toString();
+            if (address == strangerAddress)
+                state.deviceId = QStringLiteral("Zelo-999999999");
+            if (address == fullAddress) {
+                state.upgradeProtocolVersion = QStringLiteral("2.0");
+                state.imageFault = SimulatedDeviceState::ImageFault::NoSpace;
+            }
+            if (address == stalledAddress)
+                state.imageFault = SimulatedDeviceState::ImageFault::Stall;
+        });
+
+        QVERIFY(startServing(ports.port(1)) != 0);
+        TaskApiCall start;
+        start.method = "POST";
+        start.path = "/LocalUpgrade/Task/Start";
+        start.headers = {"Content-Type: application/xml"};
+        start.body = LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task);
+        QCOMPARE(callApi(ports.port(0), start).status, 200L);
+
+        TaskApiCall status;
+        status.path = "/LocalUpgrade/Task/Status";
+        status.query = "TaskID=" + QUrl::toPercentEncoding(task.task_id);
+        status.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        LocalUpgradeTaskStatusEntry reported;
+        const auto allFinal = [&] {
+            const TaskApiReply reply = callApi(ports.port(0), status);
+            reported = {};
+            if (reply.status != 200
+                || LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(reply.body, reported) != 0
+                || reported.entry_list.size() != Count)
+                return false;
+            for (const Entry &entry : std::as_const(reported.entry_list)) {
+                if (!LocalUpgradeHelperFunc::isEntryFinished(entry))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(allFinal, FleetMs));
+
+        QMap<QString, QString> expected;
+        for (int n = 1; n <= Count; ++n)
+            expected.insert(QStringLiteral("e%1").arg(n), QStringLiteral("%1/0").arg(int(Entry::UpgradeStateFinished)));
+        expected[QStringLiteral("e2")] =
+            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorPasswordMismatch));
+        expected[QStringLiteral("e3")] =
+            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorUnSupportedDevice));
+        expected[QStringLiteral("e4")] =
+            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorDeviceNoSpace));
+        expected[QStringLiteral("e5")] =
+            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorNetworkErr));
+        QCOMPARE(statesOf(reported), expected);
+
+        // What the devices saw agrees: only the sound ones took the images and the trigger.
+        QMap<QString, QString> seen;
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            const SimulatedDeviceState &state = device.state();
+            const QString line = QStringLiteral("%1 files, %2 triggers, at %3")
+                                     .arg(state.receivedFiles.size())
+                                     .arg(state.upgradeTriggers)
+                                     .arg(state.updateNum);
+            seen.insert(device.address().toString(), line);
+        });
+        for (int i = 0; i < Count; ++i) {
+            const bool sound = i == 0 || i > 4;
+            QVERIFY2(seen.value(addresses.at(i).toString()).endsWith(sound ? QLatin1String("1 triggers, at 11.0")
+                                                                           : QLatin1String("0 triggers, at 10.1")),
+                     qPrintable(QStringLiteral("e%1: ").arg(i + 1) + seen.value(addresses.at(i).toString())));
+        }
+        fleet.stop();
     }
 
     // With every port from the fallback to 65535 taken the program gives up with 1.

@@ -146,21 +146,7 @@ class tst_ZeloDepot : public QObject
     QString writePackage()
     {
         const QString folder = dataFolder() + QStringLiteral("/tmp/pkg-1");
-        UpgradePackage package(folder);
-        LocalUpgradeHelperFunc::PackageInfoXmlValue info;
-        info.package_id = QStringLiteral("pkg-1");
-        info.package_name = QStringLiteral("Release 11");
-        info.model = Model;
-        info.bsp_version_from = QStringLiteral("10.0");
-        info.bsp_version_to = QStringLiteral("11.0");
-        info.sw_version = QStringLiteral("11.0");
-        info.connection_timeout_secs = 5;
-        info.entry_list.append({QStringLiteral("STD")});
-        package.writeInfo(info);
-        package.writeReleases({QStringLiteral("11.0")});
-        package.writeImages({QStringLiteral("update_11.x.xml 11.0 kernel.bin ZP-X1"),
-                             QStringLiteral("update_11.x.xml 11.0 rootfs.img.bin ZP-X1")},
-                            {}, {{QStringLiteral("rootfs.img.bin"), QByteArray(3 * 1024 * 1024, 'r')}});
+        UpgradePackage(folder).writeRelease11(Model, QByteArray(3 * 1024 * 1024, 'r'));
         return folder;
     }
 

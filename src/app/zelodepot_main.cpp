@@ -1,17 +1,130 @@
-#include "device/routines/interactivecmdroutinehandler.h"
+#include "depotmainwindow.h"
+
+#include "localUpgradeServer/communication/cupgradecommandclient.h"
+#include "localUpgradeServer/communication/httplistener.h"
+#include "localUpgradeServer/communication/requestmapper.h"
+#include "localUpgradeServer/communication/upgradetiming.h"
+#include "localUpgradeServer/main/cupgradehandler.h"
+#include "localUpgradeServer/main/mysetting.h"
 #include "platform/resourcelimits.h"
+#include "platform/singleinstanceguard.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+// Test runs only: waits of seconds instead of minutes, so a simulated fleet finishes quickly.
+constexpr const char *ShortWaitsVariable = "ZELO_DEPOT_SHORT_WAITS";
+// Test runs only: the port tried after the configured one, so parallel runs never meet on 8081.
+constexpr const char *FallbackPortVariable = "ZELO_DEPOT_FALLBACK_PORT";
+constexpr int DefaultFallbackPort = 8081;
+
+UpgradeTiming workerTiming()
+{
+    UpgradeTiming timing;
+    if (qEnvironmentVariable(ShortWaitsVariable) != QLatin1String("1"))
+        return timing;
+    timing.queryCycleMs = 300;
+    timing.upgradingUnknownPauseMs = 300;
+    timing.pollPauseMs = 50;
+    timing.pollCycleMs = 150;
+    timing.replyCheckMs = 10;
+    timing.connectTimeoutSecs = 3;
+    timing.requestTimeoutMs = 5000;
+    timing.sendTimeoutMs = 3000;
+    timing.replyTimeoutBaseMs = 3000;
+    timing.transferWaitMs = 100;
+    timing.progressIntervalMs = 100;
+    return timing;
+}
+
+int fallbackPort()
+{
+    bool ok = false;
+    const int port = qEnvironmentVariableIntValue(FallbackPortVariable, &ok);
+    return ok && port > 0 && port <= 65535 ? port : DefaultFallbackPort;
+}
+
+// What serves the task API; kept until the process ends.
+struct TaskApi
+{
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<RequestMapper> mapper;
+    std::unique_ptr<HttpListener> listener;
+};
+
+// Binds the task API: the configured port first, then the fallback port (one higher when that is
+// the configured one), then one higher after every failure. Each candidate is written to the
+// settings file before it is tried, so the file always names the port that is finally bound;
+// ZeloDesk reads it there. Empty when no port up to 65535 binds.
+std::unique_ptr<TaskApi> bindTaskApi(LocalUpgradeServer::MySetting &setting, CUpgradeHandler *handler)
+{
+    using LocalUpgradeServer::MySetting;
+    const int firstPort = setting.get(MySetting::port, QString::number(DefaultFallbackPort)).toInt();
+    int candidate = fallbackPort();
+    bool fallbackTried = false;
+    for (;;) {
+        auto api = std::make_unique<TaskApi>();
+        api->settings = setting.getGroup(MySetting::listener);
+        api->mapper = std::make_unique<RequestMapper>(handler);
+        api->listener = std::make_unique<HttpListener>(api->settings.get(), api->mapper.get());
+        if (api->listener->isListening())
+            return api;
+        // The listener goes before the router it calls.
+        api->listener.reset();
+        if (fallbackTried) {
+            ++candidate;
+        } else {
+            fallbackTried = true;
+            if (firstPort == candidate)
+                ++candidate;
+        }
+        if (candidate > 65535) {
+            qWarning() << "main no port up to 65535 can be bound, the task API does not start";
+            return nullptr;
+        }
+        setting.set(MySetting::port, QString::number(candidate));
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    Platform::raiseOpenFileLimit();
+    const long openFileLimit = Platform::raiseOpenFileLimit();
     QApplication app(argc, argv);
-    // The tray server watches no device, but its routine-backed timers keep time on the instant
-    // routine thread.
-    InstantRoutineHandler::instance();
-    qDebug() << "ZeloDepot: no tray window is built in yet";
-    InstantRoutineHandler::instance()->shutdown();
-    return 0;
+    // The tray menu's entries end the program themselves; the window is never shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qDebug() << "main open file limit =" << openFileLimit;
+
+    SingleInstanceGuard guard;
+    if (guard.isRunning()) {
+        qDebug() << "main run exit";
+        return 0;
+    }
+
+    LocalUpgradeServer::MySetting *setting = LocalUpgradeServer::MySetting::getInstance();
+    // The workers' factory outlives the handler, which is never destroyed.
+    static CUpgradeCommandClientFactory factory(workerTiming());
+    CUpgradeHandler::setProgramWorkerFactory(&factory);
+    // The handler restores the stored tasks before the first request can ask for them.
+    CUpgradeHandler *handler = CUpgradeHandler::getInstance();
+
+    const std::unique_ptr<TaskApi> api = bindTaskApi(*setting, handler);
+    if (!api)
+        return 1;
+    qDebug() << "https server start";
+    qDebug().noquote() << "main task API on port" << api->listener->serverPort();
+
+    int exitCode = 0;
+    {
+        MainWindow window;
+        window.hide();
+        exitCode = QApplication::exec();
+    }
+    return exitCode;
 }

@@ -23,7 +23,6 @@
 
 using Entry = LocalUpgradeStatusEntry;
 using Fault = SimulatedDeviceState::ImageFault;
-using PackageInfo = LocalUpgradeHelperFunc::PackageInfoXmlValue;
 
 namespace {
 
@@ -74,24 +73,7 @@ QByteArray imageBytes(qint64 size)
 // second of the given size (a short text when 0).
 void writePackage(const QString &folder, qint64 rootfsBytes = 0, int timeoutSecs = 5)
 {
-    UpgradePackage package(folder);
-    PackageInfo info;
-    info.package_id = QStringLiteral("pkg-1");
-    info.package_name = QStringLiteral("Release 11");
-    info.model = Model;
-    info.bsp_version_from = QStringLiteral("10.0");
-    info.bsp_version_to = QStringLiteral("11.0");
-    info.sw_version = QStringLiteral("11.0");
-    info.connection_timeout_secs = timeoutSecs;
-    info.entry_list.append({QStringLiteral("STD")});
-    package.writeInfo(info);
-    package.writeReleases({QStringLiteral("11.0")});
-    QHash<QString, QByteArray> contents;
-    if (rootfsBytes > 0)
-        contents.insert(QStringLiteral("rootfs.img.bin"), imageBytes(rootfsBytes));
-    package.writeImages({QStringLiteral("update_11.x.xml 11.0 kernel.bin ZP-X1"),
-                         QStringLiteral("update_11.x.xml 11.0 rootfs.img.bin ZP-X1")},
-                        {}, contents);
+    UpgradePackage(folder).writeRelease11(Model, rootfsBytes > 0 ? imageBytes(rootfsBytes) : QByteArray(), timeoutSecs);
 }
 
 UpgradeWorkerParams params(const QString &ip, const QString &folder = QString())

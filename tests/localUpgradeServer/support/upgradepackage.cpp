@@ -68,3 +68,24 @@ void UpgradePackage::writeImages(const QStringList &lines, const QStringList &mi
                       + lists.value(file) + "</Versions></Response>\n");
     }
 }
+
+void UpgradePackage::writeRelease11(const QString &model, const QByteArray &rootfs, int timeoutSecs) const
+{
+    LocalUpgradeHelperFunc::PackageInfoXmlValue info;
+    info.package_id = QStringLiteral("pkg-1");
+    info.package_name = QStringLiteral("Release 11");
+    info.model = model;
+    info.bsp_version_from = QStringLiteral("10.0");
+    info.bsp_version_to = QStringLiteral("11.0");
+    info.sw_version = QStringLiteral("11.0");
+    info.connection_timeout_secs = timeoutSecs;
+    info.entry_list.append({QStringLiteral("STD")});
+    writeInfo(info);
+    writeReleases({QStringLiteral("11.0")});
+    QHash<QString, QByteArray> contents;
+    if (!rootfs.isEmpty())
+        contents.insert(QStringLiteral("rootfs.img.bin"), rootfs);
+    writeImages({QStringLiteral("update_11.x.xml 11.0 kernel.bin ") + model,
+                 QStringLiteral("update_11.x.xml 11.0 rootfs.img.bin ") + model},
+                {}, contents);
+}

@@ -26,6 +26,9 @@ public:
     // gets those bytes instead of a short text.
     void writeImages(const QStringList &lines, const QStringList &missing = {},
                      const QHash<QString, QByteArray> &contents = {}) const;
+    // A whole package for model from 10.0 to 11.0 ("STD" edition) with two images, kernel.bin and
+    // rootfs.img.bin; the second holds rootfs when it is not empty, else a short text.
+    void writeRelease11(const QString &model, const QByteArray &rootfs = {}, int timeoutSecs = 5) const;
     // Writes one file relative to the package folder, creating its parent folders.
     void writeFile(const QString &relativePath, const QByteArray &data) const;
 

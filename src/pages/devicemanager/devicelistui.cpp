@@ -215,13 +215,14 @@ void DeviceListUI::initColumns()
     table->clear();
     table->setColumnCount(qMax(int(e_ColumnCount), table->columnCount()));
 
-    struct ColumnSpec
+    // Each text column's storage key and header text.
+    struct ColumnTitle
     {
         int column;
         const char *key;
         int messageId;
     };
-    static const ColumnSpec columns[] = {
+    static const ColumnTitle columns[] = {
         {e_NameColumn, "D_LIST_DEV_NAME", 324}, {e_IpColumn, "D_LIST_IP", 232},
         {e_GroupColumn, "D_LIST_GROUP", 55},    {e_ActivityColumn, "D_LIST_ONLINE_USERS", 238},
         {e_TypeColumn, "D_LIST_DEV_TYPE", 91},  {e_VersionColumn, "D_LIST_QDV_VER", 234},
@@ -229,8 +230,8 @@ void DeviceListUI::initColumns()
         {e_IdColumn, "D_LIST_ID", 231},         {e_DescriptionColumn, "D_LIST_DESC", 235},
     };
     table->setHorizontalHeaderItem(e_StatusColumn, new QTableWidgetItem(QString()));
-    for (const ColumnSpec &spec : columns)
-        table->setHorizontalHeaderItem(spec.column, new QTableWidgetItem(message(spec.messageId)));
+    for (const ColumnTitle &title : columns)
+        table->setHorizontalHeaderItem(title.column, new QTableWidgetItem(message(title.messageId)));
 
     auto *status = new ConnectStatus_ItemDelegate(table);
     connect(status, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onConnStatusClicked);
@@ -256,8 +257,8 @@ void DeviceListUI::initColumns()
     table->setColumnWidth(e_DescriptionColumn, 250);
 
     MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
-    for (const ColumnSpec &spec : columns)
-        view->setColumnKey(spec.column, QString::fromLatin1(spec.key));
+    for (const ColumnTitle &title : columns)
+        view->setColumnKey(title.column, QString::fromLatin1(title.key));
     const bool remote = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
         == QLatin1String("True");
     view->init(remote, false, {e_StatusColumn});

@@ -1,10 +1,10 @@
 #include "credentials/genconfigfilecheck.h"
 
 #include <QHostAddress>
-#include <QRegularExpression>
 
 #include "core/messages.h"
 #include "devopt/devicetype.h"
+#include "devopt/wifissid.h"
 
 namespace GenConfigFileCheck {
 
@@ -39,7 +39,7 @@ Result checkWifi(const Entries &entries)
     const QString ssid = entries.ssid.trimmed();
     const QString password = entries.wifiPassword.trimmed();
     const QString identity = entries.identity.trimmed();
-    if (isSsidTooLong(ssid))
+    if (DevDef::isSsidTooLong(ssid))
         return fail(MsgSsidTooLong, Field::WifiSsid);
     if (entries.security == 1 || entries.security == 2) {
         if (!password.isEmpty() && ssid.isEmpty())
@@ -67,13 +67,6 @@ Result checkWifi(const Entries &entries)
 QString passwordRuleMessage(int deviceType)
 {
     return message(DevDef::usesShortPasswordRule(deviceType) ? MsgShortPasswordRule : MsgLongPasswordRule);
-}
-
-bool isSsidTooLong(const QString &ssid)
-{
-    static const QRegularExpression outsideAscii(QStringLiteral("[^\\x00-\\x7F]"));
-    const int limit = ssid.contains(outsideAscii) ? 30 : 32;
-    return ssid.toUtf8().size() > limit;
 }
 
 Result check(const Entries &entries)

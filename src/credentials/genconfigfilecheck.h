@@ -40,7 +40,4 @@ Result check(const Entries &entries);
 // What a settings password that breaks the device type's rule is told.
 QString passwordRuleMessage(int deviceType);
 
-// The SSID's limit in UTF-8 bytes: 30 once it holds a character outside ASCII, else 32.
-bool isSsidTooLong(const QString &ssid);
-
 } // namespace GenConfigFileCheck

@@ -1,6 +1,7 @@
 #include "dialogs/wificonnectto.h"
 
 #include "core/messages.h"
+#include "devopt/wifissid.h"
 #include "dialogs/dialoghelpers.h"
 #include "widgets/mylineedit.h"
 
@@ -12,15 +13,6 @@ namespace __WiFiConnectTo {
 namespace {
 
 constexpr int MinimumPasswordLength = 8;
-
-bool isAscii(const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() > 0x7f)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -34,12 +26,9 @@ WifiClientError validateWifiClient(const QString &ssid, const QString &password,
                                    int security)
 {
     const QString s = ssid.trimmed();
-    const qsizetype bytes = s.toUtf8().size();
     if (s.isEmpty())
         return {122, WifiField::Ssid};
-    if (!isAscii(s) && bytes > 30)
-        return {123, WifiField::Ssid};
-    if (isAscii(s) && bytes > 32)
+    if (DevDef::isSsidTooLong(s))
         return {123, WifiField::Ssid};
     if (security >= 1 && !password.isEmpty() && password.size() < MinimumPasswordLength)
         return {124, WifiField::Password};

@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QRandomGenerator>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -160,10 +162,5 @@ int main(int argc, char **argv)
 {
     // The scrambler's "big data" debug lines would drown the results.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

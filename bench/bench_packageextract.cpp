@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -129,10 +131,5 @@ int main(int argc, char **argv)
     qputenv("PUBLIC", QFile::encodeName(publicFolder.path()));
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

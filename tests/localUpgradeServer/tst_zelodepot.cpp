@@ -9,17 +9,24 @@
 #include "support/taskfixtures.h"
 #include "support/upgradepackage.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QMutex>
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -128,10 +135,12 @@ class tst_ZeloDepot : public QObject
         call.headers = accessHeaders(access.token, access.user, access.password);
         call.headers << "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
         const TaskApiReply reply = callTaskApi(port, LocalUpgradeFolder::sslCertFilePath(dataFolder()), call);
-        // A fresh server has no tasks: the handler answers 404 once access and route passed.
-        if (reply.status != 404)
+        // The handler answers 404 while it holds no task, 200 with its list, once access and route
+        // passed.
+        const bool served = reply.status == 404 || reply.status == 200;
+        if (!served)
             qWarning() << "task list on port" << port << "gave" << reply.code << reply.statusLine;
-        return reply.status == 404 ? port : 0;
+        return served ? port : 0;
     }
 
     TaskApiReply callApi(quint16 port, TaskApiCall call)
@@ -162,6 +171,110 @@ class tst_ZeloDepot : public QObject
             return 0;
         }
         return servedPort();
+    }
+
+    // A fleet of count sound devices on a loopback range of their own, each ready to go from 10.1
+    // to 11.0 with the fixture password and the device id entry "e<n>" of fleetTask expects.
+    bool startFleet(SimulatedDeviceFleet &fleet, int count)
+    {
+        SimulatedDeviceFleet::Options options;
+        options.count = count;
+        options.first = QHostAddress(QStringLiteral("127.79.%1.1").arg(QRandomGenerator::global()->bounded(1, 250)));
+        options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        if (fleet.start(options) != count)
+            return false;
+        const QList<QHostAddress> addresses = fleet.addresses();
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            SimulatedDeviceState &state = device.state();
+            state.model = Model;
+            state.swEdition = QStringLiteral("STD");
+            state.updateNum = QStringLiteral("10.1");
+            state.password = FixturePassword;
+            state.deviceId = QStringLiteral("Zelo-%1").arg(addresses.indexOf(device.address()) + 1, 9, 10, QLatin1Char('0'));
+            state.upgradingMs = 100;
+        });
+        return true;
+    }
+
+    // Runs work on device n (1-based, in address order) in its own thread.
+    static void scriptDevice(SimulatedDeviceFleet &fleet, int n, const std::function<void(SimulatedDeviceState &)> &work)
+    {
+        const QHostAddress address = fleet.addresses().at(n - 1);
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            if (device.address() == address)
+                work(device.state());
+        });
+    }
+
+    // One task over the whole fleet, entry n for device n, with the package of writePackage.
+    LocalUpgradeTaskEntry fleetTask(const QList<QHostAddress> &addresses)
+    {
+        LocalUpgradeTaskEntry task = makeTask(QStringLiteral("{fleet}"), writePackage(), int(addresses.size()));
+        for (int i = 0; i < addresses.size(); ++i)
+            task.entry_list[i].device_ip = addresses.at(i).toString();
+        return task;
+    }
+
+    long postTask(quint16 port, const LocalUpgradeTaskEntry &task)
+    {
+        TaskApiCall start;
+        start.method = "POST";
+        start.path = "/LocalUpgrade/Task/Start";
+        start.headers = {"Content-Type: application/xml"};
+        start.body = LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task);
+        return callApi(port, start).status;
+    }
+
+    // The task's status with all count entries; false while it cannot be had.
+    bool pollStatus(quint16 port, const QString &taskId, int count, LocalUpgradeTaskStatusEntry &reported)
+    {
+        TaskApiCall status;
+        status.path = "/LocalUpgrade/Task/Status";
+        status.query = "TaskID=" + QUrl::toPercentEncoding(taskId);
+        status.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        const TaskApiReply reply = callApi(port, status);
+        reported = {};
+        return reply.status == 200
+            && LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(reply.body, reported) == 0
+            && reported.entry_list.size() == count;
+    }
+
+    static bool allFinal(const LocalUpgradeTaskStatusEntry &reported)
+    {
+        return std::all_of(reported.entry_list.cbegin(), reported.entry_list.cend(),
+                           [](const Entry &entry) { return LocalUpgradeHelperFunc::isEntryFinished(entry); });
+    }
+
+    // Whether the entry is uploading with some bytes of a file already sent.
+    bool isUploading(quint16 port, const LocalUpgradeTaskEntry &task, const QString &entryId,
+                     LocalUpgradeTaskStatusEntry &reported)
+    {
+        if (!pollStatus(port, task.task_id, int(task.entry_list.size()), reported))
+            return false;
+        return std::any_of(reported.entry_list.cbegin(), reported.entry_list.cend(), [&](const Entry &entry) {
+            return entry.entry_id == entryId && entry.upgrade_state == Entry::UpgradeStateUploading
+                && entry.current_package_transfered_size > 0;
+        });
+    }
+
+    static QString stateText(Entry::UpgradeState state, Entry::UpgradeError error = Entry::UpgradeErrorNone)
+    {
+        return QStringLiteral("%1/%2").arg(int(state)).arg(int(error));
+    }
+
+    // Device n -> what it took: "<files> files, <triggers> triggers, at <firmware>".
+    static QMap<int, QString> deviceRecords(SimulatedDeviceFleet &fleet)
+    {
+        const QList<QHostAddress> addresses = fleet.addresses();
+        QMap<int, QString> seen;
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            const SimulatedDeviceState &state = device.state();
+            seen.insert(int(addresses.indexOf(device.address())) + 1, QStringLiteral("%1 files, %2 triggers, at %3")
+                                                                          .arg(state.receivedFiles.size())
+                                                                          .arg(state.upgradeTriggers)
+                                                                          .arg(state.updateNum));
+        });
+        return seen;
     }
 
 private Q_SLOTS:
@@ -254,113 +367,216 @@ private Q_SLOTS:
     }
 
     // A task posted over the API drives every device of a simulated fleet to its end: the sound
-    // ones are upgraded, the faulty ones end failed with the error their fault calls for, and
-    // Status reports each device's own outcome.
+    // ones are upgraded, the faulty ones end failed with the error their fault calls for, Status
+    // reports each device's own outcome, and the progress it reports only ever rises.
     void upgradesAFleet()
     {
         HeldPorts ports;
         QVERIFY(ports.take(2));
         ports.release(0);
         writeSettings(ports.port(0));
-        const QString folder = writePackage();
 
-        constexpr int Count = 10;
+        constexpr int Count = 30;
         SimulatedDeviceFleet fleet;
-        SimulatedDeviceFleet::Options options;
-        options.count = Count;
-        options.first = QHostAddress(QStringLiteral("127.79.%1.1").arg(QRandomGenerator::global()->bounded(1, 250)));
-        options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
-        QCOMPARE(fleet.start(options), Count);
-
+        QVERIFY(startFleet(fleet, Count));
         // Device n (1-based, in address order) answers as entry "e<n>" of the task expects,
         // except for the scripted faults: e2 is given a wrong password, e3 is another device,
         // e4 has no room for the image and e5 stops taking it halfway.
-        const QList<QHostAddress> addresses = fleet.addresses();
-        LocalUpgradeTaskEntry task = makeTask(QStringLiteral("{fleet}"), folder, Count);
-        for (int i = 0; i < Count; ++i)
-            task.entry_list[i].device_ip = addresses.at(i).toString();
+        LocalUpgradeTaskEntry task = fleetTask(fleet.addresses());
         task.entry_list[1].device_password = QStringLiteral("guess");
-        const QString strangerAddress = addresses.at(2).toString();
-        const QString fullAddress = addresses.at(3).toString();
-        const QString stalledAddress = addresses.at(4).toString();
-        fleet.forEachDevice([&](SimulatedDevice &device) {
-            const int n = int(addresses.indexOf(device.address())) + 1;
-            SimulatedDeviceState &state = device.state();
-            state.model = Model;
-            state.swEdition = QStringLiteral("STD");
-            state.updateNum = QStringLiteral("10.1");
-            state.password = FixturePassword;
-            state.deviceId = QStringLiteral("Zelo-%1").arg(n, 9, 10, QLatin1Char('0'));
-            state.upgradingMs = 100;
-            const QString address = device.address().toString();
-            if (address == strangerAddress)
-                state.deviceId = QStringLiteral("Zelo-999999999");
-            if (address == fullAddress) {
-                state.upgradeProtocolVersion = QStringLiteral("2.0");
-                state.imageFault = SimulatedDeviceState::ImageFault::NoSpace;
-            }
-            if (address == stalledAddress)
-                state.imageFault = SimulatedDeviceState::ImageFault::Stall;
+        scriptDevice(fleet, 3, [](SimulatedDeviceState &state) { state.deviceId = QStringLiteral("Zelo-999999999"); });
+        scriptDevice(fleet, 4, [](SimulatedDeviceState &state) {
+            state.upgradeProtocolVersion = QStringLiteral("2.0");
+            state.imageFault = SimulatedDeviceState::ImageFault::NoSpace;
         });
+        scriptDevice(fleet, 5, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::Stall; });
 
         QVERIFY(startServing(ports.port(1)) != 0);
-        TaskApiCall start;
-        start.method = "POST";
-        start.path = "/LocalUpgrade/Task/Start";
-        start.headers = {"Content-Type: application/xml"};
-        start.body = LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task);
-        QCOMPARE(callApi(ports.port(0), start).status, 200L);
+        QCOMPARE(postTask(ports.port(0), task), 200L);
 
-        TaskApiCall status;
-        status.path = "/LocalUpgrade/Task/Status";
-        status.query = "TaskID=" + QUrl::toPercentEncoding(task.task_id);
-        status.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        // Each poll's (file, bytes) of an uploading entry against the one before. A file sent again
+        // after a failed attempt starts from nothing, so only entries that needed no second
+        // attempt, the finished ones, must never fall back.
+        QMap<QString, QPair<qint32, qint64>> lastProgress;
+        int rises = 0;
+        QSet<QString> fallen;
         LocalUpgradeTaskStatusEntry reported;
-        const auto allFinal = [&] {
-            const TaskApiReply reply = callApi(ports.port(0), status);
-            reported = {};
-            if (reply.status != 200
-                || LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(reply.body, reported) != 0
-                || reported.entry_list.size() != Count)
-                return false;
-            for (const Entry &entry : std::as_const(reported.entry_list)) {
-                if (!LocalUpgradeHelperFunc::isEntryFinished(entry))
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (!pollStatus(ports.port(0), task.task_id, Count, reported))
                     return false;
-            }
-            return true;
-        };
-        QVERIFY(QTest::qWaitFor(allFinal, FleetMs));
+                for (const Entry &entry : std::as_const(reported.entry_list)) {
+                    if (entry.upgrade_state != Entry::UpgradeStateUploading)
+                        continue;
+                    const QPair<qint32, qint64> now(entry.current_package_idx, entry.current_package_transfered_size);
+                    if (lastProgress.contains(entry.entry_id)) {
+                        if (now < lastProgress.value(entry.entry_id))
+                            fallen.insert(entry.entry_id);
+                        else if (lastProgress.value(entry.entry_id) < now)
+                            ++rises;
+                    }
+                    lastProgress.insert(entry.entry_id, now);
+                }
+                return allFinal(reported);
+            },
+            FleetMs));
+        QVERIFY(rises > 0);
 
         QMap<QString, QString> expected;
         for (int n = 1; n <= Count; ++n)
-            expected.insert(QStringLiteral("e%1").arg(n), QStringLiteral("%1/0").arg(int(Entry::UpgradeStateFinished)));
-        expected[QStringLiteral("e2")] =
-            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorPasswordMismatch));
-        expected[QStringLiteral("e3")] =
-            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorUnSupportedDevice));
-        expected[QStringLiteral("e4")] =
-            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorDeviceNoSpace));
-        expected[QStringLiteral("e5")] =
-            QStringLiteral("%1/%2").arg(int(Entry::UpgradeStateError)).arg(int(Entry::UpgradeErrorNetworkErr));
+            expected.insert(QStringLiteral("e%1").arg(n), stateText(Entry::UpgradeStateFinished));
+        expected[QStringLiteral("e2")] = stateText(Entry::UpgradeStateError, Entry::UpgradeErrorPasswordMismatch);
+        expected[QStringLiteral("e3")] = stateText(Entry::UpgradeStateError, Entry::UpgradeErrorUnSupportedDevice);
+        expected[QStringLiteral("e4")] = stateText(Entry::UpgradeStateError, Entry::UpgradeErrorDeviceNoSpace);
+        expected[QStringLiteral("e5")] = stateText(Entry::UpgradeStateError, Entry::UpgradeErrorNetworkErr);
         QCOMPARE(statesOf(reported), expected);
+        for (const QString &entryId : std::as_const(fallen))
+            QVERIFY2(expected.value(entryId) != stateText(Entry::UpgradeStateFinished), qPrintable(entryId));
 
         // What the devices saw agrees: only the sound ones took the images and the trigger.
-        QMap<QString, QString> seen;
-        fleet.forEachDevice([&](SimulatedDevice &device) {
-            const SimulatedDeviceState &state = device.state();
-            const QString line = QStringLiteral("%1 files, %2 triggers, at %3")
-                                     .arg(state.receivedFiles.size())
-                                     .arg(state.upgradeTriggers)
-                                     .arg(state.updateNum);
-            seen.insert(device.address().toString(), line);
-        });
-        for (int i = 0; i < Count; ++i) {
-            const bool sound = i == 0 || i > 4;
-            QVERIFY2(seen.value(addresses.at(i).toString()).endsWith(sound ? QLatin1String("1 triggers, at 11.0")
-                                                                           : QLatin1String("0 triggers, at 10.1")),
-                     qPrintable(QStringLiteral("e%1: ").arg(i + 1) + seen.value(addresses.at(i).toString())));
+        const QMap<int, QString> seen = deviceRecords(fleet);
+        for (int n = 1; n <= Count; ++n) {
+            const bool sound = n == 1 || n > 5;
+            QVERIFY2(seen.value(n).endsWith(sound ? QLatin1String("1 triggers, at 11.0")
+                                                  : QLatin1String("0 triggers, at 10.1")),
+                     qPrintable(QStringLiteral("e%1: ").arg(n) + seen.value(n)));
         }
         fleet.stop();
+    }
+
+    // Stop of one entry while its image is on the way cancels that one and tells its device; the
+    // rest of the task goes on to the end.
+    void stopOneEntryMidUpload()
+    {
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        writeSettings(ports.port(0));
+
+        constexpr int Count = 3;
+        SimulatedDeviceFleet fleet;
+        QVERIFY(startFleet(fleet, Count));
+        // The device takes the image but never answers, which holds its entry in the upload.
+        scriptDevice(fleet, 1, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::Stall; });
+        const LocalUpgradeTaskEntry task = fleetTask(fleet.addresses());
+        QVERIFY(startServing(ports.port(1)) != 0);
+        QCOMPARE(postTask(ports.port(0), task), 200L);
+        LocalUpgradeTaskStatusEntry reported;
+        QVERIFY(QTest::qWaitFor([&] { return isUploading(ports.port(0), task, QStringLiteral("e1"), reported); }, FleetMs));
+
+        TaskApiCall stop;
+        stop.method = "POST";
+        stop.path = "/LocalUpgrade/Task/Stop";
+        stop.headers = {"Content-Type: application/x-www-form-urlencoded; charset=utf-8"};
+        stop.body = "TaskID=" + QUrl::toPercentEncoding(task.task_id) + "&EntryID=e1";
+        QCOMPARE(callApi(ports.port(0), stop).status, 200L);
+
+        QVERIFY(QTest::qWaitFor([&] { return pollStatus(ports.port(0), task.task_id, Count, reported) && allFinal(reported); },
+                                FleetMs));
+        const QMap<QString, QString> expected{{QStringLiteral("e1"), stateText(Entry::UpgradeStateCancelled)},
+                                              {QStringLiteral("e2"), stateText(Entry::UpgradeStateFinished)},
+                                              {QStringLiteral("e3"), stateText(Entry::UpgradeStateFinished)}};
+        QCOMPARE(statesOf(reported), expected);
+        int cancels = 0;
+        int triggers = 0;
+        scriptDevice(fleet, 1, [&](SimulatedDeviceState &state) {
+            cancels = state.upgradeCancels;
+            triggers = state.upgradeTriggers;
+        });
+        QCOMPARE(cancels, 1);
+        QCOMPARE(triggers, 0);
+        fleet.stop();
+    }
+
+    // ZeloDepot killed while an entry is uploading picks the entry up again on its next start
+    // and upgrades the device from the beginning.
+    void restartMidUploadUploadsAgain()
+    {
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        writeSettings(ports.port(0));
+
+        SimulatedDeviceFleet fleet;
+        QVERIFY(startFleet(fleet, 1));
+        scriptDevice(fleet, 1, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::Stall; });
+        const LocalUpgradeTaskEntry task = fleetTask(fleet.addresses());
+        QProcess *first = nullptr;
+        QVERIFY(startServing(ports.port(1), &first) != 0);
+        QCOMPARE(postTask(ports.port(0), task), 200L);
+        LocalUpgradeTaskStatusEntry reported;
+        QVERIFY(QTest::qWaitFor([&] { return isUploading(ports.port(0), task, QStringLiteral("e1"), reported); }, FleetMs));
+
+        first->kill();
+        QVERIFY(first->waitForFinished(ExitMs));
+        scriptDevice(fleet, 1, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::None; });
+        QCOMPARE(startServing(ports.port(1)), ports.port(0));
+        QVERIFY(QTest::qWaitFor([&] { return pollStatus(ports.port(0), task.task_id, 1, reported) && allFinal(reported); },
+                                FleetMs));
+        QCOMPARE(statesOf(reported).value(QStringLiteral("e1")), stateText(Entry::UpgradeStateFinished));
+        int starts = 0;
+        QString firmware;
+        scriptDevice(fleet, 1, [&](SimulatedDeviceState &state) {
+            starts = state.upgradeStarts;
+            firmware = state.updateNum;
+        });
+        QCOMPARE(starts, 2);
+        QCOMPARE(firmware, QStringLiteral("11.0"));
+        fleet.stop();
+    }
+
+    // Killed while tasks keep arriving, ZeloDepot leaves a store its next start reads whole: every
+    // task it acknowledged is listed again, and no damaged store is set aside.
+    void killWhileTasksArriveKeepsTheStore()
+    {
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        writeSettings(ports.port(0));
+        const QString folder = writePackage();
+        QProcess *first = nullptr;
+        QVERIFY(startServing(ports.port(1), &first) != 0);
+
+        // Scheduled tasks are stored and listed but never started, so no worker runs meanwhile.
+        const auto scheduledTask = [&](int n) {
+            LocalUpgradeTaskEntry task = makeTask(QStringLiteral("{arriving-%1}").arg(n), folder, 3);
+            task.schedule_descriptor = QStringLiteral("later");
+            return task;
+        };
+        std::atomic<bool> killed = false;
+        QStringList acknowledged;
+        QMutex acknowledgedMutex;
+        std::thread sender([&] {
+            for (int n = 0; n < 1000 && !killed; ++n) {
+                if (postTask(ports.port(0), scheduledTask(n)) == 200) {
+                    QMutexLocker lock(&acknowledgedMutex);
+                    acknowledged << QStringLiteral("{arriving-%1}").arg(n);
+                }
+            }
+        });
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QMutexLocker lock(&acknowledgedMutex);
+                return acknowledged.size() >= 5;
+            },
+            FleetMs));
+        first->kill();
+        QVERIFY(first->waitForFinished(ExitMs));
+        killed = true;
+        sender.join();
+
+        QCOMPARE(startServing(ports.port(1)), ports.port(0));
+        TaskApiCall list;
+        list.path = "/LocalUpgrade/Task/TaskList";
+        list.headers = {"Content-Type: application/x-www-form-urlencoded; charset=utf-8"};
+        const TaskApiReply reply = callApi(ports.port(0), list);
+        QCOMPARE(reply.status, 200L);
+        QList<QString> listed;
+        QCOMPARE(LocalUpgradeHelperFunc::xmlDataToTastIdList(reply.body, listed), 0);
+        for (const QString &taskId : std::as_const(acknowledged))
+            QVERIFY2(listed.contains(taskId), qPrintable(taskId));
+        QDirIterator damaged(_root->path(), {QStringLiteral("*.damaged*")}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY2(!damaged.hasNext(), qPrintable(damaged.hasNext() ? damaged.next() : QString()));
     }
 
     // With every port from the fallback to 65535 taken the program gives up with 1.

@@ -94,6 +94,8 @@ public:
     void setReply(const QByteArray &prefix, const Reply &reply) { _replies.insert(prefix, reply); }
 
     const QList<Request> &requests() const { return _requests; }
+    // Forgets the requests recorded so far (a long run would otherwise keep every body).
+    void clearRequests() { _requests.clear(); }
     int openConnections() const { return _openConnections; }
     // Reads again, and throws away, what the connections that stopped reading hold back, so that
     // they see their sender's close.

@@ -112,4 +112,6 @@ struct SimulatedDeviceState
     QString upgradedUpdateNum = QStringLiteral("11.0");
     enum class ImageFault { None, WrongMd5, NoSpace, Stall, CloseEarly };
     ImageFault imageFault = ImageFault::None;
+    // When the last image body taken arrived, in std::chrono::steady_clock nanoseconds; 0: none.
+    qint64 lastImageAtNs = 0;
 };

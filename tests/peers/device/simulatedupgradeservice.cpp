@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 HttpsPeer::Reply json(const QJsonObject &object, int status = 200)
@@ -128,6 +130,8 @@ HttpsPeer::Reply SimulatedUpgradeService::upload(const HttpsPeer::Request &reque
         file.md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     }
     state.receivedFiles.append(file);
+    if (image)
+        state.lastImageAtNs = std::chrono::steady_clock::now().time_since_epoch().count();
 
     if (!image)
         return json({{QStringLiteral("statusCode"), 200}});

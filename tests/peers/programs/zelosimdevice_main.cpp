@@ -5,9 +5,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,6 +34,34 @@ void raiseDescriptorLimit()
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
     }
+}
+
+// The console's plain device-list document (as its export writes it) naming each device by address
+// and name only: the console finds each device's id itself when it checks the device.
+QByteArray deviceListDocument(const QList<QPair<QString, QString>> &devices)
+{
+    // The console reads a file as plain text only when it starts with exactly this declaration.
+    QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<ZeloDesk_DB Version=\"1.0\">\n <Groups/>\n <Devices>\n";
+    for (const auto &[address, name] : devices) {
+        xml += "  <Device ID=\"\" Description=\"\" IP=\"" + address.toHtmlEscaped().toUtf8()
+            + "\" Group=\"\" ZpLiveHub=\"\" DeviceName=\"" + name.toHtmlEscaped().toUtf8() + "\" EntryID=\"\"/>\n";
+    }
+    xml += " </Devices>\n <ZpLiveHubs/>\n</ZeloDesk_DB>\n";
+    return xml;
+}
+
+bool writeDeviceList(const QString &path, const QByteArray &document, QString &error)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        error = QStringLiteral("cannot make the folder of ") + path;
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -60,7 +92,11 @@ int main(int argc, char **argv)
     const QCommandLineOption reportEvery(QStringLiteral("report-every"),
                                          QStringLiteral("Milliseconds between two reports; 0 sends one."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({count, first, model, firmware, key, progressPort, perThread, list, reportTo, reportEvery});
+    const QCommandLineOption writeList(QStringLiteral("write-list"),
+                                       QStringLiteral("Write the devices' addresses and names as a device list the "
+                                                      "console imports."),
+                                       QStringLiteral("file"));
+    parser.addOptions({count, first, model, firmware, key, progressPort, perThread, list, reportTo, reportEvery, writeList});
     parser.process(app);
 
     SimulatedDeviceFleet::Options options;
@@ -99,6 +135,23 @@ int main(int argc, char **argv)
         for (const QHostAddress &address : addresses)
             out << address.toString() << '\n';
         out.flush();
+    }
+    if (parser.isSet(writeList)) {
+        QList<QPair<QString, QString>> devices;
+        fleet.forEachDevice([&devices](SimulatedDevice &device) {
+            devices.append({device.address().toString(), device.state().deviceName});
+        });
+        std::sort(devices.begin(), devices.end(), [](const auto &a, const auto &b) {
+            return QHostAddress(a.first).toIPv4Address() < QHostAddress(b.first).toIPv4Address();
+        });
+        const QString path = QFileInfo(parser.value(writeList)).absoluteFilePath();
+        QString error;
+        if (!writeDeviceList(path, deviceListDocument(devices), error)) {
+            err << "zelo-simdevice: " << error << Qt::endl;
+            fleet.stop();
+            return 1;
+        }
+        out << "zelo-simdevice: device list written to " << path << Qt::endl;
     }
     if (parser.isSet(reportTo)) {
         const quint16 port = quint16(parser.value(reportTo).toUInt());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
 #include "core/timercallback.h"
 #include "devicemanager/devicemanager.h"
@@ -17,7 +18,7 @@ public:
     _DeviceEventWrapper() = default;
     ~_DeviceEventWrapper() override = default;
 
-    // Connects the seven device signals to the slots below.
+    // Connects the seven device signals to the slots below, once per device.
     void connectDevice(Device *device);
     void disconnectDevice(Device *device);
 
@@ -45,15 +46,19 @@ public:
     bool loadPutOff = false;
     bool savePutOff = false;
 
-public Q_SLOTS:
-    void slot_dataComplition();
-    void slot_currDeviceOnline();
-    void slot_currDeviceOffline();
-    void slot_currDeviceIdleModeChanged();
-    void slot_typeVersionVerified();
-    void slot_idChanged();
-    void slot_featureListUpdated();
+    // Each takes the device whose signal it stands for: asking sender() instead walks every
+    // connection of this object, one per signal of every listed device.
+    void slot_dataComplition(Device *device);
+    void slot_currDeviceOnline(Device *device);
+    void slot_currDeviceOffline(Device *device);
+    void slot_currDeviceIdleModeChanged(Device *device);
+    void slot_typeVersionVerified(Device *device);
+    void slot_idChanged(Device *device);
+    void slot_featureListUpdated(Device *device);
 
 private:
-    void _deliver(int code);
+    void _deliver(Device *device, int code);
+
+    // The devices connected now; a lambda connection cannot be made unique by Qt.
+    QSet<const Device *> _connected;
 };

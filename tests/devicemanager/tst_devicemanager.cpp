@@ -117,6 +117,13 @@ void tst_DeviceManager::deviceSignalsReachTheirHooks()
     QVERIFY(manager.removeDevice(device));
     fire(device, trigger);
     QVERIFY(manager.events.isEmpty());
+
+    // Listed again, it reports again, once.
+    QVERIFY(manager.addDevice(device));
+    manager.events.clear();
+    fire(device, trigger);
+    QCOMPARE(manager.events, QStringList({hook + ":127.0.5.1"}));
+    QVERIFY(manager.removeDevice(device));
     delete device;
 }
 

@@ -3,6 +3,7 @@
 #include "ui_devicelistui.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
@@ -429,19 +430,34 @@ void DeviceListUI::_eventEntry(void *context, Device *device, int kind, int)
 
 void DeviceListUI::loadNextDevice()
 {
+    // Rows go in for a few milliseconds per pass of the event loop: the window stays responsive
+    // while a large list loads, and the list does not pay a whole pass for each of its rows.
+    QElapsedTimer slice;
+    slice.start();
+    const int before = _loadedCount;
+    while (_loadOneRow() && slice.elapsed() < LoadSliceMs) {
+    }
+    if (_loadedCount == before)
+        return;
+    on_tableWidget_itemSelectionChanged();
+    Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
+}
+
+bool DeviceListUI::_loadOneRow()
+{
     MyTableWidget *table = _form->tableWidget;
     if (_pending.isEmpty()) {
         table->setSortingEnabled(true);
         _form->leFilter->setEnabled(_total() > 0);
         _setPageCounts();
         _loadTimer.timer.stop();
-        return;
+        return false;
     }
     Device *device = _pending.takeFirst().data();
     if (!device) {
         // Gone without being uninstalled: its row slot goes with it.
         table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
-        return;
+        return true;
     }
     const int row = _loadedCount;
     const bool hubView = DM::existingInstance() && DM::existingInstance()->isHubMode();
@@ -489,11 +505,9 @@ void DeviceListUI::loadNextDevice()
     table->setItem(row, e_DescriptionColumn, description);
 
     setRowVisible(device, true);
-    on_tableWidget_itemSelectionChanged();
     device->refreshInfo();
-
     ++_loadedCount;
-    Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
+    return true;
 }
 
 void DeviceListUI::onDeviceInfoChanged(const QString &text, int index, Device *device)

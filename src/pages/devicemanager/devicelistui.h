@@ -63,6 +63,8 @@ public:
 
     static constexpr int DescriptionMaxLength = 128;
     static constexpr int FilteredCountDelayMs = 100;
+    // How long one pass of the event loop fills rows while the list loads.
+    static constexpr int LoadSliceMs = 8;
     // The user value that tells whether a device's row passes the search.
     static const char *const RowVisibilityKey;
 
@@ -113,6 +115,8 @@ private:
 
     void initColumns();
     void loadNextDevice();
+    // One row of the list; false once every row is in.
+    bool _loadOneRow();
     void refreshStatusCounts();
     void onDeviceInfoChanged(const QString &text, int index, Device *device);
     void onDeviceEvent(Device *device, int kind);

@@ -4,6 +4,7 @@
 #include "devicemanager/datastoragedevicemanager.h"
 #include "mainwindow/customwindow.h"
 #include "mainwindow/preferencesdialog.h"
+#include "pages/devicemanager/duplicatelistui.h"
 #include "services/reportingdevices.h"
 #include "services/reportingdevicesdialog.h"
 
@@ -88,6 +89,21 @@ void DeskMainWindowParts::runPreferences(QWidget *parent)
     }};
     PreferencesDialog dialog(parent, &_reportListener, restarter);
     dialog.exec();
+}
+
+bool DeskMainWindowParts::runDuplicateList(QWidget *parent, const DuplicateRecords &conflicting,
+                                           const DuplicateRecords &consistent, DuplicateRecords *kept,
+                                           DuplicateRecords *discarded)
+{
+    DuplicateListUI dialog(parent);
+    dialog.setDuplicates(conflicting, consistent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (kept)
+        *kept = dialog.keptDevices();
+    if (discarded)
+        *discarded = dialog.discardedDevices();
+    return true;
 }
 
 bool DeskMainWindowParts::runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected)

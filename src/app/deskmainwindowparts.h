@@ -35,6 +35,8 @@ public:
     void runPreferences(QWidget *parent) override;
     bool runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected) override;
     void runGenConfigFile(QWidget *parent) override;
+    bool runDuplicateList(QWidget *parent, const DuplicateRecords &conflicting, const DuplicateRecords &consistent,
+                          DuplicateRecords *kept, DuplicateRecords *discarded) override;
 
 private:
     DMWindowPage _page;

@@ -62,19 +62,6 @@ qint64 steadyNowNs()
     return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
-UpgradeTiming benchTiming()
-{
-    UpgradeTiming timing;
-    timing.queryCycleMs = 300;
-    timing.upgradingUnknownPauseMs = 300;
-    timing.pollPauseMs = 50;
-    timing.pollCycleMs = 150;
-    timing.replyCheckMs = 10;
-    timing.requestTimeoutMs = 60000;
-    timing.transferWaitMs = 100;
-    return timing;
-}
-
 // The fleet and the package, made once for both benchmarks.
 class Fixture final
 {
@@ -164,7 +151,7 @@ void BM_DepotUpload(benchmark::State &state)
         // The handler takes packages only from its own folder's tmp/, where the fixture put it.
         LocalUpgradeServer::MySetting setting(fixture->dir.path());
         setting.set(LocalUpgradeServer::MySetting::maxUpload, QString::number(fixture->devices));
-        CUpgradeCommandClientFactory factory(benchTiming());
+        CUpgradeCommandClientFactory factory(UpgradeTiming::shortWaits());
         const QString store = fixture->dir.filePath(QStringLiteral("upgradeInfo-%1").arg(round + 1));
         CUpgradeHandler handler(&setting, store, &factory);
         LocalUpgradeTaskEntry task;

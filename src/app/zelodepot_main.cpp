@@ -25,21 +25,8 @@ constexpr int DefaultFallbackPort = 8081;
 
 UpgradeTiming workerTiming()
 {
-    UpgradeTiming timing;
-    if (qEnvironmentVariable(ShortWaitsVariable) != QLatin1String("1"))
-        return timing;
-    timing.queryCycleMs = 300;
-    timing.upgradingUnknownPauseMs = 300;
-    timing.pollPauseMs = 50;
-    timing.pollCycleMs = 150;
-    timing.replyCheckMs = 10;
-    timing.connectTimeoutSecs = 3;
-    timing.requestTimeoutMs = 5000;
-    timing.sendTimeoutMs = 3000;
-    timing.replyTimeoutBaseMs = 3000;
-    timing.transferWaitMs = 100;
-    timing.progressIntervalMs = 100;
-    return timing;
+    return qEnvironmentVariable(ShortWaitsVariable) == QLatin1String("1") ? UpgradeTiming::shortWaits()
+                                                                            : UpgradeTiming();
 }
 
 int fallbackPort()

@@ -173,6 +173,23 @@ class tst_ZeloDepot : public QObject
         return servedPort();
     }
 
+    // Two loopback ports: the first free and configured, the second held by the test, where the
+    // program's fallback is moved so that it never serves there by accident.
+    bool configuredAndFallback(HeldPorts &ports)
+    {
+        if (!ports.take(2))
+            return false;
+        ports.release(0);
+        writeSettings(ports.port(0));
+        return true;
+    }
+
+    // Polls until every one of the task's count entries is final.
+    bool waitAllFinal(quint16 port, const QString &taskId, int count, LocalUpgradeTaskStatusEntry &reported)
+    {
+        return QTest::qWaitFor([&] { return pollStatus(port, taskId, count, reported) && allFinal(reported); }, FleetMs);
+    }
+
     // A fleet of count sound devices on a loopback range of their own, each ready to go from 10.1
     // to 11.0 with the fixture password and the device id entry "e<n>" of fleetTask expects.
     bool startFleet(SimulatedDeviceFleet &fleet, int count)
@@ -345,9 +362,7 @@ private Q_SLOTS:
     void singleInstance()
     {
         HeldPorts ports;
-        QVERIFY(ports.take(2));
-        ports.release(0);
-        writeSettings(ports.port(0));
+        QVERIFY(configuredAndFallback(ports));
         QProcess *first = nullptr;
         QCOMPARE(startServing(ports.port(1), &first), ports.port(0));
         const QByteArray settings = readFile(iniPath());
@@ -372,9 +387,7 @@ private Q_SLOTS:
     void upgradesAFleet()
     {
         HeldPorts ports;
-        QVERIFY(ports.take(2));
-        ports.release(0);
-        writeSettings(ports.port(0));
+        QVERIFY(configuredAndFallback(ports));
 
         constexpr int Count = 30;
         SimulatedDeviceFleet fleet;
@@ -449,9 +462,7 @@ private Q_SLOTS:
     void stopOneEntryMidUpload()
     {
         HeldPorts ports;
-        QVERIFY(ports.take(2));
-        ports.release(0);
-        writeSettings(ports.port(0));
+        QVERIFY(configuredAndFallback(ports));
 
         constexpr int Count = 3;
         SimulatedDeviceFleet fleet;
@@ -471,8 +482,7 @@ private Q_SLOTS:
         stop.body = "TaskID=" + QUrl::toPercentEncoding(task.task_id) + "&EntryID=e1";
         QCOMPARE(callApi(ports.port(0), stop).status, 200L);
 
-        QVERIFY(QTest::qWaitFor([&] { return pollStatus(ports.port(0), task.task_id, Count, reported) && allFinal(reported); },
-                                FleetMs));
+        QVERIFY(waitAllFinal(ports.port(0), task.task_id, Count, reported));
         const QMap<QString, QString> expected{{QStringLiteral("e1"), stateText(Entry::UpgradeStateCancelled)},
                                               {QStringLiteral("e2"), stateText(Entry::UpgradeStateFinished)},
                                               {QStringLiteral("e3"), stateText(Entry::UpgradeStateFinished)}};
@@ -493,9 +503,7 @@ private Q_SLOTS:
     void restartMidUploadUploadsAgain()
     {
         HeldPorts ports;
-        QVERIFY(ports.take(2));
-        ports.release(0);
-        writeSettings(ports.port(0));
+        QVERIFY(configuredAndFallback(ports));
 
         SimulatedDeviceFleet fleet;
         QVERIFY(startFleet(fleet, 1));
@@ -511,8 +519,7 @@ private Q_SLOTS:
         QVERIFY(first->waitForFinished(ExitMs));
         scriptDevice(fleet, 1, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::None; });
         QCOMPARE(startServing(ports.port(1)), ports.port(0));
-        QVERIFY(QTest::qWaitFor([&] { return pollStatus(ports.port(0), task.task_id, 1, reported) && allFinal(reported); },
-                                FleetMs));
+        QVERIFY(waitAllFinal(ports.port(0), task.task_id, 1, reported));
         QCOMPARE(statesOf(reported).value(QStringLiteral("e1")), stateText(Entry::UpgradeStateFinished));
         int starts = 0;
         QString firmware;
@@ -530,9 +537,7 @@ private Q_SLOTS:
     void killWhileTasksArriveKeepsTheStore()
     {
         HeldPorts ports;
-        QVERIFY(ports.take(2));
-        ports.release(0);
-        writeSettings(ports.port(0));
+        QVERIFY(configuredAndFallback(ports));
         const QString folder = writePackage();
         QProcess *first = nullptr;
         QVERIFY(startServing(ports.port(1), &first) != 0);

@@ -36,6 +36,25 @@ struct UpgradeTiming
     // Images of protocol "2.0" devices travel in pieces of at most this many bytes.
     qint64 pieceSize = 524288000;
 
+    // Waits cut down for simulated devices, which answer at once: what a test run of the program
+    // and the benchmark use.
+    static UpgradeTiming shortWaits()
+    {
+        UpgradeTiming timing;
+        timing.queryCycleMs = 300;
+        timing.upgradingUnknownPauseMs = 300;
+        timing.pollPauseMs = 50;
+        timing.pollCycleMs = 150;
+        timing.replyCheckMs = 10;
+        timing.connectTimeoutSecs = 3;
+        timing.requestTimeoutMs = 5000;
+        timing.sendTimeoutMs = 3000;
+        timing.replyTimeoutBaseMs = 3000;
+        timing.transferWaitMs = 100;
+        timing.progressIntervalMs = 100;
+        return timing;
+    }
+
     // The time allowed for a device's reply after an image body of that many bytes.
     qint64 replyTimeoutMs(qint64 bodyBytes) const
     {

@@ -150,12 +150,12 @@ class tst_ZeloDepot : public QObject
         return callTaskApi(port, LocalUpgradeFolder::sslCertFilePath(dataFolder()), call);
     }
 
-    // A package for Model from 10.0 to 11.0 with two images, unpacked where the server takes
-    // packages from.
-    QString writePackage()
+    // A package for Model from 10.0 to 11.0 with two images, the larger of imageBytes, unpacked
+    // where the server takes packages from.
+    QString writePackage(qsizetype imageBytes = 3 * 1024 * 1024)
     {
         const QString folder = dataFolder() + QStringLiteral("/tmp/pkg-1");
-        UpgradePackage(folder).writeRelease11(Model, QByteArray(3 * 1024 * 1024, 'r'));
+        UpgradePackage(folder).writeRelease11(Model, QByteArray(imageBytes, 'r'));
         return folder;
     }
 
@@ -198,6 +198,9 @@ class tst_ZeloDepot : public QObject
         options.count = count;
         options.first = QHostAddress(QStringLiteral("127.79.%1.1").arg(QRandomGenerator::global()->bounded(1, 250)));
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        // The devices take every body over TLS; a few per thread keep them from being the ones
+        // that run late on a loaded machine.
+        options.devicesPerThread = 4;
         if (fleet.start(options) != count)
             return false;
         const QList<QHostAddress> addresses = fleet.addresses();
@@ -224,9 +227,10 @@ class tst_ZeloDepot : public QObject
     }
 
     // One task over the whole fleet, entry n for device n, with the package of writePackage.
-    LocalUpgradeTaskEntry fleetTask(const QList<QHostAddress> &addresses)
+    LocalUpgradeTaskEntry fleetTask(const QList<QHostAddress> &addresses, qsizetype imageBytes = 3 * 1024 * 1024)
     {
-        LocalUpgradeTaskEntry task = makeTask(QStringLiteral("{fleet}"), writePackage(), int(addresses.size()));
+        LocalUpgradeTaskEntry task =
+            makeTask(QStringLiteral("{fleet}"), writePackage(imageBytes), int(addresses.size()));
         for (int i = 0; i < addresses.size(); ++i)
             task.entry_list[i].device_ip = addresses.at(i).toString();
         return task;
@@ -395,7 +399,8 @@ private Q_SLOTS:
         // Device n (1-based, in address order) answers as entry "e<n>" of the task expects,
         // except for the scripted faults: e2 is given a wrong password, e3 is another device,
         // e4 has no room for the image and e5 stops taking it halfway.
-        LocalUpgradeTaskEntry task = fleetTask(fleet.addresses());
+        // A smaller image: thirty uploads at once must stay well inside the shortened waits.
+        LocalUpgradeTaskEntry task = fleetTask(fleet.addresses(), 1024 * 1024);
         task.entry_list[1].device_password = QStringLiteral("guess");
         scriptDevice(fleet, 3, [](SimulatedDeviceState &state) { state.deviceId = QStringLiteral("Zelo-999999999"); });
         scriptDevice(fleet, 4, [](SimulatedDeviceState &state) {

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QStyleOptionMenuItem>
 
 namespace __ZpAlertUI {
 
@@ -129,20 +128,6 @@ void _AnnouncementMenuAction::_closeMenu()
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(menu, &escape);
     }
-}
-
-void _CustomMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                                   const QWidget *widget) const
-{
-    if (element == CE_MenuItem) {
-        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
-            QStyleOptionMenuItem moved(*item);
-            moved.rect.setLeft(-(pixelMetric(PM_SmallIconSize, option, widget) + 6));
-            QProxyStyle::drawControl(element, &moved, painter, widget);
-            return;
-        }
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 } // namespace __ZpAlertUI

@@ -2,11 +2,11 @@
 
 #include <QList>
 #include <QPair>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidgetAction>
 
+#include "upgrade/packagemenubutton.h"
 #include "widgets/listmenubutton.h"
 
 class AnnouncementMenuButton;
@@ -83,17 +83,9 @@ private:
     void _closeMenu();
 };
 
-// Menu items start where the icon column would be, since the entries carry no icons.
-class _CustomMenuStyle final : public QProxyStyle
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(_CustomMenuStyle)
-
-public:
-    _CustomMenuStyle() = default;
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget = nullptr) const override;
-};
+// Menu items start where the icon column would be, since the entries carry no icons: the style
+// of the package chooser, which has the same kind of entries.
+using _CustomMenuStyle = __LocalUpgradeSelectDialog::_CustomMenuStyle;
 
 } // namespace __ZpAlertUI
 

@@ -141,9 +141,7 @@ void ZpLiveActionDelegate::_onHubQuery(const QString &message, bool error, int s
     QString text = message;
     bool matches = false;
     DevOptDef::ZP_LIVE_GROUP_INFO_DATA record;
-    const QSharedPointer<InteractiveCmdHandler> handler = _device ? _device->commandHandler(Device::e_PreferredHandler)
-                                                                  : QSharedPointer<InteractiveCmdHandler>();
-    if (!handler || !handler->parseReply(GroupMemberListOpt, 2, *data, &record) || !record.isValid()) {
+    if (!_parse(GroupMemberListOpt, 2, *data, &record)) {
         text = Messages::getInstance()->get(MessageSomethingWrong);
     } else {
         const QString address = _device->getInfo(Info::e_Device_IP);
@@ -186,9 +184,7 @@ void ZpLiveActionDelegate::_onAppState(const QString &message, bool error, int s
     bool readable = !error;
     if (!error && data) {
         DevOptDef::ZP_LIVE_APP_STATE_DATA state;
-        const QSharedPointer<InteractiveCmdHandler> handler =
-            _device ? _device->commandHandler(Device::e_PreferredHandler) : QSharedPointer<InteractiveCmdHandler>();
-        readable = handler && handler->parseReply(ZpLiveAppStateOpt, 1, *data, &state) && state.isValid();
+        readable = _parse(ZpLiveAppStateOpt, 1, *data, &state);
         if (readable) {
             // The second value tells a screen, the first a receiver; 2 is active.
             if (_roleWidget) {
@@ -222,6 +218,20 @@ void ZpLiveActionDelegate::_onAppState(const QString &message, bool error, int s
     if (status != StatusInProgress)
         _setModeratorMark(false);
     _show(e_AppStateFailed, message, data);
+}
+
+bool ZpLiveActionDelegate::_parse(int cmd, int subopt, const QByteArray &data, DevOptDef::REPLY_DATA *record) const
+{
+    if (!_device)
+        return false;
+    // Hub reports arrive in the legacy layout even while the RESTful handler is preferred, and
+    // only the legacy decoder reads that layout.
+    for (const int kind : {Device::e_PreferredHandler, Device::e_LegacyHandler}) {
+        const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandler(kind);
+        if (handler && handler->parseReply(cmd, subopt, data, record) && record->isValid())
+            return true;
+    }
+    return false;
 }
 
 void ZpLiveActionDelegate::_setModeratorMark(bool isModerator)

@@ -13,6 +13,10 @@ class TimerCallback;
 class ZpLiveActionsItemWidget;
 class ZpLiveHub;
 
+namespace DevOptDef {
+class REPLY_DATA;
+}
+
 namespace __ZpLiveHubDeviceListUI {
 
 // Whether each device's last application-state answer showed it screening or receiving; one map
@@ -85,6 +89,8 @@ private:
     void _onHubStored(const QString &message, bool error, int status);
     void _onHubQuery(const QString &message, bool error, int status, const QByteArray *data);
     void _onAppState(const QString &message, bool error, int status, const QByteArray *data);
+    // Through the preferred handler's decoder, else the legacy one's; true for a valid record.
+    bool _parse(int cmd, int subopt, const QByteArray &data, DevOptDef::REPLY_DATA *record) const;
     void _setModeratorMark(bool isModerator);
     QString _hubField(int index) const;
     void _progress();

@@ -1,3 +1,4 @@
+#include "announcements/zplivesourceprompter.h"
 #include "core/startup.h"
 #include "deskmainwindowparts.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     static LoginSessionProvider loginSession;
     setDataStorageSessionProvider(&loginSession);
     installInputPasswordPrompter();
+    // The hub session's source choice is a dialog of the announcements library, above the dialogs.
+    installZpLiveSourcePrompter();
     StartupSeams seams;
     // Both routine threads run from start-up, so the first device and the first routine timer
     // find them ready; they are taken down before the application object goes.

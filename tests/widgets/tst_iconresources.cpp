@@ -24,7 +24,10 @@ private Q_SLOTS:
             "upload_2.png", "warning.png", "InsertRemovePanel/plus-icon.png",
             "InsertRemovePanel/plus-icon-hover.png", "InsertRemovePanel/plus-icon-pressed.png",
             "InsertRemovePanel/minus-icon.png", "InsertRemovePanel/minus-icon-hover.png",
-            "InsertRemovePanel/minus-icon-pressed.png",
+            "InsertRemovePanel/minus-icon-pressed.png", "edit_black.png", "ok.png", "start_normal.png",
+            "stop_normal.png", "transparent.png", "zp_moderator.png", "zp_moderator_disable.png", "zp_source.png",
+            "zp_source_disable.png", "zp_screen_1.png", "zp_screen_2.png", "zp_screen_3.png", "zp_screen_4.png",
+            "zp_receiver_1.png", "zp_receiver_2.png", "zp_receiver_3.png", "zp_receiver_4.png",
         };
         for (const char *name : names)
             QTest::newRow(name) << QStringLiteral(":/icons/icons/") + QLatin1String(name);

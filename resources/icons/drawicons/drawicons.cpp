@@ -661,6 +661,100 @@ void reportingIcons()
     dotsGif(QStringLiteral("loader2.gif"), 0.5, 0.6, 0.6, 0.05);
 }
 
+// A person's head and shoulders: the hub's moderator mark.
+void person(QPainter &p, qreal s, const QColor &color)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QPointF(s / 2, s * 0.34), s * 0.17, s * 0.17);
+    p.drawPie(QRectF(s * 0.2, s * 0.56, s * 0.6, s * 0.6), 0, 180 * 16);
+}
+
+// A screen with a wave going out of it: the hub's source mark and the screen role.
+void screen(QPainter &p, qreal s, const QColor &frame, const QColor &wave)
+{
+    p.setPen(pen(frame, s / 12));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.12, s * 0.2, s * 0.76, s * 0.5), s / 16, s / 16);
+    p.drawLine(QPointF(s * 0.35, s * 0.84), QPointF(s * 0.65, s * 0.84));
+    if (wave.alpha() > 0) {
+        p.setPen(pen(wave, s / 14));
+        p.drawArc(QRectF(s * 0.34, s * 0.3, s * 0.32, s * 0.3), 30 * 16, 120 * 16);
+    }
+}
+
+// The hub-session page: moderator and source marks, the start and stop of a session, the two
+// four-frame role animations, the ok tick of menus, and the announcement editor's pictures.
+void hubIcons()
+{
+    draw(QStringLiteral("zp_moderator.png"), 30, 30, [](QPainter &p) { person(p, 30, kBlue); });
+    draw(QStringLiteral("zp_moderator_disable.png"), 30, 30, [](QPainter &p) { person(p, 30, QColor(0xb4, 0xb8, 0xbc)); });
+    draw(QStringLiteral("zp_source.png"), 30, 30, [](QPainter &p) { screen(p, 30, kBlue, kGreen); });
+    draw(QStringLiteral("zp_source_disable.png"), 30, 30,
+         [](QPainter &p) { screen(p, 30, QColor(0xb4, 0xb8, 0xbc), Qt::transparent); });
+    draw(QStringLiteral("start_normal.png"), 14, 14, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe6, 0xe7, 0xe8));
+        QPainterPath path;
+        path.moveTo(3, 1.5);
+        path.lineTo(12.5, 7);
+        path.lineTo(3, 12.5);
+        path.closeSubpath();
+        p.drawPath(path);
+    });
+    draw(QStringLiteral("stop_normal.png"), 12, 12, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe6, 0xe7, 0xe8));
+        p.drawRoundedRect(QRectF(1.5, 1.5, 9, 9), 1.5, 1.5);
+    });
+    // Each frame lights one more bar of the signal, so the cycle reads as sending or receiving.
+    const auto role = [](const QString &prefix, bool sending) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            draw(QStringLiteral("%1_%2.png").arg(prefix).arg(frame), 60, 24, [=](QPainter &p) {
+                screen(p, 24, Qt::white, Qt::transparent);
+                for (int bar = 0; bar < 4; ++bar) {
+                    const int lit = sending ? bar : 3 - bar;
+                    QColor c = Qt::white;
+                    c.setAlphaF(lit < frame ? 1.0 : 0.3);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(c);
+                    p.drawRoundedRect(QRectF(28 + bar * 8, 16 - bar * 3.5, 5, 4 + bar * 3.5), 1, 1);
+                }
+            });
+        }
+    };
+    role(QStringLiteral("zp_screen"), true);
+    role(QStringLiteral("zp_receiver"), false);
+    draw(QStringLiteral("ok.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kGreen, 2.2));
+        p.drawLine(QPointF(3, 8.5), QPointF(6.5, 12));
+        p.drawLine(QPointF(6.5, 12), QPointF(13, 4.5));
+    });
+    // The checkerboard that stands for a fully transparent colour.
+    draw(QStringLiteral("transparent.png"), 22, 16, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        for (int y = 0; y < 16; y += 4) {
+            for (int x = 0; x < 22; x += 4) {
+                p.setBrush(((x + y) / 4) % 2 ? QColor(0xcc, 0xcc, 0xcc) : Qt::white);
+                p.drawRect(QRectF(x, y, 4, 4));
+            }
+        }
+    });
+    draw(QStringLiteral("edit_black.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(QColor(0x32, 0x32, 0x32), 1.6));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath pencil;
+        pencil.moveTo(4, 14);
+        pencil.lineTo(4.8, 10.8);
+        pencil.lineTo(12, 3.6);
+        pencil.lineTo(14.4, 6);
+        pencil.lineTo(7.2, 13.2);
+        pencil.closeSubpath();
+        p.drawPath(pencil);
+        p.drawLine(QPointF(10.6, 5), QPointF(13, 7.4));
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -677,5 +771,6 @@ int main(int argc, char **argv)
     contentIcons();
     selfUpdateIcons();
     reportingIcons();
+    hubIcons();
     return 0;
 }

@@ -126,6 +126,14 @@ struct Fixture
         return true;
     }
     QString id() const { return device.device->getInfo(Device::DeviceInfo::e_Device_ID); }
+    // Puts a never-ending background carrier in place of the device's own uploader.
+    std::shared_ptr<StuckUpload> stickBackgroundUploads()
+    {
+        auto upload = std::make_shared<StuckUpload>();
+        static_cast<LegacyCmdHandler *>(device.device->commandHandler(Device::e_LegacyHandler).data())
+            ->setHomeScreenBackgroundUpload(upload);
+        return upload;
+    }
     QByteArray audioOutput() { return device.peer.state().audioOutput; }
 };
 
@@ -234,9 +242,7 @@ void tst_DeviceSettingDelegates::backgroundApplyTwiceKeepsOneJob()
     Fixture fixture;
     QVERIFY(fixture.start(true));
     Device *device = fixture.device.device;
-    auto upload = std::make_shared<StuckUpload>();
-    static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
-        ->setHomeScreenBackgroundUpload(upload);
+    const auto upload = fixture.stickBackgroundUploads();
 
     _HomeScreenBGDelegate delegate(device);
     delegate.apply(pictures(QStringLiteral("first.png"), 3));
@@ -255,9 +261,7 @@ void tst_DeviceSettingDelegates::cancelNeverPrompts()
     Fixture fixture;
     QVERIFY(fixture.start(true));
     Device *device = fixture.device.device;
-    auto upload = std::make_shared<StuckUpload>();
-    static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
-        ->setHomeScreenBackgroundUpload(upload);
+    fixture.stickBackgroundUploads();
     _HomeScreenBGDelegate delegate(device);
     delegate.apply(pictures(QStringLiteral("a.png"), 3));
     QCOMPARE(fixture.prompts, 1);
@@ -297,8 +301,7 @@ void tst_DeviceSettingDelegates::uploadState()
     Device *device = fixture.device.device;
     QVERIFY(!device->isHomeScreenCustomBackgroundSupported());
     const auto handler = device->commandHandler(Device::e_LegacyHandler);
-    auto upload = std::make_shared<StuckUpload>();
-    static_cast<LegacyCmdHandler *>(handler.data())->setHomeScreenBackgroundUpload(upload);
+    const auto upload = fixture.stickBackgroundUploads();
     upload->running = situation == QLatin1String("busy");
 
     if (situation == QLatin1String("waiting")) {

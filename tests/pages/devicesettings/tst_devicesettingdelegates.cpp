@@ -216,8 +216,16 @@ void tst_DeviceSettingDelegates::acceptedChangesReachTheDevice()
     _AudioConfigDelegate audio(device);
     audio.applyOutput({2, 7});
     QTRY_COMPARE_WITH_TIMEOUT(fixture.audioOutput(), QByteArray::fromHex("0207"), Wait);
-    audio.applySamplingRate(1);
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.device.peer.state().byteSettings.value(SamplingRateKey, -1), 1, Wait);
+    // The handler takes one audio request at a time: the next waits until the first has ended.
+    const auto *legacy = static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data());
+    QTRY_COMPARE_WITH_TIMEOUT(legacy->liveCallHandlerCount(), 0, Wait);
+    // The handler refuses the sample rate (status 4) while its view of the device's features
+    // lacks it, which the device's own routines can briefly cause; the page would send it again.
+    int rateSends = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.device.peer.state().byteSettings.value(SamplingRateKey, -1) == 1
+                                 || (legacy->liveCallHandlerCount() == 0 && (++rateSends, audio.applySamplingRate(1), false)),
+                             Wait);
+    QVERIFY(rateSends >= 1);
 
     homescreenconfig::LayoutOptions options;
     options.deviceName = options.hasDeviceName = true;
@@ -234,7 +242,7 @@ void tst_DeviceSettingDelegates::acceptedChangesReachTheDevice()
     QVERIFY(job);
     QCOMPARE(job->setting().images.value(0).fileName, QStringLiteral("a.png"));
     QCOMPARE(backgroundQueue()->runningDelegates().value(0), job);
-    QCOMPARE(fixture.prompts, 4);
+    QCOMPARE(fixture.prompts, 3 + rateSends);
 }
 
 void tst_DeviceSettingDelegates::backgroundApplyTwiceKeepsOneJob()

@@ -1322,4 +1322,561 @@ Cancellation will not affect any in-progress updates.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>DeviceSetting</name>
+    <message>
+        <source>Device Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Edition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminate Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate the Wi-Fi and Bluetooth Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WIFI Mac Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN Mac Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not enter sleep mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter sleep mode after idle-timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Light Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget Password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen-Cast Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Google Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable AirPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable AirPlay Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Miracast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Miracast PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Require Agreement to Present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Network Stablility Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cast Screen Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Cast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miracast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signage Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Signage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Signage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Play Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audo-start signage after idle-timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audo-start playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connection info during signage playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-play from external storage upon it&apos;s insertion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial user will be connected as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A normal user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proper moderator credentials are needed to be connected as the moderator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1024 x 768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1280 x 800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1280 x 720 (720p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (1080p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文 (繁體)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文 (简体)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pу́сский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Svenska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable HDMI-CEC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Log Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable App Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Home-Screen Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart ZeloBeam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Auto-Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Home Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set RFID Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>audioconfig</name>
+    <message>
+        <source>Audio Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>44.1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>deviceidlemode</name>
+    <message>
+        <source>Sleep Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

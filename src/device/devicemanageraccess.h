@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     static DeviceManagerAccess *instance();
     // Installs the manager (not owned); null removes it.
     static void setInstance(DeviceManagerAccess *manager);
+
+    // Every device the manager holds, in its own order.
+    virtual QList<Device *> deviceList() const = 0;
 
     // The hub level of the manager; null for a manager without hubs.
     virtual ZpLiveManagerUI *zpLiveManagerUI() = 0;

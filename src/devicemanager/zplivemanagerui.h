@@ -144,6 +144,7 @@ public:
 
     // The device manager access of the device library.
     ZpLiveManagerUI *zpLiveManagerUI() override { return this; }
+    QList<Device *> deviceList() const override { return DeviceManager::deviceList(); }
     Group::ChangeHook groupInfoChangeCallback() override;
     Device::ChangeApprovalCallback deviceInfoChangeCallback() override;
     Device::InfoModifiedCallback infoModifiedCallback() override;

@@ -755,6 +755,112 @@ void hubIcons()
     });
 }
 
+// The device settings page: its bar and row buttons, light drawings on the dark buttons.
+void settingsIcons()
+{
+    draw(QStringLiteral("refresh_default.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 3, 12, 12), 60 * 16, 280 * 16);
+        p.drawLine(QPointF(12, 1.5), QPointF(12.5, 5));
+        p.drawLine(QPointF(9, 5.5), QPointF(12.5, 5));
+    });
+    draw(QStringLiteral("moderators.png"), 18, 18, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLight);
+        p.drawEllipse(QRectF(6, 2, 6, 6));
+        p.drawRoundedRect(QRectF(3, 10, 12, 6), 3, 3);
+        p.setBrush(kOrange);
+        const QPointF star[] = {{14, 1}, {15.2, 3.6}, {17.5, 3.8}, {15.6, 5.4}, {16.2, 8}, {14, 6.6}, {11.8, 8}, {12.4, 5.4}, {10.5, 3.8}, {12.8, 3.6}};
+        p.drawPolygon(star, 10);
+    });
+    draw(QStringLiteral("upgrade.png"), 18, 18, [](QPainter &p) {
+        upArrow(p, QPointF(9, 2), 11, 2, kLight);
+        p.setPen(pen(kLight, 2));
+        p.drawLine(QPointF(3, 16), QPointF(15, 16));
+    });
+    draw(QStringLiteral("clear_history.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
+        p.drawLine(QPointF(9, 5), QPointF(9, 9));
+        p.drawLine(QPointF(9, 9), QPointF(12, 11));
+        p.setPen(pen(kRed, 1.8));
+        p.drawLine(QPointF(12, 12), QPointF(16.5, 16.5));
+        p.drawLine(QPointF(16.5, 12), QPointF(12, 16.5));
+    });
+    const auto cross = [](QPainter &p) {
+        p.setPen(pen(kLight, 2));
+        p.drawLine(QPointF(4, 4), QPointF(14, 14));
+        p.drawLine(QPointF(14, 4), QPointF(4, 14));
+    };
+    draw(QStringLiteral("remove.png"), 18, 18, cross);
+    draw(QStringLiteral("connect.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.8));
+        p.setBrush(Qt::NoBrush);
+        for (int r = 4; r <= 12; r += 4)
+            p.drawArc(QRectF(9 - r, 14 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLight);
+        p.drawEllipse(QPointF(9, 14), 1.8, 1.8);
+    });
+    draw(QStringLiteral("routing.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.drawLine(QPointF(4, 14), QPointF(9, 9));
+        p.drawLine(QPointF(9, 9), QPointF(14, 14));
+        p.drawLine(QPointF(9, 9), QPointF(9, 4));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue.lighter(150));
+        for (const QPointF c : {QPointF(4, 14), QPointF(14, 14), QPointF(9, 4), QPointF(9, 9)})
+            p.drawEllipse(c, 2.2, 2.2);
+    });
+    draw(QStringLiteral("edit.png"), 14, 16, [](QPainter &p) {
+        p.setPen(pen(kLight, 2.2));
+        p.drawLine(QPointF(3, 13), QPointF(11, 4));
+        p.setPen(pen(kOrange, 2.2));
+        p.drawLine(QPointF(11, 4), QPointF(12.5, 2.5));
+    });
+    const auto lock = [](QPainter &p, qreal s, bool open) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        const qreal lift = open ? s * 0.12 : 0;
+        p.drawArc(QRectF(s * 0.3, s * 0.1 - lift, s * 0.4, s * 0.45), 0, 180 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLight);
+        p.drawRoundedRect(QRectF(s * 0.2, s * 0.42, s * 0.6, s * 0.46), 2, 2);
+    };
+    draw(QStringLiteral("screen_lock_w.png"), 18, 18, [&](QPainter &p) { lock(p, 18, false); });
+    draw(QStringLiteral("screen_lock_pw_w.png"), 16, 16, [&](QPainter &p) {
+        lock(p, 16, false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kDark);
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QPointF(5.5 + i * 2.5, 10.5), 0.9, 0.9);
+    });
+    draw(QStringLiteral("web.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+        p.drawEllipse(QRectF(5.5, 2, 5, 12));
+        p.drawLine(QPointF(2, 8), QPointF(14, 8));
+    });
+    draw(QStringLiteral("upload_default.png"), 18, 18, [](QPainter &p) { trayArrow(p, 18, true, kLight); });
+    draw(QStringLiteral("home_screen_config.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        const QPointF house[] = {{3, 9}, {9, 3}, {15, 9}, {15, 15}, {3, 15}};
+        p.drawPolygon(house, 5);
+        p.drawRect(QRectF(7.5, 10.5, 3, 4.5));
+    });
+    draw(QStringLiteral("rfid_login.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 5, 10, 8), 1.5, 1.5);
+        for (int r = 2; r <= 5; r += 3)
+            p.drawArc(QRectF(12 - r, 9 - r, 2 * r, 2 * r), -60 * 16, 120 * 16);
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -772,5 +878,6 @@ int main(int argc, char **argv)
     selfUpdateIcons();
     reportingIcons();
     hubIcons();
+    settingsIcons();
     return 0;
 }

@@ -32,6 +32,8 @@ public:
     Device *addDevice(Device::DeviceInfo *info, bool restfulCommEnable);
 
     // It has no hub level; the hub actions are only recorded.
+    // The devices made by addDevice, in order.
+    QList<Device *> deviceList() const override { return _devices; }
     ZpLiveManagerUI *zpLiveManagerUI() override { return nullptr; }
     Group::ChangeHook groupInfoChangeCallback() override;
     Device::ChangeApprovalCallback deviceInfoChangeCallback() override;

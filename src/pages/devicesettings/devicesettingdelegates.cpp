@@ -1,0 +1,164 @@
+#include "pages/devicesettings/devicesettingdelegates.h"
+
+#include "command/interface/interactivecmdhandler.h"
+#include "command/sequence/homescreenbackgroundsequencedelegate.h"
+#include "command/sequence/homescreenbackgroundsequentialoperation.h"
+#include "core/messages.h"
+#include "device/device.h"
+#include "device/devicemanageraccess.h"
+#include "devopt/legacyreplyrecords.h"
+
+namespace __DeviceSetting {
+
+namespace {
+
+// Settings access for a change: a cancelled password prompt means no.
+bool accessGranted(Device *device)
+{
+    return device && Device::requestSettingsAccess(device, Device::e_BindToNextOperation).status == 0;
+}
+
+QSharedPointer<InteractiveCmdHandler> preferredHandler(Device *device)
+{
+    return device ? device->commandHandler(Device::e_PreferredHandler) : nullptr;
+}
+
+QString deviceKey(const Device *device)
+{
+    return device->getInfo(Device::DeviceInfo::e_Device_ID);
+}
+
+const QString StatusTextShape = QStringLiteral(
+    "<html><head/><body><p><span style=\" font-size:9pt;\">%1 (</span><a href=\"%2\"><span style=\" "
+    "font-size:9pt;text-decoration: underline; color:#0000ff;\">%3</span></a><span style=\" "
+    "font-size:9pt;\">)</span></p></body></html>");
+
+QString statusText(int messageId, const QString &target, int linkId)
+{
+    const Messages *messages = Messages::getInstance();
+    return StatusTextShape.arg(messages->get(messageId), target, messages->get(linkId));
+}
+
+} // namespace
+
+_AudioConfigDelegate::~_AudioConfigDelegate() = default;
+
+void _AudioConfigDelegate::applyOutput(const audioconfig::OutputSetting &setting)
+{
+    if (!accessGranted(_device))
+        return;
+    DevOptDef::AUDIO_SETTING_OUTPUT_DATA output;
+    output.output = setting.output;
+    output.value = setting.builtInOutputs;
+    if (const auto handler = preferredHandler(_device))
+        handler->setAudioOutput(output);
+}
+
+void _AudioConfigDelegate::applySamplingRate(const int &index)
+{
+    if (!accessGranted(_device))
+        return;
+    if (const auto handler = preferredHandler(_device))
+        handler->setAudioSamplingRate(index);
+}
+
+_HomeScreenConfigDelegate::~_HomeScreenConfigDelegate() = default;
+
+void _HomeScreenConfigDelegate::apply(const homescreenconfig::LayoutOptions &options)
+{
+    if (!accessGranted(_device))
+        return;
+    if (const auto handler = preferredHandler(_device))
+        handler->setHomeScreenConfig(options);
+}
+
+_HomeScreenBGDelegate::~_HomeScreenBGDelegate() = default;
+
+homescreenconfig::UploadState _HomeScreenBGDelegate::uploadState()
+{
+    homescreenconfig::UploadState state;
+    int supporting = 0;
+    if (const DeviceManagerAccess *manager = DeviceManagerAccess::instance()) {
+        const QList<Device *> devices = manager->deviceList();
+        for (const Device *device : devices) {
+            if (device->isHomeScreenCustomBackgroundSupported())
+                ++supporting;
+        }
+    }
+    const SequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
+    state.queueRunningCount = queue->runningCount();
+    state.queueWaitingCount = int(queue->pendingDelegates().size());
+    // Negative while jobs run for devices the manager no longer holds, or do not support it.
+    state.availableCount = supporting - state.queueRunningCount - state.queueWaitingCount;
+    if (!_device)
+        return state;
+
+    const auto handler = preferredHandler(_device);
+    if (handler && handler->isHomeScreenBackgroundRunning()) {
+        state.runningCount = 1;
+        return state;
+    }
+    const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegate(deviceKey(_device));
+    if (!job)
+        state.readyCount = 1;
+    else if (job->isPending())
+        state.waitingCount = 1;
+    else if (job->state() == SequenceDelegate::e_Running)
+        state.readyCount = 1;
+    return state;
+}
+
+void _HomeScreenBGDelegate::apply(const homescreenconfig::BackgroundSetting &setting)
+{
+    queue(&setting);
+}
+
+void _HomeScreenBGDelegate::reset()
+{
+    queue(nullptr);
+}
+
+void _HomeScreenBGDelegate::queue(const homescreenconfig::BackgroundSetting *setting)
+{
+    if (!accessGranted(_device))
+        return;
+    SequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
+    const QString key = deviceKey(_device);
+    if (queue->sequenceDelegate(key)) {
+        // The registered job keeps its own setting; a waiting or running one is left alone.
+        queue->enqueueSequenceDelegate(key);
+        return;
+    }
+    const auto handler = preferredHandler(_device);
+    if (!handler)
+        return;
+    QSharedPointer<SequenceDelegate> job;
+    if (setting)
+        job.reset(new HomeScreenBackgroundSequenceDelegate(handler, key, *setting));
+    else
+        job.reset(new HomeScreenBackgroundSequenceDelegate(handler, key));
+    queue->addSequenceDelegate(job);
+}
+
+void _HomeScreenBGDelegate::cancel()
+{
+    if (_device)
+        HomeScreenBackgroundSequentialOperation::getInstance()->removeSequenceDelegateByKey(deviceKey(_device));
+}
+
+void _HomeScreenBGDelegate::cancelAll()
+{
+    HomeScreenBackgroundSequentialOperation::getInstance()->removeAllSequenceDelegates();
+}
+
+QString lockedDeviceText()
+{
+    return statusText(283, QStringLiteral("auth_required"), 284);
+}
+
+QString authFailedText()
+{
+    return statusText(82, QStringLiteral("auth_failed"), 208);
+}
+
+} // namespace __DeviceSetting

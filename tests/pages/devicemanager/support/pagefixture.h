@@ -57,6 +57,9 @@ class PageFixture
 {
 public:
     static constexpr int Timeout = 15000;
+    // Short, and apart, so a test can tell which of the two a load chose.
+    static constexpr int ReadyFirstMs = 50;
+    static constexpr int ReadyLaterMs = 10;
 
     // QtTest's logger is not safe against messages from other threads while it switches test
     // functions or rows, and the socket and routine threads talk a lot: only the GUI thread's
@@ -86,6 +89,8 @@ public:
     {
         shortenRoutines();
         DMSubPageProvider::setInstance(provider);
+        // The program waits for connections to settle before ui_ready; tests need not.
+        DM::setReadyDelays(ReadyFirstMs, ReadyLaterMs);
     }
     static bool tearDownSuite()
     {

@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "mainwindow/support/quiettoolbar.h"
 
 #include "core/messages.h"
@@ -649,6 +652,8 @@ private Q_SLOTS:
         QTest::newRow("import cancelled") << "slot_onImportDeviceListClicked" << "" << true << 1;
         QTest::newRow("import of a file that cannot be opened")
             << "slot_onImportDeviceListClicked" << "/nonexistent/zelo-48/list.xml" << true << 2;
+        QTest::newRow("import of an empty file")
+            << "slot_onImportDeviceListClicked" << "<empty file>" << true << 2;
         QTest::newRow("import not offered without the right to write")
             << "slot_onImportDeviceListClicked" << "/nonexistent/zelo-48/list.xml" << false << 0;
     }
@@ -660,6 +665,13 @@ private Q_SLOTS:
         QFETCH(bool, writable);
         QFETCH(int, prompts);
 
+        QTemporaryDir folder;
+        const bool emptyFile = answer == QLatin1String("<empty file>");
+        if (emptyFile) {
+            answer = folder.filePath(QStringLiteral("empty.xml"));
+            QFile file(answer);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         Bench bench;
         bench.manager().writable = writable;
         FakePrompter &prompter = bench.parts->fakePrompter;
@@ -683,7 +695,10 @@ private Q_SLOTS:
         } else {
             QCOMPARE(dialog, (QStringList{"open", message(59), documents, message(260)}));
         }
-        if (prompts == 2)
+        if (prompts == 2 && emptyFile)
+            // Refused as a bad device file, before anything reaches the manager.
+            QCOMPARE(prompter.shown.at(1), QStringLiteral("warning|%1|%2").arg(message(261), message(269)));
+        else if (prompts == 2)
             QCOMPARE(prompter.shown.at(1), QStringLiteral("warning|%1|%2").arg(message(60), message(62).arg(answer)));
     }
 

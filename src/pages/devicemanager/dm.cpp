@@ -1473,7 +1473,8 @@ void DM::saveDataFinishedEvent(int error)
     // The pending hub session action is the manager's (it runs once the hub's new source is
     // saved); the page only tells the window that the data is ready again.
     qDebug() << "DM::saveDataFinishedEvent" << error;
-    _emitReadyAfter(g_readyMs);
+    // Its own single shot: a save never moves the ui_ready of a load that is still due.
+    QTimer::singleShot(g_readyMs, this, &DM::ui_ready);
 }
 
 void DM::_showRequestFailure(const pResult &request, bool changeBusy)

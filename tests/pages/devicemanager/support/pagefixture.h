@@ -39,6 +39,18 @@ Q_SIGNALS:
     void myClose(QString name, bool isOK);
 };
 
+// The routing table page says it is done with close(name, isOK).
+class StandInRoutingPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+Q_SIGNALS:
+    void close(QString name, bool isOK);
+};
+
 // One device record of the database a test starts the page with.
 struct DeviceSpec
 {

@@ -31,6 +31,13 @@
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "devicemanager/datastoragesession.h"
+#include "storage/accessrights.h"
+#include "storage/parametersets.h"
+#include "storage/remote/remotestorageaccess.h"
+#include "storage/systeminfo.h"
+#include "storage/userdata.h"
+#include "storage/userprofile.h"
 #include "storage/zplivehub.h"
 #include "widgets/groupcomboboxitemdelegate.h"
 #include "widgets/maskingdialog.h"
@@ -1392,6 +1399,7 @@ void DM::onLoadDataFinished(int result)
 
     if (std::exchange(g_firstLoad, false)) {
         clearPendingChanges();
+        setupUserInfoUI();
         _form->btnGroupActionsNew->setEnabled(true);
         _form->btnGroupActions->setEnabled(true);
         _selection = AllDevices;
@@ -1707,4 +1715,65 @@ DeviceManager::pResult DM::requestCurrentDeviceInfoChange(int index, int infoInd
     if (index < 0 || index >= _currentDevices->size())
         return {};
     return requestDeviceInfoChange(_currentDevices->at(index), infoIndex, text);
+}
+
+// The signed-in user.
+
+std::optional<UserRecord> DM::userRecord()
+{
+    RemoteStorageAccess *storage = storageAccess();
+    const QSharedPointer<UserData> user = storage ? storage->context()->currentUser() : QSharedPointer<UserData>();
+    if (!user)
+        return std::nullopt;
+    const int role = user->value(UserData::e_user_class).toInt();
+    bool understood = false;
+    const UserProfile profile = UserProfile::fromText(user->value(UserData::e_login_info), &understood);
+    static const QMap<int, QString> authorities = {
+        {0, QStringLiteral("Administrator")},
+        {1, QStringLiteral("General")},
+        {2, QStringLiteral("Guest")},
+        {99, QStringLiteral("Power User")},
+    };
+
+    UserRecord record;
+    record.name = userName().isEmpty() ? user->value(UserData::e_user_name) : userName();
+    // A directory sign-in names its domain in the login name ("DOMAIN\\user").
+    if (profile.value(UserProfile::e_Type) != QLatin1String("Local User") && loginName().contains(QLatin1Char('\\')))
+        record.domain = loginName().section(QLatin1Char('\\'), 0, 0);
+    record.authority = authorities.value(role);
+    record.exclusive_mode = storage->context()->userBasedAccess();
+    const DataStorageSessionProvider *provider = dataStorageSessionProvider();
+    const auto service = provider ? provider->systemInfo() : QSharedPointer<const DataStorageSessionProvider::ServiceRecord>();
+    if (service && !service->classMaps.isEmpty()) {
+        const AccessRights rights(_classMapOf(KeyValueText(service->classMaps, true), role));
+        record.device_query = rights.value(AccessRights::rightName(0));
+        record.device_set = rights.value(AccessRights::rightName(1));
+        record.server_read = rights.value(AccessRights::rightName(2));
+        record.server_modify = rights.value(AccessRights::rightName(3));
+    }
+    record.may_reset_password = profile.value(UserProfile::e_Type) == QLatin1String("Local User") && role != 99 && role != 2;
+    return record;
+}
+
+void DM::setupUserInfoUI()
+{
+    const std::optional<UserRecord> record = userRecord();
+    if (!record)
+        return;
+    const DataStorageSessionProvider *provider = dataStorageSessionProvider();
+    const auto service = provider ? provider->systemInfo() : QSharedPointer<const DataStorageSessionProvider::ServiceRecord>();
+    if (service && !service->serviceSettings.isEmpty()) {
+        const SystemInfo info(service->serviceSettings);
+        qInfo() << "setupUserInfoUI SystemInfo";
+        for (int key = SystemInfo::e_Version; key <= SystemInfo::e_DataEncoding; ++key)
+            qInfo() << SystemInfo::keys[key].name << info.value(key);
+    } else {
+        qInfo() << "setupUserInfoUI SystemInfo not found!!!";
+    }
+    if (ToolBar *toolBar = ToolBar::instance()) {
+        // The password change of the user menu comes with the sign-in pages; until then the menu
+        // offers none.
+        toolBar->setLoginInfo(&*record, nullptr);
+        toolBar->setActionsEnabled(true);
+    }
 }

@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "core/timercallback.h"
 #include "devicemanager/zplivemanagerui.h"
+#include "mainwindow/userrecord.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 
 class DeviceListUI;
@@ -148,6 +150,10 @@ public:
     // The same as requestDeviceInfoChange for the device at index of the current list; nothing
     // outside it.
     pResult requestCurrentDeviceInfoChange(int index, int infoIndex, const QString &text);
+
+    // The signed-in user of the backend as the tool bar shows it; none without a backend
+    // sign-in.
+    std::optional<UserRecord> userRecord();
 
     // Busy dialog and readiness.
     void ui_setProgressDialogVisible(bool visible) override;
@@ -310,6 +316,7 @@ private:
     void _showSaveResult(int error);
     void _emitReadyAfter(int msecs);
     void _showRequestFailure(const pResult &request, bool changeBusy);
+    void setupUserInfoUI();
     // The group entry counts (the group list's own entries come with its panel).
     void ui_updateGroupListItems();
 

@@ -16,7 +16,9 @@
 #include "device/support/socketthreadsettle.h"
 #include "devicemanager/devicemanagermessagebox.h"
 #include "devicemanager/support/backendmanagerfixture.h"
+#include "mainwindow/support/quiettoolbar.h"
 #include "mainwindow/windowprompter.h"
+#include "ui_toolbar.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "peers/device/simulateddevice.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -498,6 +500,7 @@ private Q_SLOTS:
         if (!path.isEmpty())
             backend.server().setStatus(path, status);
         DM::setFirstLoad(true);
+        ToolBar toolBar(quiet());
         // The page goes before the backend settings do.
         const std::unique_ptr<DM, std::function<void(DM *)>> page(new DM, [this](DM *dm) {
             delete dm;
@@ -517,6 +520,15 @@ private Q_SLOTS:
         QVERIFY(!page->_readyTimer.isActive());
         QCOMPARE(page->statusText(), message(text));
         QCOMPARE(page->isStatusError(), text != 49);
+        if (!signal.isEmpty())
+            return;
+        // The first load hands the signed-in user to the tool bar, with the rights of its class.
+        const std::optional<UserRecord> user = page->userRecord();
+        QVERIFY(user);
+        QCOMPARE(user->name, QStringLiteral("alice"));
+        QVERIFY(user->device_query && user->device_set && user->server_read && user->server_modify);
+        QVERIFY(user->may_reset_password);
+        QVERIFY(toolBar.ui->lbLoginInfo_2->text().endsWith(QStringLiteral(" : alice")));
     }
 
     // What a failed request says in the status label, by its code.

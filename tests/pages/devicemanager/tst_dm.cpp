@@ -18,7 +18,6 @@
 #include "devicemanager/support/backendmanagerfixture.h"
 #include "mainwindow/support/quiettoolbar.h"
 #include "mainwindow/windowprompter.h"
-#include "ui_toolbar.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "peers/device/simulateddevice.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -528,7 +527,9 @@ private Q_SLOTS:
         QCOMPARE(user->name, QStringLiteral("alice"));
         QVERIFY(user->device_query && user->device_set && user->server_read && user->server_modify);
         QVERIFY(user->may_reset_password);
-        QVERIFY(toolBar.ui->lbLoginInfo_2->text().endsWith(QStringLiteral(" : alice")));
+        const auto *loginLine = toolBar.findChild<QLabel *>(QStringLiteral("lbLoginInfo_2"));
+        QVERIFY(loginLine);
+        QVERIFY2(loginLine->text().endsWith(QStringLiteral(" : alice")), qPrintable(loginLine->text()));
     }
 
     // What a failed request says in the status label, by its code.
@@ -625,6 +626,24 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("warning|%1|%2|%3").arg(message(261), message(268), message(140))},
                                   PageFixture::Timeout);
         QCOMPARE(dm()->deviceList().size(), Fleet.size());
+    }
+
+    // An import that adds something is reported once the save it starts has stored it.
+    void importReportAfterTheSave()
+    {
+        QSignalSpy saved(dm(), &DM::saveDataFinished);
+
+        dm()->requestImportXmlData(readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/two-new-devices.xml")), true);
+
+        const QString report = message(266).arg(2) + QLatin1Char('\n') + message(267).arg(1);
+        QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("information|%1|%2|%3").arg(message(261), report, message(140))},
+                                  PageFixture::Timeout);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.constFirst().constFirst().toInt(), 0);
+        QCOMPARE(dm()->deviceList().size(), Fleet.size() + 2);
+        const QList<Info *> stored = PageFixture::savedDevices();
+        QCOMPARE(stored.size(), Fleet.size() + 2);
+        qDeleteAll(stored);
     }
 
     void failedExport_data()

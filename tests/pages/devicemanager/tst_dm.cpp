@@ -16,6 +16,7 @@
 #include "device/support/socketthreadsettle.h"
 #include "devicemanager/devicemanagermessagebox.h"
 #include "devicemanager/support/backendmanagerfixture.h"
+#include "mainwindow/support/fakeprompter.h"
 #include "mainwindow/support/quiettoolbar.h"
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
@@ -69,31 +70,6 @@ QString message(int id)
 {
     return Messages::getInstance()->get(id);
 }
-
-// Every box of the page, written down instead of shown.
-class RecordingPrompter final : public WindowPrompter
-{
-public:
-    bool question(QWidget *, const QString &title, const QString &text, const QString &, const QString &) override
-    {
-        shown.append(QStringLiteral("question|%1|%2").arg(title, text));
-        return true;
-    }
-    void information(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append(QStringLiteral("information|%1|%2").arg(title, text));
-    }
-    void warning(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append(QStringLiteral("warning|%1|%2").arg(title, text));
-    }
-    void critical(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append(QStringLiteral("critical|%1|%2").arg(title, text));
-    }
-
-    QStringList shown;
-};
 
 // The manager's own boxes (import and export outcomes), written down.
 class RecordingBox final : public DeviceManagerMessageBox
@@ -172,7 +148,7 @@ class tst_DM : public QObject
 private:
     PageFixture _page;
     StandInProvider _provider;
-    RecordingPrompter _prompter;
+    FakePrompter _prompter;
     RecordingBox _box;
     std::vector<std::unique_ptr<SimulatedDevice>> _peers;
 

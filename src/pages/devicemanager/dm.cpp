@@ -177,6 +177,8 @@ DM::~DM()
     }
     if (GroupNameSource::instance() == _groupNames.get())
         GroupNameSource::setInstance(nullptr);
+    // A group the editor was creating belongs to no list yet.
+    delete std::exchange(_newGroup, nullptr);
     // The tables give their devices back before the devices go; the program is done with them.
     _flatTable->stopLoading();
     _flatTable->clearRows();
@@ -223,6 +225,8 @@ void DM::_buildForm()
     _form->scrollAreaWidgetContents_2->setLayout(_hubListLayout);
 
     _form->wgGroupChange->hide();
+    // Status texts carry addresses and server reasons: never read as markup.
+    _form->lbMsg->setTextFormat(Qt::PlainText);
     _form->scrollAreaWidgetContents->setLayout(_groupListLayout);
     _form->btn_allDevices->setAcceptDrops(false);
     connect(_form->btn_allDevices, &QPushButton::clicked, this, &DM::ui_onAllDevicesClicked);

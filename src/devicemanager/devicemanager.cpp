@@ -790,6 +790,11 @@ bool DeviceManager::isLoadingData() const
     return _d->loadingDepth > 0;
 }
 
+bool DeviceManager::hasQueuedRequests() const
+{
+    return !_d->requestQueue.isEmpty();
+}
+
 QSharedPointer<Device::DeviceEventFilter> DeviceManager::eventFilter() const
 {
     return _d->eventFilter;

@@ -199,6 +199,8 @@ public:
     void setSaving(bool saving);
     bool isRESTfulCommEnabled() const;
     bool isLoadingData() const;
+    // Whether add, remove or change requests wait for the deferred-work timer.
+    bool hasQueuedRequests() const;
     QSharedPointer<Device::DeviceEventFilter> eventFilter() const;
 
     // The lookup function the event filter is given, with the manager as its context.

@@ -442,8 +442,15 @@ void CustomWindow::slot_onImportDeviceListClicked()
         _parts->prompter()->warning(this, message(60), message(62).arg(fileName));
         return;
     }
-    const QByteArray data = file.readAll();
+    // An empty file would be dropped without a word further down, and a device list is never
+    // near the limit; both are refused here as a bad device file.
+    constexpr qint64 MaxImportBytes = qint64(64) * 1024 * 1024;
+    const QByteArray data = file.size() <= MaxImportBytes ? file.read(MaxImportBytes + 1) : QByteArray();
     file.close();
+    if (data.isEmpty() || data.size() > MaxImportBytes) {
+        _parts->prompter()->warning(this, message(261), message(269));
+        return;
+    }
     _dm->manager()->requestImportXmlData(data, true);
 }
 

@@ -1,3 +1,7 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "mainwindow/support/fakeprompter.h"
 #include "mainwindow/support/quiettoolbar.h"
 
 #include "core/messages.h"
@@ -158,48 +162,6 @@ public:
 
 private:
     CallLog *_log;
-};
-
-// Answers the window's boxes and file dialogs from a script and writes down what was shown, as
-// "kind|title|text".
-class FakePrompter final : public WindowPrompter
-{
-public:
-    bool question(QWidget *, const QString &title, const QString &text, const QString &yesText,
-        const QString &noText) override
-    {
-        shown.append(QStringLiteral("question|%1|%2|%3|%4").arg(title, text, yesText, noText));
-        return answerYes;
-    }
-    void information(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append(QStringLiteral("information|%1|%2").arg(title, text));
-    }
-    void warning(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append(QStringLiteral("warning|%1|%2").arg(title, text));
-    }
-    void critical(QWidget *, const QString &title, const QString &text) override
-    {
-        shown.append(QStringLiteral("critical|%1|%2").arg(title, text));
-        if (duringCritical)
-            duringCritical();
-    }
-    QString saveFileName(QWidget *, const QString &caption, const QString &proposed, const QString &filter) override
-    {
-        shown.append(QStringLiteral("save|%1|%2|%3").arg(caption, proposed, filter));
-        return fileAnswer;
-    }
-    QString openFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter) override
-    {
-        shown.append(QStringLiteral("open|%1|%2|%3").arg(caption, folder, filter));
-        return fileAnswer;
-    }
-
-    QStringList shown;
-    bool answerYes = false;
-    QString fileAnswer;
-    std::function<void()> duringCritical;
 };
 
 class FakeParts final : public MainWindowParts
@@ -649,6 +611,8 @@ private Q_SLOTS:
         QTest::newRow("import cancelled") << "slot_onImportDeviceListClicked" << "" << true << 1;
         QTest::newRow("import of a file that cannot be opened")
             << "slot_onImportDeviceListClicked" << "/nonexistent/zelo-48/list.xml" << true << 2;
+        QTest::newRow("import of an empty file")
+            << "slot_onImportDeviceListClicked" << "<empty file>" << true << 2;
         QTest::newRow("import not offered without the right to write")
             << "slot_onImportDeviceListClicked" << "/nonexistent/zelo-48/list.xml" << false << 0;
     }
@@ -660,6 +624,13 @@ private Q_SLOTS:
         QFETCH(bool, writable);
         QFETCH(int, prompts);
 
+        QTemporaryDir folder;
+        const bool emptyFile = answer == QLatin1String("<empty file>");
+        if (emptyFile) {
+            answer = folder.filePath(QStringLiteral("empty.xml"));
+            QFile file(answer);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         Bench bench;
         bench.manager().writable = writable;
         FakePrompter &prompter = bench.parts->fakePrompter;
@@ -683,7 +654,10 @@ private Q_SLOTS:
         } else {
             QCOMPARE(dialog, (QStringList{"open", message(59), documents, message(260)}));
         }
-        if (prompts == 2)
+        if (prompts == 2 && emptyFile)
+            // Refused as a bad device file, before anything reaches the manager.
+            QCOMPARE(prompter.shown.at(1), QStringLiteral("warning|%1|%2").arg(message(261), message(269)));
+        else if (prompts == 2)
             QCOMPARE(prompter.shown.at(1), QStringLiteral("warning|%1|%2").arg(message(60), message(62).arg(answer)));
     }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QMetaType>
 #include <QTextDocument>
@@ -16,13 +18,26 @@
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "core/notifyaddrchange.h"
+#include "core/singleshotdatacallback.h"
 #include "device/deviceuserdata.h"
 #include "devicemanager/devicemanagermessagebox.h"
+#include "devicemanager/duphandler.h"
 #include "devicemanager/importxmldatasavefinishedwaiter.h"
+#include "devicemanager/savedataresulttext.h"
+#include "legacy/operationstatusmsg.h"
+#include "mainwindow/customwindow.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/windowprompter.h"
+#include "pages/devicemanager/deviceidlemodedialog.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "devicemanager/datastoragesession.h"
+#include "storage/accessrights.h"
+#include "storage/parametersets.h"
+#include "storage/remote/remotestorageaccess.h"
+#include "storage/systeminfo.h"
+#include "storage/userdata.h"
+#include "storage/userprofile.h"
 #include "storage/zplivehub.h"
 #include "widgets/groupcomboboxitemdelegate.h"
 #include "widgets/maskingdialog.h"
@@ -35,6 +50,11 @@ namespace {
 
 DM *g_instance = nullptr;
 DMSubPageProvider *g_subPageProvider = nullptr;
+// Set until the program's first load has finished.
+bool g_firstLoad = true;
+int g_firstReadyMs = DM::FirstReadyDelayMs;
+int g_readyMs = DM::ReadyDelayMs;
+const QString StatusPadding = QStringLiteral("      ");
 
 QString message(int id)
 {
@@ -137,6 +157,11 @@ DM::DM()
     _form->setupUi(this);
     _createSubPages();
     _buildForm();
+    _readyTimer.setSingleShot(true);
+    connect(&_readyTimer, &QTimer::timeout, this, &DM::ui_ready);
+    connect(this, &DM::saveDataBegin, this, &DM::saveDataBeginEvent);
+    connect(this, &DM::saveDataPartiallyFinished, this, &DM::saveDataPartiallyFinishedEvent);
+    connect(this, &DM::saveDataFinished, this, &DM::saveDataFinishedEvent);
     // Loading begins on the next pass of the event loop, with the whole page in place.
     startLoadTimer(0);
 }
@@ -145,13 +170,15 @@ DM::~DM()
 {
     g_instance = nullptr;
     disconnect(NotifyAddrChange::getInstance(), nullptr, this, nullptr);
-    for (TimerCallback *timer : {&_duplicateHintTimer, &_statusTimer, &_resetTimer, &_refreshTimer,
+    for (TimerCallback *timer : {&_duplicateHintTimer, &_duplicateScanTimer, &_statusTimer, &_resetTimer, &_refreshTimer,
                                  &_groupCountsTimer, &_groupFillTimer}) {
         timer->timer.stop();
         timer->function = nullptr;
     }
     if (GroupNameSource::instance() == _groupNames.get())
         GroupNameSource::setInstance(nullptr);
+    // A group the editor was creating belongs to no list yet.
+    delete std::exchange(_newGroup, nullptr);
     // The tables give their devices back before the devices go; the program is done with them.
     _flatTable->stopLoading();
     _flatTable->clearRows();
@@ -198,6 +225,8 @@ void DM::_buildForm()
     _form->scrollAreaWidgetContents_2->setLayout(_hubListLayout);
 
     _form->wgGroupChange->hide();
+    // Status texts carry addresses and server reasons: never read as markup.
+    _form->lbMsg->setTextFormat(Qt::PlainText);
     _form->scrollAreaWidgetContents->setLayout(_groupListLayout);
     _form->btn_allDevices->setAcceptDrops(false);
     connect(_form->btn_allDevices, &QPushButton::clicked, this, &DM::ui_onAllDevicesClicked);
@@ -225,12 +254,13 @@ void DM::_buildForm()
     connect(NotifyAddrChange::getInstance(), &NotifyAddrChange::addrChange, this, &DM::addrChange);
 
     _duplicateHintTimer.function = &DM::_duplicateHintEntry;
+    _duplicateScanTimer.function = &DM::_duplicateScanEntry;
     _statusTimer.function = &DM::_statusEntry;
     _resetTimer.function = &DM::_resetEntry;
     _refreshTimer.function = &DM::_refreshEntry;
     _groupCountsTimer.function = &DM::_groupCountsEntry;
     _groupFillTimer.function = &DM::_groupFillEntry;
-    for (TimerCallback *timer : {&_duplicateHintTimer, &_statusTimer, &_resetTimer, &_refreshTimer,
+    for (TimerCallback *timer : {&_duplicateHintTimer, &_duplicateScanTimer, &_statusTimer, &_resetTimer, &_refreshTimer,
                                  &_groupCountsTimer, &_groupFillTimer}) {
         timer->context = this;
         timer->remaining = 1;
@@ -255,7 +285,15 @@ QWidget *DM::subPage(int kind) const
 
 QString DM::statusText() const
 {
-    return _form->lbMsg->text();
+    QString text = _form->lbMsg->text();
+    if (text.endsWith(StatusPadding))
+        text.chop(StatusPadding.size());
+    return text;
+}
+
+bool DM::isStatusError() const
+{
+    return _form->lbMsg->styleSheet().contains(QLatin1String("red"));
 }
 
 WindowPrompter *DM::prompter() const
@@ -289,8 +327,7 @@ QList<Device *> DM::devicesOfGroupOrHub(const QString &name) const
 
 void DM::_statusEntry(void *context)
 {
-    auto *dm = static_cast<DM *>(context);
-    dm->_form->lbMsg->clear();
+    static_cast<DM *>(context)->ui_showPendingStatusMessage();
 }
 
 void DM::_resetEntry(void *context)
@@ -315,6 +352,11 @@ void DM::_groupFillEntry(void *context)
 }
 
 void DM::_duplicateHintEntry(void *context)
+{
+    static_cast<DM *>(context)->deviceDuplicateHintCallback();
+}
+
+void DM::_duplicateScanEntry(void *context)
 {
     static_cast<DM *>(context)->_updateDuplicateHint();
 }
@@ -622,8 +664,8 @@ void DM::_scheduleDuplicateHint()
 {
     // Grouping the whole list per added or removed device would make a burst quadratic; one
     // pass after the burst tells the same.
-    _duplicateHintTimer.remaining = 1;
-    _duplicateHintTimer.timer.start(0);
+    _duplicateScanTimer.remaining = 1;
+    _duplicateScanTimer.timer.start(0);
 }
 
 void DM::_updateDuplicateHint()
@@ -791,127 +833,763 @@ void DM::_showRefusedRequest()
 
 void DM::ui_showStatusMessage(const QString &text, bool isError)
 {
-    _form->lbMsg->setStyleSheet(isError ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
-    _form->lbMsg->setText(text);
+    if (text.isEmpty()) {
+        _form->lbMsg->clear();
+        return;
+    }
+    _form->lbMsg->setStyleSheet(isError ? QStringLiteral("QLabel{color: red;}") : QStringLiteral("QLabel{color: blue;}"));
+    // The padding keeps the text off the progress bar beside it.
+    _form->lbMsg->setText(text + StatusPadding);
     _statusTimer.remaining = 1;
     _statusTimer.timer.start(_statusClearMs);
 }
 
+void DM::ui_postStatusMessage(const QString &text, bool isError)
+{
+    _pendingStatusText = text;
+    _pendingStatusIsError = isError;
+    _statusTimer.remaining = 1;
+    _statusTimer.timer.start(0);
+}
+
+void DM::ui_showPendingStatusMessage()
+{
+    if (_pendingStatusText.isEmpty()) {
+        ui_showStatusMessage(QString(), false);
+        return;
+    }
+    const QString text = std::exchange(_pendingStatusText, QString());
+    ui_showStatusMessage(text, _pendingStatusIsError);
+}
+
+namespace {
+
+struct QueuedMessage
+{
+    QString title;
+    QString text;
+    int kind = 1; // 1 warning, 2 critical
+};
+
+// The outcome of an export (kind 0) or of an import that added nothing (kind 1).
+struct TransferResult
+{
+    int kind = 0;
+    int devices = 0;
+    int groups = 0;
+    int error = 0;
+};
+
+} // namespace
+
+void DM::queueWarningMessage(const QString &title, const QString &text)
+{
+    SingleShotDataCallback::post(&DM::_queuedMessageEntry, this, new QueuedMessage{title, text, 1});
+}
+
+void DM::showWarningLater(const QString &title, const QString &text)
+{
+    if (DM *dm = existingInstance())
+        dm->queueWarningMessage(title, text);
+    else
+        SingleShotDataCallback::post(&DM::_queuedMessageEntry, nullptr, new QueuedMessage{title, text, 1});
+}
+
+void DM::_queuedMessageEntry(void *context, void *data)
+{
+    const std::unique_ptr<QueuedMessage> record(static_cast<QueuedMessage *>(data));
+    if (!record)
+        return;
+    // A message of a page that has gone meanwhile goes to the log only.
+    if (context && context != g_instance) {
+        qInfo().noquote() << "DM: dropped message" << record->title << record->text;
+        return;
+    }
+    WindowPrompter *prompter = g_instance ? g_instance->prompter() : WindowPrompter::standard();
+    if (record->kind == 2)
+        prompter->critical(CustomWindow::instance(), record->title, record->text);
+    else
+        prompter->warning(CustomWindow::instance(), record->title, record->text);
+}
+
+// The overlay and the busy dialog.
+
+void DM::ui_showMaskingDialog(QWidget *subDialog)
+{
+    if (!subDialog)
+        return;
+    if (ToolBar *toolBar = ToolBar::instance())
+        toolBar->setActionsEnabled(false);
+    subDialog->show();
+    _overlayLayout->addWidget(subDialog);
+    _shownSubPage = subDialog;
+    _pageOverlay->setGeometry(0, 0, width(), height());
+    _pageOverlay->show();
+    _pageOverlay->raise();
+    _pageOverlay->repaint();
+}
+
+void DM::ui_hideMaskingDialog()
+{
+    while (QLayoutItem *item = _overlayLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->hide();
+        // The widgets stay the page's; only the layout's own records go.
+        delete item;
+    }
+    _shownSubPage = nullptr;
+    _pageOverlay->hide();
+    if (ToolBar *toolBar = ToolBar::instance())
+        toolBar->setActionsEnabled(true);
+}
+
+namespace {
+// The busy dialog's last requested state, program-wide as the hooks that ask for it are.
+bool g_progressDialogVisible = false;
+} // namespace
+
+void DM::ui_setProgressDialogVisible(bool visible)
+{
+    if (visible == g_progressDialogVisible)
+        return;
+    if (visible) {
+        // An open sub-page stays; the busy dialog never replaces it.
+        if (_pageOverlay->isVisibleTo(this))
+            return;
+        ui_showMaskingDialog(_busyDialog);
+    } else {
+        ui_hideMaskingDialog();
+        _busyDialog->hide();
+    }
+    qDebug() << "DM::ui_setProgressDialogVisible" << (visible ? "true" : "false");
+    g_progressDialogVisible = visible;
+}
+
+bool DM::isBusyDialogShown() const
+{
+    return _busyDialog->isVisibleTo(_pageOverlay) && _pageOverlay->isVisibleTo(this);
+}
+
+bool DM::checkDeviceReady(Device *device, bool showWarning)
+{
+    if (!device)
+        return false;
+    unsigned code = 0;
+    if (!device->isOnline())
+        code = 17;
+    else if (!device->isTypeVersionKnown())
+        code = 18;
+    else if (!device->isVersionCompatible())
+        code = 16;
+    if (code == 0)
+        return true;
+    if (showWarning)
+        queueWarningMessage(QStringLiteral("Zelo Fleet Console"), getGeneralErrorMsg(code));
+    return false;
+}
+
 // Sub-pages.
 
-void DM::ui_showDeviceSetting(Device *device)
+bool DM::_openSubPage(const DMSubPageRequest &request)
 {
-    if (!device || !device->isOnline())
-        return;
-    _openSubPage(DMSubPageProvider::e_DeviceSettings, device);
+    QWidget *page = subPage(request.kind);
+    DMSubPageProvider *provider = DMSubPageProvider::instance();
+    if (!page || !provider) {
+        qDebug() << "DM: sub-page" << request.kind << "is not built in";
+        return false;
+    }
+    if (!provider->prepareSubPage(page, request))
+        return false;
+    ui_showMaskingDialog(page);
+    return true;
+}
+
+bool DM::_openForReadyDevice(int kind, Device *device, int mode)
+{
+    if (!checkDeviceReady(device, true))
+        return false;
+    DMSubPageRequest request;
+    request.kind = kind;
+    request.device = device;
+    request.mode = mode;
+    return _openSubPage(request);
+}
+
+bool DM::ui_showDeviceSetting(Device *device)
+{
+    return _openForReadyDevice(DMSubPageProvider::e_DeviceSettings, device, 0);
+}
+
+bool DM::ui_showLogoUploader(Device *device)
+{
+    return _openForReadyDevice(DMSubPageProvider::e_LogoUploader, device, 0);
+}
+
+bool DM::ui_showModeratorCredentials(Device *device)
+{
+    return _openForReadyDevice(DMSubPageProvider::e_Credentials, device, 0);
+}
+
+bool DM::ui_showRfidLogin(Device *device)
+{
+    return _openForReadyDevice(DMSubPageProvider::e_Credentials, device, 1);
+}
+
+bool DM::ui_showRoutingTableConfig(Device *device)
+{
+    return _openForReadyDevice(DMSubPageProvider::e_RoutingTable, device, 0);
+}
+
+bool DM::ui_showSlideshow(Device *device)
+{
+    return _openForReadyDevice(DMSubPageProvider::e_Signage, device, 1);
+}
+
+bool DM::openDeviceEditor(bool isNew, Device *device)
+{
+    DMSubPageRequest request;
+    request.kind = DMSubPageProvider::e_DeviceEditor;
+    request.device = device;
+    request.isNew = isNew;
+    return _openSubPage(request);
 }
 
 void DM::ui_onEditDevice(int dev_idx)
 {
     if (dev_idx < 0 || dev_idx >= _currentDevices->size())
         return;
-    _openSubPage(DMSubPageProvider::e_DeviceEditor, _currentDevices->at(dev_idx));
+    openDeviceEditor(false, _currentDevices->at(dev_idx));
 }
 
-void DM::ui_onChangeDeviceIdleMode(int dev_idx)
+namespace {
+DMSubPageRequest listRequest(int kind, const QList<Device *> &devices, int mode, const QString &caption = QString())
 {
-    // The display question belongs to the idle-mode dialog, which opens from here once built.
-    qDebug() << "DM::ui_onChangeDeviceIdleMode" << dev_idx;
+    DMSubPageRequest request;
+    request.kind = kind;
+    request.devices = devices;
+    request.mode = mode;
+    request.caption = caption;
+    return request;
+}
+} // namespace
+
+void DM::ui_showModeratorCredentialsForDevices(const QList<Device *> &devices)
+{
+    _openSubPage(listRequest(DMSubPageProvider::e_Credentials, devices, 0));
 }
 
-void DM::_openSubPage(int kind, Device *device)
+void DM::ui_showRfidLoginForDevices(const QList<Device *> &devices)
 {
-    QWidget *page = subPage(kind);
+    _openSubPage(listRequest(DMSubPageProvider::e_Credentials, devices, 1));
+}
+
+void DM::ui_showSlideshowForDevices(const QList<Device *> &devices, const QString &caption)
+{
+    _openSubPage(listRequest(DMSubPageProvider::e_Signage, devices, 1, caption));
+}
+
+void DM::ui_showSleepTimerForDevices(const QList<Device *> &devices)
+{
+    _openSubPage(listRequest(DMSubPageProvider::e_DeviceSettings, devices, 1));
+}
+
+void DM::ui_showBlueLightFilterForDevices(const QList<Device *> &devices)
+{
+    _openSubPage(listRequest(DMSubPageProvider::e_DeviceSettings, devices, 2));
+}
+
+void DM::ui_showConfigHomeScreenUI(const QList<Device *> &devices, const QString &caption)
+{
+    qDebug().noquote() << "ui_showConfigHomeScreenUI group_name: " << QStringLiteral("\"%1\"").arg(caption);
     DMSubPageProvider *provider = DMSubPageProvider::instance();
-    if (!page || !provider) {
-        qDebug() << "DM: sub-page" << kind << "is not built in";
+    QWidget *page = provider ? provider->createSubPage(DMSubPageProvider::e_HomeScreenConfig, this) : nullptr;
+    if (!page) {
+        qDebug() << "DM: the home-screen configuration is not built in";
         return;
     }
-    if (provider->prepareSubPage(kind, page, device))
-        ui_showMaskingDialog(page);
-}
-
-void DM::ui_showMaskingDialog(QWidget *subDialog)
-{
-    if (!subDialog)
+    // The one sub-page made per opening: it goes when it closes.
+    connect(page, SIGNAL(sig_aboutToClose()), this, SLOT(ui_hideMaskingDialog()));
+    connect(page, SIGNAL(sig_aboutToClose()), page, SLOT(deleteLater()));
+    if (!provider->prepareSubPage(page, listRequest(DMSubPageProvider::e_HomeScreenConfig, devices, 1, caption))) {
+        delete page;
         return;
-    if (_shownSubPage && _shownSubPage != subDialog)
-        ui_hideMaskingDialog();
-    _overlayLayout->addWidget(subDialog, 0, Qt::AlignCenter);
-    subDialog->show();
-    _shownSubPage = subDialog;
-    _pageOverlay->setGeometry(rect());
-    _pageOverlay->show();
-    _pageOverlay->raise();
-    if (ToolBar *toolBar = ToolBar::instance())
-        toolBar->setActionsEnabled(false);
+    }
+    ui_showMaskingDialog(page);
 }
 
-void DM::ui_hideMaskingDialog()
+void DM::ui_showGroupUI(int index)
 {
-    if (_shownSubPage) {
-        _shownSubPage->hide();
-        _overlayLayout->removeWidget(_shownSubPage);
-        _shownSubPage = nullptr;
+    DMSubPageRequest request;
+    request.kind = DMSubPageProvider::e_GroupEditor;
+    request.allDevices = deviceList();
+    if (!subPage(request.kind) || !DMSubPageProvider::instance()) {
+        qDebug() << "DM: the group editor is not built in";
+        return;
     }
-    _pageOverlay->hide();
-    if (ToolBar *toolBar = ToolBar::instance())
-        toolBar->setActionsEnabled(true);
+    if (index < 0) {
+        delete std::exchange(_newGroup, nullptr);
+        _newGroup = createGroup();
+        if (!_newGroup)
+            return;
+        _newGroup->setChangeHook(groupInfoChangeCallback());
+        request.isNew = true;
+        request.group = _newGroup;
+    } else {
+        const QList<Group *> listed = groups();
+        if (index >= listed.size())
+            return;
+        request.group = listed.at(index);
+    }
+    _openSubPage(request);
+}
+
+void DM::showGroupUI(int index)
+{
+    ui_showGroupUI(index);
 }
 
 void DM::ui_onSubDialogClose(const QString &sender, bool isOK)
 {
-    qDebug() << "DM::ui_onSubDialogClose" << sender << isOK;
+    qDebug().noquote() << "DM::ui_onSubDialogClose" << QStringLiteral("\"%1\"").arg(sender) << isOK;
     ui_hideMaskingDialog();
+    static const QList<QPair<QString, int>> names = {
+        {QStringLiteral("DeviceUI"), DMSubPageProvider::e_DeviceEditor},
+        {QStringLiteral("DeviceSetting"), DMSubPageProvider::e_DeviceSettings},
+        {QStringLiteral("ModeratorCredentials"), DMSubPageProvider::e_Credentials},
+        {QStringLiteral("RoutingTableConfig"), DMSubPageProvider::e_RoutingTable},
+        {QStringLiteral("LogoUploader"), DMSubPageProvider::e_LogoUploader},
+        {QStringLiteral("Slideshow"), DMSubPageProvider::e_Signage},
+        {QStringLiteral("Group"), DMSubPageProvider::e_GroupEditor},
+    };
+    for (const auto &[name, kind] : names) {
+        if (name == sender) {
+            if (QWidget *page = subPage(kind))
+                page->hide();
+            break;
+        }
+    }
+    if (sender == QLatin1String("Group")) {
+        if (!isOK)
+            delete std::exchange(_newGroup, nullptr);
+        else if (_newGroup)
+            // The group editor's add request owns it now.
+            _newGroup = nullptr;
+        else
+            // An edited group may have a new name; the group list's panel lays its entry out again.
+            _groupListRelayout = true;
+    }
+    // What the sub-page changed shows in the list, and a page that asked to come back opens.
     ui_defferRefreshDeviceList();
+    QTimer::singleShot(0, this, &DM::ui_defferShowMaskingUI);
+}
+
+void DM::ui_pushPendingSubDialog(int kind, Device *device)
+{
+    _pendingSubDialogs.append({kind, QPointer<Device>(device)});
+    QTimer::singleShot(0, this, &DM::ui_defferShowMaskingUI);
+}
+
+void DM::ui_defferShowMaskingUI()
+{
+    if (_pageOverlay->isVisibleTo(this) || _pendingSubDialogs.isEmpty())
+        return;
+    const auto [kind, device] = _pendingSubDialogs.takeFirst();
+    // A device removed meanwhile has no page to come back to.
+    if (!device || !deviceList().contains(device.data()))
+        return;
+    if (kind == e_PendingDeviceSetting)
+        ui_showDeviceSetting(device.data());
+    else if (kind == e_PendingRoutingTable)
+        ui_showRoutingTableConfig(device.data());
 }
 
 void DM::ui_deviceLoadingProgress(int total, int current)
 {
-    _form->pbarDeviceListLoading->setMaximum(qMax(total, 1));
-    _form->pbarDeviceListLoading->setValue(current);
-    _form->pbarDeviceListLoading->setVisible(current < total);
+    QProgressBar *bar = _form->pbarDeviceListLoading;
+    if (!_loadingEffect) {
+        _loadingEffect = new QGraphicsOpacityEffect(bar);
+        _loadingEffect->setOpacity(1.0);
+        bar->setGraphicsEffect(_loadingEffect);
+    }
+    if (total == 0) {
+        bar->setValue(0);
+        return;
+    }
+    if (current == 0) {
+        bar->setRange(0, total);
+        bar->setValue(0);
+        delete _loadingFade.data();
+        _loadingEffect->setOpacity(1.0);
+        return;
+    }
+    bar->setValue(current);
+    if (current == total) {
+        delete _loadingFade.data();
+        _loadingFade = new QPropertyAnimation(_loadingEffect, "opacity", this);
+        _loadingFade->setDuration(LoadingFadeMs);
+        _loadingFade->setStartValue(1.0);
+        _loadingFade->setEndValue(0.0);
+        _loadingFade->setEasingCurve(QEasingCurve::OutBack);
+        _loadingFade->start();
+    }
+}
+
+// The display question.
+
+void DM::ui_onChangeDeviceIdleMode(int dev_idx)
+{
+    // Asked outside the table's event handler, for the device the click was on.
+    if (dev_idx < 0 || dev_idx >= _currentDevices->size())
+        return;
+    const QPointer<Device> device(_currentDevices->at(dev_idx));
+    QTimer::singleShot(0, this, [this, device] {
+        const qsizetype index = device ? _currentDevices->indexOf(device.data()) : -1;
+        if (index >= 0)
+            changeDeviceIdleMode(int(index));
+    });
+}
+
+namespace {
+bool hasConnectedUsers(Device *device, InteractiveCmdHandler *handler)
+{
+    return handler->isSupported(10, -1) && device->getInfo(Device::DeviceInfo::e_Device_UserNumber).toInt() > 0;
+}
+} // namespace
+
+void DM::changeDeviceIdleMode(int index)
+{
+    if (index < 0 || index >= _currentDevices->size())
+        return;
+    const QPointer<Device> device(_currentDevices->at(index));
+    const QString title = QStringLiteral("%1(%2)").arg(device->getInfo(Info::e_Device_Name), device->getInfo(Info::e_Device_IP));
+    QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(1);
+    if (!handler || !handler->isSupported(39, -1) || !device->isOnline())
+        return;
+    const QString busy = message(118);
+    if (hasConnectedUsers(device.data(), handler.data())) {
+        queueWarningMessage(title, busy);
+        return;
+    }
+    const bool awake = device->isAwake();
+    const QString question = message(awake ? 147 : 146).arg(title);
+    const bool yes = _askIdleMode(title, question);
+    // The device may have gone while the question was open.
+    if (!yes || !device)
+        return;
+    const Device::AuthResultEx access = Device::requestSettingsAccess(device.data(), Device::e_BindToNextOperation);
+    if (access.status != 0 || !device)
+        return;
+    handler = device->commandHandler(1);
+    if (!handler)
+        return;
+    if (hasConnectedUsers(device.data(), handler.data())) {
+        queueWarningMessage(title, busy);
+        return;
+    }
+    handler->setSleepState(awake);
+}
+
+bool DM::_askIdleMode(const QString &title, const QString &question)
+{
+    // On the heap: the page may take its children with it while the dialog runs.
+    const QPointer<DeviceIdleModeDialog> dialog = new DeviceIdleModeDialog(this);
+    dialog->setWindowTitle(title);
+    dialog->setMessage(question);
+    const int answer = dialog->exec();
+    if (!dialog)
+        return false;
+    delete dialog.data();
+    return answer == QDialog::Accepted;
 }
 
 // The database hooks.
+
+void DM::setReadyDelays(int firstLoadMs, int laterMs)
+{
+    g_firstReadyMs = firstLoadMs;
+    g_readyMs = laterMs;
+}
+
+void DM::setFirstLoad(bool first)
+{
+    g_firstLoad = first;
+}
+
+bool DM::isFirstLoad()
+{
+    return g_firstLoad;
+}
+
+void DM::_emitReadyAfter(int msecs)
+{
+    _readyTimer.start(msecs);
+}
+
+void DM::clearPendingChanges()
+{
+    _addedGroups.clear();
+    _removedGroups.clear();
+    _changedGroups.clear();
+    _addedDevices.clear();
+    _removedDevices.clear();
+    _changedDevices.clear();
+}
+
+void DM::resetToAllDevices()
+{
+    clearPendingChanges();
+    _form->btn_allDevices->setChecked(true);
+    _form->btn_unassigned_group->setChecked(false);
+    _form->stkRight->setCurrentIndex(0);
+    _selection = AllDevices;
+    ui_refreshDeviceList(false);
+}
+
+void DM::onLoadDataBegin(int mode)
+{
+    ZpLiveManagerUI::onLoadDataBegin(mode);
+    qDebug() << "DM::onLoadDataBegin" << mode;
+    if (mode == 1)
+        ui_setProgressDialogVisible(true);
+    ui_showStatusMessage(message(48), false);
+    for (TimerCallback *timer : {&_duplicateHintTimer, &_resetTimer, &_refreshTimer, &_groupCountsTimer, &_groupFillTimer})
+        timer->timer.stop();
+    _flatTable->stopLoading();
+    // The list shows nothing of the lists being replaced.
+    _flatTable->clearRows();
+    _currentDevices->clear();
+    _onlineCount = _idleCount = _offlineCount = 0;
+}
 
 void DM::onLoadDataFinished(int result)
 {
     ZpLiveManagerUI::onLoadDataFinished(result);
     qDebug() << "DM::onLoadDataFinished" << result;
-    for (QPushButton *button : {_form->btnGroupActionsNew, _form->btnGroupActions})
-        button->setEnabled(true);
+    if (busyHub().isEmpty())
+        ui_setProgressDialogVisible(false);
     if (ToolBar *toolBar = ToolBar::instance())
         toolBar->setActionsEnabled(true);
-    _selection = AllDevices;
-    if (result == 0)
-        ui_showStatusMessage(message(49), false);
-    else
-        ui_showStatusMessage(message(257), true);
-    startGroupListReset(0);
     _updateDuplicateHint();
-    Q_EMIT ui_ready();
+
+    if (!backendEnabled()) {
+        clearPendingChanges();
+        _selection = AllDevices;
+        if (result == 0)
+            _form->btnGroupActionsNew->setEnabled(true);
+        _form->btnGroupActions->setEnabled(true);
+        startGroupListReset(0);
+        if (result == 0)
+            ui_showStatusMessage(message(49), false);
+        else
+            ui_showStatusMessage(message(257), true);
+        const bool first = std::exchange(g_firstLoad, false);
+        _emitReadyAfter(first && !deviceList().isEmpty() ? g_firstReadyMs : g_readyMs);
+        return;
+    }
+
+    if (result != 0) {
+        resetToAllDevices();
+        if (result == 9) {
+            ui_showStatusMessage(message(257), true);
+            return;
+        }
+        ui_showStatusMessage(message(81), true);
+        if (result == 6)
+            Q_EMIT databaseConnectionDown();
+        else if (result == 1 || result == 8)
+            Q_EMIT databaseSessionExpired();
+        return;
+    }
+
+    if (std::exchange(g_firstLoad, false)) {
+        clearPendingChanges();
+        setupUserInfoUI();
+        _form->btnGroupActionsNew->setEnabled(true);
+        _form->btnGroupActions->setEnabled(true);
+        _selection = AllDevices;
+        startGroupListReset(0);
+        _emitReadyAfter(deviceList().isEmpty() ? g_readyMs : g_firstReadyMs);
+    } else {
+        resetToAllDevices();
+        _emitReadyAfter(g_readyMs);
+    }
+    ui_showStatusMessage(message(49), false);
+}
+
+void DM::_showSaveResult(int error)
+{
+    if (backendEnabled())
+        ui_showStatusMessage(saveDataResultText(error), error != 0);
+    else if (error != 0)
+        ui_showStatusMessage(message(259), true);
+    else
+        ui_showStatusMessage(message(258), false);
+}
+
+void DM::_handleSaveDataFinished(int)
+{
+    // The group list's panel takes the collected group changes; the list shows the devices now.
+    clearPendingChanges();
+    ui_refreshDeviceList(false);
 }
 
 void DM::onSaveDataBegin(int mode)
 {
     ZpLiveManagerUI::onSaveDataBegin(mode);
+    qDebug() << "DM::onSaveDataBegin" << mode;
+    if (backendEnabled())
+        ui_showStatusMessage(message(48), false);
+    if (mode == 1)
+        ui_setProgressDialogVisible(true);
     Q_EMIT saveDataBegin();
 }
 
 void DM::onSaveDataPartiallyFinished(int error)
 {
     ZpLiveManagerUI::onSaveDataPartiallyFinished(error);
+    _handleSaveDataFinished(error);
+    _showSaveResult(error);
     Q_EMIT saveDataPartiallyFinished(error);
 }
 
 void DM::onSaveDataFinished(int error)
 {
     ZpLiveManagerUI::onSaveDataFinished(error);
+    if (busyHub().isEmpty())
+        ui_setProgressDialogVisible(false);
+    _handleSaveDataFinished(error);
+    _showSaveResult(error);
     Q_EMIT saveDataFinished(error);
-    // What the save stored (added, removed, regrouped devices) shows in the list now.
-    ui_refreshDeviceList(false);
+    if (error == 0 && _duplicatesPresent) {
+        groupDuplicateRecords(deviceList(), &_duplicatesPresent);
+        _duplicateHintTimer.remaining = 1;
+        _duplicateHintTimer.timer.start(0);
+    }
+    // Requests queued while the save ran go now.
+    if (hasQueuedRequests())
+        startDefferTimer(0);
 }
+
+void DM::saveDataBeginEvent()
+{
+    qDebug() << "DM::saveDataBeginEvent";
+}
+
+void DM::saveDataPartiallyFinishedEvent(int error)
+{
+    qDebug() << "DM::saveDataPartiallyFinishedEvent" << error;
+}
+
+void DM::saveDataFinishedEvent(int error)
+{
+    // The pending hub session action is the manager's (it runs once the hub's new source is
+    // saved); the page only tells the window that the data is ready again.
+    qDebug() << "DM::saveDataFinishedEvent" << error;
+    // Its own single shot: a save never moves the ui_ready of a load that is still due.
+    QTimer::singleShot(g_readyMs, this, &DM::ui_ready);
+}
+
+void DM::_showRequestFailure(const pResult &request, bool changeBusy)
+{
+    const QString failed = message(79);
+    QString text;
+    const int code = request->code;
+    if (code == e_ServerBusy || (changeBusy && code == e_RecordBeingWritten))
+        text = (backendInUse() ? failed + QStringLiteral(": ") : QString()) + message(56);
+    else if (code == e_NoPermission)
+        text = failed + QStringLiteral(": ") + message(44);
+    else if (code == e_SyncRequired)
+        text = failed;
+    else
+        text = message(45);
+    ui_showStatusMessage(text, true);
+}
+
+void DM::onAddRequestFinished(const pResult &request)
+{
+    if (request->code == e_Done) {
+        if (Group *group = request->group())
+            _addedGroups.append(group);
+        if (Device *device = request->device()) {
+            _addedDevices.append(device);
+            const pDuplicateList duplicates = _DupHandler::duplicateListOf(device);
+            if (duplicates && !duplicates->isEmpty()) {
+                _duplicatesPresent = true;
+                _duplicateHintTimer.remaining = 1;
+                _duplicateHintTimer.timer.start(_duplicateHintDelayMs);
+            }
+        }
+        ZpLiveManagerUI::onAddRequestFinished(request);
+        return;
+    }
+    _showRequestFailure(request, false);
+    // The manager deletes the object made for the failed add, unless it is listed already.
+    ZpLiveManagerUI::onAddRequestFinished(request);
+}
+
+void DM::onRemoveRequestFinished(const pResult &request)
+{
+    ZpLiveManagerUI::onRemoveRequestFinished(request);
+    if (request->code != e_Done) {
+        _showRequestFailure(request, false);
+        return;
+    }
+    if (Group *group = request->group())
+        _removedGroups.append(group);
+    if (Device *device = request->device())
+        _removedDevices.append(device);
+}
+
+void DM::onChangeRequestFinished(const pResult &request)
+{
+    ZpLiveManagerUI::onChangeRequestFinished(request);
+    if (request->code != e_Done) {
+        _showRequestFailure(request, true);
+        return;
+    }
+    if (Group *group = request->group())
+        _changedGroups.append(group);
+    if (Device *device = request->device())
+        _changedDevices.append(device);
+}
+
+void DM::onDeviceIdChanged(Device *device)
+{
+    ZpLiveManagerUI::onDeviceIdChanged(device);
+    const pDuplicateList duplicates = _DupHandler::duplicateListOf(device);
+    if (duplicates && !duplicates->isEmpty()) {
+        _duplicatesPresent = true;
+        _duplicateHintTimer.remaining = 1;
+        _duplicateHintTimer.timer.start(_duplicateHintDelayMs);
+    }
+}
+
+void DM::deviceDuplicateHintCallback()
+{
+    qDebug() << "DM::deviceDuplicateHintCallback";
+    Q_EMIT deviceDuplicateHint(_duplicatesPresent);
+    if (!_duplicatesPresent)
+        prompter()->information(this, message(224), message(227));
+}
+
+void DM::onDatabaseConnectionDown()
+{
+    ZpLiveManagerUI::onDatabaseConnectionDown();
+    ui_showStatusMessage(message(81), true);
+    Q_EMIT databaseConnectionDown();
+}
+
+void DM::onUserDataUpdateFinished(int request, int status)
+{
+    ZpLiveManagerUI::onUserDataUpdateFinished(request, status);
+    qDebug() << "DM::onUserDataUpdateFinished" << status;
+    // The backend answers a changed password with 1 or 2; the manager's own success is 0.
+    if (status == 0 || status == 1 || status == 2)
+        ui_showStatusMessage(message(33), false);
+    else
+        ui_showStatusMessage(message(34), true);
+}
+
 
 void DM::onDatabaseSyncRequired()
 {
@@ -925,12 +1603,6 @@ void DM::onDatabaseSessionExpired()
     Q_EMIT databaseSessionExpired();
 }
 
-void DM::onDatabaseConnectionDown()
-{
-    ZpLiveManagerUI::onDatabaseConnectionDown();
-    Q_EMIT databaseConnectionDown();
-}
-
 void DM::databaseSync()
 {
     startLoadTimer(0);
@@ -940,23 +1612,172 @@ void DM::onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
                                       const pPendingResults &groupResults)
 {
     qInfo() << "DM::onImportXmlDataProceedNotify";
-    // The waiter reports the import once the save it asks for has finished.
-    if (auto *waiter = startImportReport(this, backendInUse(), code, devicesRead, groupsRead, deviceResults, groupResults)) {
-        connect(this, &DM::saveDataBegin, waiter, &__ImportXmlDataSaveFinishedWaiter::slot_onSaveDataBegin);
-        connect(this, &DM::saveDataFinished, waiter, &__ImportXmlDataSaveFinishedWaiter::slot_onSaveDataFinished);
+    const bool added = (deviceResults && !deviceResults->isEmpty()) || (groupResults && !groupResults->isEmpty());
+    if (code == 0 && added) {
+        // The waiter reports the import once the save it asks for has finished.
+        if (auto *waiter = startImportReport(this, backendInUse(), code, devicesRead, groupsRead, deviceResults, groupResults)) {
+            waiter->setParent(this);
+            connect(this, &DM::saveDataBegin, waiter, &__ImportXmlDataSaveFinishedWaiter::slot_onSaveDataBegin);
+            connect(this, &DM::saveDataFinished, waiter, &__ImportXmlDataSaveFinishedWaiter::slot_onSaveDataFinished);
+        }
+        return;
     }
+    SingleShotDataCallback::post(&DM::_transferResultEntry, this, new TransferResult{1, devicesRead, groupsRead, code});
 }
 
 void DM::onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount)
 {
     qInfo() << "DM::onExportXmlDataFinishedNotify" << status << deviceCount << groupCount;
     // Shown from the event loop, not from inside the file worker's completion.
-    QTimer::singleShot(0, this, [status, deviceCount] {
-        if (status == 0) {
-            DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Information, message(262),
-                                          message(270).arg(deviceCount), message(140));
-        } else {
-            DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Warning, message(262), message(259), message(140));
+    SingleShotDataCallback::post(&DM::_transferResultEntry, this, new TransferResult{0, deviceCount, groupCount, status});
+}
+
+void DM::_transferResultEntry(void *context, void *data)
+{
+    const std::unique_ptr<TransferResult> record(static_cast<TransferResult *>(data));
+    if (!context || !record)
+        return;
+    using Box = DeviceManagerMessageBox;
+    if (record->kind == 1) {
+        Box::show(Box::e_Warning, message(261), message(record->error != 0 ? 269 : 268), message(140));
+    } else if (record->error == 0) {
+        Box::show(Box::e_Information, message(262), message(270).arg(record->devices), message(140));
+    } else {
+        // The file store leaves an earlier file at the target as it was.
+        Box::show(Box::e_Warning, message(262), message(259), message(140));
+    }
+}
+
+// Adding devices.
+
+int DM::addDevice(const Device::DeviceInfo *source, bool openForm)
+{
+    Device *device = createDevice();
+    if (!device)
+        return -1;
+    if (source) {
+        for (int index = 0; index < Info::e_Device_InfoCount; ++index)
+            device->setInfo(index, source->value(index));
+    }
+    if (openForm) {
+        // The device editor owns the new device from here: it adds or deletes it.
+        if (openDeviceEditor(true, device))
+            return 0;
+        delete device;
+        return -1;
+    }
+    if (backendInUse()) {
+        QString refusal;
+        if (!mayWrite())
+            refusal = message(79) + QStringLiteral(": ") + message(44);
+        else if (isSyncRequired())
+            refusal = message(79);
+        if (!refusal.isEmpty()) {
+            ui_showStatusMessage(refusal, true);
+            delete device;
+            return -1;
         }
-    });
+    }
+    const pResult request = requestAddDevice(device);
+    if (!request) {
+        _showRefusedRequest();
+        delete device;
+        return -1;
+    }
+    request->completion = {&DM::_addResultEntry, this};
+    return 0;
+}
+
+void DM::_addResultEntry(void *context, Result *result)
+{
+    auto *dm = static_cast<DM *>(context);
+    if (!dm || !result || result->code != e_DeviceIdExists)
+        return;
+    // Refused because a managed device bears the same id: nobody else holds this device (the
+    // editor keeps its own for Replace), so it goes here, once, after the device's own event
+    // handling has returned.
+    Device *device = result->device();
+    if (!device || dm->deviceList().contains(device))
+        return;
+    const QString address = device->getInfo(Info::e_Device_IP);
+    result->target = nullptr;
+    device->deleteLater();
+    dm->ui_showStatusMessage(message(296) + QStringLiteral(": ") + address, true);
+}
+
+int DM::newDeviceBulk(const QList<const Device::DeviceInfo *> &sources)
+{
+    const quint16 sockets = createBulkSockets(quint16(qMin<qsizetype>(sources.size(), 0xffff)));
+    qDebug() << "newDeviceBulk _createBulkDeviceSockets" << sockets;
+    for (const Device::DeviceInfo *source : sources)
+        addDevice(source, false);
+    return 0;
+}
+
+DeviceManager::pResult DM::requestCurrentDeviceInfoChange(int index, int infoIndex, const QString &text)
+{
+    if (index < 0 || index >= _currentDevices->size())
+        return {};
+    return requestDeviceInfoChange(_currentDevices->at(index), infoIndex, text);
+}
+
+// The signed-in user.
+
+std::optional<UserRecord> DM::userRecord()
+{
+    RemoteStorageAccess *storage = storageAccess();
+    const QSharedPointer<UserData> user = storage ? storage->context()->currentUser() : QSharedPointer<UserData>();
+    if (!user)
+        return std::nullopt;
+    const int role = user->value(UserData::e_user_class).toInt();
+    bool understood = false;
+    const UserProfile profile = UserProfile::fromText(user->value(UserData::e_login_info), &understood);
+    static const QMap<int, QString> authorities = {
+        {0, QStringLiteral("Administrator")},
+        {1, QStringLiteral("General")},
+        {2, QStringLiteral("Guest")},
+        {99, QStringLiteral("Power User")},
+    };
+
+    UserRecord record;
+    record.name = userName().isEmpty() ? user->value(UserData::e_user_name) : userName();
+    // A directory sign-in names its domain in the login name ("DOMAIN\\user").
+    if (profile.value(UserProfile::e_Type) != QLatin1String("Local User") && loginName().contains(QLatin1Char('\\')))
+        record.domain = loginName().section(QLatin1Char('\\'), 0, 0);
+    record.authority = authorities.value(role);
+    record.exclusive_mode = storage->context()->userBasedAccess();
+    const DataStorageSessionProvider *provider = dataStorageSessionProvider();
+    const auto service = provider ? provider->systemInfo() : QSharedPointer<const DataStorageSessionProvider::ServiceRecord>();
+    if (service && !service->classMaps.isEmpty()) {
+        const AccessRights rights(_classMapOf(KeyValueText(service->classMaps, true), role));
+        record.device_query = rights.value(AccessRights::rightName(0));
+        record.device_set = rights.value(AccessRights::rightName(1));
+        record.server_read = rights.value(AccessRights::rightName(2));
+        record.server_modify = rights.value(AccessRights::rightName(3));
+    }
+    record.may_reset_password = profile.value(UserProfile::e_Type) == QLatin1String("Local User") && role != 99 && role != 2;
+    return record;
+}
+
+void DM::setupUserInfoUI()
+{
+    const std::optional<UserRecord> record = userRecord();
+    if (!record)
+        return;
+    const DataStorageSessionProvider *provider = dataStorageSessionProvider();
+    const auto service = provider ? provider->systemInfo() : QSharedPointer<const DataStorageSessionProvider::ServiceRecord>();
+    if (service && !service->serviceSettings.isEmpty()) {
+        const SystemInfo info(service->serviceSettings);
+        qInfo() << "setupUserInfoUI SystemInfo";
+        for (int key = SystemInfo::e_Version; key <= SystemInfo::e_DataEncoding; ++key)
+            qInfo() << SystemInfo::keys[key].name << info.value(key);
+    } else {
+        qInfo() << "setupUserInfoUI SystemInfo not found!!!";
+    }
+    if (ToolBar *toolBar = ToolBar::instance()) {
+        // The password change of the user menu comes with the sign-in pages; until then the menu
+        // offers none.
+        toolBar->setLoginInfo(&*record, nullptr);
+        toolBar->setActionsEnabled(true);
+    }
 }

@@ -3,16 +3,23 @@
 #include <QList>
 #include <QNetworkInterface>
 #include <QPointer>
+#include <QPair>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "core/timercallback.h"
 #include "devicemanager/zplivemanagerui.h"
+#include "mainwindow/userrecord.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
 
 class DeviceListUI;
 class MaskingDialog;
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
 class QPushButton;
 class QLightBoxWidget;
 class QVBoxLayout;
@@ -53,6 +60,17 @@ public:
     static constexpr int ResetDelayMs = 200;
     static constexpr int AddressChangeRefreshMs = 2000;
     static constexpr int HubDeviceRefreshMs = 100;
+    // How long after a load ui_ready comes: the first load that found devices gives the
+    // device connections time to settle before the window starts the services that need them.
+    static constexpr int FirstReadyDelayMs = 5000;
+    static constexpr int ReadyDelayMs = 1000;
+    static constexpr int DuplicateHintDelayMs = 5000;
+    static constexpr int LoadingFadeMs = 1000;
+    // The kinds of a sub-page waiting to be re-opened.
+    enum PendingSubDialog {
+        e_PendingDeviceSetting = 1,
+        e_PendingRoutingTable = 5,
+    };
     // Selections that are no group index.
     static constexpr int AllDevices = -2;
     static constexpr int UnassignedDevices = -1;
@@ -98,14 +116,15 @@ public:
     QWidget *subPage(int kind) const;
     // The status label's text (red for errors, blue otherwise; cleared 10 s after the last).
     QString statusText() const;
+    bool isStatusError() const;
 
     // Queues a change of one entry; a refused request is reported in the status label. Null
     // when refused.
     pResult requestDeviceInfoChange(Device *device, int index, const QString &text);
     // Queues the removal of the device; a refused request is reported in the status label.
     pResult requestRemoveDeviceFromPage(Device *device);
-    // Opens the device settings page for an online device; nothing for null or offline ones.
-    void ui_showDeviceSetting(Device *device);
+    // Opens the device settings page for a ready device (see checkDeviceReady).
+    bool ui_showDeviceSetting(Device *device);
     // The boxes the page asks its questions with; null restores the real ones.
     WindowPrompter *prompter() const;
     void setPrompter(WindowPrompter *prompter);
@@ -115,6 +134,64 @@ public:
     // The timer periods of the status label, the deferred reset and the group counts; tests
     // shorten them.
     void setDelays(int statusClearMs, int resetMs, int groupCountsMs);
+    // The ui_ready delays of every page made from now on; the program's first load is the one
+    // that finds the first-load mark set.
+    static void setReadyDelays(int firstLoadMs, int laterMs);
+    static void setFirstLoad(bool first);
+    static bool isFirstLoad();
+    // The delay of the duplicate hint after an added device or an id change with duplicates.
+    void setDuplicateHintDelay(int msecs) { _duplicateHintDelayMs = msecs; }
+
+    // Data changes started by the page. addDevice makes a device (a copy of source's fields when
+    // given) and opens the device editor for it (openForm) or queues its add: 0 when queued or
+    // opened, -1 when refused, which deletes the device.
+    int addDevice(const Device::DeviceInfo *source, bool openForm);
+    int newDeviceBulk(const QList<const Device::DeviceInfo *> &sources);
+    // The same as requestDeviceInfoChange for the device at index of the current list; nothing
+    // outside it.
+    pResult requestCurrentDeviceInfoChange(int index, int infoIndex, const QString &text);
+
+    // The signed-in user of the backend as the tool bar shows it; none without a backend
+    // sign-in.
+    std::optional<UserRecord> userRecord();
+
+    // Busy dialog and readiness.
+    void ui_setProgressDialogVisible(bool visible) override;
+    bool isBusyDialogShown() const;
+    // Whether a sub-page may open for the device: online, identified and not too new for this
+    // software. Otherwise showWarning queues a warning that says why.
+    bool checkDeviceReady(Device *device, bool showWarning);
+
+    // Sub-pages for one device; false when the device is not ready or the page declined.
+    bool ui_showLogoUploader(Device *device);
+    bool ui_showModeratorCredentials(Device *device);
+    bool ui_showRfidLogin(Device *device);
+    bool ui_showRoutingTableConfig(Device *device);
+    bool ui_showSlideshow(Device *device);
+    // False when the editor is not built.
+    bool openDeviceEditor(bool isNew, Device *device);
+    // Sub-pages for a list of devices (the group operations).
+    void ui_showModeratorCredentialsForDevices(const QList<Device *> &devices);
+    void ui_showRfidLoginForDevices(const QList<Device *> &devices);
+    void ui_showSlideshowForDevices(const QList<Device *> &devices, const QString &caption);
+    void ui_showSleepTimerForDevices(const QList<Device *> &devices);
+    void ui_showBlueLightFilterForDevices(const QList<Device *> &devices);
+    void ui_showConfigHomeScreenUI(const QList<Device *> &devices, const QString &caption);
+    // The group editor: -1 creates a group, else edits the group at index of the group list.
+    void ui_showGroupUI(int index);
+    void showGroupUI(int index) override;
+    // Remembers a sub-page to open again for the device once the overlay is free.
+    void ui_pushPendingSubDialog(int kind, Device *device);
+    int pendingSubDialogCount() const { return int(_pendingSubDialogs.size()); }
+    QWidget *shownSubPage() const { return _shownSubPage; }
+
+    // Page messages. A posted text shows from the event loop; a queued warning is a box shown
+    // from the event loop, so a device callback never runs a nested event loop.
+    void ui_postStatusMessage(const QString &text, bool isError);
+    void queueWarningMessage(const QString &title, const QString &text);
+    static void showWarningLater(const QString &title, const QString &text);
+    // The on/off question for the display of the device at index of the current list.
+    void changeDeviceIdleMode(int index);
 
     // The manager chain.
     void onDeviceDataCompletion(Device *device) override;
@@ -125,7 +202,13 @@ public:
     void onDeviceFeatureListUpdated(Device *device) override;
     bool addDevice(Device *device) override;
     bool removeDevice(Device *device) override;
+    void onLoadDataBegin(int mode) override;
     void onLoadDataFinished(int result) override;
+    void onAddRequestFinished(const pResult &request) override;
+    void onRemoveRequestFinished(const pResult &request) override;
+    void onChangeRequestFinished(const pResult &request) override;
+    void onDeviceIdChanged(Device *device) override;
+    void onUserDataUpdateFinished(int request, int status) override;
     void onSaveDataBegin(int mode) override;
     void onSaveDataPartiallyFinished(int error) override;
     void onSaveDataFinished(int error) override;
@@ -168,14 +251,14 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void databaseSync();
+    void ui_showMaskingDialog(QWidget *subDialog);
+    void ui_hideMaskingDialog();
+    void ui_onSubDialogClose(const QString &sender, bool isOK);
 
 private Q_SLOTS:
     void addrChange(const QNetworkInterface &iface, const QString &old_v4ip, const QString &new_v4ip);
     void ui_onAllDevicesClicked();
     void ui_onUnassignedDevicesClicked();
-    void ui_showMaskingDialog(QWidget *subDialog);
-    void ui_hideMaskingDialog();
-    void ui_onSubDialogClose(const QString &sender, bool isOK);
     void handleGroupListSelectionProcessDelete(Group *g, int idx = -1);
     void ui_onEditDevice(int dev_idx);
     void ui_onChangeDeviceIdleMode(int dev_idx);
@@ -188,6 +271,9 @@ private Q_SLOTS:
     void on_btnUnassignedZpLiveDevies_clicked(bool checked);
     void slidingStackedAction(int, int);
     void slidingStackedAnimationFinished(int);
+    void saveDataBeginEvent();
+    void saveDataPartiallyFinishedEvent(int error);
+    void saveDataFinishedEvent(int error);
 
 private:
     friend class tst_DM;
@@ -198,6 +284,10 @@ private:
     static void _groupCountsEntry(void *context);
     static void _groupFillEntry(void *context);
     static void _duplicateHintEntry(void *context);
+    static void _duplicateScanEntry(void *context);
+    static void _addResultEntry(void *context, Result *result);
+    static void _transferResultEntry(void *context, void *data);
+    static void _queuedMessageEntry(void *context, void *data);
     static void _hubReplyEntry(void *context, const QString &message, bool isError, int status, int cmd, int subopt,
                                const QByteArray *data);
 
@@ -212,7 +302,21 @@ private:
     void _updateDuplicateHint();
     void _scheduleDuplicateHint();
     void _showRefusedRequest();
-    void _openSubPage(int kind, Device *device);
+    // Prepares the sub-page of the request's kind and shows it; false when it is not built or
+    // declined.
+    bool _openSubPage(const DMSubPageRequest &request);
+    bool _openForReadyDevice(int kind, Device *device, int mode);
+    void ui_defferShowMaskingUI();
+    bool _askIdleMode(const QString &title, const QString &question);
+    void ui_showPendingStatusMessage();
+    void deviceDuplicateHintCallback();
+    void clearPendingChanges();
+    void resetToAllDevices();
+    void _handleSaveDataFinished(int error);
+    void _showSaveResult(int error);
+    void _emitReadyAfter(int msecs);
+    void _showRequestFailure(const pResult &request, bool changeBusy);
+    void setupUserInfoUI();
     // The group entry counts (the group list's own entries come with its panel).
     void ui_updateGroupListItems();
 
@@ -235,8 +339,25 @@ private:
     QPointer<QWidget> _shownSubPage;
     std::unique_ptr<__DM::_GroupNames> _groupNames;
     WindowPrompter *_prompter = nullptr;
+    QTimer _readyTimer;
+    bool _duplicatesPresent = false;
+    int _duplicateHintDelayMs = DuplicateHintDelayMs;
+    QList<Group *> _addedGroups;
+    QList<Group *> _removedGroups;
+    QList<Group *> _changedGroups;
+    QList<Device *> _addedDevices;
+    QList<Device *> _removedDevices;
+    QList<Device *> _changedDevices;
+    QList<QPair<int, QPointer<Device>>> _pendingSubDialogs;
+    Group *_newGroup = nullptr;
+    bool _groupListRelayout = false;
+    QString _pendingStatusText;
+    bool _pendingStatusIsError = false;
+    QGraphicsOpacityEffect *_loadingEffect = nullptr;
+    QPointer<QPropertyAnimation> _loadingFade;
 
     TimerCallback _duplicateHintTimer;
+    TimerCallback _duplicateScanTimer;
     TimerCallback _statusTimer;
     TimerCallback _resetTimer;
     TimerCallback _refreshTimer;

@@ -77,6 +77,25 @@ void DMWindowPage::requestDeviceInfoChange(Device *device, int index, const QStr
         _dm->requestDeviceInfoChange(device, index, text);
 }
 
+void DMWindowPage::addDevice(const DeviceInfo *record, bool openForm)
+{
+    if (_dm)
+        _dm->addDevice(record, openForm);
+}
+
+void DMWindowPage::newDeviceBulk(const QList<pDeviceRecord> &records)
+{
+    if (!_dm)
+        return;
+    QList<const DeviceInfo *> sources;
+    sources.reserve(records.size());
+    for (const pDeviceRecord &record : records) {
+        if (record)
+            sources.append(record.data());
+    }
+    _dm->newDeviceBulk(sources);
+}
+
 void DMWindowPage::databaseSync()
 {
     if (_dm)

@@ -30,6 +30,8 @@ public:
     void ui_init() override;
     void ui_unInit() override;
     void requestDeviceInfoChange(Device *device, int index, const QString &text) override;
+    void addDevice(const DeviceInfo *record, bool openForm) override;
+    void newDeviceBulk(const QList<pDeviceRecord> &records) override;
 
 public Q_SLOTS:
     void databaseSync() override;

@@ -271,8 +271,10 @@ private Q_SLOTS:
         QCOMPARE(edits.count(), 1);
         QCOMPARE(edits.constFirst().constFirst().toInt(), int(_page.dm->currentDevices()->indexOf(gamma)));
 
-        // Config opens the settings of the row's device once it is online.
+        // Config opens the settings of the row's device once it is online and identified.
         QVERIFY(!button("btnConfig")->isEnabled());
+        gamma->info()->setValue(Info::e_Device_FirmwareName, QStringLiteral("ZeloBeam-ZB-B8"));
+        gamma->info()->setValue(Info::e_Device_QdvVersion, QStringLiteral("1.0.7"));
         gamma->setInfoFlag(Info::e_Device_Online, true);
         QVERIFY(button("btnConfig")->isEnabled());
         QCOMPARE(cell(list(), 0, DeviceListUI::e_StatusColumn), QStringLiteral("Green"));

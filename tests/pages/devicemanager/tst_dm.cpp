@@ -1,7 +1,26 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+#include "core/messages.h"
 #include "device/support/socketthreadsettle.h"
+#include "devicemanager/devicemanagermessagebox.h"
+#include "devicemanager/support/backendmanagerfixture.h"
+#include "mainwindow/support/fakeprompter.h"
+#include "mainwindow/support/quiettoolbar.h"
+#include "mainwindow/windowprompter.h"
+#include "pages/devicemanager/deviceidlemodedialog.h"
+#include "peers/device/simulateddevice.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
@@ -33,7 +52,10 @@ class StandInProvider final : public DMSubPageProvider
 public:
     QWidget *createSubPage(int kind, QWidget *parent) override
     {
-        return kind == e_DeviceSettings || kind == e_DeviceEditor ? new StandInPage(parent) : nullptr;
+        if (kind == e_RoutingTable)
+            return new StandInRoutingPage(parent);
+        return kind == e_DeviceSettings || kind == e_DeviceEditor || kind == e_GroupEditor ? new StandInPage(parent)
+                                                                                             : nullptr;
     }
     bool prepareSubPage(int kind, QWidget *, Device *device) override
     {
@@ -42,6 +64,77 @@ public:
     }
 
     QList<QPair<int, Device *>> prepared;
+};
+
+QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+// The manager's own boxes (import and export outcomes), written down.
+class RecordingBox final : public DeviceManagerMessageBox
+{
+public:
+    void showMessage(int icon, const QString &title, const QString &text, const QString &button) override
+    {
+        shown.append(QStringLiteral("%1|%2|%3|%4").arg(icon == e_Warning ? "warning" : "information", title, text, button));
+    }
+
+    QStringList shown;
+};
+
+// A request result as the manager hands it to the finished hooks.
+class FinishedRequest final : public DeviceManager::Result
+{
+public:
+    FinishedRequest(int type, int code)
+    {
+        this->type = type;
+        this->code = code;
+    }
+    void cancel() override {}
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the display question once it is up: records it, then Yes or No. It looks every 20 ms
+// while it lives.
+struct IdleQuestionAnswer
+{
+    bool yes = true;
+    QString title;
+    QString text;
+    QSize size;
+    QStringList buttons;
+    QTimer poll;
+
+    void arm()
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this] { look(); });
+        poll.start();
+    }
+    void look()
+    {
+        auto *dialog = qobject_cast<DeviceIdleModeDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        title = dialog->windowTitle();
+        text = dialog->message();
+        size = dialog->size();
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            buttons.append(button->text());
+        buttons.sort();
+        if (yes)
+            dialog->accept();
+        else
+            dialog->reject();
+    }
 };
 
 } // namespace
@@ -55,6 +148,51 @@ class tst_DM : public QObject
 private:
     PageFixture _page;
     StandInProvider _provider;
+    FakePrompter _prompter;
+    RecordingBox _box;
+    std::vector<std::unique_ptr<SimulatedDevice>> _peers;
+
+    // The page anew over the fleet, as the program's first load or a later one.
+    bool reopen(const QList<DeviceSpec> &fleet, bool firstLoad)
+    {
+        _page.close();
+        if (!PageFixture::writeDatabase({QStringLiteral("Lab"), QStringLiteral("Hall")}, {}, fleet))
+            return false;
+        DM::setFirstLoad(firstLoad);
+        if (!_page.open(int(fleet.size())))
+            return false;
+        dm()->setPrompter(&_prompter);
+        _prompter.shown.clear();
+        _box.shown.clear();
+        return true;
+    }
+    // A simulated device on its own loopback address, listed under its id.
+    DeviceSpec startPeer(const QString &name)
+    {
+        auto peer = std::make_unique<SimulatedDevice>();
+        if (!peer->start())
+            return {};
+        peer->state().deviceId = QStringLiteral("SIMDM%1").arg(_peers.size());
+        peer->state().deviceName = name;
+        peer->state().model = QStringLiteral("ZeloBeam-ZB-B8");
+        peer->state().deviceIdFlag = 'D';
+        const DeviceSpec spec{peer->address().toString(), peer->state().deviceId, name, {}, {}, {}};
+        _peers.push_back(std::move(peer));
+        return spec;
+    }
+    // The page over one simulated device, once the page knows what the device is.
+    Device *openOverPeer(const QString &name)
+    {
+        const DeviceSpec spec = startPeer(name);
+        if (spec.ip.isEmpty() || !reopen({spec}, false))
+            return nullptr;
+        Device *device = _page.deviceById(spec.id);
+        if (!device || !QTest::qWaitFor([&] { return device->isOnline() && device->isTypeVersionKnown(); },
+                                        PageFixture::Timeout))
+            return nullptr;
+        return device;
+    }
+    QWidget *page(int kind) const { return dm()->subPage(kind); }
 
     DM *dm() const { return _page.dm.get(); }
     void select(int selection)
@@ -73,16 +211,31 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { PageFixture::setUpSuite(&_provider); }
-    void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
+    void initTestCase()
+    {
+        PageFixture::setUpSuite(&_provider);
+        DeviceManagerMessageBox::install(&_box);
+    }
+    void cleanupTestCase()
+    {
+        DeviceManagerMessageBox::install(nullptr);
+        QVERIFY(PageFixture::tearDownSuite());
+    }
     void init()
     {
         QVERIFY(PageFixture::writeDatabase({QStringLiteral("Lab"), QStringLiteral("Hall")}, {QStringLiteral("Stage")},
                                            Fleet));
         QVERIFY(_page.open(int(Fleet.size())));
+        dm()->setPrompter(&_prompter);
         _provider.prepared.clear();
+        _prompter.shown.clear();
+        _box.shown.clear();
     }
-    void cleanup() { _page.close(); }
+    void cleanup()
+    {
+        _page.close();
+        _peers.clear();
+    }
 
     void theOnePage()
     {
@@ -243,6 +396,480 @@ private Q_SLOTS:
             dm()->ui_init();
             QVERIFY(progress.count() > 0);
         }
+    }
+
+    // ui_ready tells the window the list is there: late after the program's first load that found
+    // devices, so their connections can settle first, soon otherwise.
+    void readyAfterFileLoad_data()
+    {
+        QTest::addColumn<bool>("firstLoad");
+        QTest::addColumn<bool>("withDevices");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("text");
+
+        QTest::newRow("first load that found devices") << true << true << false << PageFixture::ReadyFirstMs << 49;
+        QTest::newRow("first load of an empty database") << true << false << false << PageFixture::ReadyLaterMs << 49;
+        QTest::newRow("later load") << false << true << false << PageFixture::ReadyLaterMs << 49;
+        QTest::newRow("first load of a broken file") << true << false << true << PageFixture::ReadyLaterMs << 257;
+    }
+    void readyAfterFileLoad()
+    {
+        QFETCH(bool, firstLoad);
+        QFETCH(bool, withDevices);
+        QFETCH(bool, broken);
+        QFETCH(int, delay);
+        QFETCH(int, text);
+        _page.close();
+        const QByteArray brokenBytes = readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/truncated.xml"));
+        if (broken) {
+            QFile file(PageFixture::databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(brokenBytes);
+        } else {
+            QVERIFY(PageFixture::writeDatabase({}, {}, withDevices ? Fleet : QList<DeviceSpec>{}));
+        }
+        DM::setFirstLoad(firstLoad);
+
+        QVERIFY(_page.open(withDevices ? int(Fleet.size()) : 0));
+
+        QCOMPARE(dm()->_readyTimer.interval(), delay);
+        QVERIFY(!DM::isFirstLoad());
+        QCOMPARE(dm()->statusText(), message(text));
+        QCOMPARE(dm()->isStatusError(), text != 49);
+        if (broken) {
+            // A file that does not load is never replaced by the empty lists.
+            turnEventLoop();
+            QCOMPARE(readFile(PageFixture::databasePath()), brokenBytes);
+        }
+    }
+
+    // With the backend: a failed load tells the window why and gives no ui_ready.
+    void readyAfterBackendLoad_data()
+    {
+        QTest::addColumn<bool>("wrongPassword");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<int>("text");
+
+        QTest::newRow("loaded") << false << QByteArray() << 0 << QString() << 49;
+        QTest::newRow("server not reached (6)") << false << QByteArray("/DataStorage/AccessData") << 502
+                                                << QStringLiteral("down") << 81;
+        QTest::newRow("session ended (8)") << false << QByteArray("/DataStorage/AccessData") << 404
+                                           << QStringLiteral("expired") << 81;
+        QTest::newRow("sign-in refused (1)") << true << QByteArray() << 0 << QStringLiteral("expired") << 81;
+    }
+    void readyAfterBackendLoad()
+    {
+        QFETCH(bool, wrongPassword);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(QString, signal);
+        QFETCH(int, text);
+        _page.close();
+        BackendManagerFixture backend(QStringLiteral("DevCtrlR:1,DevCtrlW:1,DataCtrlR:1,DataCtrlW:1"));
+        QVERIFY(backend.isReady());
+        if (wrongPassword)
+            backend.session.session->password = QStringLiteral("not-the-password");
+        if (!path.isEmpty())
+            backend.server().setStatus(path, status);
+        DM::setFirstLoad(true);
+        ToolBar toolBar(quiet());
+        // The page goes before the backend settings do.
+        const std::unique_ptr<DM, std::function<void(DM *)>> page(new DM, [this](DM *dm) {
+            delete dm;
+            _page.close();
+        });
+        page->setPrompter(&_prompter);
+        QSignalSpy ready(page.get(), &DM::ui_ready);
+        QSignalSpy down(page.get(), &DM::databaseConnectionDown);
+        QSignalSpy expired(page.get(), &DM::databaseSessionExpired);
+
+        QTRY_VERIFY_WITH_TIMEOUT(ready.count() + down.count() + expired.count() > 0, PageFixture::Timeout);
+
+        turnEventLoop();
+        QCOMPARE(ready.count(), signal.isEmpty() ? 1 : 0);
+        QCOMPARE(down.count(), signal == QLatin1String("down") ? 1 : 0);
+        QCOMPARE(expired.count(), signal == QLatin1String("expired") ? 1 : 0);
+        QVERIFY(!page->_readyTimer.isActive());
+        QCOMPARE(page->statusText(), message(text));
+        QCOMPARE(page->isStatusError(), text != 49);
+        if (!signal.isEmpty())
+            return;
+        // The first load hands the signed-in user to the tool bar, with the rights of its class.
+        const std::optional<UserRecord> user = page->userRecord();
+        QVERIFY(user);
+        QCOMPARE(user->name, QStringLiteral("alice"));
+        QVERIFY(user->device_query && user->device_set && user->server_read && user->server_modify);
+        QVERIFY(user->may_reset_password);
+        const auto *loginLine = toolBar.findChild<QLabel *>(QStringLiteral("lbLoginInfo_2"));
+        QVERIFY(loginLine);
+        QVERIFY2(loginLine->text().endsWith(QStringLiteral(" : alice")), qPrintable(loginLine->text()));
+    }
+
+    // What a failed request says in the status label, by its code.
+    void requestFailureTexts_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+
+        const QString failed = message(79);
+        QTest::newRow("add: server busy") << 0 << 4 << message(56);
+        QTest::newRow("add: record being written") << 0 << 5 << message(45);
+        QTest::newRow("change: record being written") << 2 << 5 << message(56);
+        QTest::newRow("remove: no permission") << 1 << 1 << failed + ": " + message(44);
+        QTest::newRow("change: sync required") << 2 << 2 << failed;
+        QTest::newRow("add: address in use") << 0 << 10 << message(45);
+    }
+    void requestFailureTexts()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const DeviceManager::pResult request(new FinishedRequest(DeviceManager::e_GroupTarget, code));
+
+        if (operation == 0)
+            dm()->onAddRequestFinished(request);
+        else if (operation == 1)
+            dm()->onRemoveRequestFinished(request);
+        else
+            dm()->onChangeRequestFinished(request);
+
+        QCOMPARE(dm()->statusText(), text);
+        QVERIFY(dm()->isStatusError());
+    }
+
+    // A refused add through the real queue: the text, and the device made for it goes.
+    void refusedAddDeletesItsDevice()
+    {
+        Info *source = dm()->deviceList().constFirst()->info()->clone();
+        const std::unique_ptr<Info> owned(source);
+        QCOMPARE(dm()->addDevice(source, false), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->statusText(), message(45), PageFixture::Timeout);
+        QVERIFY(dm()->isStatusError());
+        QCOMPARE(dm()->deviceList().size(), Fleet.size());
+        // Without a device editor the form cannot open: refused, and nothing is left behind.
+        DMSubPageProvider::setInstance(nullptr);
+        QCOMPARE(dm()->addDevice(nullptr, true), -1);
+        DMSubPageProvider::setInstance(&_provider);
+    }
+
+    // A bad device file changes nothing: no item, no save, the database file as it was.
+    void importOfABadFile_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        for (const char *name : {"not-xml.xml", "wrong-root.xml", "wrong-version.xml", "truncated.xml",
+                                 "wrong-encoding.xml", "bad-scrambling.xml"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void importOfABadFile()
+    {
+        QFETCH(QString, fixture);
+        const QByteArray data = readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/") + fixture);
+        QVERIFY(!data.isEmpty());
+        turnEventLoop();
+        const QByteArray before = readFile(PageFixture::databasePath());
+        QVERIFY(!before.isEmpty());
+        QSignalSpy saves(dm(), &DM::saveDataBegin);
+
+        dm()->requestImportXmlData(data, true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("warning|%1|%2|%3").arg(message(261), message(269), message(140))},
+                                  PageFixture::Timeout);
+        QVERIFY(_page.waitForTable(int(Fleet.size())));
+        turnEventLoop();
+        QCOMPARE(dm()->deviceList().size(), Fleet.size());
+        QCOMPARE(dm()->groupList().size(), 3);
+        QCOMPARE(saves.count(), 0);
+        QCOMPARE(readFile(PageFixture::databasePath()), before);
+    }
+
+    // An export reports its count; importing it again adds nothing and says so.
+    void reimportOfAFreshExport()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("list.xml"));
+        dm()->requestExportXmlData(path);
+        QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("information|%1|%2|%3")
+                                                             .arg(message(262), message(270).arg(Fleet.size()), message(140))},
+                                  PageFixture::Timeout);
+        _box.shown.clear();
+
+        dm()->requestImportXmlData(readFile(path), true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("warning|%1|%2|%3").arg(message(261), message(268), message(140))},
+                                  PageFixture::Timeout);
+        QCOMPARE(dm()->deviceList().size(), Fleet.size());
+    }
+
+    // An import that adds something is reported once the save it starts has stored it.
+    void importReportAfterTheSave()
+    {
+        QSignalSpy saved(dm(), &DM::saveDataFinished);
+
+        dm()->requestImportXmlData(readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/two-new-devices.xml")), true);
+
+        const QString report = message(266).arg(2) + QLatin1Char('\n') + message(267).arg(1);
+        QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("information|%1|%2|%3").arg(message(261), report, message(140))},
+                                  PageFixture::Timeout);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.constFirst().constFirst().toInt(), 0);
+        QCOMPARE(dm()->deviceList().size(), Fleet.size() + 2);
+        const QList<Info *> stored = PageFixture::savedDevices();
+        QCOMPARE(stored.size(), Fleet.size() + 2);
+        qDeleteAll(stored);
+    }
+
+    void failedExport_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("folder that cannot be made") << false;
+        QTest::newRow("read-only folder with an earlier file") << true;
+    }
+    void failedExport()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("the super-user writes into read-only folders");
+        QTemporaryDir folder;
+        QString path;
+        const QByteArray earlier("<earlier export/>");
+        if (readOnlyFolder) {
+            path = folder.filePath(QStringLiteral("list.xml"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) > 0);
+            file.close();
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            // Its folder would be a plain file.
+            QFile blocker(folder.filePath(QStringLiteral("plain")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            path = folder.filePath(QStringLiteral("plain/list.xml"));
+        }
+
+        dm()->requestExportXmlData(path);
+
+        QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("warning|%1|%2|%3").arg(message(262), message(259), message(140))},
+                                  PageFixture::Timeout);
+        if (readOnlyFolder) {
+            QCOMPARE(readFile(path), earlier);
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    // A device that is not ready opens nothing; a warning says why, from the event loop.
+    void readinessRefusesWithAQueuedWarning_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<int>("text");
+        QTest::newRow("offline") << false << 282;
+        QTest::newRow("online, not identified yet") << true << 317;
+    }
+    void readinessRefusesWithAQueuedWarning()
+    {
+        QFETCH(bool, online);
+        QFETCH(int, text);
+        QVERIFY(_page.waitAllDown());
+        Device *device = _page.deviceById(QStringLiteral("ZB-1"));
+        device->setInfoFlag(Info::e_Device_Online, online);
+
+        QVERIFY(!dm()->ui_showDeviceSetting(device));
+        QVERIFY(!dm()->ui_showRoutingTableConfig(device));
+
+        // Queued, not shown inside the call.
+        QVERIFY(_prompter.shown.isEmpty());
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+        QVERIFY(_provider.prepared.isEmpty());
+        const QString warning = QStringLiteral("warning|Zelo Fleet Console|") + message(text);
+        QTRY_COMPARE_WITH_TIMEOUT(_prompter.shown, (QStringList{warning, warning}), PageFixture::Timeout);
+    }
+
+    // The settings page sends the administrator to the routing table and comes back for the same
+    // device; a device removed meanwhile is not come back to.
+    void settingsRoutingSettingsRoundTrip_data()
+    {
+        QTest::addColumn<bool>("removeMeanwhile");
+        QTest::newRow("back to the settings") << false;
+        QTest::newRow("device removed meanwhile") << true;
+    }
+    void settingsRoutingSettingsRoundTrip()
+    {
+        QFETCH(bool, removeMeanwhile);
+        Device *device = openOverPeer(QStringLiteral("Atrium"));
+        QVERIFY(device);
+        _provider.prepared.clear();
+        auto *settings = static_cast<StandInPage *>(page(DMSubPageProvider::e_DeviceSettings));
+        auto *routing = static_cast<StandInRoutingPage *>(page(DMSubPageProvider::e_RoutingTable));
+        QVERIFY(dm()->ui_showDeviceSetting(device));
+        QCOMPARE(dm()->shownSubPage(), settings);
+
+        // The settings page's routing button: come back later, close, open the routing table.
+        dm()->ui_pushPendingSubDialog(DM::e_PendingDeviceSetting, device);
+        Q_EMIT settings->myClose(QStringLiteral("DeviceSetting"), true);
+        QVERIFY(dm()->ui_showRoutingTableConfig(device));
+        turnEventLoop();
+        QCOMPARE(dm()->shownSubPage(), routing);
+        QVERIFY(settings->isHidden());
+        QCOMPARE(dm()->pendingSubDialogCount(), 1);
+
+        const QPointer<Device> watched(device);
+        if (removeMeanwhile) {
+            QVERIFY(dm()->requestRemoveDevice(device));
+            QTRY_VERIFY_WITH_TIMEOUT(!watched, PageFixture::Timeout);
+        }
+        Q_EMIT routing->close(QStringLiteral("RoutingTableConfig"), true);
+
+        const QList<QPair<int, Device *>> opened{{DMSubPageProvider::e_DeviceSettings, device},
+                                                 {DMSubPageProvider::e_RoutingTable, device}};
+        if (removeMeanwhile) {
+            turnEventLoop();
+            QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+            QCOMPARE(_provider.prepared, opened);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(dm()->shownSubPage(), settings, PageFixture::Timeout);
+            const QList<QPair<int, Device *>> reopened = opened + QList<QPair<int, Device *>>{{DMSubPageProvider::e_DeviceSettings, device}};
+            QCOMPARE(_provider.prepared, reopened);
+        }
+        QCOMPARE(dm()->pendingSubDialogCount(), 0);
+    }
+
+    // The busy dialog never takes the place of an open sub-page, and the state it skipped is not
+    // remembered: hiding it afterwards leaves the sub-page open.
+    void busyDialogNeverReplacesASubPage()
+    {
+        dm()->ui_setProgressDialogVisible(true);
+        QVERIFY(dm()->isBusyDialogShown());
+        dm()->ui_setProgressDialogVisible(false);
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+
+        dm()->ui_onEditDevice(0);
+        QWidget *editor = page(DMSubPageProvider::e_DeviceEditor);
+        QCOMPARE(dm()->shownSubPage(), editor);
+        dm()->ui_setProgressDialogVisible(true);
+        QVERIFY(!dm()->isBusyDialogShown());
+        dm()->ui_setProgressDialogVisible(false);
+        QCOMPARE(dm()->shownSubPage(), editor);
+        QVERIFY(editor->isVisibleTo(dm()));
+    }
+
+    // A new group cancelled in the editor goes; one confirmed belongs to the editor's request.
+    void groupEditorCloseDecidesAboutTheNewGroup_data()
+    {
+        QTest::addColumn<bool>("isOK");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("confirmed") << true;
+    }
+    void groupEditorCloseDecidesAboutTheNewGroup()
+    {
+        QFETCH(bool, isOK);
+        dm()->ui_showGroupUI(-1);
+        Group *created = dm()->_newGroup;
+        QVERIFY(created);
+        QCOMPARE(_provider.prepared.size(), 1);
+        std::unique_ptr<Group> keep(isOK ? created : nullptr);
+
+        Q_EMIT static_cast<StandInPage *>(page(DMSubPageProvider::e_GroupEditor))->myClose(QStringLiteral("Group"), isOK);
+
+        QVERIFY(!dm()->_newGroup);
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+        QVERIFY(!dm()->groupList().contains(created));
+    }
+
+    // Status texts: red or blue, cleared after the last one's period; a posted one shows from the
+    // event loop.
+    void statusMessages()
+    {
+        dm()->setDelays(300, DM::ResetDelayMs, DM::GroupCountsDelayMs);
+        QTimer &clear = dm()->_statusTimer.timer;
+        dm()->ui_showStatusMessage(QStringLiteral("first"), false);
+        QVERIFY(!dm()->isStatusError());
+        QTRY_VERIFY_WITH_TIMEOUT(clear.remainingTime() < 150, PageFixture::Timeout);
+        dm()->ui_showStatusMessage(QStringLiteral("second"), true);
+        QVERIFY(dm()->isStatusError());
+        QVERIFY(clear.remainingTime() > 200);
+        QCOMPARE(dm()->statusText(), QStringLiteral("second"));
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->statusText(), QString(), PageFixture::Timeout);
+
+        dm()->ui_postStatusMessage(QStringLiteral("posted"), true);
+        QCOMPARE(dm()->statusText(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->statusText(), QStringLiteral("posted"), PageFixture::Timeout);
+        QVERIFY(dm()->isStatusError());
+        dm()->ui_showStatusMessage(QString(), false);
+        QCOMPARE(dm()->statusText(), QString());
+    }
+
+    // The display question against a simulated device.
+    void displayQuestion_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("question");
+        // What the device's idle setting reads afterwards (1 asleep); -1 when nothing is asked.
+        QTest::addColumn<int>("sleepSetting");
+        QTest::addColumn<bool>("changes");
+
+        QTest::newRow("awake, Yes: display off") << QStringLiteral("awake") << true << 147 << 1 << true;
+        QTest::newRow("awake, No: nothing sent") << QStringLiteral("awake") << false << 147 << 0 << false;
+        QTest::newRow("asleep, Yes: display on") << QStringLiteral("asleep") << true << 146 << 0 << true;
+        QTest::newRow("users connected: warning") << QStringLiteral("users") << true << 0 << 0 << false;
+        QTest::newRow("offline: silent") << QStringLiteral("offline") << true << 0 << -1 << false;
+    }
+    void displayQuestion()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, yes);
+        QFETCH(int, question);
+        QFETCH(int, sleepSetting);
+        QFETCH(bool, changes);
+        Device *device = openOverPeer(QStringLiteral("Foyer"));
+        QVERIFY(device);
+        SimulatedDevice &peer = *_peers.back();
+        const int sleepKey = 39 * 256;
+        if (state == QLatin1String("asleep")) {
+            peer.state().byteSettings[sleepKey] = 1;
+            QTRY_VERIFY_WITH_TIMEOUT(device->isOnline() && !device->isAwake(), PageFixture::Timeout);
+        }
+        if (state == QLatin1String("users")) {
+            peer.state().userCount = 2;
+            QTRY_VERIFY_WITH_TIMEOUT(device->getInfo(Info::e_Device_UserNumber).toInt() > 0, PageFixture::Timeout);
+        }
+        if (state == QLatin1String("offline")) {
+            _peers.clear();
+            QTRY_VERIFY_WITH_TIMEOUT(!device->isOnline(), PageFixture::Timeout);
+        }
+        const QString title = QStringLiteral("Foyer(%1)").arg(device->getInfo(Info::e_Device_IP));
+        IdleQuestionAnswer answer;
+        answer.yes = yes;
+        answer.arm();
+
+        dm()->ui_onChangeDeviceIdleMode(0);
+
+        if (question != 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(!answer.text.isEmpty(), PageFixture::Timeout);
+            QCOMPARE(answer.title, title);
+            QCOMPARE(answer.text, message(question).arg(title));
+            QCOMPARE(answer.size, QSize(280, 110));
+            QStringList yesNo{message(96), message(97)};
+            yesNo.sort();
+            QCOMPARE(answer.buttons, yesNo);
+        }
+        if (state == QLatin1String("users"))
+            QTRY_COMPARE_WITH_TIMEOUT(_prompter.shown, QStringList{QStringLiteral("warning|%1|%2").arg(title, message(118))},
+                                      PageFixture::Timeout);
+        if (changes) {
+            QTRY_COMPARE_WITH_TIMEOUT(peer.state().byteSettings.value(sleepKey), sleepSetting, PageFixture::Timeout);
+        } else {
+            // Nothing may follow the answer: give a request the time it takes over loopback.
+            QTest::qWait(300);
+            if (sleepSetting >= 0)
+                QCOMPARE(_peers.back()->state().byteSettings.value(sleepKey), sleepSetting);
+            else
+                QVERIFY(answer.text.isEmpty());
+        }
+        if (state != QLatin1String("users"))
+            QVERIFY(_prompter.shown.isEmpty());
     }
 
     void hubViewSwitchesOnce()

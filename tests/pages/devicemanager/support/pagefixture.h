@@ -39,6 +39,18 @@ Q_SIGNALS:
     void myClose(QString name, bool isOK);
 };
 
+// The routing table page says it is done with close(name, isOK).
+class StandInRoutingPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+Q_SIGNALS:
+    void close(QString name, bool isOK);
+};
+
 // One device record of the database a test starts the page with.
 struct DeviceSpec
 {
@@ -57,6 +69,9 @@ class PageFixture
 {
 public:
     static constexpr int Timeout = 15000;
+    // Short, and apart, so a test can tell which of the two a load chose.
+    static constexpr int ReadyFirstMs = 50;
+    static constexpr int ReadyLaterMs = 10;
 
     // QtTest's logger is not safe against messages from other threads while it switches test
     // functions or rows, and the socket and routine threads talk a lot: only the GUI thread's
@@ -86,6 +101,8 @@ public:
     {
         shortenRoutines();
         DMSubPageProvider::setInstance(provider);
+        // The program waits for connections to settle before ui_ready; tests need not.
+        DM::setReadyDelays(ReadyFirstMs, ReadyLaterMs);
     }
     static bool tearDownSuite()
     {

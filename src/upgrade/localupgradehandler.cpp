@@ -654,6 +654,12 @@ void LocalUpgradeHandler::_applyUpdate()
         _clearQueue();
         return;
     }
+    if (!task->entry_list.isEmpty() && isTaskFinished(task->task_id)) {
+        // A status that was on its way when the task finished: it changes nothing, and the task
+        // was reported complete already.
+        _clearQueue();
+        return;
+    }
     const LocalUpgradeStatusEntry update = _updateQueue.takeFirst();
     qsizetype finished = 0;
     for (LocalUpgradeStatusEntry &entry : task->entry_list) {

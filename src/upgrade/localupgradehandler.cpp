@@ -518,9 +518,7 @@ void LocalUpgradeHandler::_handleStart(const _InternalResult &result)
         _post(_LocalUpgradeDefferActTaskChanged);
     }
     resumeStatusMonitoring();
-    _queuedTask = record;
-    _updateQueue.append(record.entry_list);
-    _post(_LocalUpgradeDefferActApplyUpdate);
+    _queue(record);
 }
 
 int LocalUpgradeHandler::_handleStatus(QByteArray *body)
@@ -543,9 +541,7 @@ int LocalUpgradeHandler::_handleStatus(QByteArray *body)
         }
         _tasks.append(held);
     }
-    _queuedTask = record;
-    _updateQueue.append(record.entry_list);
-    _post(_LocalUpgradeDefferActApplyUpdate);
+    _queue(record);
     return StatusCodeOK;
 }
 
@@ -624,6 +620,7 @@ void LocalUpgradeHandler::_defferCall(int action)
         _pollTimer->timer.start(_options.pollMs);
         break;
     case _LocalUpgradeDefferActApplyUpdate:
+        _applyPosted = false;
         _applyUpdate();
         break;
     case _LocalUpgradeDefferActTaskChanged:
@@ -641,6 +638,24 @@ void LocalUpgradeHandler::_defferCall(int action)
     default:
         break;
     }
+}
+
+void LocalUpgradeHandler::_queue(const LocalUpgradeTaskStatusEntry &record)
+{
+    // A newer status supersedes what is still queued: applying both would only show old values
+    // first, and a queue that drains slower than the poll would grow without end.
+    _queuedTask = record;
+    _updateQueue = record.entry_list;
+    _postApply();
+}
+
+void LocalUpgradeHandler::_postApply()
+{
+    // One chain of passes, however many replies arrive while it runs.
+    if (_applyPosted)
+        return;
+    _applyPosted = true;
+    _post(_LocalUpgradeDefferActApplyUpdate);
 }
 
 void LocalUpgradeHandler::_applyUpdate()
@@ -691,7 +706,7 @@ void LocalUpgradeHandler::_applyUpdate()
         _clearQueue();
         _post(_LocalUpgradeDefferActTaskComplete);
     } else if (!_updateQueue.isEmpty()) {
-        _post(_LocalUpgradeDefferActApplyUpdate);
+        _postApply();
     } else {
         _queuedTask.task_id.clear();
     }

@@ -128,6 +128,8 @@ public:
     void pauseStatusMonitoring();
     // The poll timer runs.
     bool isStatusMonitoring() const;
+    // Status entries received and not yet applied.
+    int queuedUpdateCount() const { return int(_updateQueue.size()); }
     // Forgets every task and disposes their delegates; the program calls it when it closes.
     void reset();
 
@@ -161,6 +163,8 @@ private:
     bool _canSend() const;
     void _requestSent();
     void _post(int action, int delayMs = 0);
+    void _queue(const LocalUpgradeTaskStatusEntry &record);
+    void _postApply();
     void _applyUpdate();
     void _handleStart(const _InternalResult &result);
     int _handleStatus(QByteArray *body);
@@ -188,6 +192,7 @@ private:
     __LocalUpgradeTaskEntry _queuedTask;
     LocalUpgradeStatusEntryList _updateQueue;
     QList<std::shared_ptr<_InternalResult>> _pending;
+    bool _applyPosted = false;
     bool _transactioning = false;
     int _retryCount = 0;
     bool _identityChecked = false;

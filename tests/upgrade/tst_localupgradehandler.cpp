@@ -167,6 +167,7 @@ class tst_LocalUpgradeHandler : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -191,6 +192,8 @@ private:
     // The server is seen running and the transaction's task-list request answered with ids.
     void bringUp(const QStringList &ids);
     void replyLast(int code, int status, const QByteArray &body = QByteArray());
+    // A handler with the real requester on the server, which the watch sees running.
+    void connectTo(const Server &server);
     // Answers the oldest status request still open, once one has gone out.
     void answerStatus(const QByteArray &body);
     pLocalUpgradeEntryUpdateDelegate newDelegate(const QString &taskId, const QString &entryId);
@@ -217,6 +220,22 @@ pLocalUpgradeEntryUpdateDelegate tst_LocalUpgradeHandler::newDelegate(const QStr
     auto delegate = QSharedPointer<RecordingDelegate>::create(&_events);
     _delegates.insert(entryId, delegate);
     return delegate;
+}
+
+void tst_LocalUpgradeHandler::initTestCase()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+}
+
+void tst_LocalUpgradeHandler::connectTo(const Server &server)
+{
+    auto requester = std::make_unique<_LocalUpgradeDaemonRequester>();
+    _LocalUpgradeDaemonRequester *raw = requester.get();
+    makeHandler(std::move(requester));
+    raw->setReplyCallback({&CallbackAdapters::forward<&Handler::_reply, int, int, QByteArray *>, _handler.get()});
+    writePort(QString::number(server.port()));
+    _lister->setRunning(true);
 }
 
 void tst_LocalUpgradeHandler::init()
@@ -363,6 +382,8 @@ void tst_LocalUpgradeHandler::updatesReachDelegatesOnChangeUntilTheTaskFinishes(
     // The same status again changes nothing a row could show.
     answerStatus(statusXml(task, {1, 2, 2}));
     answerStatus(statusXml(task, {5, 4, 3}));
+    // The newer status supersedes the one still queued.
+    QCOMPARE(_handler->queuedUpdateCount(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(_delegates.value(c)->states, (QList<int>{2, 3}), Wait);
     QCOMPARE(_delegates.value(a)->states, (QList<int>{1, 5}));
     QCOMPARE(_delegates.value(b)->states, (QList<int>{2, 4}));
@@ -614,8 +635,6 @@ void tst_LocalUpgradeHandler::launchRefusesMissingProgramAndRunningServer()
 
 void tst_LocalUpgradeHandler::taskRunsAgainstTheSimulatedServer()
 {
-    for (const char *name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
     MySetting::getInstance()->set(QLatin1String(RESTfulAPI::LocalUpgradeServerPinKey), QString());
     QVERIFY(Handler::_ensureServerIdentity());
     Server server(LocalUpgradeFolder::dataFolder());
@@ -624,12 +643,7 @@ void tst_LocalUpgradeHandler::taskRunsAgainstTheSimulatedServer()
     LocalUpgradeTaskEntry task = makeTask(3);
     server.setScript(task.entry_list[1].device_id, Server::errorScript(Status::UpgradeErrorPasswordMismatch));
 
-    auto requester = std::make_unique<_LocalUpgradeDaemonRequester>();
-    _LocalUpgradeDaemonRequester *raw = requester.get();
-    makeHandler(std::move(requester));
-    raw->setReplyCallback({&CallbackAdapters::forward<&Handler::_reply, int, int, QByteArray *>, _handler.get()});
-    writePort(QString::number(server.port()));
-    _lister->setRunning(true);
+    connectTo(server);
     // The server holds no task yet: 404 closes the first transaction.
     QTRY_COMPARE_WITH_TIMEOUT(_transactionsComplete, 1, Wait);
 
@@ -661,8 +675,6 @@ void tst_LocalUpgradeHandler::taskRunsAgainstTheSimulatedServer()
 
 void tst_LocalUpgradeHandler::replacedCertificateIsRefusedByThePin()
 {
-    for (const char *name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
     QVERIFY(Handler::_ensureServerIdentity());
     const QString pin = MySetting::getInstance()->get(QLatin1String(RESTfulAPI::LocalUpgradeServerPinKey), QString());
     QVERIFY(!pin.isEmpty());
@@ -674,12 +686,7 @@ void tst_LocalUpgradeHandler::replacedCertificateIsRefusedByThePin()
 
     Server server(LocalUpgradeFolder::dataFolder());
     QVERIFY(server.listen());
-    auto requester = std::make_unique<_LocalUpgradeDaemonRequester>();
-    _LocalUpgradeDaemonRequester *raw = requester.get();
-    makeHandler(std::move(requester));
-    raw->setReplyCallback({&CallbackAdapters::forward<&Handler::_reply, int, int, QByteArray *>, _handler.get()});
-    writePort(QString::number(server.port()));
-    _lister->setRunning(true);
+    connectTo(server);
     QTRY_COMPARE_WITH_TIMEOUT(_transactionsComplete, 1, Wait);
     // The transaction ended on an error, and the server never saw a request with the credentials.
     for (const Server::Request &request : server.requests())

@@ -126,10 +126,5 @@ BENCHMARK(BM_ExtractPackage)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char **argv)
 {
-    // The store goes into a folder of the benchmark's own, never the user's.
-    QTemporaryDir publicFolder;
-    qputenv("PUBLIC", QFile::encodeName(publicFolder.path()));
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    return runBenchmarks(argc, argv);
+    return runBenchmarksInOwnPublicFolder(argc, argv);
 }

@@ -13,3 +13,19 @@ inline int runBenchmarks(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+// The main of a benchmark that writes into ZeloDesk's shared data folder: that folder goes into
+// a temporary folder of the benchmark's own, never the user's, and debug lines stay quiet.
+inline int runBenchmarksInOwnPublicFolder(int argc, char **argv)
+{
+    QTemporaryDir publicFolder;
+    qputenv("PUBLIC", QFile::encodeName(publicFolder.path()));
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    return runBenchmarks(argc, argv);
+}

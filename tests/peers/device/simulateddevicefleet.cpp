@@ -1,5 +1,7 @@
 #include "peers/device/simulateddevicefleet.h"
 
+#include <algorithm>
+
 #include <QThread>
 
 namespace {
@@ -124,6 +126,27 @@ void SimulatedDeviceFleet::forEachDevice(const std::function<void(SimulatedDevic
                 work(*device);
         });
     }
+}
+
+QByteArray SimulatedDeviceFleet::deviceListDocument(int count)
+{
+    QList<QPair<QString, QString>> devices;
+    forEachDevice([&devices](SimulatedDevice &device) {
+        devices.append({device.address().toString(), device.state().deviceName});
+    });
+    std::sort(devices.begin(), devices.end(), [](const auto &a, const auto &b) {
+        return QHostAddress(a.first).toIPv4Address() < QHostAddress(b.first).toIPv4Address();
+    });
+    if (count >= 0 && count < devices.size())
+        devices.resize(count);
+    // The console reads a file as plain text only when it starts with exactly this declaration.
+    QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<ZeloDesk_DB Version=\"1.0\">\n <Groups/>\n <Devices>\n";
+    for (const auto &[address, name] : std::as_const(devices)) {
+        xml += "  <Device ID=\"\" Description=\"\" IP=\"" + address.toHtmlEscaped().toUtf8()
+            + "\" Group=\"\" ZpLiveHub=\"\" DeviceName=\"" + name.toHtmlEscaped().toUtf8() + "\" EntryID=\"\"/>\n";
+    }
+    xml += " </Devices>\n <ZpLiveHubs/>\n</ZeloDesk_DB>\n";
+    return xml;
 }
 
 void SimulatedDeviceFleet::sendReports(quint16 port, const QHostAddress &host)

@@ -45,6 +45,11 @@ public:
     // Runs work on every device inside the device's thread, and waits for all of it.
     void forEachDevice(const std::function<void(SimulatedDevice &)> &work);
 
+    // The console's plain device-list document (as its export writes it) naming the first count
+    // devices (all for -1), in address order, by address and name only: the console finds each
+    // device's id itself when it checks the device.
+    QByteArray deviceListDocument(int count = -1);
+
     // Every device sends one status report from its own address to host:port.
     void sendReports(quint16 port, const QHostAddress &host = QHostAddress(QStringLiteral("127.0.0.1")));
 

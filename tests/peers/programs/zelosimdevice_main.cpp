@@ -11,7 +11,6 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
-#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -34,20 +33,6 @@ void raiseDescriptorLimit()
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
     }
-}
-
-// The console's plain device-list document (as its export writes it) naming each device by address
-// and name only: the console finds each device's id itself when it checks the device.
-QByteArray deviceListDocument(const QList<QPair<QString, QString>> &devices)
-{
-    // The console reads a file as plain text only when it starts with exactly this declaration.
-    QByteArray xml = "<?xml version='1.0' encoding='UTF-8'?>\n<ZeloDesk_DB Version=\"1.0\">\n <Groups/>\n <Devices>\n";
-    for (const auto &[address, name] : devices) {
-        xml += "  <Device ID=\"\" Description=\"\" IP=\"" + address.toHtmlEscaped().toUtf8()
-            + "\" Group=\"\" ZpLiveHub=\"\" DeviceName=\"" + name.toHtmlEscaped().toUtf8() + "\" EntryID=\"\"/>\n";
-    }
-    xml += " </Devices>\n <ZpLiveHubs/>\n</ZeloDesk_DB>\n";
-    return xml;
 }
 
 bool writeDeviceList(const QString &path, const QByteArray &document, QString &error)
@@ -137,16 +122,9 @@ int main(int argc, char **argv)
         out.flush();
     }
     if (parser.isSet(writeList)) {
-        QList<QPair<QString, QString>> devices;
-        fleet.forEachDevice([&devices](SimulatedDevice &device) {
-            devices.append({device.address().toString(), device.state().deviceName});
-        });
-        std::sort(devices.begin(), devices.end(), [](const auto &a, const auto &b) {
-            return QHostAddress(a.first).toIPv4Address() < QHostAddress(b.first).toIPv4Address();
-        });
         const QString path = QFileInfo(parser.value(writeList)).absoluteFilePath();
         QString error;
-        if (!writeDeviceList(path, deviceListDocument(devices), error)) {
+        if (!writeDeviceList(path, fleet.deviceListDocument(), error)) {
             err << "zelo-simdevice: " << error << Qt::endl;
             fleet.stop();
             return 1;

@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <memory>
 
 namespace {
@@ -125,6 +127,19 @@ qsizetype baseline(const QByteArray &gzip)
     return states.size();
 }
 
+// Runs the event loop until done() holds; false when it still does not after a minute.
+bool runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
 void BM_StatusCycle(benchmark::State &state)
 {
     auto lister = std::make_shared<RunningLister>();
@@ -145,8 +160,10 @@ void BM_StatusCycle(benchmark::State &state)
     const LocalUpgradeTaskStatusEntry task = makeTask();
     QByteArray ids = LocalUpgradeHelperFunc::taskIdListToXmlData({task.task_id});
     // The transaction's task-list request, answered by hand.
-    while (!handler.requestRetrieveTaskIdList() && handler.queuedUpdateCount() == 0)
-        QCoreApplication::processEvents();
+    if (!runUntil([&] { return handler.requestRetrieveTaskIdList() || handler.queuedUpdateCount() != 0; })) {
+        state.SkipWithError("the task list was never asked for");
+        return;
+    }
     handler._reply(TaskListRequestCode, LocalUpgradeHandler::StatusCodeOK, &ids);
 
     double ours = 0;
@@ -156,6 +173,7 @@ void BM_StatusCycle(benchmark::State &state)
     for (auto _ : state) {
         // Every cycle changes every entry, so every row is told.
         const QByteArray first = gzipStatus(task, 2, ++round);
+        const QByteArray middle = gzipStatus(task, 2, ++round);
         const QByteArray second = gzipStatus(task, 2, ++round);
 
         QElapsedTimer timer;
@@ -173,24 +191,33 @@ void BM_StatusCycle(benchmark::State &state)
             return;
         }
         handler._reply(StatusRequestCode, LocalUpgradeHandler::StatusCodeOK, &xml);
-        while (rows.updates < Entries)
-            QCoreApplication::processEvents();
+        if (!runUntil([&] { return rows.updates >= Entries; })) {
+            state.SkipWithError("the rows did not all hear of the status");
+            return;
+        }
         const double oursSeconds = timer.nsecsElapsed() / 1e9;
 
         // A second reply while half the first is still queued: the queue never holds more than
         // one reply's entries.
+        // (The first reply again would change nothing, so the rows would hear nothing.)
         rows.updates = 0;
+        QByteArray middleXml;
+        SimpleGzipCompressor::gzipDecompress(middle, middleXml);
         handler.requestRetriveTaskStatus(task.task_id, QString());
-        handler._reply(StatusRequestCode, LocalUpgradeHandler::StatusCodeOK, &xml);
-        while (rows.updates < Entries / 2)
-            QCoreApplication::processEvents();
+        handler._reply(StatusRequestCode, LocalUpgradeHandler::StatusCodeOK, &middleXml);
+        if (!runUntil([&] { return rows.updates >= Entries / 2; })) {
+            state.SkipWithError("the rows did not hear of the second status");
+            return;
+        }
         QByteArray secondXml;
         SimpleGzipCompressor::gzipDecompress(second, secondXml);
         handler.requestRetriveTaskStatus(task.task_id, QString());
         handler._reply(StatusRequestCode, LocalUpgradeHandler::StatusCodeOK, &secondXml);
         maxQueue = std::max(maxQueue, handler.queuedUpdateCount());
-        while (handler.queuedUpdateCount() > 0)
-            QCoreApplication::processEvents();
+        if (!runUntil([&] { return handler.queuedUpdateCount() == 0; })) {
+            state.SkipWithError("the queue did not drain");
+            return;
+        }
 
         state.SetIterationTime(oursSeconds);
         ours += oursSeconds;

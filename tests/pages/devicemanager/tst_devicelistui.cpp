@@ -103,7 +103,7 @@ private:
     QPushButton *button(const char *name) const { return list()->findChild<QPushButton *>(QLatin1String(name)); }
 
     // Simulated devices on their own loopback addresses, listed in the database under their ids.
-    bool startPeers(const QStringList &names, QList<DeviceSpec> *specs)
+    bool startPeers(const QStringList &names, QList<StoredDevice> *stored)
     {
         for (int i = 0; i < names.size(); ++i) {
             auto peer = std::make_unique<SimulatedDevice>();
@@ -115,7 +115,7 @@ private:
             peer->state().wifiMac = QStringLiteral("02:00:00:00:10:%1").arg(i, 2, 10, QLatin1Char('0'));
             peer->state().model = QStringLiteral("ZeloBeam-ZB-B8");
             peer->state().deviceIdFlag = 'D';
-            specs->append({peer->address().toString(), peer->state().deviceId, QStringLiteral("stored name"), {}, {}, {}});
+            stored->append({peer->address().toString(), peer->state().deviceId, QStringLiteral("stored name"), {}, {}, {}});
             _peers.push_back(std::move(peer));
         }
         return true;
@@ -141,9 +141,9 @@ private Q_SLOTS:
 
     void rowsShowAndFollowTheDevices()
     {
-        QList<DeviceSpec> specs;
-        QVERIFY(startPeers({QStringLiteral("Room A"), QStringLiteral("Room B"), QStringLiteral("Room C")}, &specs));
-        QVERIFY(PageFixture::writeDatabase({}, {}, specs));
+        QList<StoredDevice> stored;
+        QVERIFY(startPeers({QStringLiteral("Room A"), QStringLiteral("Room B"), QStringLiteral("Room C")}, &stored));
+        QVERIFY(PageFixture::writeDatabase({}, {}, stored));
         QVERIFY(_page.open(3));
 
         QTRY_COMPARE_WITH_TIMEOUT(column(list(), DeviceListUI::e_StatusColumn),
@@ -338,14 +338,14 @@ private Q_SLOTS:
     // address sanitizer any refresh that reached a deleted cell would end the run.
     void rowsGoWhileDevicesReport()
     {
-        QList<DeviceSpec> specs;
-        QVERIFY(startPeers({QStringLiteral("Room A"), QStringLiteral("Room B")}, &specs));
-        QVERIFY(PageFixture::writeDatabase({}, {}, specs));
+        QList<StoredDevice> stored;
+        QVERIFY(startPeers({QStringLiteral("Room A"), QStringLiteral("Room B")}, &stored));
+        QVERIFY(PageFixture::writeDatabase({}, {}, stored));
         QVERIFY(_page.open(2));
         QTRY_COMPARE_WITH_TIMEOUT(column(list(), DeviceListUI::e_StatusColumn), (QStringList{"Green", "Green"}),
                                   PageFixture::Timeout);
-        Device *first = _page.deviceById(specs.at(0).id);
-        Device *second = _page.deviceById(specs.at(1).id);
+        Device *first = _page.deviceById(stored.at(0).id);
+        Device *second = _page.deviceById(stored.at(1).id);
 
         list()->clearRows();
         QCOMPARE(list()->table()->rowCount(), 0);

@@ -39,7 +39,7 @@ void turnEventLoop()
 using Info = Device::DeviceInfo;
 
 // Addresses where nothing answers: the devices stay offline unless a test says otherwise.
-const QList<DeviceSpec> Fleet = {
+const QList<StoredDevice> Fleet = {
     {QStringLiteral("127.0.52.11"), QStringLiteral("ZB-1"), QStringLiteral("one"), QStringLiteral("Lab"), {}, {}},
     {QStringLiteral("127.0.52.12"), QStringLiteral("ZB-2"), QStringLiteral("two"), QStringLiteral("Lab | Hall"), {}, {}},
     {QStringLiteral("127.0.52.13"), QStringLiteral("ZB-3"), QStringLiteral("three"), {}, {}, {}},
@@ -153,7 +153,7 @@ private:
     std::vector<std::unique_ptr<SimulatedDevice>> _peers;
 
     // The page anew over the fleet, as the program's first load or a later one.
-    bool reopen(const QList<DeviceSpec> &fleet, bool firstLoad)
+    bool reopen(const QList<StoredDevice> &fleet, bool firstLoad)
     {
         _page.close();
         if (!PageFixture::writeDatabase({QStringLiteral("Lab"), QStringLiteral("Hall")}, {}, fleet))
@@ -167,7 +167,7 @@ private:
         return true;
     }
     // A simulated device on its own loopback address, listed under its id.
-    DeviceSpec startPeer(const QString &name)
+    StoredDevice startPeer(const QString &name)
     {
         auto peer = std::make_unique<SimulatedDevice>();
         if (!peer->start())
@@ -176,17 +176,17 @@ private:
         peer->state().deviceName = name;
         peer->state().model = QStringLiteral("ZeloBeam-ZB-B8");
         peer->state().deviceIdFlag = 'D';
-        const DeviceSpec spec{peer->address().toString(), peer->state().deviceId, name, {}, {}, {}};
+        const StoredDevice stored{peer->address().toString(), peer->state().deviceId, name, {}, {}, {}};
         _peers.push_back(std::move(peer));
-        return spec;
+        return stored;
     }
     // The page over one simulated device, once the page knows what the device is.
     Device *openOverPeer(const QString &name)
     {
-        const DeviceSpec spec = startPeer(name);
-        if (spec.ip.isEmpty() || !reopen({spec}, false))
+        const StoredDevice stored = startPeer(name);
+        if (stored.ip.isEmpty() || !reopen({stored}, false))
             return nullptr;
-        Device *device = _page.deviceById(spec.id);
+        Device *device = _page.deviceById(stored.id);
         if (!device || !QTest::qWaitFor([&] { return device->isOnline() && device->isTypeVersionKnown(); },
                                         PageFixture::Timeout))
             return nullptr;
@@ -427,7 +427,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(brokenBytes);
         } else {
-            QVERIFY(PageFixture::writeDatabase({}, {}, withDevices ? Fleet : QList<DeviceSpec>{}));
+            QVERIFY(PageFixture::writeDatabase({}, {}, withDevices ? Fleet : QList<StoredDevice>{}));
         }
         DM::setFirstLoad(firstLoad);
 

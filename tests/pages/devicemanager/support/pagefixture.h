@@ -52,7 +52,7 @@ Q_SIGNALS:
 };
 
 // One device record of the database a test starts the page with.
-struct DeviceSpec
+struct StoredDevice
 {
     QString ip;
     QString id;
@@ -112,7 +112,7 @@ public:
 
     static QString databasePath() { return XmlDeviceManager::publicPath(); }
 
-    static bool writeDatabase(const QStringList &groups, const QStringList &hubs, const QList<DeviceSpec> &devices)
+    static bool writeDatabase(const QStringList &groups, const QStringList &hubs, const QList<StoredDevice> &devices)
     {
         QDir().mkpath(QFileInfo(databasePath()).absolutePath());
         QSaveFile file(databasePath());
@@ -133,7 +133,7 @@ public:
         xml.writeEndElement();
         xml.writeStartElement(QStringLiteral("Devices"));
         int entry = 0;
-        for (const DeviceSpec &device : devices) {
+        for (const StoredDevice &device : devices) {
             xml.writeEmptyElement(QStringLiteral("Device"));
             xml.writeAttribute(QStringLiteral("ID"), device.id);
             xml.writeAttribute(QStringLiteral("Description"), device.description);

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/support/fakeprompter.h"
+#include "mainwindow/support/freeport.h"
 #include "mainwindow/support/quiettoolbar.h"
 
 #include "core/messages.h"
@@ -228,13 +229,6 @@ struct Bench
     std::unique_ptr<CustomWindow> window;
 };
 
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 class CountingObject final : public QObject
 {

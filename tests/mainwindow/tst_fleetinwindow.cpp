@@ -10,6 +10,7 @@
 #include "mainwindow/customwindow.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/support/fakeprompter.h"
+#include "mainwindow/support/freeport.h"
 #include "mainwindow/support/quiettoolbar.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
@@ -45,11 +46,6 @@ public:
     QStringList shown;
 };
 
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "device/support/socketthreadsettle.h"
 #include "mainwindow/customwindow.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/support/freeport.h"
 #include "mainwindow/support/quiettoolbar.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
@@ -26,13 +27,6 @@ public:
     DMWindowPage page;
 };
 
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 } // namespace
 

@@ -416,6 +416,7 @@ void allIcons()
         p.drawLine(QPointF(7, 15), QPointF(9, 21));
         p.drawLine(QPointF(21, 10), QPointF(21, 14));
     });
+    chevron(QStringLiteral("arrow-left.png"), 16, 90, kDark);
     chevron(QStringLiteral("arrow-left2.png"), 16, 90, kLight);
     chevron(QStringLiteral("arrow_down2.png"), 16, 0, kLight);
     chevron(QStringLiteral("arrow_down3.png"), 12, 0, kDark);

@@ -30,6 +30,8 @@
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/deviceui.h"
+#include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "devicemanager/datastoragesession.h"
 #include "storage/accessrights.h"
@@ -177,6 +179,8 @@ DM::~DM()
     }
     if (GroupNameSource::instance() == _groupNames.get())
         GroupNameSource::setInstance(nullptr);
+    // The sub-pages may hold requests and devices of the manager: they go while it stands.
+    qDeleteAll(std::exchange(_subPages, {}));
     // A group the editor was creating belongs to no list yet.
     delete std::exchange(_newGroup, nullptr);
     // The tables give their devices back before the devices go; the program is done with them.
@@ -190,11 +194,14 @@ DM::~DM()
 void DM::_createSubPages()
 {
     _subPages.fill(nullptr, DMSubPageProvider::e_KindCount);
+    _ownSubPages.fill(false, DMSubPageProvider::e_KindCount);
     DMSubPageProvider *provider = DMSubPageProvider::instance();
-    if (!provider)
-        return;
     for (int kind = 0; kind < DMSubPageProvider::e_KindCount; ++kind) {
-        QWidget *page = provider->createSubPage(kind, this);
+        QWidget *page = provider ? provider->createSubPage(kind, this) : nullptr;
+        if (!page) {
+            page = _createOwnSubPage(kind);
+            _ownSubPages[kind] = page != nullptr;
+        }
         if (!page)
             continue;
         page->hide();
@@ -203,6 +210,32 @@ void DM::_createSubPages()
         connect(page, closeSignal, this, SLOT(ui_onSubDialogClose(QString, bool)));
         _subPages[kind] = page;
     }
+}
+
+QWidget *DM::_createOwnSubPage(int kind)
+{
+    switch (kind) {
+    case DMSubPageProvider::e_DeviceEditor: return new DeviceUI(this, this);
+    case DMSubPageProvider::e_GroupEditor: return new GroupUI(this, this);
+    default: return nullptr;
+    }
+}
+
+bool DM::_prepareOwnSubPage(QWidget *page, const DMSubPageRequest &request)
+{
+    if (auto *editor = qobject_cast<DeviceUI *>(page)) {
+        if (!request.device)
+            return false;
+        editor->open(request.isNew, request.device);
+        return true;
+    }
+    if (auto *editor = qobject_cast<GroupUI *>(page)) {
+        if (!request.group)
+            return false;
+        editor->open(request.isNew, request.group);
+        return true;
+    }
+    return false;
 }
 
 void DM::_buildForm()
@@ -825,10 +858,20 @@ DeviceManager::pResult DM::requestRemoveDeviceFromPage(Device *device)
 
 void DM::_showRefusedRequest()
 {
+    ui_showStatusMessage(refusedRequestText(), true);
+}
+
+QString DM::refusedRequestText()
+{
     QString text = message(79);
     if (!mayWrite())
         text += QStringLiteral(": ") + message(44);
-    ui_showStatusMessage(text, true);
+    return text;
+}
+
+void DM::showEditorWarning(QWidget *parent, const QString &text)
+{
+    prompter()->warning(parent, QStringLiteral("Zelo Fleet Console"), text);
 }
 
 void DM::ui_showStatusMessage(const QString &text, bool isError)
@@ -993,12 +1036,13 @@ bool DM::checkDeviceReady(Device *device, bool showWarning)
 bool DM::_openSubPage(const DMSubPageRequest &request)
 {
     QWidget *page = subPage(request.kind);
+    const bool own = page && _ownSubPages.value(request.kind);
     DMSubPageProvider *provider = DMSubPageProvider::instance();
-    if (!page || !provider) {
+    if (!page || (!own && !provider)) {
         qDebug() << "DM: sub-page" << request.kind << "is not built in";
         return false;
     }
-    if (!provider->prepareSubPage(page, request))
+    if (own ? !_prepareOwnSubPage(page, request) : !provider->prepareSubPage(page, request))
         return false;
     ui_showMaskingDialog(page);
     return true;
@@ -1121,8 +1165,8 @@ void DM::ui_showGroupUI(int index)
 {
     DMSubPageRequest request;
     request.kind = DMSubPageProvider::e_GroupEditor;
-    request.allDevices = deviceList();
-    if (!subPage(request.kind) || !DMSubPageProvider::instance()) {
+    request.allDevices = devices();
+    if (!subPage(request.kind)) {
         qDebug() << "DM: the group editor is not built in";
         return;
     }

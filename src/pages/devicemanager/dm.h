@@ -128,6 +128,10 @@ public:
     // The boxes the page asks its questions with; null restores the real ones.
     WindowPrompter *prompter() const;
     void setPrompter(WindowPrompter *prompter);
+    // A warning of the page's editors, over the editor that raises it.
+    void showEditorWarning(QWidget *parent, const QString &text);
+    // Why a request was not queued: message 79, with the missing write right when that is why.
+    QString refusedRequestText();
     // Group view: the devices whose group list names the group; hub view: the hub's members. An
     // empty name gives the devices without any.
     QList<Device *> devicesOfGroupOrHub(const QString &name) const;
@@ -305,6 +309,10 @@ private:
     // Prepares the sub-page of the request's kind and shows it; false when it is not built or
     // declined.
     bool _openSubPage(const DMSubPageRequest &request);
+    // The editors of devices and groups live in this library: the page makes them itself when no
+    // installed provider makes its own.
+    QWidget *_createOwnSubPage(int kind);
+    bool _prepareOwnSubPage(QWidget *page, const DMSubPageRequest &request);
     bool _openForReadyDevice(int kind, Device *device, int mode);
     void ui_defferShowMaskingUI();
     bool _askIdleMode(const QString &title, const QString &question);
@@ -327,6 +335,7 @@ private:
     QVBoxLayout *_hubListLayout = nullptr;
     QLightBoxWidget *_pageOverlay = nullptr;
     QList<QWidget *> _subPages;
+    QList<bool> _ownSubPages;
     DeviceListUI *_flatTable = nullptr;
     MaskingDialog *_busyDialog = nullptr;
     QList<Device *> *_currentDevices = new QList<Device *>;

@@ -1,0 +1,299 @@
+#include "pages/devicemanager/groupui.h"
+
+#include <QHeaderView>
+#include <QSet>
+#include <QTimer>
+
+#include "core/messages.h"
+#include "device/device.h"
+#include "device/devicevalues.h"
+#include "pages/devicemanager/dm.h"
+#include "storage/group.h"
+#include "ui_groupui.h"
+#include "widgets/checkboxdelegate.h"
+
+using Info = Device::DeviceInfo;
+
+namespace {
+
+const QString SenderName = QStringLiteral("Group");
+
+Device *rowDevice(const QTableWidgetItem *item)
+{
+    return item ? qobject_cast<Device *>(item->data(Qt::UserRole).value<QObject *>()) : nullptr;
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+GroupUI::GroupUI(DM *page, QWidget *parent)
+    : QWidget(parent)
+    , _form(std::make_unique<Ui::GroupUI>())
+    , _page(page)
+{
+    _form->setupUi(this);
+    QTableWidget *table = _form->tableWidget;
+    table->setStyleSheet(QStringLiteral("QTableView {   selection-color: black;   selection-background-color: #DEE3CB;   "
+                                        "alternate-background-color: #E3EBF0;}"));
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, "
+                       "x1:1, y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px "
+                       "solid white;}"));
+    table->horizontalHeader()->show();
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setColumnWidth(e_CheckColumn, 36);
+    table->setItemDelegateForColumn(e_CheckColumn, new CheckBoxDelegate(this));
+    _form->lineEdit_name->setMaxLength(NameLength);
+    _form->lineEdit_description->setMaxLength(DescriptionLength);
+}
+
+GroupUI::~GroupUI()
+{
+    if (_pendingAdd)
+        _pendingAdd->completion = {};
+}
+
+int GroupUI::groupField() const
+{
+    return _hubView ? Info::e_Device_ZpLiveHub : Info::e_Device_Group;
+}
+
+bool GroupUI::isMember(const Device *device) const
+{
+    if (_isNew)
+        return false;
+    return DeviceValues::splitGroupList(device->getInfo(groupField())).contains(_oldName);
+}
+
+QString GroupUI::memberText(const QString &current, const QString &oldName, const QString &newName, bool checked,
+                            bool hubView)
+{
+    if (hubView) {
+        if (checked)
+            return newName;
+        return current == oldName ? QString() : current;
+    }
+    QStringList names = DeviceValues::splitGroupList(current);
+    const bool member = !oldName.isEmpty() && names.contains(oldName);
+    if (!checked) {
+        names.removeAll(oldName);
+        return DeviceValues::joinGroupList(names);
+    }
+    if (member) {
+        // Renamed in place: the device keeps its place among its other groups.
+        QStringList renamed;
+        for (const QString &name : std::as_const(names))
+            DeviceValues::appendUniqueGroup(renamed, name == oldName ? newName : name);
+        return DeviceValues::joinGroupList(renamed);
+    }
+    DeviceValues::appendUniqueGroup(names, newName);
+    return DeviceValues::joinGroupList(names);
+}
+
+void GroupUI::open(bool isNew, Group *group)
+{
+    _isNew = isNew;
+    _group = group;
+    _hubView = _page->isHubMode();
+    _oldName = group ? group->info()->value(Group::e_Name) : QString();
+
+    QComboBox *filter = _form->cbFilter;
+    const QSignalBlocker blocker(filter);
+    filter->clear();
+    if (_hubView) {
+        filter->addItems({tr("All Devices"), tr("Devices of this Hub"), tr("Devices of other Hubs"), tr("Unassigned Devices"),
+                          tr("Search")});
+    } else {
+        filter->addItems({tr("All Devices"), tr("Devices of this Group"), tr("Devices of other Groups"),
+                          tr("Unassigned Devices"), tr("Search")});
+    }
+    if (isNew) {
+        _form->label_Title->setText(_hubView ? tr("Create New Hub") : tr("Create New Group"));
+        _form->lineEdit_name->clear();
+        _form->lineEdit_description->clear();
+    } else {
+        _form->label_Title->setText((_hubView ? tr("Edit Hub") : tr("Edit Group")) + QStringLiteral(" - [") + _oldName +
+                                    QStringLiteral("]"));
+        _form->tableWidget->horizontalHeaderItem(e_GroupColumn)
+            ->setText(_hubView ? tr("Hub") : Messages::getInstance()->get(55));
+        _form->lineEdit_name->setText(_oldName);
+        _form->lineEdit_description->setText(group ? group->info()->value(Group::e_Description) : QString());
+    }
+    filter->setCurrentIndex(e_AllDevices);
+    on_cbFilter_currentIndexChanged(e_AllDevices);
+    const QPointer<QLineEdit> name = _form->lineEdit_name;
+    QTimer::singleShot(FocusDelayMs, this, [name] {
+        if (name)
+            name->setFocus();
+    });
+}
+
+void GroupUI::rebuildDeviceTable()
+{
+    QTableWidget *table = _form->tableWidget;
+    table->setRowCount(0);
+    table->setCurrentIndex(QModelIndex());
+    table->setSortingEnabled(false);
+    const int filter = _form->cbFilter->currentIndex();
+    const QString search = _form->leContentSearch->text();
+    for (Device *device : _page->devices()) {
+        const bool member = isMember(device);
+        const QString groupText = device->getInfo(groupField());
+        const QString id = device->getInfo(Info::e_Device_ID);
+        const QString name = device->getInfo(Info::e_Device_Name);
+        const QString ip = device->getInfo(Info::e_Device_IP);
+        bool listed = true;
+        switch (filter) {
+        case e_ThisGroup: listed = member; break;
+        case e_OtherGroups: listed = !member && !groupText.isEmpty(); break;
+        case e_Unassigned: listed = groupText.isEmpty(); break;
+        case e_Search:
+            listed = search.isEmpty() || id.contains(search, Qt::CaseInsensitive) ||
+                     name.contains(search, Qt::CaseInsensitive) || ip.contains(search, Qt::CaseInsensitive) ||
+                     groupText.contains(search, Qt::CaseInsensitive);
+            break;
+        default: break;
+        }
+        if (!listed)
+            continue;
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto *check = readOnlyItem(QString());
+        if (member)
+            check->setData(Qt::CheckStateRole, Qt::Checked);
+        check->setTextAlignment(Qt::AlignCenter);
+        check->setData(Qt::UserRole, QVariant::fromValue<QObject *>(device));
+        table->setItem(row, e_CheckColumn, check);
+        table->setItem(row, e_IdColumn, readOnlyItem(id));
+        table->setItem(row, e_NameColumn, readOnlyItem(name));
+        table->setItem(row, e_IpColumn, readOnlyItem(ip));
+        table->setItem(row, e_GroupColumn, readOnlyItem(groupText));
+        table->setColumnWidth(e_IpColumn, 100);
+    }
+    table->setSortingEnabled(true);
+}
+
+void GroupUI::on_cbFilter_currentIndexChanged(int index)
+{
+    {
+        const QSignalBlocker blocker(_form->leContentSearch);
+        _form->leContentSearch->clear();
+    }
+    _form->leContentSearch->setVisible(index == e_Search);
+    rebuildDeviceTable();
+}
+
+void GroupUI::on_leContentSearch_textChanged(const QString &)
+{
+    rebuildDeviceTable();
+}
+
+void GroupUI::warn(const QString &text)
+{
+    _page->showEditorWarning(this, text);
+}
+
+QList<GroupUI::MemberChange> GroupUI::memberChanges(const QString &newName) const
+{
+    QList<MemberChange> changes;
+    QSet<const Device *> handled;
+    const QList<Device *> devices = _page->deviceList();
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *check = table->item(row, e_CheckColumn);
+        Device *device = rowDevice(check);
+        // A row may outlive its device while the panel is open.
+        if (!device || !devices.contains(device))
+            continue;
+        const bool checked = check->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        const bool member = isMember(device);
+        if (!checked && !member)
+            continue;
+        handled.insert(device);
+        const QString current = device->getInfo(groupField());
+        const QString text = memberText(current, _isNew ? QString() : _oldName, newName, checked, _hubView);
+        if (text != current)
+            changes.append({device, text});
+    }
+    // Members the filter hid follow a new name.
+    if (!_isNew && !_oldName.isEmpty() && newName != _oldName) {
+        for (Device *device : devices) {
+            if (handled.contains(device) || !isMember(device))
+                continue;
+            changes.append({device, memberText(device->getInfo(groupField()), _oldName, newName, true, _hubView)});
+        }
+    }
+    return changes;
+}
+
+void GroupUI::queueMemberChanges(const QList<MemberChange> &changes)
+{
+    for (const MemberChange &change : changes) {
+        if (change.device)
+            _page->requestDeviceInfoChange(change.device, groupField(), change.text);
+    }
+}
+
+void GroupUI::addResultCallback(void *context, DeviceManager::Result *result)
+{
+    auto *panel = static_cast<GroupUI *>(context);
+    if (!panel || !result || result != panel->_pendingAdd.data())
+        return;
+    panel->_pendingAdd.reset();
+    const QList<MemberChange> changes = std::exchange(panel->_changesAfterAdd, {});
+    if (result->code == DeviceManager::e_Done)
+        panel->queueMemberChanges(changes);
+}
+
+void GroupUI::on_btn_ok_clicked()
+{
+    if (!_group)
+        return;
+    const QString name = _form->lineEdit_name->text();
+    const QString description = _form->lineEdit_description->text();
+    if (name.trimmed().isEmpty()) {
+        warn(tr("Group Name field empty."));
+        return;
+    }
+    if (name.contains(QLatin1Char('|'))) {
+        warn(Messages::getInstance()->get(84));
+        return;
+    }
+    if ((_isNew || name != _oldName) && _page->containsGroup(name)) {
+        warn(tr("Group already exists."));
+        return;
+    }
+    if (_isNew) {
+        _group->setInfoValue(Group::e_Name, name);
+        _group->setInfoValue(Group::e_Description, description);
+        const DeviceManager::pResult request = _page->requestAddGroup(_group);
+        if (!request) {
+            warn(_page->refusedRequestText());
+            return;
+        }
+        _changesAfterAdd = memberChanges(name);
+        _pendingAdd = request;
+        request->completion = {&GroupUI::addResultCallback, this};
+    } else {
+        const DeviceManager::pGroupChanges changes(_group->info()->clone());
+        changes->setValue(Group::e_Name, name);
+        changes->setValue(Group::e_Description, description);
+        if (!_page->requestChangeGroup(_group, changes)) {
+            warn(_page->refusedRequestText());
+            return;
+        }
+        queueMemberChanges(memberChanges(name));
+    }
+    Q_EMIT myClose(SenderName, true);
+}
+
+void GroupUI::on_btn_cancel_clicked()
+{
+    Q_EMIT myClose(SenderName, false);
+}

@@ -1,11 +1,16 @@
 // A newcomer's first look at the console: simulated devices imported through the main window's
-// Import join the device manager page's table and turn green once they have answered.
+// Import, and one typed in through Device > New, join the device manager page's table and turn
+// green once they have answered.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "core/messages.h"
 #include "devicemanager/devicemanagermessagebox.h"
 #include "mainwindow/customwindow.h"
 #include "mainwindow/mainwindowparts.h"
@@ -13,6 +18,7 @@
 #include "mainwindow/support/freeport.h"
 #include "mainwindow/support/quiettoolbar.h"
 #include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/deviceui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmwindowpage.h"
 #include "pages/devicemanager/support/pagefixture.h"
@@ -23,6 +29,8 @@
 namespace {
 
 constexpr int Count = 6;
+// The devices the list file names; the last one is typed in.
+constexpr int Imported = Count - 1;
 constexpr int JoinMs = 60000;
 
 class FleetParts final : public MainWindowParts
@@ -57,7 +65,7 @@ private Q_SLOTS:
     void initTestCase() { PageFixture::setUpSuite(nullptr); }
     void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
 
-    void importedDevicesTurnGreen()
+    void importedAndTypedInDevicesTurnGreen()
     {
         SimulatedDeviceFleet fleet;
         SimulatedDeviceFleet::Options options;
@@ -69,7 +77,7 @@ private Q_SLOTS:
         {
             QFile file(list);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write(fleet.deviceListDocument()) > 0);
+            QVERIFY(file.write(fleet.deviceListDocument(Imported)) > 0);
         }
 
         QVERIFY(PageFixture::writeDatabase({}, {}, {}));
@@ -89,8 +97,21 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(window.get(), "slot_onImportDeviceListClicked"));
         QVERIFY(parts->boxes.shown.value(0).startsWith(QLatin1String("open|")));
 
-        // Every row's address is one of the fleet's, and each turns green once its device answered.
         MyTableWidget *table = dm->flatTable()->table();
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), Imported, JoinMs);
+
+        // Device > New: the editor opens over the page and adds the last device of the fleet.
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "Device_clciked"));
+        auto *editor = qobject_cast<DeviceUI *>(dm->shownSubPage());
+        QVERIFY(editor);
+        editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip"))->setText(fleet.addresses().constLast().toString());
+        editor->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), int(DeviceUI::e_FinishPage), JoinMs);
+        QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("lbFinishMsg"))->text(), Messages::getInstance()->get(239));
+        editor->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        QVERIFY(!dm->shownSubPage());
+
+        // Every row's address is one of the fleet's, and each turns green once its device answered.
         QStringList expected;
         for (const QHostAddress &address : fleet.addresses())
             expected << address.toString();

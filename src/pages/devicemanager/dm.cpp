@@ -30,6 +30,8 @@
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "pages/devicemanager/devicelistui.h"
+#include "dialogs/logouploader.h"
+#include "dialogs/routingtableconfig.h"
 #include "pages/devicemanager/deviceui.h"
 #include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
@@ -217,6 +219,8 @@ QWidget *DM::_createOwnSubPage(int kind)
     switch (kind) {
     case DMSubPageProvider::e_DeviceEditor: return new DeviceUI(this, this);
     case DMSubPageProvider::e_GroupEditor: return new GroupUI(this, this);
+    case DMSubPageProvider::e_RoutingTable: return new RoutingTableConfig(this);
+    case DMSubPageProvider::e_LogoUploader: return new LogoUploader(this);
     default: return nullptr;
     }
 }
@@ -234,6 +238,16 @@ bool DM::_prepareOwnSubPage(QWidget *page, const DMSubPageRequest &request)
             return false;
         editor->open(request.isNew, request.group);
         return true;
+    }
+    if (auto *routing = qobject_cast<RoutingTableConfig *>(page)) {
+        routing->setPrompter(_prompter);
+        routing->setDevice(request.device);
+        return request.device != nullptr;
+    }
+    if (auto *logo = qobject_cast<LogoUploader *>(page)) {
+        logo->setPrompter(_prompter);
+        logo->setDevice(request.device);
+        return request.device != nullptr;
     }
     return false;
 }

@@ -309,8 +309,9 @@ private:
     // Prepares the sub-page of the request's kind and shows it; false when it is not built or
     // declined.
     bool _openSubPage(const DMSubPageRequest &request);
-    // The editors of devices and groups live in this library: the page makes them itself when no
-    // installed provider makes its own.
+    // The editors of devices and groups, the routing page and the home-screen image page live in
+    // this library or below it: the page makes them itself when no installed provider makes its
+    // own.
     QWidget *_createOwnSubPage(int kind);
     bool _prepareOwnSubPage(QWidget *page, const DMSubPageRequest &request);
     bool _openForReadyDevice(int kind, Device *device, int mode);

@@ -327,24 +327,28 @@ void DeviceUI::on_lbAddAnother_linkActivated(const QString &)
     open(true, _page->createDevice());
 }
 
-void DeviceUI::requestResultCallback(void *context, DeviceManager::Result *result)
+DeviceUI *DeviceUI::finishedRequest(void *context, DeviceManager::Result *result, DeviceManager::pResult DeviceUI::*pending,
+                                    const char *name)
 {
     auto *panel = static_cast<DeviceUI *>(context);
     if (!panel || !result)
-        return;
-    qDebug() << "DeviceUI::requestResultCallback" << result->code;
-    panel->_pendingAdd.reset();
-    panel->onAddResult(result->code);
+        return nullptr;
+    qDebug() << name << result->code;
+    // Dropped before the code is acted on: what follows may queue the next request.
+    (panel->*pending).reset();
+    return panel;
+}
+
+void DeviceUI::requestResultCallback(void *context, DeviceManager::Result *result)
+{
+    if (DeviceUI *panel = finishedRequest(context, result, &DeviceUI::_pendingAdd, "DeviceUI::requestResultCallback"))
+        panel->onAddResult(result->code);
 }
 
 void DeviceUI::requestResultCallback2(void *context, DeviceManager::Result *result)
 {
-    auto *panel = static_cast<DeviceUI *>(context);
-    if (!panel || !result)
-        return;
-    qDebug() << "DeviceUI::requestResultCallback2" << result->code;
-    panel->_pendingReplace.reset();
-    panel->onReplaceResult(result->code);
+    if (DeviceUI *panel = finishedRequest(context, result, &DeviceUI::_pendingReplace, "DeviceUI::requestResultCallback2"))
+        panel->onReplaceResult(result->code);
 }
 
 void DeviceUI::onAddResult(int code)

@@ -77,6 +77,9 @@ private:
     void applyNew(const QString &ip);
     void applyEdit(const QString &ip);
     void replaceStored();
+    // The panel of a finished request, its pending reference dropped; null without one.
+    static DeviceUI *finishedRequest(void *context, DeviceManager::Result *result,
+                                     DeviceManager::pResult DeviceUI::*pending, const char *name);
     void onAddResult(int code);
     void onReplaceResult(int code);
     // Deletes the new device, once; it may still be inside its own event handling.

@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -431,13 +430,8 @@ private Q_SLOTS:
         _page.close();
         BackendManagerFixture backend(QStringLiteral("DevCtrlR:1,DevCtrlW:1,DataCtrlR:1,DataCtrlW:0"));
         QVERIFY(backend.isReady());
-        const std::unique_ptr<DM, std::function<void(DM *)>> page(new DM, [this](DM *dm) {
-            delete dm;
-            _page.close();
-        });
-        page->setPrompter(&_prompter);
-        QSignalSpy ready(page.get(), &DM::ui_ready);
-        QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, PageFixture::Timeout);
+        const PageFixture::OwnedPage page = _page.openOverBackend(&_prompter);
+        QVERIFY(page);
         QVERIFY(!page->mayWrite());
         Device *device = page->createDevice();
         QVERIFY(page->openDeviceEditor(true, device));

@@ -7,7 +7,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 #include "core/messages.h"
@@ -303,13 +302,8 @@ private Q_SLOTS:
         _page.close();
         BackendManagerFixture backend(QStringLiteral("DevCtrlR:1,DevCtrlW:1,DataCtrlR:1,DataCtrlW:0"));
         QVERIFY(backend.isReady());
-        const std::unique_ptr<DM, std::function<void(DM *)>> page(new DM, [this](DM *dm) {
-            delete dm;
-            _page.close();
-        });
-        page->setPrompter(&_prompter);
-        QSignalSpy ready(page.get(), &DM::ui_ready);
-        QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, PageFixture::Timeout);
+        const PageFixture::OwnedPage page = _page.openOverBackend(&_prompter);
+        QVERIFY(page);
         page->ui_showGroupUI(-1);
         auto *panel = qobject_cast<GroupUI *>(page->subPage(DMSubPageProvider::e_GroupEditor));
         QVERIFY(panel);

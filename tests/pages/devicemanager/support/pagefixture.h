@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <memory>
 
 #include "device/device.h"
@@ -22,6 +23,7 @@
 #include "device/routines/legacyroutinequeryhandler.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "transport/socket/socketmanager.h"
+#include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
@@ -221,6 +223,23 @@ public:
         // The devices' sockets go on the socket threads; the next page's load would wait for them.
         (void)QTest::qWaitFor([] { return SocketManagerUV::SocketManager::instance()->inUseSocketCount() == 0; }, Timeout);
         QFile::remove(databasePath());
+    }
+
+    // A page of its own over the backend the caller has set up; it goes before the backend's
+    // settings do, and takes the fixture's database with it. Null when it never got ready.
+    using OwnedPage = std::unique_ptr<DM, std::function<void(DM *)>>;
+    OwnedPage openOverBackend(WindowPrompter *prompter)
+    {
+        close();
+        OwnedPage page(new DM, [this](DM *dm) {
+            delete dm;
+            close();
+        });
+        page->setPrompter(prompter);
+        QSignalSpy ready(page.get(), &DM::ui_ready);
+        if (!QTest::qWaitFor([&] { return ready.count() > 0; }, Timeout))
+            page.reset();
+        return page;
     }
 
     Device *deviceById(const QString &id) const

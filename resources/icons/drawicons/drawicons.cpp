@@ -420,6 +420,7 @@ void allIcons()
     chevron(QStringLiteral("arrow-left2.png"), 16, 90, kLight);
     chevron(QStringLiteral("arrow_down2.png"), 16, 0, kLight);
     chevron(QStringLiteral("arrow_down3.png"), 12, 0, kDark);
+    chevron(QStringLiteral("arrow_donw4.png"), 14, 0, kDark);
     draw(QStringLiteral("data.png"), 32, 24, [](QPainter &p) {
         p.setPen(QPen(kDark, 1));
         p.setBrush(kLight);
@@ -796,6 +797,54 @@ void settingsIcons()
         p.drawLine(QPointF(14, 4), QPointF(4, 14));
     };
     draw(QStringLiteral("remove.png"), 18, 18, cross);
+    draw(QStringLiteral("window_close.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.8));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+    draw(QStringLiteral("download.png"), 18, 18, [](QPainter &p) { trayArrow(p, 18, false, kLight); });
+    draw(QStringLiteral("open.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath folder;
+        folder.moveTo(2, 14.5);
+        folder.lineTo(2, 4);
+        folder.lineTo(7, 4);
+        folder.lineTo(8.5, 5.5);
+        folder.lineTo(15, 5.5);
+        folder.lineTo(15, 14.5);
+        folder.closeSubpath();
+        p.drawPath(folder);
+        p.drawLine(QPointF(2, 8), QPointF(15, 8));
+    });
+    draw(QStringLiteral("save.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2.5, 2.5, 13, 13), 1.5, 1.5);
+        p.drawRect(QRectF(5.5, 2.5, 7, 4.5));
+        p.drawRect(QRectF(5, 10, 8, 5.5));
+    });
+    draw(QStringLiteral("remove_black.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.8));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
+    draw(QStringLiteral("remove_list.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.4));
+        for (qreal y = 3.5; y < 12; y += 3.5)
+            p.drawLine(QPointF(2, y), QPointF(9, y));
+        p.setPen(pen(kRed, 1.6));
+        p.drawLine(QPointF(10, 9), QPointF(14, 13));
+        p.drawLine(QPointF(14, 9), QPointF(10, 13));
+    });
+    draw(QStringLiteral("load_from_device.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 8), 1, 1);
+        p.drawLine(QPointF(8, 9.5), QPointF(8, 15));
+        p.drawLine(QPointF(5.5, 12.5), QPointF(8, 15));
+        p.drawLine(QPointF(10.5, 12.5), QPointF(8, 15));
+    });
     draw(QStringLiteral("connect.png"), 18, 18, [](QPainter &p) {
         p.setPen(pen(kLight, 1.8));
         p.setBrush(Qt::NoBrush);

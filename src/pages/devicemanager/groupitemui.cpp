@@ -172,6 +172,7 @@ void GroupItemUI::myToggle(bool checked)
     if (checked && !_editMode) {
         _form->btn_delete->setVisible(_editable);
         _form->btn_edit->setVisible(_editable);
+        _form->btn_view->hide();
     } else if (checked) {
         _form->btn_delete->hide();
         _form->btn_edit->hide();
@@ -269,11 +270,13 @@ void GroupItemUI::resizeEvent(QResizeEvent *event)
 
 void GroupItemUI::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsSource(event->mimeData())) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        Q_EMIT dragEnter();
-    }
+    // A refused drag gets no leave or drop here afterwards: only an accepted one may change the
+    // look, or the entry would stay painted as dragged over.
+    if (!acceptsSource(event->mimeData()))
+        return;
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    Q_EMIT dragEnter();
     _dragOver = true;
     _hover = true;
     update();

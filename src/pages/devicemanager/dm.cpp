@@ -102,11 +102,9 @@ QString plainTextToolTip(const QString &text)
 
 QString makeGroupItemToolTip(bool editHint, const QString &name, int online, int total)
 {
+    // One pass: a name such as "%1" must stay as it is, not take the counts' places.
     QString tip = QStringLiteral("%1 (%2:%3 / %4:%5)")
-                      .arg(name, message(1))
-                      .arg(online)
-                      .arg(message(173))
-                      .arg(total);
+                      .arg(name, message(1), QString::number(online), message(173), QString::number(total));
     if (editHint)
         tip += QStringLiteral("\n") + message(175);
     return tip;

@@ -328,6 +328,7 @@ private Q_SLOTS:
 
 private:
     friend class tst_DM;
+    friend class tst_GroupListPanel;
 
     static void _statusEntry(void *context);
     static void _resetEntry(void *context);

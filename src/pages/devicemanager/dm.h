@@ -362,6 +362,9 @@ private:
     void _scrollToNamedEntry();
     void _removeNamedGroup(const QString &name);
     void _collectCheckedGroups(const QList<Group *> &listed);
+    void _emptyGroupListLayout();
+    void _selectFixedGroupEntry(GroupItemUI *item, int selection);
+    void _selectFixedHubEntry(GroupItemUI *item, int selection);
     // Counts every group's members and online members in one pass over the devices.
     void _countGroupMembers();
     void _updateDuplicateHint();

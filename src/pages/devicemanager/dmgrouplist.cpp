@@ -156,11 +156,9 @@ bool DM::isGroupFillRunning() const
     return _groupFillTimer.timer.isActive();
 }
 
-void DM::clearGroupList()
+void DM::_emptyGroupListLayout()
 {
-    // No tick may go on with an index into entries that are gone.
-    _groupFillTimer.timer.stop();
-    _groupFillIndex = 0;
+    // Entries are hidden and stay in groupItems; the drop gaps go.
     while (QLayoutItem *layoutItem = _groupListLayout->takeAt(0)) {
         if (QWidget *widget = layoutItem->widget()) {
             widget->hide();
@@ -169,6 +167,14 @@ void DM::clearGroupList()
         }
         delete layoutItem;
     }
+}
+
+void DM::clearGroupList()
+{
+    // No tick may go on with an index into entries that are gone.
+    _groupFillTimer.timer.stop();
+    _groupFillIndex = 0;
+    _emptyGroupListLayout();
     qDeleteAll(std::exchange(_groupItems, {}));
 }
 
@@ -197,8 +203,7 @@ int DM::ui_rebuildGroupList(const QString &name, GroupItemUI **item)
     qDebug() << "DM::ui_rebuildGroupList";
     clearGroupList();
     _hiddenGroupCount = 0;
-    _backendLook = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
-        == QLatin1String("True");
+    _backendLook = GroupItemUI::backendLookSetting();
     QStringList hidden = storedIds(groupListSetting(MySetting::HideIndexes));
     QStringList selected = storedIds(groupListSetting(MySetting::SelIndexes));
     const bool backend = backendInUse();
@@ -291,16 +296,8 @@ void DM::ui_updateGroupListItems()
         updateHubListItems();
         return;
     }
-    if (_groupListRelayout) {
-        while (QLayoutItem *layoutItem = _groupListLayout->takeAt(0)) {
-            if (QWidget *widget = layoutItem->widget()) {
-                widget->hide();
-                if (!_groupItems.contains(widget))
-                    delete widget;
-            }
-            delete layoutItem;
-        }
-    }
+    if (_groupListRelayout)
+        _emptyGroupListLayout();
     _groupFillIndex = 0;
     _groupFillTimer.timer.stop();
     const int sortId = groupListSetting(MySetting::SortType).toInt() + 2;
@@ -455,8 +452,7 @@ int DM::rebuildZpLiveHubList(const QString &matchName, QObject **outItem)
     }
     if (!isHubMode())
         return -1;
-    const bool backendLook = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
-        == QLatin1String("True");
+    const bool backendLook = GroupItemUI::backendLookSetting();
     const QList<Group *> hubs = groups();
     int result = -1;
     for (int position = 0; position < hubs.size(); ++position) {
@@ -603,25 +599,25 @@ void DM::ui_onGroupItemClicked()
     ui_refreshDeviceList(true);
 }
 
-void DM::ui_onAllDevicesClicked()
+void DM::_selectFixedGroupEntry(GroupItemUI *item, int selection)
 {
     uncheckGroupItems();
-    _form->btn_allDevices->setChecked(true);
+    item->setChecked(true);
     _form->stkRight->setCurrentIndex(0);
-    _selection = AllDevices;
-    resetGroupListSelectionDefault();
+    _selection = selection;
+    storeGroupListSetting(MySetting::SelMode, selection == AllDevices ? QStringLiteral("0") : QStringLiteral("1"));
+    storeGroupListSetting(MySetting::SelIndexes, QString());
     ui_refreshDeviceList(true);
+}
+
+void DM::ui_onAllDevicesClicked()
+{
+    _selectFixedGroupEntry(_form->btn_allDevices, AllDevices);
 }
 
 void DM::ui_onUnassignedDevicesClicked()
 {
-    uncheckGroupItems();
-    _form->btn_unassigned_group->setChecked(true);
-    _form->stkRight->setCurrentIndex(0);
-    _selection = UnassignedDevices;
-    storeGroupListSetting(MySetting::SelMode, QStringLiteral("1"));
-    storeGroupListSetting(MySetting::SelIndexes, QString());
-    ui_refreshDeviceList(true);
+    _selectFixedGroupEntry(_form->btn_unassigned_group, UnassignedDevices);
 }
 
 void DM::on_cbMultiGroupSelect_clicked(bool checked)
@@ -722,24 +718,24 @@ QString DM::currentGroupTitle()
 
 // The hub list.
 
-void DM::on_btnAllZpLiveDevices_clicked(bool)
+void DM::_selectFixedHubEntry(GroupItemUI *item, int selection)
 {
     stopHubStatusMonitor();
     uncheckHubItems();
-    _form->btnAllZpLiveDevices->setChecked(true);
+    item->setChecked(true);
     _form->stkRight->setCurrentIndex(0);
-    _selection = AllDevices;
+    _selection = selection;
     ui_refreshDeviceList(true);
+}
+
+void DM::on_btnAllZpLiveDevices_clicked(bool)
+{
+    _selectFixedHubEntry(_form->btnAllZpLiveDevices, AllDevices);
 }
 
 void DM::on_btnUnassignedZpLiveDevies_clicked(bool)
 {
-    stopHubStatusMonitor();
-    uncheckHubItems();
-    _form->btnUnassignedZpLiveDevies->setChecked(true);
-    _form->stkRight->setCurrentIndex(0);
-    _selection = UnassignedDevices;
-    ui_refreshDeviceList(true);
+    _selectFixedHubEntry(_form->btnUnassignedZpLiveDevies, UnassignedDevices);
 }
 
 void DM::ui_onZpLiveHubItemClicked()

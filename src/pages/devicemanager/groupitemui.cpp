@@ -24,12 +24,6 @@ const QString GapStyle = QStringLiteral("QLabel{background-color: transparent;bo
 const QString GapDragStyle = QStringLiteral("QLabel{background-color: rgb(87,125,159);border: 1px; solid grey;}");
 constexpr int ButtonSize = 18;
 
-bool backendLookFromSettings()
-{
-    return MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
-        == QLatin1String("True");
-}
-
 bool isEntryDrag(const QMimeData *mime)
 {
     return mime && mime->hasFormat(GroupItemUI::MimeType);
@@ -45,8 +39,14 @@ int droppedIndex(const QMimeData *mime)
 
 const QString GroupItemUI::MimeType = QStringLiteral("application/x-zelodesk-group-item");
 
+bool GroupItemUI::backendLookSetting()
+{
+    return MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
+        == QLatin1String("True");
+}
+
 GroupItemUI::GroupItemUI(QWidget *parent)
-    : GroupItemUI(backendLookFromSettings(), parent)
+    : GroupItemUI(backendLookSetting(), parent)
 {
 }
 

@@ -34,6 +34,8 @@ public:
     // The backend look (the selected colours of a backend session) given by the caller, which
     // reads the setting once for the whole list.
     GroupItemUI(bool backendLook, QWidget *parent);
+    // Whether the settings ask for the backend look: the backend server is enabled.
+    static bool backendLookSetting();
     ~GroupItemUI() override;
 
     void setIndex(int index) { _index = index; }

@@ -5,12 +5,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "devicemanager/savedataresulttext.h"
+#include "devicemanager/support/backendmanagerfixture.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/groupitemui.h"
@@ -440,6 +442,58 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(lab->onlineCount(), 1, 5 * DM::GroupCountsDelayMs + 1000);
         QCOMPARE(lab->totalCount(), 2);
         QCOMPARE(dm()->allDevicesItem()->onlineCount(), 1);
+    }
+
+    // With the backend the stored lists name groups by their DN, under the backend's own key.
+    void backendIdsAreDNs()
+    {
+        _page.close();
+        BackendManagerFixture backend(QStringLiteral("DevCtrlR:1,DevCtrlW:1,DataCtrlR:1,DataCtrlW:1"));
+        QVERIFY(backend.isReady());
+        SimulatedBackend &server = backend.server();
+        server.storeRecord(BackendManagerFixture::group(QStringLiteral("North"), QStringLiteral("17")));
+        server.storeRecord(BackendManagerFixture::group(QStringLiteral("South"), QStringLiteral("23")));
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.54.31"), QStringLiteral("41")));
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.54.32"), QStringLiteral("42")));
+        server.storeRecord(BackendManagerFixture::ownership(QStringLiteral("17"), QStringLiteral("North"), QStringLiteral("41"),
+                                                            QStringLiteral("127.0.54.31")));
+        server.storeRecord(BackendManagerFixture::ownership(QStringLiteral("23"), QStringLiteral("South"), QStringLiteral("42"),
+                                                            QStringLiteral("127.0.54.32")));
+        // Position 1 is South: a local id must not select it.
+        MySetting::saveGroupListSettings(MySetting::SelMode, QStringLiteral("2"), true);
+        MySetting::saveGroupListSettings(MySetting::SelIndexes, QStringLiteral("23"), true);
+        store(MySetting::SelMode, QStringLiteral("2"));
+        store(MySetting::SelIndexes, QStringLiteral("0"));
+        DM::setFirstLoad(true);
+        // The page goes before the backend settings do.
+        const std::unique_ptr<DM, std::function<void(DM *)>> page(new DM, [this](DM *dm) {
+            delete dm;
+            _page.close();
+        });
+        page->setPrompter(&_prompter);
+        QSignalSpy ready(page.get(), &DM::ui_ready);
+        QVERIFY(ready.wait(PageFixture::Timeout));
+        QVERIFY(QTest::qWaitFor([&] { return !page->isGroupFillRunning() && page->groupItems().size() == 2; },
+                                PageFixture::Timeout));
+
+        QStringList names;
+        QStringList checked;
+        QList<int> dns;
+        for (GroupItemUI *item : page->groupItems()) {
+            names.append(item->name());
+            dns.append(item->dnId);
+            if (item->isChecked())
+                checked.append(item->name());
+        }
+        QCOMPARE(names, (QStringList{"North", "South"}));
+        QCOMPARE(dns, (QList<int>{17, 23}));
+        QCOMPARE(checked, QStringList{"South"});
+        QCOMPARE(page->currentSelection(), 1);
+        QCOMPARE(page->currentDevices()->size(), 1);
+
+        page->groupItems().constFirst()->click();
+        QCOMPARE(MySetting::loadGroupListSettings(MySetting::SelIndexes, true), QStringLiteral("17,23"));
+        QCOMPARE(stored(MySetting::SelIndexes), QStringLiteral("0"));
     }
 
     // The hub list: its entries, a hub's selection and whether it has identified members.

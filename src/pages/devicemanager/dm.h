@@ -19,6 +19,7 @@
 
 class DeviceListUI;
 class GroupItemUI;
+class GroupItemUIGap;
 class QAbstractButton;
 class MaskingDialog;
 class QGraphicsOpacityEffect;
@@ -409,6 +410,11 @@ private:
     QPointer<GroupItemUI> _editedGroupItem;
     // Online and total members by group name, counted once per update of the list.
     QHash<QString, QPair<int, int>> _groupMemberCounts;
+    // The same for All Devices and Unassigned Devices, from the same pass.
+    QPair<int, int> _allDeviceCounts;
+    QPair<int, int> _unassignedCounts;
+    // Drop gaps taken out of the list, for the next fill.
+    QList<GroupItemUIGap *> _spareGaps;
     QPointer<QWidget> _shownSubPage;
     std::unique_ptr<__DM::_GroupNames> _groupNames;
     WindowPrompter *_prompter = nullptr;

@@ -79,6 +79,11 @@ int onlineDevices(const QList<Device *> &devices)
 
 void setEntryText(GroupItemUI *item, const QString &caption, bool editHint, int online, int total)
 {
+    // Most updates change few entries: only those get new texts.
+    if (item->toolTipHint == int(editHint) && item->onlineCount() == online && item->totalCount() == total
+        && item->name() == caption)
+        return;
+    item->toolTipHint = int(editHint);
     item->setName(caption);
     item->setCounts(online, total);
     item->setToolTip(plainTextToolTip(makeGroupItemToolTip(editHint, caption, online, total)));
@@ -158,11 +163,15 @@ bool DM::isGroupFillRunning() const
 
 void DM::_emptyGroupListLayout()
 {
-    // Entries are hidden and stay in groupItems; the drop gaps go.
+    // Entries are hidden and stay in groupItems; the drop gaps wait, hidden, for the next fill,
+    // which would otherwise make and style a widget per entry again.
     while (QLayoutItem *layoutItem = _groupListLayout->takeAt(0)) {
         if (QWidget *widget = layoutItem->widget()) {
             widget->hide();
-            if (!_groupItems.contains(widget))
+            // Every entry in the layout is one of groupItems; clearGroupList deletes those.
+            if (auto *gap = qobject_cast<GroupItemUIGap *>(widget))
+                _spareGaps.append(gap);
+            else if (!qobject_cast<GroupItemUI *>(widget))
                 delete widget;
         }
         delete layoutItem;
@@ -270,16 +279,23 @@ void DM::_countGroupMembers()
     // Membership is what the devices' group fields name, the same rule the device lists of a
     // group follow; one pass serves every entry of the update and its counts pass.
     _groupMemberCounts.clear();
+    _allDeviceCounts = {};
+    _unassignedCounts = {};
     const int field = isHubMode() ? Info::e_Device_ZpLiveHub : Info::e_Device_Group;
     const QList<Device *> all = deviceList();
     for (const Device *device : all) {
+        const bool online = device->isOnline();
+        _allDeviceCounts.first += online ? 1 : 0;
+        ++_allDeviceCounts.second;
         const QString text = device->getInfo(field);
-        if (text.isEmpty())
+        if (text.isEmpty()) {
+            _unassignedCounts.first += online ? 1 : 0;
+            ++_unassignedCounts.second;
             continue;
+        }
         QStringList names = Device::splitGroupList(text);
         if (names.size() > 1)
             names.removeDuplicates();
-        const bool online = device->isOnline();
         for (const QString &name : std::as_const(names)) {
             QPair<int, int> &counts = _groupMemberCounts[name];
             counts.first += online ? 1 : 0;
@@ -303,8 +319,10 @@ void DM::ui_updateGroupListItems()
     const int sortId = groupListSetting(MySetting::SortType).toInt() + 2;
     for (GroupItemUI *item : std::as_const(_groupItems))
         item->movable = sortId == ManualOrder;
-    _updateFixedEntries(_form->btn_allDevices, _form->btn_unassigned_group, false);
     _countGroupMembers();
+    setEntryText(_form->btn_allDevices, tr("All Devices"), false, _allDeviceCounts.first, _allDeviceCounts.second);
+    setEntryText(_form->btn_unassigned_group, tr("Unassigned Devices"), false, _unassignedCounts.first,
+                 _unassignedCounts.second);
 
     qDebug() << "DM::ui_updateGroupListItems total items" << _groupItems.size();
     if (_groupItems.isEmpty()) {
@@ -368,10 +386,11 @@ void DM::ui_updateGroupListItems()
 
 void DM::_addGroupGap(int index)
 {
-    auto *gap = new GroupItemUIGap(nullptr);
+    GroupItemUIGap *gap = _spareGaps.isEmpty() ? new GroupItemUIGap(nullptr) : _spareGaps.takeLast();
     gap->setAcceptDrops(true);
     gap->gapIndex = index;
     _groupListLayout->addWidget(gap);
+    gap->show();
 }
 
 void DM::ui_addNextGroupItem()
@@ -395,7 +414,11 @@ void DM::ui_addNextGroupItem()
         return;
     }
     if (entriesLeft) {
-        _setGroupEntryCounts(_groupItems.at(_groupFillIndex), groups());
+        // The names are the groups' since the last rebuild, which every rename brings.
+        GroupItemUI *item = _groupItems.at(_groupFillIndex);
+        const QPair<int, int> counts = _groupMemberCounts.value(item->name());
+        setEntryText(item, item->name(), !_groupListEditMode, counts.first, counts.second);
+        item->sortKey = counts.second;
         ++_groupFillIndex;
         return;
     }

@@ -64,6 +64,9 @@ public:
     int dnId = -1;
     int sortKey = 0;
     bool movable = false;
+    // The edit hint the entry's tool tip was made with (-1: none made yet), so an update that
+    // changes nothing on the entry makes no new tool tip.
+    int toolTipHint = -1;
 
     // Whether a drag may land on an entry: a device row of a table or another entry.
     static bool acceptsSource(const QMimeData *mime);

@@ -133,6 +133,8 @@ public:
     int syncState() const { return _syncState; }
     int diffState() const { return _diffState; }
     Group *groupByDN(int dn) const { return _groupsByDN.value(dn); }
+    // The DN of the group's backend record; empty when it has none or the server has not stored it.
+    QString groupDN(const Group *group) const { return _groupDN(group); }
     Device *deviceByDN(int dn) const { return _devicesByDN.value(dn); }
     QString loginName() const { return _loginName; }
     QString userName() const { return _userName; }

@@ -12,6 +12,8 @@ namespace {
 const char *const kDragPixmap = ":/icons/icons/data.png";
 }
 
+const QString MyTableWidget::RowMimeType = QStringLiteral("application/x-zelodesk-table-row");
+
 MyTableWidget::MyTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
@@ -191,6 +193,7 @@ void MyTableWidget::mouseMoveEvent(QMouseEvent *event)
         auto *mime = new QMimeData;
         mime->setText(QString::number(currentRow()));
         mime->setObjectName(objectName());
+        mime->setData(RowMimeType, QByteArray::number(currentRow()));
         auto *drag = new QDrag(this);
         drag->setMimeData(mime);
         drag->setPixmap(QPixmap(QLatin1String(kDragPixmap)));

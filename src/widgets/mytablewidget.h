@@ -23,6 +23,10 @@ class MyTableWidget : public QTableWidget
     Q_DISABLE_COPY_MOVE(MyTableWidget)
 
 public:
+    // The MIME type a dragged row carries beside its row text: drop targets tell a row from
+    // other drags by it, never by the table's name.
+    static const QString RowMimeType;
+
     // Decides which rows the filter pass shows. Owners hold the search text in it and install a
     // new one to change the text; the table owns it once installed.
     class ItemDisplayFilter

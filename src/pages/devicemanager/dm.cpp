@@ -35,6 +35,7 @@
 #include "pages/devicemanager/deviceui.h"
 #include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupitemui.h"
 #include "devicemanager/datastoragesession.h"
 #include "storage/accessrights.h"
 #include "storage/parametersets.h"
@@ -79,18 +80,6 @@ DeviceUserData::AnonymousRegister &lastStatusRegister()
     return key;
 }
 
-void setEntryCounts(QPushButton *entry, const QString &caption, bool editHint, int online, int total)
-{
-    // Names come from devices and users: never read as markup.
-    entry->setText(QStringLiteral("%1 (%2/%3)").arg(caption).arg(online).arg(total));
-    entry->setToolTip(plainTextToolTip(makeGroupItemToolTip(editHint, caption, online, total)));
-}
-
-int countOnline(const QList<Device *> &devices)
-{
-    return int(std::count_if(devices.cbegin(), devices.cend(), [](const Device *device) { return device->isOnline(); }));
-}
-
 } // namespace
 
 namespace __DM {
@@ -117,11 +106,9 @@ QString plainTextToolTip(const QString &text)
 
 QString makeGroupItemToolTip(bool editHint, const QString &name, int online, int total)
 {
+    // One pass: a name such as "%1" must stay as it is, not take the counts' places.
     QString tip = QStringLiteral("%1 (%2:%3 / %4:%5)")
-                      .arg(name, message(1))
-                      .arg(online)
-                      .arg(message(173))
-                      .arg(total);
+                      .arg(name, message(1), QString::number(online), message(173), QString::number(total));
     if (editHint)
         tip += QStringLiteral("\n") + message(175);
     return tip;
@@ -185,6 +172,8 @@ DM::~DM()
     qDeleteAll(std::exchange(_subPages, {}));
     // A group the editor was creating belongs to no list yet.
     delete std::exchange(_newGroup, nullptr);
+    // Entries not placed in the list yet have no parent.
+    clearGroupList();
     // The tables give their devices back before the devices go; the program is done with them.
     _flatTable->stopLoading();
     _flatTable->clearRows();
@@ -394,8 +383,7 @@ void DM::_groupCountsEntry(void *context)
 
 void DM::_groupFillEntry(void *context)
 {
-    // The group list's entries are filled by its panel; nothing is queued without it.
-    static_cast<DM *>(context)->_groupFillTimer.timer.stop();
+    static_cast<DM *>(context)->ui_addNextGroupItem();
 }
 
 void DM::_duplicateHintEntry(void *context)
@@ -497,63 +485,6 @@ void DM::ui_refreshDeviceList(bool save_file)
         startSaveTimer(0);
 }
 
-void DM::selectGroupIndex(int index)
-{
-    if (_groupListEditMode)
-        return;
-    _form->btn_allDevices->setChecked(false);
-    _form->btn_unassigned_group->setChecked(false);
-    _selection = index;
-    ui_refreshDeviceList(true);
-}
-
-void DM::ui_onAllDevicesClicked()
-{
-    _form->btn_allDevices->setChecked(true);
-    _form->btn_unassigned_group->setChecked(false);
-    _form->stkRight->setCurrentIndex(0);
-    _selection = AllDevices;
-    ui_refreshDeviceList(true);
-}
-
-void DM::ui_onUnassignedDevicesClicked()
-{
-    _form->btn_allDevices->setChecked(false);
-    _form->btn_unassigned_group->setChecked(true);
-    _form->stkRight->setCurrentIndex(0);
-    _selection = UnassignedDevices;
-    ui_refreshDeviceList(true);
-}
-
-void DM::on_btnAllZpLiveDevices_clicked(bool)
-{
-    _form->btnAllZpLiveDevices->setChecked(true);
-    _form->btnUnassignedZpLiveDevies->setChecked(false);
-    _selection = AllDevices;
-    ui_refreshDeviceList(true);
-}
-
-void DM::on_btnUnassignedZpLiveDevies_clicked(bool)
-{
-    _form->btnAllZpLiveDevices->setChecked(false);
-    _form->btnUnassignedZpLiveDevies->setChecked(true);
-    _selection = UnassignedDevices;
-    ui_refreshDeviceList(true);
-}
-
-void DM::ui_resetUI()
-{
-    if (!_pageActive)
-        return;
-    qDebug() << "DM::ui_resetUI";
-    // The stored selection of the group list is restored by its panel; without it the page
-    // starts from All Devices.
-    if (isHubMode())
-        on_btnAllZpLiveDevices_clicked(false);
-    else
-        ui_onAllDevicesClicked();
-}
-
 void DM::slidingStackedAction(int, int) {}
 
 void DM::slidingStackedAnimationFinished(int)
@@ -579,8 +510,10 @@ void DM::rebuildCurrentDeviceList()
     } else if (_selection == UnassignedDevices) {
         *_currentDevices = devicesOfGroupOrHub(QString());
     } else if (_selection >= 0 && _selection < listed.size()) {
-        // Several checked groups are gathered by the group list's entries; one group here.
-        *_currentDevices = devicesOfGroupOrHub(listed.at(_selection)->info()->value(Group::e_Name));
+        if (isMultiGroupSelect())
+            _collectCheckedGroups(listed);
+        else
+            *_currentDevices = devicesOfGroupOrHub(listed.at(_selection)->info()->value(Group::e_Name));
     }
 
     _onlineCount = 0;
@@ -755,15 +688,6 @@ void DM::addrChange(const QNetworkInterface &, const QString &, const QString &n
         refreshCurrentDeviceData(AddressChangeRefreshMs);
 }
 
-bool DM::isMultiGroupSelect()
-{
-    if (isHubMode())
-        return false;
-    const QString key = backendInUse() ? QStringLiteral("RemoteGroupListSettings") : QStringLiteral("GroupListSettings");
-    const KeyValueText settings(MySetting::getInstance()->get(key, QString()), true);
-    return settings.pairs.value("MultiSelect") == "True";
-}
-
 // The hub view.
 
 void DM::enterHubMode()
@@ -803,29 +727,6 @@ void DM::_switchHubView(bool hub)
 void DM::updateZpLiveHubListItems()
 {
     updateHubListItems();
-}
-
-void DM::updateHubListItems()
-{
-    _updateFixedEntries(_form->btnAllZpLiveDevices, _form->btnUnassignedZpLiveDevies, true);
-    // The hub entries of the hub list get theirs from the list's panel.
-}
-
-void DM::ui_updateGroupListItems()
-{
-    if (isHubMode()) {
-        updateHubListItems();
-        return;
-    }
-    _updateFixedEntries(_form->btn_allDevices, _form->btn_unassigned_group, false);
-}
-
-void DM::_updateFixedEntries(QPushButton *all, QPushButton *unassigned, bool hub)
-{
-    const QList<Device *> everyDevice = deviceList();
-    const QList<Device *> none = hub ? _devicesOfHub(everyDevice, QString()) : _devicesOfGroup(everyDevice, QString());
-    setEntryCounts(all, tr("All Devices"), false, countOnline(everyDevice), int(everyDevice.size()));
-    setEntryCounts(unassigned, tr("Unassigned Devices"), false, countOnline(none), int(none.size()));
 }
 
 // Requests.
@@ -1393,16 +1294,6 @@ void DM::clearPendingChanges()
     _changedDevices.clear();
 }
 
-void DM::resetToAllDevices()
-{
-    clearPendingChanges();
-    _form->btn_allDevices->setChecked(true);
-    _form->btn_unassigned_group->setChecked(false);
-    _form->stkRight->setCurrentIndex(0);
-    _selection = AllDevices;
-    ui_refreshDeviceList(false);
-}
-
 void DM::onLoadDataBegin(int mode)
 {
     ZpLiveManagerUI::onLoadDataBegin(mode);
@@ -1415,6 +1306,7 @@ void DM::onLoadDataBegin(int mode)
     _flatTable->stopLoading();
     // The list shows nothing of the lists being replaced.
     _flatTable->clearRows();
+    clearGroupList();
     _currentDevices->clear();
     _onlineCount = _idleCount = _offlineCount = 0;
 }
@@ -1482,13 +1374,6 @@ void DM::_showSaveResult(int error)
         ui_showStatusMessage(message(259), true);
     else
         ui_showStatusMessage(message(258), false);
-}
-
-void DM::_handleSaveDataFinished(int)
-{
-    // The group list's panel takes the collected group changes; the list shows the devices now.
-    clearPendingChanges();
-    ui_refreshDeviceList(false);
 }
 
 void DM::onSaveDataBegin(int mode)
@@ -1647,7 +1532,6 @@ void DM::onUserDataUpdateFinished(int request, int status)
     else
         ui_showStatusMessage(message(34), true);
 }
-
 
 void DM::onDatabaseSyncRequired()
 {

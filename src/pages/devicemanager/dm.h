@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QNetworkInterface>
 #include <QPointer>
@@ -17,6 +18,9 @@
 #include "pages/devicemanager/dmsubpageprovider.h"
 
 class DeviceListUI;
+class GroupItemUI;
+class GroupItemUIGap;
+class QAbstractButton;
 class MaskingDialog;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
@@ -98,11 +102,45 @@ public:
     void ui_defferRefreshDeviceList();
     // -2 All Devices, -1 Unassigned Devices, else the index of the selected group (hub).
     int currentSelection() const { return _selection; }
-    // What a group (hub) entry does when it is clicked: selects the group at index of the
-    // manager's group list and shows its devices.
+    // Selects the group (hub) at index of the manager's group list alone, as a click on its
+    // entry does, and shows its devices; an index without entry selects nothing that lists.
     void selectGroupIndex(int index);
     // Rebuilds the current device list from the selection, marks its devices and recounts.
     void rebuildCurrentDeviceList();
+
+    // The group list. A rebuild makes the group entries anew from the manager's groups and the
+    // stored view state (checked, hidden) and returns the index of the entry named name (also
+    // in *item), else -1; an update counts, sorts and starts the fill, which places one entry
+    // (with its drop gap) per pass of the event loop.
+    int ui_rebuildGroupList(const QString &name, GroupItemUI **item = nullptr);
+    void ui_updateGroupListItems();
+    void ui_addNextGroupItem();
+    void clearGroupList();
+    void uncheckGroupItems();
+    void uncheckHubItems();
+    void selectHubItem(GroupItemUI *item);
+    void ui_setGroupItemChecked(QAbstractButton *button);
+    // The group entries in display order once an update has run.
+    const QList<GroupItemUI *> &groupItems() const { return _groupItems; }
+    GroupItemUI *allDevicesItem() const;
+    GroupItemUI *unassignedDevicesItem() const;
+    // The hub entries of the hub list, in list order.
+    QList<GroupItemUI *> hubItems() const;
+    int hiddenGroupCount() const { return _hiddenGroupCount; }
+    bool isGroupFillRunning() const;
+    bool isGroupListRelayoutPending() const { return _groupListRelayout; }
+    // The text that names the selection, for the titles of dialogs on the current list.
+    QString currentGroupTitle();
+    // What the group actions menu shows: 0 multi-selection (1/0), 1 the sort id, 2 visible and 3
+    // hidden groups.
+    int groupActionsMenuState(int which);
+    // Whether the hub has a member with a real id and a name (the hub table's Sync button).
+    bool hubHasIdentifiedDevices(const QString &hub);
+    // The group list's view state of this session kind (local or backend), one key of
+    // MySetting::GroupListKey.
+    QString groupListSetting(int key);
+    void storeGroupListSetting(int key, const QString &value);
+    void setGroupListEditMode(bool on) { _groupListEditMode = on; }
     bool isPageActive() const { return _pageActive; }
     int onlineCount() const { return _onlineCount; }
     int idleCount() const { return _idleCount; }
@@ -228,6 +266,8 @@ public:
     void leaveHubMode() override;
     void updateZpLiveHubListItems() override;
     void updateHubListItems();
+    int rebuildZpLiveHubList(const QString &matchName, QObject **outItem) override;
+    void markGroupListForRebuild() override;
     void ui_showStatusMessage(const QString &text, bool isError) override;
     void startDeviceListRefresh(int msecs) override;
     void startGroupListReset(int msecs) override;
@@ -255,6 +295,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void databaseSync();
+    void resetGroupListSelectionDefault();
+    void groupActionsMenuClicked(const QString &item);
+    void groupActionsMenuSortTypeChanged(int sortId);
+    void groupActionsMenuMultiSelModeChanged(bool on);
     void ui_showMaskingDialog(QWidget *subDialog);
     void ui_hideMaskingDialog();
     void ui_onSubDialogClose(const QString &sender, bool isOK);
@@ -263,6 +307,14 @@ private Q_SLOTS:
     void addrChange(const QNetworkInterface &iface, const QString &old_v4ip, const QString &new_v4ip);
     void ui_onAllDevicesClicked();
     void ui_onUnassignedDevicesClicked();
+    void ui_onGroupItemClicked();
+    void ui_onGroupItemEdit(int index);
+    void ui_onGroupItemDelete(const QString &name);
+    void on_cbMultiGroupSelect_clicked(bool checked);
+    void ui_onZpLiveHubItemClicked();
+    void ui_onZpLiveHubItemEdit(int index);
+    void ui_onZpLiveHubItemDelete(const QString &name);
+    void on_btnAddZpLiveHub_clicked(bool checked);
     void handleGroupListSelectionProcessDelete(Group *g, int idx = -1);
     void ui_onEditDevice(int dev_idx);
     void ui_onChangeDeviceIdleMode(int dev_idx);
@@ -281,6 +333,7 @@ private Q_SLOTS:
 
 private:
     friend class tst_DM;
+    friend class tst_GroupListPanel;
 
     static void _statusEntry(void *context);
     static void _resetEntry(void *context);
@@ -302,7 +355,23 @@ private:
     bool _recount(Device *device);
     void _switchHubView(bool hub);
     void _onConnectionChanged(Device *device);
-    void _updateFixedEntries(QPushButton *all, QPushButton *unassigned, bool hub);
+    void _updateFixedEntries(GroupItemUI *all, GroupItemUI *unassigned, bool hub);
+    // The id under which the group at position of the group list is stored in the view state:
+    // its DN with the backend, else its position; empty when it has none.
+    QString _storedGroupId(Group *group, int position);
+    // The id an entry writes into the view state.
+    QString _entryId(const GroupItemUI *item) const;
+    void _setGroupEntryCounts(GroupItemUI *item, const QList<Group *> &listed);
+    void _wireGroupEntry(GroupItemUI *item);
+    void _addGroupGap(int index);
+    void _scrollToNamedEntry();
+    void _removeNamedGroup(const QString &name);
+    void _collectCheckedGroups(const QList<Group *> &listed);
+    void _emptyGroupListLayout();
+    void _selectFixedGroupEntry(GroupItemUI *item, int selection);
+    void _selectFixedHubEntry(GroupItemUI *item, int selection);
+    // Counts every group's members and online members in one pass over the devices.
+    void _countGroupMembers();
     void _updateDuplicateHint();
     void _scheduleDuplicateHint();
     void _showRefusedRequest();
@@ -326,9 +395,6 @@ private:
     void _emitReadyAfter(int msecs);
     void _showRequestFailure(const pResult &request, bool changeBusy);
     void setupUserInfoUI();
-    // The group entry counts (the group list's own entries come with its panel).
-    void ui_updateGroupListItems();
-
     std::unique_ptr<Ui::DM> _form;
     bool _pageActive = true;
     QVBoxLayout *_overlayLayout = nullptr;
@@ -346,6 +412,19 @@ private:
     int _offlineCount = 0;
     QString _scrollToGroupName;
     bool _groupListEditMode = false;
+    QList<GroupItemUI *> _groupItems;
+    int _hiddenGroupCount = 0;
+    int _groupFillIndex = 0;
+    // Read once per rebuild and handed to the entries.
+    bool _backendLook = false;
+    QPointer<GroupItemUI> _editedGroupItem;
+    // Online and total members by group name, counted once per update of the list.
+    QHash<QString, QPair<int, int>> _groupMemberCounts;
+    // The same for All Devices and Unassigned Devices, from the same pass.
+    QPair<int, int> _allDeviceCounts;
+    QPair<int, int> _unassignedCounts;
+    // Drop gaps taken out of the list, for the next fill.
+    QList<GroupItemUIGap *> _spareGaps;
     QPointer<QWidget> _shownSubPage;
     std::unique_ptr<__DM::_GroupNames> _groupNames;
     WindowPrompter *_prompter = nullptr;

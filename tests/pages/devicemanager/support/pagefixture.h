@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/mysetting.h"
 #include "device/device.h"
 #include "device/support/socketthreadsettle.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -220,6 +221,10 @@ public:
     {
         dm.reset();
         down.clear();
+        // The next page starts from the default view of the group list: the stored selection
+        // would otherwise choose what its table shows.
+        MySetting::getInstance()->set(QStringLiteral("GroupListSettings"), QString());
+        MySetting::getInstance()->set(QStringLiteral("RemoteGroupListSettings"), QString());
         // The devices' sockets go on the socket threads; the next page's load would wait for them.
         (void)QTest::qWaitFor([] { return SocketManagerUV::SocketManager::instance()->inUseSocketCount() == 0; }, Timeout);
         QFile::remove(databasePath());

@@ -1,0 +1,195 @@
+// The group list of the device manager page with 200 groups over 2,000 devices (each device in
+// one or two groups, offscreen), beside a baseline in the same iteration: one pass over the
+// devices that builds a name -> members map and then counts every group's members and online
+// members from it. BM_GroupListUpdate times one update of the list (counts, captions, tool tips
+// and the sort of every entry); BM_GroupListFill times an update and every fill step after it,
+// driven one after the other, so the figure is the work and not the passes of the event loop
+// between the steps. The counter "ratio" is ours over the baseline; the goal is at most 2.
+
+#include "benchfleetfile.h"
+#include "devicemanager/xmldevicemanager.h"
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/groupitemui.h"
+#include "platform/resourcelimits.h"
+#include "storage/group.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+constexpr int Groups = 200;
+constexpr int Devices = 2000;
+constexpr int TimeoutMs = 120000;
+
+QString groupName(int index)
+{
+    return QStringLiteral("Room group %1").arg(index, 3, 10, QLatin1Char('0'));
+}
+
+QStringList groupNames()
+{
+    QStringList names;
+    for (int g = 0; g < Groups; ++g)
+        names.append(groupName(g));
+    return names;
+}
+
+// Every third device is in a second group too.
+QString groupsOf(int device)
+{
+    QString groups = groupName(device % Groups);
+    if (device % 3 == 0)
+        groups += QStringLiteral(" | ") + groupName((device * 7 + 1) % Groups);
+    return groups;
+}
+
+struct Fixture
+{
+    QTemporaryDir folder;
+    std::unique_ptr<DM> dm;
+
+    bool open()
+    {
+        qputenv("PUBLIC", folder.path().toUtf8());
+        if (!writeBenchFleet(XmlDeviceManager::publicPath(), Devices, groupNames(), groupsOf))
+            return false;
+        dm = std::make_unique<DM>();
+        DeviceListUI *table = dm->flatTable();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(table->loadedCount() == Devices && !table->isLoading() && dm->groupItems().size() == Groups
+                 && !dm->isGroupFillRunning())
+               && waited.elapsed() < TimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (dm->groupItems().size() != Groups)
+            return false;
+        // Half of the fleet online, so the online counts have something to count.
+        const QList<Device *> all = dm->deviceList();
+        for (int i = 0; i < all.size(); i += 2)
+            all.at(i)->setInfoFlag(Info::e_Device_Online, true);
+        return true;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The baseline: one pass builds name -> members, then every group's two counts from the map.
+qint64 countPlainly(DM *dm)
+{
+    QHash<QString, QList<Device *>> members;
+    const QList<Device *> all = dm->deviceList();
+    for (Device *device : all) {
+        const QStringList names = Device::splitGroupList(device->getInfo(Info::e_Device_Group));
+        for (const QString &name : names)
+            members[name].append(device);
+    }
+    qint64 sum = 0;
+    const QList<Group *> groups = dm->groups();
+    for (Group *group : groups) {
+        const QList<Device *> found = members.value(group->info()->value(Group::e_Name));
+        int online = 0;
+        for (const Device *device : found)
+            online += device->isOnline() ? 1 : 0;
+        sum += online + found.size();
+    }
+    return sum;
+}
+
+bool checkCounts(DM *dm)
+{
+    qint64 shown = 0;
+    for (const GroupItemUI *item : dm->groupItems())
+        shown += item->onlineCount() + item->totalCount();
+    return shown == countPlainly(dm);
+}
+
+void run(benchmark::State &state, bool wholeFill)
+{
+    Fixture &f = fixture();
+    if (!f.dm && !f.open()) {
+        state.SkipWithError("the page did not load the fleet");
+        return;
+    }
+    DM *dm = f.dm.get();
+    double ours = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        dm->markGroupListForRebuild();
+        dm->ui_updateGroupListItems();
+        if (wholeFill) {
+            while (dm->isGroupFillRunning())
+                dm->ui_addNextGroupItem();
+        }
+        const double oursSeconds = double(timer.nsecsElapsed()) / 1e9;
+        if (!wholeFill) {
+            // The fill of this update is not part of the figure; it runs out of the clock.
+            while (dm->isGroupFillRunning())
+                dm->ui_addNextGroupItem();
+        }
+
+        timer.restart();
+        benchmark::DoNotOptimize(countPlainly(dm));
+        const double baseSeconds = double(timer.nsecsElapsed()) / 1e9;
+
+        state.SetIterationTime(oursSeconds);
+        ours += oursSeconds;
+        baseline += baseSeconds;
+    }
+    if (!checkCounts(dm)) {
+        state.SkipWithError("the entries' counts differ from the baseline's");
+        return;
+    }
+    state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+    state.counters["groups"] = Groups;
+    state.counters["devices"] = Devices;
+}
+
+void BM_GroupListUpdate(benchmark::State &state)
+{
+    run(state, false);
+}
+
+void BM_GroupListFill(benchmark::State &state)
+{
+    run(state, true);
+}
+
+BENCHMARK(BM_GroupListUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+BENCHMARK(BM_GroupListFill)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Platform::raiseOpenFileLimit();
+    // The page logs every step; the figures are about the work.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture().dm.reset();
+    DeviceRoutineHandler::instance()->shutdown();
+    InstantRoutineHandler::instance()->shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desksubpageprovider.h"
 #include "mainwindow/mainwindowparts.h"
 #include "pages/devicemanager/dmwindowpage.h"
 
@@ -22,8 +23,8 @@ public:
     void resumeIpCorrection() override;
 };
 
-// What the program has of the main window's parts today: the device manager page and the report
-// listener. The pages and dialogs of later parts are absent.
+// What the program has of the main window's parts today: the device manager page with the
+// sub-pages built so far, and the report listener. The pages and dialogs of later parts are absent.
 class DeskMainWindowParts final : public MainWindowParts
 {
 public:
@@ -39,6 +40,8 @@ public:
                           DuplicateRecords *kept, DuplicateRecords *discarded) override;
 
 private:
+    // Before the page: the page makes its sub-pages when it is constructed.
+    DeskSubPageProvider _subPages;
     DMWindowPage _page;
     DeskReportListener _reportListener;
 };

@@ -277,6 +277,7 @@ public:
     bool isCmdProtoEncryptSupported() const;
     bool isDynamicTimezoneListSupported() const;
     bool isMirroringTrafficMonitorSupported() const;
+    bool isHomeScreenSettingSupported() const;
     bool isScreenLockStateSupported() const;
     bool isZpAlertSupported() const;
     bool isDsServiceSupported() const;

@@ -65,6 +65,7 @@ enum RuleId {
     KickstickStatus,
     DisableWifiBluetoothDriver,
     IndependentWirelessNetworkConfigure,
+    HomeScreenSetting,
     RuleCount
 };
 
@@ -95,6 +96,7 @@ constexpr FeatureRule kRules[RuleCount] = {
     {DevDef::FEATURE_DISABLE_WIFI_BLUETOOTH_DRIVER, None, None, "isDisableWifiBluetoothDriverSupported : "},
     {DevDef::FEATURE_INDEPENDENT_WIRELESS_NETWORK_CONFIGURE, None, None,
      "isIndependentWirelessNetworkConfigureSupported : "},
+    {DevDef::FEATURE_HOME_SCREEN_SETTING, DisplaySetting2, 685, nullptr},
 };
 
 constexpr int UsbDongleFeature = DevDef::FEATURE_KICKSTICK_DONGLE;
@@ -246,6 +248,11 @@ bool Device::isCmdProtoEncryptSupported() const
 bool Device::isDynamicTimezoneListSupported() const
 {
     return evaluate(*this, DynamicTimezoneList);
+}
+
+bool Device::isHomeScreenSettingSupported() const
+{
+    return evaluate(*this, HomeScreenSetting);
 }
 
 bool Device::isMirroringTrafficMonitorSupported() const

@@ -33,13 +33,13 @@ void PeerDevice::setUpRoutineTiming()
     InstantRoutineHandler::instance()->setPeriodOverride(Period);
 }
 
-bool PeerDevice::start(const QString &version, const QString &settingsPassword)
+bool PeerDevice::start(const QString &version, const QString &settingsPassword, const QString &model)
 {
     if (!peer.start())
         return false;
     // No session key: the legacy requests travel in the clear.
     peer.state().deviceIdFlag = 'D';
-    peer.state().model = Model;
+    peer.state().model = model.isEmpty() ? Model : model;
     peer.state().appVersion = version;
     peer.state().settingsPassword = settingsPassword;
 

@@ -21,9 +21,9 @@ public:
 
     static void setUpRoutineTiming();
 
-    // Starts the peer with this firmware and settings password and waits until the device
-    // knows both; false when it does not within Timeout.
-    bool start(const QString &version, const QString &settingsPassword);
+    // Starts the peer with this firmware and settings password (and model, a gateway by default)
+    // and waits until the device knows both; false when it does not within Timeout.
+    bool start(const QString &version, const QString &settingsPassword, const QString &model = QString());
 
     SimulatedDevice peer;
     Device *device = nullptr;

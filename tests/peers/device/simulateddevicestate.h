@@ -68,8 +68,22 @@ struct SimulatedDeviceState
     bool moderatorCredential = true;
     bool slideshowRunning = false;
     QString slideshowProgress = QStringLiteral("Downloading [1/3] : a.jpg\n40%");
-    // Requests (option * 256 + sub-operation byte) the device leaves unanswered, as if lost.
+    // The fault switch, by request (option * 256 + sub-operation byte): unanswered requests get
+    // no reply, as if lost; failing ones get a reply with the failure status (argument byte 0)
+    // and no payload, and change nothing.
     QSet<int> unansweredRequests;
+    QSet<int> failingRequests;
+    enum class Fault { None, Fail, Silent };
+    void setFault(int option, int sub, Fault fault)
+    {
+        const int key = option * 256 + (sub & 0xff);
+        unansweredRequests.remove(key);
+        failingRequests.remove(key);
+        if (fault == Fault::Silent)
+            unansweredRequests.insert(key);
+        else if (fault == Fault::Fail)
+            failingRequests.insert(key);
+    }
     // Byte settings by option * 256 + query sub-operation, holding the argument byte as sets
     // send it (flags 0 on, 1 off); a key not here reads as the protocol's default.
     QHash<int, int> byteSettings;

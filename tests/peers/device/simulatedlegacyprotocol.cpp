@@ -5,6 +5,7 @@
 namespace SimulatedLegacyProtocol {
 namespace {
 
+constexpr int Failed = 0;
 constexpr int Done = 1;
 constexpr int RebootNeeded = 18;
 
@@ -439,8 +440,11 @@ Answer answer(SimulatedDeviceState &state, const QByteArray &bytes)
     if (bytes.size() < 4 || quint8(bytes.at(0)) != bytes.size())
         return {};
     const Request r {quint8(bytes.at(1)), qint8(bytes.at(2)), qint8(bytes.at(3)), bytes.mid(4)};
-    if (state.unansweredRequests.contains(r.option * 256 + quint8(bytes.at(2))))
+    const int requestKey = r.option * 256 + quint8(bytes.at(2));
+    if (state.unansweredRequests.contains(requestKey))
         return {};
+    if (state.failingRequests.contains(requestKey))
+        return {datagram(r.option, r.sub, Failed)};
     for (const ByteSetting &setting : ByteSettings) {
         if (setting.option != r.option)
             continue;

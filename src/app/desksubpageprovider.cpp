@@ -1,0 +1,82 @@
+#include "desksubpageprovider.h"
+
+#include "dialogs/resetdevicescheculesetting.h"
+#include "dialogs/setsettingsprotection.h"
+#include "dialogs/uploadconfigconfirm.h"
+#include "dialogs/wificonnecttoindependentui.h"
+#include "dialogs/wificonnecttoui.h"
+#include "pages/devicesettings/devicesetting.h"
+
+DeskSubPageProvider::DeskSubPageProvider()
+{
+    DMSubPageProvider::setInstance(this);
+    DeviceSettingDialogProvider::setInstance(this);
+}
+
+DeskSubPageProvider::~DeskSubPageProvider()
+{
+    if (DMSubPageProvider::instance() == this)
+        DMSubPageProvider::setInstance(nullptr);
+    if (DeviceSettingDialogProvider::instance() == this)
+        DeviceSettingDialogProvider::setInstance(nullptr);
+}
+
+QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)
+{
+    switch (kind) {
+    case e_DeviceSettings:
+        return new DeviceSetting(parent);
+    default:
+        return nullptr;
+    }
+}
+
+bool DeskSubPageProvider::prepareSubPage(int kind, QWidget *page, Device *device)
+{
+    DMSubPageRequest request;
+    request.kind = kind;
+    request.device = device;
+    return prepareSubPage(page, request);
+}
+
+bool DeskSubPageProvider::prepareSubPage(QWidget *page, const DMSubPageRequest &request)
+{
+    switch (request.kind) {
+    case e_DeviceSettings: {
+        auto *settings = qobject_cast<DeviceSetting *>(page);
+        if (!settings)
+            return false;
+        // Modes 1 and 2 are the sleep timer and the blue-light filter of a list.
+        if (request.mode == 0) {
+            if (!request.device)
+                return false;
+            settings->init(request.device);
+            return true;
+        }
+        if (request.devices.isEmpty())
+            return false;
+        settings->initBulk(request.devices, request.mode, request.caption);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QDialog *DeskSubPageProvider::createDialog(int kind, QWidget *parent)
+{
+    switch (kind) {
+    case e_WifiConnectTo:
+        return new WiFiConnectToUI(parent);
+    case e_WifiConnectToIndependent:
+        return new WiFiConnectToIndependentUI(parent);
+    case e_SettingsProtection:
+        return new SetSettingsProtection(parent);
+    case e_ResetSchedule:
+        return new ResetDeviceScheculeSetting(parent);
+    case e_UploadConfigConfirm:
+        return new UploadConfigConfirm(parent);
+    default:
+        return nullptr;
+    }
+}

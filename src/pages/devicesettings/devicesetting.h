@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+#include "device/device.h"
+
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class Ui_DeviceSetting;
+
+// The page on which the administrator sees and changes the settings of one device, or one
+// setting (sleep timer, blue-light filter) of a list of devices. The device manager page makes
+// one and reuses it: init for a device, initBulk for a list, on_btn_ok_clicked to close. The page
+// talks to the device only through the device's preferred command handler: it sends and returns,
+// and every outcome comes back through statusCallback, which hands each report to the topic that
+// owns its option (reportOwners). A set that never gets a final report is shown as failed after
+// a bounded wait. GUI thread only.
+class DeviceSetting final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DeviceSetting)
+
+public:
+    // One report of the device's handler as the topics see it.
+    struct Report
+    {
+        QString message;
+        bool failed = false;
+        int status = 0;
+        int option = 0;
+        int subopt = 0;
+        const QByteArray *data = nullptr;
+        // A set operation (it changes the device) rather than a query.
+        bool isSet = false;
+        // Timed out, failed or refused, by the failed flag or the status.
+        bool isFailure() const { return failed || status == 0 || status == 3 || status == 4; }
+    };
+
+    // The default for a set that gets no final report; far above the handler's own retries.
+    static constexpr int DefaultSetReplyTimeoutMs = 15000;
+    static constexpr int PollIntervalMs = 1000;
+    static constexpr int StatusTicks = 7;
+    static constexpr int SetButtonCount = 26;
+
+    explicit DeviceSetting(QWidget *parent = nullptr);
+    ~DeviceSetting() override;
+
+    void init(Device *device);
+    // caption: the name of the selection the list comes from, shown after the tab's title.
+    void initBulk(const QList<Device *> &devices, int mode, const QString &caption = QString());
+    void rebuildTab();
+    void setTabBarVisible(bool visible);
+    void rebuildSleepSuspendList();
+    void expandDisplayGroup(int which);
+    void expandSecurityGroup(int which);
+    static int maximumPageWidth();
+
+    void showStatusMessage(const QString &text, bool isError);
+    void statusCallback(const QString &message, bool ok, int status, int option, int subopt, const QByteArray *data);
+    void initDevicePropertiesUIandVal();
+    void setControlsEnabled(bool enabled);
+    void setDeviceSignalsConnected(bool on);
+    void resetSettingsAccessResult();
+    void authRequiredCallback();
+
+    // Topics call it right after they send a set: when no final report for (option, subopt)
+    // arrives within the set-reply timeout, the set is shown as failed and its topic restores its
+    // row. A report with status 1 restarts the wait.
+    void trackSet(int option, int subopt);
+    // Tests shorten the waits.
+    void setSetReplyTimeout(int msecs) { _setReplyTimeoutMs = msecs; }
+    void setPollInterval(int msecs);
+    void setLoadTimeout(int msecs) { _loadTimeoutMs = msecs; }
+
+    Device *currentDevice() const { return _device; }
+    int bulkMode() const { return _bulkMode; }
+    const QList<Device *> &bulkDevices() const { return _bulkDevices; }
+    QTimer *pollTimer() const { return _pollTimer; }
+    QProgressBar *loadProgress() const { return _loadProgress; }
+    Ui_DeviceSetting *form() const { return _form; }
+    const Device::AuthResultEx &settingsAccessResult() const { return _settingsAccess; }
+    // The resource path of the connection indicator shown now.
+    QString connectionIcon() const { return _connectionIcon; }
+
+Q_SIGNALS:
+    void myClose(QString name, bool isOK);
+    void forceWifiConfigDlgClose();
+    void forceSettingsProtectionDlgClose(int kind);
+
+public Q_SLOTS:
+    void timer_timeout();
+    void g_disconnected();
+    void g_connected();
+    void slot_typeVersionVerified();
+    void slot_onIdleModeStateChanged();
+    void slot_onCryptoSessionStateChanged();
+    void slot_onDeviceFeatureListUpdated();
+    void activating();
+    void onWaitActionStateChanged(int id, bool running);
+    void onWaitActionStateCountChanged(int id, int count);
+    void slot_onAudioConfigSettingsChanged();
+    void slot_onHomeScreenConfigSettingsChanged();
+    void on_tbMain_currentChanged(int index);
+    void on_btn_ok_clicked();
+    void on_btnRefresh_clicked();
+    void on_gbSleepTimer_clicked(bool checked);
+    void on_gbBlueLightFilter_clicked(bool checked);
+    void on_gbSettingsLock_clicked(bool checked);
+    void on_gbScreenLock_clicked(bool checked);
+    void on_gbCastAndPincode_clicked(bool checked);
+    void on_gbCastScreenMethod_clicked(bool checked);
+    void on_rbSleepTimerOff_clicked();
+    void on_rbBlueFilterDisable_clicked(bool checked);
+
+private:
+    // The topic that owns the reports of an option, or of a range of its sub-operations. It
+    // returns true when its branch ended the handling, so that no success text follows.
+    struct ReportOwner
+    {
+        int option;
+        int firstSub;
+        int lastSub;
+        bool (DeviceSetting::*handle)(const Report &report);
+    };
+    static const ReportOwner *findReportOwner(int option, int subopt);
+
+    static void _statusCallbackEntry(void *context, const QString &message, bool failed, int status, int option,
+                                     int subopt, const QByteArray *data);
+    static void _authRequiredEntry(void *context, int argument);
+
+    // Single-device gating.
+    bool supported(int option) const;
+    int deviceType() const;
+    int deviceRegion() const;
+    QSharedPointer<InteractiveCmdHandler> handler() const;
+    bool sleepTimerApplies() const;
+    bool blueLightFilterApplies() const;
+    void applyDisplayGroups();
+    void applySecurityGroups();
+    void applyRowVisibility();
+    void applyHomeScreenGating();
+    void refreshMiracastRows();
+    void reloadSignage();
+    void setCollapsible(QWidget *groupBox, bool collapsible);
+    // Undoes what init wired to the current device: its signals, the reply callback and the
+    // delegates of the embedded widgets.
+    void unwireDevice();
+    QList<QPushButton *> setButtons() const;
+    int languageCodeForUi() const;
+    void queryBurst();
+    void query(const Operation &operation);
+    void startLoadProgress(int expected);
+    void countLoadReport(const Report &report);
+    void finishLoadProgress();
+    void settleTrackedSet(const Report &report);
+    void onTrackedSetTimeout(int key);
+    int tabHeight(const QString &title) const;
+    void setConnectionIcon(const QString &path);
+    QString waitActionText(int id) const;
+
+    // The topics' report handlers; each row of the owner table names one.
+    bool onDeviceNameReport(const Report &report);
+
+    Ui_DeviceSetting *_form = nullptr;
+    QTimer *_pollTimer = nullptr;
+    QPointer<Device> _device;
+    QList<Device *> _bulkDevices;
+    int _bulkMode = 0;
+    int _statusCountdown = -1;
+    int _networkPollCounter = 0;
+    int _userNumberPollCounter = 0;
+    bool _signalsConnected = false;
+    // The devices whose signals and reply callback the page holds, to undo them when it moves on.
+    QPointer<Device> _signalDevice;
+    QPointer<Device> _wiredDevice;
+    Device::AuthResultEx _settingsAccess;
+    QStringList _tabTitles;
+    // The audio widget's groups for the current device (audioconfig::SupportedConfig bits).
+    int _audioGroups = 0;
+    QString _lastTabName;
+    QString _autoConfigText;
+    std::array<bool, SetButtonCount> _savedSetButtonStates{};
+    int _setReplyTimeoutMs = DefaultSetReplyTimeoutMs;
+    int _loadTimeoutMs = DefaultSetReplyTimeoutMs;
+    // Sets waiting for their final report, by option * 256 + sub-operation.
+    QHash<int, QTimer *> _trackedSets;
+    QProgressBar *_loadProgress = nullptr;
+    QTimer *_loadProgressTimer = nullptr;
+    // The load's queries still without a final report: option * 256 + sub-operation, the
+    // sub-operation -1 (255) for an option's own query, which any of its reports answers.
+    QList<int> _pendingLoadQueries;
+    int _loadQueriesSent = 0;
+
+    // Cached device values the engine resets; the topics keep theirs beside these.
+    int _sleepSuspendPeriod = 5;
+    int _blueFilterLevel = 10;
+    quint8 _resetHour = 127;
+    quint8 _resetMinute = 127;
+    int _autoPlayStartTime = -1;
+    QString _autoPlayStartTarget;
+    QByteArray _homeScreenConfigBuffer;
+    QString _deviceName;
+    QString _connectionIcon;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// Where the settings page gets the modal dialogs it runs for one setting (Wi-Fi connection,
+// settings protection and screen lock, daily reboot, configuration upload). The dialogs belong
+// to a library that the program puts together with this one, so the program installs a provider
+// that makes them; a kind the provider does not make (or no provider) gives null, and the page
+// then offers nothing for that setting. The caller owns and deletes the dialog it gets and reads
+// its result through the dialog's own class. Not owned; GUI thread only.
+class DeviceSettingDialogProvider
+{
+public:
+    enum Kind {
+        e_WifiConnectTo = 0,
+        e_WifiConnectToIndependent = 1,
+        e_SettingsProtection = 2,
+        e_ResetSchedule = 3,
+        e_UploadConfigConfirm = 4,
+        e_KindCount = 5,
+    };
+
+    virtual ~DeviceSettingDialogProvider() = default;
+
+    // A new dialog of that kind with the given parent, or null when it is not built.
+    virtual QDialog *createDialog(int kind, QWidget *parent) = 0;
+
+    static DeviceSettingDialogProvider *instance();
+    // Null removes the installed provider.
+    static void setInstance(DeviceSettingDialogProvider *provider);
+};

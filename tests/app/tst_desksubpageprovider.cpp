@@ -1,0 +1,105 @@
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "desksubpageprovider.h"
+#include "pages/devicemanager/support/pagefixture.h"
+#include "pages/devicesettings/devicesetting.h"
+#include "peers/device/simulateddevice.h"
+#include "widgets/qlightboxwidget.h"
+#include "ui_devicesetting.h"
+
+// The program's sub-pages as the device manager page opens them: the settings page from the flat
+// table's Config button for a simulated device, and for a list of devices; the kinds the program
+// does not build yet stay absent.
+class tst_DeskSubPageProvider : public QObject
+{
+    Q_OBJECT
+
+private:
+    PageFixture _page;
+    std::unique_ptr<DeskSubPageProvider> _provider;
+    SimulatedDevice _peer;
+
+    DM *dm() const { return _page.dm.get(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        _provider = std::make_unique<DeskSubPageProvider>();
+        PageFixture::setUpSuite(_provider.get());
+        QVERIFY(_peer.start());
+        _peer.state().deviceId = QStringLiteral("SIMAPP1");
+        _peer.state().deviceName = QStringLiteral("Atrium");
+        _peer.state().model = QStringLiteral("ZeloBeam-ZB-B8");
+        _peer.state().deviceIdFlag = 'D';
+        QVERIFY(PageFixture::writeDatabase({QStringLiteral("Lab")}, {},
+                                           {{_peer.address().toString(), _peer.state().deviceId,
+                                             _peer.state().deviceName, QStringLiteral("Lab"), {}, {}}}));
+        QVERIFY(_page.open(1));
+    }
+    void cleanupTestCase()
+    {
+        _page.close();
+        QVERIFY(PageFixture::tearDownSuite());
+        _provider.reset();
+        QVERIFY(!DMSubPageProvider::instance());
+        QVERIFY(!DeviceSettingDialogProvider::instance());
+    }
+
+    void onlyTheBuiltKindsExist()
+    {
+        QVERIFY(qobject_cast<DeviceSetting *>(dm()->subPage(DMSubPageProvider::e_DeviceSettings)));
+        for (int kind : {DMSubPageProvider::e_DeviceEditor, DMSubPageProvider::e_GroupEditor,
+                         DMSubPageProvider::e_RoutingTable, DMSubPageProvider::e_Signage})
+            QVERIFY(!dm()->subPage(kind));
+        QWidget parent;
+        QVERIFY(!_provider->createSubPage(DMSubPageProvider::e_HomeScreenConfig, &parent));
+        for (int kind = 0; kind < DeviceSettingDialogProvider::e_KindCount; ++kind) {
+            std::unique_ptr<QDialog> dialog(_provider->createDialog(kind, &parent));
+            QVERIFY(dialog);
+        }
+        QVERIFY(!_provider->createDialog(DeviceSettingDialogProvider::e_KindCount, &parent));
+    }
+
+    void configButtonOpensTheDevicesSettings()
+    {
+        Device *device = _page.deviceById(_peer.state().deviceId);
+        QVERIFY(device);
+        QTRY_VERIFY_WITH_TIMEOUT(device->isOnline() && device->isTypeVersionKnown(), PageFixture::Timeout);
+        auto *settings = qobject_cast<DeviceSetting *>(dm()->subPage(DMSubPageProvider::e_DeviceSettings));
+
+        dm()->flatTable()->table()->setCurrentCell(0, 0);
+        auto *config = dm()->flatTable()->findChild<QPushButton *>(QStringLiteral("btnConfig"));
+        QVERIFY(config);
+        config->click();
+        QCOMPARE(dm()->shownSubPage(), settings);
+        QCOMPARE(settings->currentDevice(), device);
+        QTRY_COMPARE_WITH_TIMEOUT(settings->form()->le_Device_Name->text(), QStringLiteral("Atrium"),
+                                  PageFixture::Timeout);
+
+        settings->form()->btn_ok->click();
+        QVERIFY(!settings->currentDevice());
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+    }
+
+    void listOpeningSetsOneSetting()
+    {
+        Device *device = _page.deviceById(_peer.state().deviceId);
+        auto *settings = qobject_cast<DeviceSetting *>(dm()->subPage(DMSubPageProvider::e_DeviceSettings));
+        dm()->ui_showBlueLightFilterForDevices({device});
+        QCOMPARE(dm()->shownSubPage(), settings);
+        QCOMPARE(settings->bulkMode(), 2);
+        QCOMPARE(settings->form()->tbMain->count(), 1);
+        QVERIFY(!settings->currentDevice());
+        settings->form()->btn_ok->click();
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+    }
+};
+
+QTEST_MAIN(tst_DeskSubPageProvider)
+#include "tst_desksubpageprovider.moc"

@@ -7,6 +7,10 @@
 #include <memory>
 
 #include "desksubpageprovider.h"
+#include "dialogs/logouploader.h"
+#include "dialogs/routingtableconfig.h"
+#include "pages/devicemanager/deviceui.h"
+#include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulateddevice.h"
@@ -54,8 +58,12 @@ private Q_SLOTS:
     void onlyTheBuiltKindsExist()
     {
         QVERIFY(qobject_cast<DeviceSetting *>(dm()->subPage(DMSubPageProvider::e_DeviceSettings)));
-        for (int kind : {DMSubPageProvider::e_DeviceEditor, DMSubPageProvider::e_GroupEditor,
-                         DMSubPageProvider::e_RoutingTable, DMSubPageProvider::e_Signage})
+        // The editors and the routing and image pages the device manager page makes itself.
+        QVERIFY(qobject_cast<DeviceUI *>(dm()->subPage(DMSubPageProvider::e_DeviceEditor)));
+        QVERIFY(qobject_cast<GroupUI *>(dm()->subPage(DMSubPageProvider::e_GroupEditor)));
+        QVERIFY(qobject_cast<RoutingTableConfig *>(dm()->subPage(DMSubPageProvider::e_RoutingTable)));
+        QVERIFY(qobject_cast<LogoUploader *>(dm()->subPage(DMSubPageProvider::e_LogoUploader)));
+        for (int kind : {DMSubPageProvider::e_Signage, DMSubPageProvider::e_Credentials})
             QVERIFY(!dm()->subPage(kind));
         QWidget parent;
         QVERIFY(!_provider->createSubPage(DMSubPageProvider::e_HomeScreenConfig, &parent));
@@ -95,6 +103,10 @@ private Q_SLOTS:
         QCOMPARE(dm()->shownSubPage(), settings);
         QCOMPARE(settings->bulkMode(), 2);
         QCOMPARE(settings->form()->tbMain->count(), 1);
+        // The title names where the devices come from: here All Devices.
+        QVERIFY(!dm()->currentGroupTitle().isEmpty());
+        QVERIFY2(settings->form()->label_Title->text().endsWith(QStringLiteral(" - ") + dm()->currentGroupTitle()),
+                 qPrintable(settings->form()->label_Title->text()));
         QVERIFY(!settings->currentDevice());
         settings->form()->btn_ok->click();
         QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));

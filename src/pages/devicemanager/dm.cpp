@@ -1049,12 +1049,13 @@ void DM::ui_showSlideshowForDevices(const QList<Device *> &devices, const QStrin
 
 void DM::ui_showSleepTimerForDevices(const QList<Device *> &devices)
 {
-    _openSubPage(listRequest(DMSubPageProvider::e_DeviceSettings, devices, 1));
+    // The page's title names the groups the devices come from.
+    _openSubPage(listRequest(DMSubPageProvider::e_DeviceSettings, devices, 1, currentGroupTitle()));
 }
 
 void DM::ui_showBlueLightFilterForDevices(const QList<Device *> &devices)
 {
-    _openSubPage(listRequest(DMSubPageProvider::e_DeviceSettings, devices, 2));
+    _openSubPage(listRequest(DMSubPageProvider::e_DeviceSettings, devices, 2, currentGroupTitle()));
 }
 
 void DM::ui_showConfigHomeScreenUI(const QList<Device *> &devices, const QString &caption)

@@ -1,4 +1,5 @@
 #include "support/reportrecorder.h"
+#include "support/workerthreadlog.h"
 
 #include "command/interface/deviceoperationtable.h"
 #include "command/legacy/homescreenbackgroundupload.h"
@@ -302,6 +303,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        quietWorkerThreads();
         _manager = std::make_unique<SocketManagerUV::SocketManager>();
         _device = std::make_unique<SimulatedDevice>();
         // A silent device: every run ends in its own time-out report, whatever the operation.

@@ -28,6 +28,7 @@
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "support/workerthreadlog.h"
 #include "widgets/mytablewidget.h"
 
 // A sub-page of a later library as the page sees it: it says when it is done.
@@ -76,23 +77,9 @@ public:
     static constexpr int ReadyFirstMs = 50;
     static constexpr int ReadyLaterMs = 10;
 
-    // QtTest's logger is not safe against messages from other threads while it switches test
-    // functions or rows, and the socket and routine threads talk a lot: only the GUI thread's
-    // messages, and anything critical, reach it.
-    static void quietWorkerThreads()
-    {
-        static QtMessageHandler testLogger = nullptr;
-        testLogger = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (type < QtCriticalMsg && QThread::currentThread() != QCoreApplication::instance()->thread())
-                return;
-            if (testLogger)
-                testLogger(type, context, text);
-        });
-    }
-
     static void shortenRoutines()
     {
-        quietWorkerThreads();
+        ::quietWorkerThreads();
         LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(50, 3);
         DeviceRoutineHandler::instance()->setPeriodOverride(200);
         InstantRoutineHandler::instance()->setPeriodOverride(200);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwindowparts.h"
 #include "pages/devicemanager/dmwindowpage.h"
+#include "upgrade/firmwareupdatewindowpage.h"
 
 class DataStorageDeviceManager;
 
@@ -22,8 +23,8 @@ public:
     void resumeIpCorrection() override;
 };
 
-// What the program has of the main window's parts today: the device manager page and the report
-// listener. The pages and dialogs of later parts are absent.
+// What the program has of the main window's parts today: the device manager page, the
+// firmware-update page and the report listener. The pages and dialogs of later parts are absent.
 class DeskMainWindowParts final : public MainWindowParts
 {
 public:
@@ -31,6 +32,7 @@ public:
     ~DeskMainWindowParts() override;
 
     DeviceManagerPage *deviceManagerPage() override { return &_page; }
+    WindowSubPage *firmwareUpdatePage() override { return &_firmwarePage; }
     ReportListener *reportListener() override { return &_reportListener; }
     void runPreferences(QWidget *parent) override;
     bool runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected) override;
@@ -41,4 +43,5 @@ public:
 private:
     DMWindowPage _page;
     DeskReportListener _reportListener;
+    FirmwareUpdateWindowPage _firmwarePage;
 };

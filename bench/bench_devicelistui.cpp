@@ -6,6 +6,7 @@
 // whose type and version are known asks for a refresh of its data as its row goes in; the counter
 // "queries_per_s" is how many such refreshes the load starts per second.
 
+#include "benchfleetdatabase.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -30,33 +30,6 @@ using Info = Device::DeviceInfo;
 constexpr int Devices = 2000;
 constexpr int TimeoutMs = 120000;
 
-// The database of the fleet: devices on 127.1.x.y, where nothing answers.
-bool writeFleet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("<?xml version='1.0' encoding='UTF-8'?>\n");
-    QXmlStreamWriter xml(&file);
-    xml.writeStartElement(QStringLiteral("ZeloDesk_DB"));
-    xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
-    xml.writeEmptyElement(QStringLiteral("Groups"));
-    xml.writeStartElement(QStringLiteral("Devices"));
-    for (int i = 0; i < Devices; ++i) {
-        xml.writeEmptyElement(QStringLiteral("Device"));
-        xml.writeAttribute(QStringLiteral("ID"), QStringLiteral("ZB-%1").arg(100000 + i));
-        xml.writeAttribute(QStringLiteral("Description"), QStringLiteral("desk %1").arg(i));
-        xml.writeAttribute(QStringLiteral("IP"), QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
-        xml.writeAttribute(QStringLiteral("Group"), QString());
-        xml.writeAttribute(QStringLiteral("DeviceName"), QStringLiteral("Room %1").arg(i));
-        xml.writeAttribute(QStringLiteral("EntryID"), QStringLiteral("e%1").arg(i));
-    }
-    xml.writeEndElement();
-    xml.writeEmptyElement(QStringLiteral("ZpLiveHubs"));
-    xml.writeEndElement();
-    return file.error() == QFile::NoError;
-}
-
 struct Fixture
 {
     QTemporaryDir folder;
@@ -65,7 +38,7 @@ struct Fixture
     bool open()
     {
         qputenv("PUBLIC", folder.path().toUtf8());
-        if (!writeFleet(XmlDeviceManager::publicPath()))
+        if (!writeFleetDatabase(XmlDeviceManager::publicPath(), Devices))
             return false;
         dm = std::make_unique<DM>();
         DeviceListUI *table = dm->flatTable();

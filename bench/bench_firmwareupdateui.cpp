@@ -7,6 +7,7 @@
 // rows, against a loop that sets the same check states on the plain table and selects it all. The
 // counter "ratio" is ours over the baseline, the goal at most 2 for both.
 
+#include "benchfleetdatabase.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -36,33 +36,6 @@ using Info = Device::DeviceInfo;
 constexpr int Devices = 5000;
 constexpr int TimeoutMs = 180000;
 
-// The database of the fleet: devices on 127.1.x.y, where nothing answers.
-bool writeFleet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("<?xml version='1.0' encoding='UTF-8'?>\n");
-    QXmlStreamWriter xml(&file);
-    xml.writeStartElement(QStringLiteral("ZeloDesk_DB"));
-    xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
-    xml.writeEmptyElement(QStringLiteral("Groups"));
-    xml.writeStartElement(QStringLiteral("Devices"));
-    for (int i = 0; i < Devices; ++i) {
-        xml.writeEmptyElement(QStringLiteral("Device"));
-        xml.writeAttribute(QStringLiteral("ID"), QStringLiteral("ZB-%1").arg(100000 + i));
-        xml.writeAttribute(QStringLiteral("Description"), QString());
-        xml.writeAttribute(QStringLiteral("IP"), QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
-        xml.writeAttribute(QStringLiteral("Group"), QString());
-        xml.writeAttribute(QStringLiteral("DeviceName"), QStringLiteral("Room %1").arg(i));
-        xml.writeAttribute(QStringLiteral("EntryID"), QString());
-    }
-    xml.writeEndElement();
-    xml.writeEmptyElement(QStringLiteral("ZpLiveHubs"));
-    xml.writeEndElement();
-    return file.error() == QFile::NoError;
-}
-
 struct Fixture
 {
     QTemporaryDir folder;
@@ -73,7 +46,7 @@ struct Fixture
     bool open()
     {
         qputenv("PUBLIC", folder.path().toUtf8());
-        if (!writeFleet(XmlDeviceManager::publicPath()))
+        if (!writeFleetDatabase(XmlDeviceManager::publicPath(), Devices))
             return false;
         dm = std::make_unique<DM>();
         DeviceListUI *table = dm->flatTable();

@@ -39,3 +39,8 @@ void FirmwareUpdateWindowPage::deactivate()
     if (_page)
         _page->deactivate();
 }
+
+FirmwareUpdateUI *FirmwareUpdateWindowPage::page() const
+{
+    return _page.data();
+}

@@ -16,7 +16,7 @@ public:
     ~FirmwareUpdateWindowPage() override;
     Q_DISABLE_COPY_MOVE(FirmwareUpdateWindowPage)
 
-    FirmwareUpdateUI *page() const { return _page.data(); }
+    FirmwareUpdateUI *page() const;
 
     QWidget *takeWidget() override;
     void activate() override;

@@ -160,7 +160,7 @@ FirmwareUpdateUI::FirmwareUpdateUI(QWidget *parent, LocalUpgradeHandler *client)
 
     _setSelectedSummary(0);
     if (_localUpgradeEnabled)
-        postDefferAction(e_StartServer);
+        _requestServerStart();
 }
 
 FirmwareUpdateUI::~FirmwareUpdateUI()
@@ -289,7 +289,7 @@ void FirmwareUpdateUI::init()
         } else {
             qDebug() << "init2";
             showProgressDialog();
-            postDefferAction(e_StartServer);
+            _requestServerStart();
         }
         _pageActive = true;
         postDefferAction(13);
@@ -867,10 +867,20 @@ void FirmwareUpdateUI::postDefferAction(int code)
     SingleShotCallback::post(&FirmwareUpdateUI::_deferredEntry, this, code);
 }
 
+void FirmwareUpdateUI::_requestServerStart()
+{
+    // Construction and init both ask; one failure gets one box.
+    if (_serverStartPosted)
+        return;
+    _serverStartPosted = true;
+    postDefferAction(e_StartServer);
+}
+
 void FirmwareUpdateUI::defferAction(int code)
 {
     switch (code) {
     case e_StartServer:
+        _serverStartPosted = false;
         if (_client->isServiceRunning() || _client->launchService())
             return;
         // Without its server the page cannot show a task: it says so and offers the selection,

@@ -173,6 +173,7 @@ private:
     void _selectRows(int first, int last, bool select);
     void _releaseHooks();
     void _warn(const QString &text);
+    void _requestServerStart();
     void _showInLightBox(QWidget *overlay);
     void _takeFromLightBox();
     // The rows' check states: every row in state from becomes to.
@@ -212,6 +213,7 @@ private:
     bool _shiftDown = false;
     bool _mousePressedInTable = false;
     bool _checkPressForwarding = false;
+    bool _serverStartPosted = false;
     WindowPrompter *_prompter = nullptr;
     PasswordPrompt _passwordPrompt{&FirmwareUpdateUI::_defaultPasswordPrompt, nullptr};
 };

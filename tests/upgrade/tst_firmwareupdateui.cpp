@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/messages.h"
+#include "core/mysetting.h"
 #include "device/devicevalues.h"
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
@@ -22,6 +23,7 @@
 #include "upgrade/localupgradedaemonrequester.h"
 #include "upgrade/localupgradehandler.h"
 #include "upgrade/localupgradeselectdialog.h"
+#include "widgets/maskingdialog.h"
 #include "widgets/qlightboxwidget.h"
 
 namespace {
@@ -573,6 +575,28 @@ private Q_SLOTS:
         button("btnSelectAll")->click();
         QCOMPARE(checkedRows().size(), 9);
         QCOMPARE(table->item(4, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
+    }
+
+    void serverThatCannotStartLeavesTheSelection()
+    {
+        // A task was under way when the program last ended, and its server will not start now:
+        // the page says so once and offers the selection rather than staying dimmed.
+        QVERIFY(PageFixture::writeDatabase({}, {}, {{"127.0.253.1", "ZDS1", "a", {}, {}, {}},
+                                                    {"127.0.253.2", "ZDS2", "b", {}, {}, {}}}));
+        QVERIFY(_dm.open(2));
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("True"));
+        openPage();
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("False"));
+        QTRY_VERIFY_WITH_TIMEOUT(!_boxes.shown.isEmpty(), PageFixture::Timeout);
+        QVERIFY(waitLoaded());
+        QTest::qWait(ShortMs);
+        QCOMPARE(_boxes.shown,
+                 QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(62).arg(QStringLiteral("ZeloDepot"))});
+        QVERIFY(!_page->busyOverlay()->isVisible());
+        QVERIFY(!_page->lightBox()->isVisible());
+        QCOMPARE(_page->rowsLoaded(), 2);
+        QVERIFY(!button("btnUpdateNow")->isHidden());
+        QVERIFY(!button("btnLocalUpgrade")->isHidden());
     }
 
     void packageChooserTakesAtMostOneThousand_data()

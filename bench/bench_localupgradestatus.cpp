@@ -74,6 +74,14 @@ private:
     Rows *_rows;
 };
 
+// Asks nothing of a server, and counts the task-list requests it is given.
+class CountingRequester final : public __LocalUpgradeHandler::LocalUpgradeDaemonRequester
+{
+public:
+    void requestTaskList() override { ++taskLists; }
+    int taskLists = 0;
+};
+
 pLocalUpgradeEntryUpdateDelegate makeRow(void *context, const QString &, const QString &)
 {
     return pLocalUpgradeEntryUpdateDelegate(new RowDelegate(static_cast<Rows *>(context)));
@@ -149,7 +157,9 @@ void BM_StatusCycle(benchmark::State &state)
     options.processChecker = &checker;
     options.transactionDelayMs = 0;
     options.pollMs = 3600 * 1000;
-    LocalUpgradeHandler handler(std::make_unique<__LocalUpgradeHandler::LocalUpgradeDaemonRequester>(), options);
+    auto owned = std::make_unique<CountingRequester>();
+    CountingRequester *requester = owned.get();
+    LocalUpgradeHandler handler(std::move(owned), options);
     handler.setEntryUpdateDelegateFactory(&makeRow, &rows);
     handler.setDaemonAddress(QStringLiteral("127.0.0.1"), 8081);
     checker.checkNow();
@@ -159,8 +169,11 @@ void BM_StatusCycle(benchmark::State &state)
     }
     const LocalUpgradeTaskStatusEntry task = makeTask();
     QByteArray ids = LocalUpgradeHelperFunc::taskIdListToXmlData({task.task_id});
-    // The transaction's task-list request, answered by hand.
-    if (!runUntil([&] { return handler.requestRetrieveTaskIdList() || handler.queuedUpdateCount() != 0; })) {
+    // The transaction's task-list request, answered by hand. Seeing the server starts the
+    // transaction, whose request may already be out by now (the watch's check runs an event loop
+    // of its own): a second one is refused while the first waits, so the set-up asks only when
+    // none was made.
+    if (!runUntil([&] { return requester->taskLists > 0 || handler.requestRetrieveTaskIdList(); })) {
         state.SkipWithError("the task list was never asked for");
         return;
     }

@@ -3,6 +3,7 @@
 #include "desksubpageprovider.h"
 #include "mainwindow/mainwindowparts.h"
 #include "pages/devicemanager/dmwindowpage.h"
+#include "upgrade/firmwareupdatewindowpage.h"
 
 class DataStorageDeviceManager;
 
@@ -24,7 +25,8 @@ public:
 };
 
 // What the program has of the main window's parts today: the device manager page with the
-// sub-pages built so far, and the report listener. The pages and dialogs of later parts are absent.
+// sub-pages built so far, the firmware-update page and the report listener. The pages and dialogs
+// of later parts are absent.
 class DeskMainWindowParts final : public MainWindowParts
 {
 public:
@@ -32,6 +34,7 @@ public:
     ~DeskMainWindowParts() override;
 
     DeviceManagerPage *deviceManagerPage() override { return &_page; }
+    WindowSubPage *firmwareUpdatePage() override { return &_firmwarePage; }
     ReportListener *reportListener() override { return &_reportListener; }
     void runPreferences(QWidget *parent) override;
     bool runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected) override;
@@ -44,4 +47,5 @@ private:
     DeskSubPageProvider _subPages;
     DMWindowPage _page;
     DeskReportListener _reportListener;
+    FirmwareUpdateWindowPage _firmwarePage;
 };

@@ -1,0 +1,996 @@
+#include "upgrade/firmwareupdateui.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/messages.h"
+#include "core/mysetting.h"
+#include "core/singleshotcallback.h"
+#include "device/devicevalues.h"
+#include "devicemanager/deviceauthdelegate.h"
+#include "devopt/devicetype.h"
+#include "mainwindow/customwindow.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/windowprompter.h"
+#include "pages/devicemanager/dm.h"
+#include "upgrade/filtermenubutton.h"
+#include "upgrade/localupgradehandler.h"
+#include "upgrade/localupgradepackagehandler.h"
+#include "upgrade/localupgradeselectdialog.h"
+#include "widgets/checkboxdelegate.h"
+#include "widgets/clickableiconitemdelegate.h"
+#include "widgets/clickableitemdelegate.h"
+#include "widgets/devicestatustext.h"
+#include "widgets/maskingdialog.h"
+#include "widgets/qlightboxwidget.h"
+
+#include "ui_firmwareupdateui.h"
+
+using __FirmwareUpdateUI::FwUpdateInfoRefreshDelegate;
+using __FirmwareUpdateUI::UpdateStatusDelegate;
+
+namespace {
+
+using Info = Device::DeviceInfo;
+
+constexpr int FirmwareUpgradeOption = 60;
+constexpr int FrenchRegion = 6;
+constexpr int DeviceTypeCount = 27;
+const QString BoxTitle = QStringLiteral("Zelo Fleet Console");
+const QString ServerProgram = QStringLiteral("ZeloDepot");
+
+// The deferred actions of the page that this part of it carries; the rest belong to the task
+// control.
+enum DeferredAction {
+    e_StartServer = 12,
+};
+
+QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+QTableWidgetItem *textItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+int checkState(const QTableWidgetItem *item)
+{
+    return item ? item->data(Qt::CheckStateRole).toInt() : 0;
+}
+
+int deviceTypeOf(const Device *device)
+{
+    return DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName));
+}
+
+} // namespace
+
+FirmwareUpdateUI::FirmwareUpdateUI(QWidget *parent, LocalUpgradeHandler *client)
+    : QWidget(parent)
+    , _form(std::make_unique<Ui::FirmwareUpdateUI>())
+    , _client(client ? client : LocalUpgradeHandler::getInstance())
+    , _loadTimer(this)
+    , _rowTimer(this)
+    , _summaryTimer(this)
+    , _filterTimer(this)
+{
+    _form->setupUi(this);
+
+    _packageChooser = new LocalUpgradeSelectDialog(this);
+    _packageChooser->hide();
+    _packageChooser->installEventFilter(this);
+    connect(_packageChooser, &LocalUpgradeSelectDialog::extractBegin, this, &FirmwareUpdateUI::localUpgradeExtractBegin);
+    connect(_packageChooser, &LocalUpgradeSelectDialog::extractEnd, this, &FirmwareUpdateUI::localUpgradeExtractEnd);
+    connect(_packageChooser, &LocalUpgradeSelectDialog::accept, this, &FirmwareUpdateUI::acceptLocalUpgrade);
+    connect(_packageChooser, &LocalUpgradeSelectDialog::reject, this, &FirmwareUpdateUI::rejectLocalUpgrade);
+
+    _busyOverlay = new MaskingDialog(this);
+    _busyOverlay->hide();
+    _lightBox = new QLightBoxWidget(this, false);
+    _overlayLayout = new QVBoxLayout;
+    _lightBox->setLayout(_overlayLayout);
+    _lightBox->hide();
+
+    _form->btnRetry->hide();
+    _form->btnCancel->hide();
+    _form->btnFinish->hide();
+    QTableWidget *table = _form->tableWidget;
+    table->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, "
+        "x1:1, y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px solid "
+        "white;}"));
+    _form->btnsArea->setStyleSheet(QStringLiteral(
+        "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, stop:0 #D0D2D3, stop:1 #D0D2D3);"));
+    table->horizontalHeader()->show();
+    table->setMouseTracking(true);
+    table->viewport()->setMouseTracking(true);
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    table->setCornerButtonEnabled(false);
+
+    connect(table, &QTableWidget::pressed, this, &FirmwareUpdateUI::on_tablePressed);
+    connect(table, &QTableWidget::entered, this, &FirmwareUpdateUI::on_tableEntered);
+
+    auto *checks = new CheckBoxDelegate(this);
+    connect(checks, &CheckBoxDelegate::stateAfterChanged, this, &FirmwareUpdateUI::deviceCheckStateChanged);
+    table->setItemDelegateForColumn(e_CheckColumn, checks);
+    table->setItemDelegateForColumn(e_StatusLightColumn, new ConnectStatus_ItemDelegate(table));
+    auto *plain = new NullItemDelegate(table);
+    for (int column = e_IdColumn; column < e_ColumnCount; ++column)
+        table->setItemDelegateForColumn(column, plain);
+    table->setColumnWidth(e_CheckColumn, 36);
+    table->setColumnWidth(e_StatusLightColumn, 32);
+
+    _infoCallback = {&FirmwareUpdateUI::_infoEntry, this};
+    _loadTimer.function = &FirmwareUpdateUI::_loadEntry;
+    _loadTimer.context = this;
+    _rowTimer.function = &FirmwareUpdateUI::_rowEntry;
+    _rowTimer.context = this;
+    _summaryTimer.function = &FirmwareUpdateUI::_summaryEntry;
+    _summaryTimer.context = this;
+    _filterTimer.function = &FirmwareUpdateUI::_filterEntry;
+    _filterTimer.context = this;
+    _buttonsTimer = new QTimer(this);
+    _buttonsTimer->setSingleShot(true);
+    _buttonsTimer->setInterval(0);
+    connect(_buttonsTimer, &QTimer::timeout, this, &FirmwareUpdateUI::updateActionButtons);
+
+    _localUpgradeEnabled = MySetting::getInstance()->get(MySetting::keyText(MySetting::EnableLocalUpgrade), QString())
+        == QLatin1String("True");
+    LocalUpgradePackageHandler::getInstance()->initAgent();
+
+    _client->setServiceStateCallback(&FirmwareUpdateUI::_serviceStateEntry, this);
+    _client->setTaskChangedCallback(&FirmwareUpdateUI::_taskChangedEntry, this);
+    _client->setTransactionCallbacks(nullptr, nullptr, &FirmwareUpdateUI::_transactionCompleteEntry, this);
+    _client->setDaemonAddress(QStringLiteral("127.0.0.1"), LocalUpgradeHandler::DefaultPort);
+
+    _setSelectedSummary(0);
+    if (_localUpgradeEnabled)
+        _requestServerStart();
+}
+
+FirmwareUpdateUI::~FirmwareUpdateUI()
+{
+    *_rowsAlive = false;
+    for (TimerCallback *timer : {&_loadTimer, &_rowTimer, &_summaryTimer, &_filterTimer}) {
+        timer->timer.stop();
+        timer->function = nullptr;
+    }
+    _client->setServiceStateCallback(nullptr, nullptr);
+    _client->setTaskChangedCallback(nullptr, nullptr);
+    _client->setTransactionCallbacks(nullptr, nullptr, nullptr, nullptr);
+    _releaseHooks();
+    delete _packageChooser;
+    delete _busyOverlay;
+}
+
+QTableWidget *FirmwareUpdateUI::table() const
+{
+    return _form->tableWidget;
+}
+
+FilterMenuButton *FirmwareUpdateUI::filterButton() const
+{
+    return _form->cbFilter;
+}
+
+bool FirmwareUpdateUI::isLoading() const
+{
+    return _rowTimer.timer.isActive();
+}
+
+void FirmwareUpdateUI::setDelays(int reloadMs, int summaryMs)
+{
+    _reloadDelayMs = reloadMs;
+    _summaryDelayMs = summaryMs;
+}
+
+void FirmwareUpdateUI::_loadEntry(void *context)
+{
+    static_cast<FirmwareUpdateUI *>(context)->startLoadingDevices();
+}
+
+void FirmwareUpdateUI::_rowEntry(void *context)
+{
+    static_cast<FirmwareUpdateUI *>(context)->updateDeviceRows();
+}
+
+void FirmwareUpdateUI::_summaryEntry(void *context)
+{
+    static_cast<FirmwareUpdateUI *>(context)->defferAction(11);
+}
+
+void FirmwareUpdateUI::_filterEntry(void *context)
+{
+    static_cast<FirmwareUpdateUI *>(context)->defferUpdateFilter();
+}
+
+void FirmwareUpdateUI::_infoEntry(void *context, const QString &, int index, Device *)
+{
+    // Many devices can change state in one pass: the buttons are counted once after it.
+    if (index == Info::e_Device_Online)
+        static_cast<FirmwareUpdateUI *>(context)->_buttonsTimer->start();
+}
+
+void FirmwareUpdateUI::_eventEntry(void *context, Device *device, int kind, int argument)
+{
+    static_cast<FirmwareUpdateUI *>(context)->onDeviceStateEvent(device, kind, argument);
+}
+
+void FirmwareUpdateUI::_deferredEntry(void *context, int code)
+{
+    static_cast<FirmwareUpdateUI *>(context)->defferAction(code);
+}
+
+void FirmwareUpdateUI::_serviceStateEntry(void *context, bool running)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeServiceStateChanged(running);
+}
+
+void FirmwareUpdateUI::_taskChangedEntry(void *context)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeTaskChanged();
+}
+
+void FirmwareUpdateUI::_transactionCompleteEntry(void *context)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeTransactionComplete();
+}
+
+bool FirmwareUpdateUI::_defaultPasswordPrompt(void *, const QString &title, const QList<Device *> &devices)
+{
+    return promptDevicesPassword(title, devices);
+}
+
+QString FirmwareUpdateUI::currentGroupTitle()
+{
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return {};
+    const int selection = dm->currentSelection();
+    const char *button = selection == DM::AllDevices        ? "btnAllZpLiveDevices"
+                         : selection == DM::UnassignedDevices ? "btnUnassignedZpLiveDevies"
+                                                              : nullptr;
+    if (button) {
+        const auto *fixed = dm->findChild<QPushButton *>(QLatin1String(button));
+        return fixed ? fixed->text() : QString();
+    }
+    const QList<Group *> groups = dm->groups();
+    return selection >= 0 && selection < groups.size() ? groups.at(selection)->info()->value(Group::e_Name) : QString();
+}
+
+void FirmwareUpdateUI::setLocalUpgradeEnabled(bool enabled)
+{
+    MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade,
+                                       enabled ? QStringLiteral("True") : QStringLiteral("False"));
+    _localUpgradeEnabled = enabled;
+}
+
+void FirmwareUpdateUI::init()
+{
+    if (_localUpgradeEnabled) {
+        if (_client->isServiceRunning()) {
+            qDebug() << "init1";
+            _client->resumeStatusMonitoring();
+        } else {
+            qDebug() << "init2";
+            showProgressDialog();
+            _requestServerStart();
+        }
+        _pageActive = true;
+        postDefferAction(13);
+        return;
+    }
+    qDebug() << "init3";
+    _pageActive = true;
+    rebuildFilterMenu();
+}
+
+void FirmwareUpdateUI::startLoadingDevices()
+{
+    if (!_pageActive)
+        return;
+    qDebug() << "FirmwareUpdateUI::startLoadingDevices";
+    _rowTimer.timer.stop();
+    _form->wgFilter->hide();
+
+    int filterType = 0;
+    QString filterVersion;
+    if (_form->cbFilter->count() > 0) {
+        const QStringList value = _form->cbFilter->itemValue(_form->cbFilter->currentIndex()).toStringList();
+        filterType = value.value(0).toInt();
+        filterVersion = value.value(1);
+    }
+    clearDeviceTable();
+
+    if (_localUpgradeEnabled && _client->isServiceRunning()) {
+        if (_client->isTransactioning()) {
+            showProgressDialog();
+            return;
+        }
+        if (_client->entryCount() == 0) {
+            qDebug() << "FirmwareUpdateUI::startLoadingDevices something wrong with local upgrade daemon data";
+            setLocalUpgradeEnabled(false);
+        } else {
+            // The rows of a running task are the task control's; until it shows them the page
+            // offers the selection.
+            qDebug() << "FirmwareUpdateUI::startLoadingDevices task" << _client->currentTaskId();
+        }
+    }
+
+    _form->wgFilter->setVisible(_form->cbFilter->count() > 2);
+    hideProgressDialog();
+    performUImode(0);
+    if (ToolBar *toolBar = ToolBar::instance())
+        toolBar->setSingleText(message(286) + QStringLiteral(" - ") + currentGroupTitle());
+
+    DM *dm = DM::existingInstance();
+    static const QList<Device *> none;
+    const QList<Device *> *current = dm ? dm->currentDevices() : &none;
+    if (filterType == 0 && filterVersion.isEmpty()) {
+        _rowSource = current;
+    } else {
+        _filteredDevices.clear();
+        for (Device *device : *current) {
+            bool wanted = false;
+            if (filterType == 0)
+                wanted = device->isOnline();
+            else
+                wanted = deviceTypeOf(device) == filterType
+                    && (filterVersion.isEmpty()
+                        || DevDef::normalizeVersion(device->getInfo(Info::e_Device_QdvVersion), -1)
+                               .contains(filterVersion, Qt::CaseInsensitive));
+            if (wanted)
+                _filteredDevices.append(device);
+        }
+        _rowSource = &_filteredDevices;
+    }
+    _rowQueue.clear();
+    _rowQueue.reserve(_rowSource->size());
+    for (Device *device : *_rowSource)
+        _rowQueue.append(device);
+    installDeviceHooks();
+
+    QTableWidget *table = _form->tableWidget;
+    table->setSortingEnabled(false);
+    table->setRowCount(int(_rowQueue.size()));
+    _setSelectedSummary(0);
+    _rowsLoaded = 0;
+    _hoverRow = -1;
+    _pressedRow = -1;
+    _anchorRow = -1;
+    _rowTimer.remaining = -1;
+    _rowTimer.timer.start(0);
+}
+
+void FirmwareUpdateUI::stopRefreshTimer()
+{
+    _rowTimer.timer.stop();
+}
+
+void FirmwareUpdateUI::deactivate()
+{
+    if (_localUpgradeEnabled) {
+        clearDeviceTable();
+        _summaryTimer.timer.stop();
+    }
+    _pageActive = false;
+}
+
+void FirmwareUpdateUI::clearDeviceTable()
+{
+    if (DM *dm = DM::existingInstance())
+        dm->detachCurrentDevices();
+    // The hooks of the rows going fall silent with the old flag.
+    *_rowsAlive = false;
+    _rowsAlive = std::make_shared<bool>(true);
+    _form->tableWidget->setRowCount(0);
+    _form->tableWidget->setCurrentIndex(QModelIndex());
+}
+
+void FirmwareUpdateUI::installDeviceHooks()
+{
+    _releaseHooks();
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    for (Device *device : std::as_const(*dm->currentDevices())) {
+        device->uiEventCallback = {&FirmwareUpdateUI::_eventEntry, this};
+        _hookedDevices.append(device);
+    }
+}
+
+void FirmwareUpdateUI::_releaseHooks()
+{
+    for (const QPointer<Device> &device : std::as_const(_hookedDevices)) {
+        if (device && device->uiEventCallback.context == this)
+            device->uiEventCallback = {};
+    }
+    _hookedDevices.clear();
+}
+
+void FirmwareUpdateUI::updateDeviceRows()
+{
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        if (!_addNextRow()) {
+            _finishLoading();
+            return;
+        }
+    } while (slice.elapsed() < LoadSliceMs);
+}
+
+bool FirmwareUpdateUI::_addNextRow()
+{
+    if (_rowQueue.isEmpty())
+        return false;
+    Device *device = _rowQueue.takeFirst().data();
+    QTableWidget *table = _form->tableWidget;
+    if (!device) {
+        // Gone while the rows were loading: its row goes with it.
+        table->setRowCount(qMax(_rowsLoaded, table->rowCount() - 1));
+        return true;
+    }
+    _buildDeviceRow(_rowsLoaded, device);
+    ++_rowsLoaded;
+    device->refreshInfo();
+    return true;
+}
+
+void FirmwareUpdateUI::_finishLoading()
+{
+    QTableWidget *table = _form->tableWidget;
+    for (int column = e_IpColumn; column <= e_ModelColumn; ++column)
+        table->resizeColumnToContents(column);
+    table->setSortingEnabled(true);
+    _rowTimer.timer.stop();
+    updateActionButtons();
+}
+
+void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
+{
+    auto *check = textItem(QString());
+    check->setData(Qt::CheckStateRole, 0);
+    check->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    check->setData(Qt::UserRole, QVariant::fromValue(QPointer<Device>(device)));
+
+    auto *light = textItem(deviceStatusColor(*device));
+    light->setToolTip(deviceStatusText(*device, false));
+    auto *id = textItem(device->getInfo(Info::e_Device_ID));
+    auto *ip = textItem(device->getInfo(Info::e_Device_IP));
+    auto *type = textItem(FwUpdateInfoRefreshDelegate::modelText(*device, false));
+    auto *name = textItem(device->getInfo(Info::e_Device_Name));
+    auto *version = textItem(device->getInfo(Info::e_Device_QdvVersion));
+    auto *model = textItem(device->getInfo(Info::e_Device_FirmwareName));
+    auto *status = textItem(QString());
+
+    auto *refresh = new FwUpdateInfoRefreshDelegate(device, _rowsAlive);
+    refresh->append(light, _infoCallback, Info::e_Device_Online, false);
+    refresh->append(id, {}, Info::e_Device_ID, false);
+    refresh->append(type, {}, Info::e_Device_FirmwareName, false);
+    refresh->append(name, {}, Info::e_Device_Name, false);
+    refresh->append(model, {}, Info::e_Device_FirmwareName, true);
+    refresh->append(version, {}, Info::e_Device_QdvVersion, false);
+
+    if (!_localUpgradeEnabled) {
+        static constexpr int codes[] = {FirmwareUpgradeOption};
+        device->setReplyListener(new UpdateStatusDelegate(status, _rowsAlive), 1, codes);
+    }
+    device->setInfoRefreshDelegate(refresh);
+
+    QTableWidget *table = _form->tableWidget;
+    table->setItem(row, e_CheckColumn, check);
+    table->setItem(row, e_StatusLightColumn, light);
+    table->setItem(row, e_IdColumn, id);
+    table->setItem(row, e_IpColumn, ip);
+    table->setItem(row, e_TypeColumn, type);
+    table->setItem(row, e_NameColumn, name);
+    table->setItem(row, e_VersionColumn, version);
+    table->setItem(row, e_ModelColumn, model);
+    table->setItem(row, e_StatusColumn, status);
+}
+
+Device *FirmwareUpdateUI::deviceOfItem(const QTableWidgetItem *item)
+{
+    return item ? item->data(Qt::UserRole).value<QPointer<Device>>().data() : nullptr;
+}
+
+bool FirmwareUpdateUI::isOnlineUpdateAllowed(const Device *device)
+{
+    const int type = deviceTypeOf(device);
+    return !((type == 12 || type == 13)
+             && DevDef::wifiRegionCode(device->getInfo(Info::e_Device_FirmwareRegion)) == FrenchRegion);
+}
+
+void FirmwareUpdateUI::performUImode(int mode)
+{
+    qDebug() << "FirmwareUpdateUI::performUImode" << mode;
+    if (mode != 0 && mode != 1)
+        return;
+    // The task mode's controls are set by the task control; the selection mode is this.
+    if (mode == 1)
+        return;
+    _form->btnLocalUpgrade->show();
+    _form->btnUpdateNow->show();
+    _form->btnSelectAll->show();
+    _form->btnUnselectAll->show();
+    _form->btnRetry->hide();
+    _form->btnCancel->hide();
+    _form->btnFinish->hide();
+    _form->lbUpgradeSummary->clear();
+    _form->lbUpgradeSummary->hide();
+    _form->tableWidget->setSelectionMode(QAbstractItemView::MultiSelection);
+    _form->lbSelectedSummary->show();
+}
+
+int FirmwareUpdateUI::checkedRowCount() const
+{
+    const QTableWidget *table = _form->tableWidget;
+    int checked = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (checkState(table->item(row, e_CheckColumn)) == 2)
+            ++checked;
+    }
+    return checked;
+}
+
+void FirmwareUpdateUI::updateActionButtons()
+{
+    const QTableWidget *table = _form->tableWidget;
+    int checked = 0;
+    int eligible = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, e_CheckColumn);
+        if (checkState(item) != 2)
+            continue;
+        ++checked;
+        const Device *device = deviceOfItem(item);
+        if (device && device->isOnline() && isOnlineUpdateAllowed(device))
+            ++eligible;
+    }
+    _form->btnUpdateNow->setEnabled(eligible > 0);
+    _form->btnLocalUpgrade->setEnabled(checked > 0);
+    _form->btnRetry->setEnabled(checked > 0);
+}
+
+void FirmwareUpdateUI::_setSelectedSummary(int checked)
+{
+    _form->lbSelectedSummary->setText(
+        QStringLiteral("<html><head/><body><p>%1 : <span style=\" font-weight:600;\">%2</span> / %3</p></body></html>")
+            .arg(message(245).toHtmlEscaped())
+            .arg(checked)
+            .arg(_form->tableWidget->rowCount()));
+}
+
+void FirmwareUpdateUI::_setCheckStates(int from, int to)
+{
+    QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *item = table->item(row, e_CheckColumn);
+        if (item && checkState(item) == from)
+            item->setData(Qt::CheckStateRole, to);
+    }
+}
+
+void FirmwareUpdateUI::on_tableWidget_itemSelectionChanged()
+{
+    QTableWidget *table = _form->tableWidget;
+    if (table->selectionMode() == QAbstractItemView::NoSelection)
+        return;
+    const QItemSelectionModel *selection = table->selectionModel();
+    int checked = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *item = table->item(row, e_CheckColumn);
+        if (!item)
+            continue;
+        const int state = checkState(item);
+        const bool selected = selection->isRowSelected(row, QModelIndex());
+        if (selected && state == 0)
+            item->setData(Qt::CheckStateRole, 2);
+        else if (!selected && state == 2)
+            item->setData(Qt::CheckStateRole, 0);
+        if (checkState(item) == 2)
+            ++checked;
+    }
+    updateActionButtons();
+    _setSelectedSummary(checked);
+}
+
+void FirmwareUpdateUI::_selectRows(int first, int last, bool select)
+{
+    QTableWidget *table = _form->tableWidget;
+    if (first > last)
+        std::swap(first, last);
+    const QItemSelection rows(table->model()->index(first, 0), table->model()->index(last, e_ColumnCount - 1));
+    table->selectionModel()->select(rows, select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void FirmwareUpdateUI::deviceCheckStateChanged(int row, bool checked)
+{
+    if (_form->tableWidget->selectionMode() != QAbstractItemView::NoSelection)
+        _selectRows(row, row, checked);
+    updateActionButtons();
+}
+
+void FirmwareUpdateUI::on_btnSelectAll_clicked()
+{
+    _setCheckStates(0, 2);
+    _form->tableWidget->selectAll();
+    updateActionButtons();
+}
+
+void FirmwareUpdateUI::on_btnUnselectAll_clicked()
+{
+    _setCheckStates(2, 0);
+    _form->tableWidget->clearSelection();
+    updateActionButtons();
+}
+
+void FirmwareUpdateUI::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        _shiftDown = true;
+    QWidget::keyPressEvent(event);
+}
+
+void FirmwareUpdateUI::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        _shiftDown = false;
+    QWidget::keyReleaseEvent(event);
+}
+
+void FirmwareUpdateUI::on_tableEntered(const QModelIndex &index)
+{
+    _hoverRow = index.row();
+}
+
+void FirmwareUpdateUI::on_tablePressed(const QModelIndex &)
+{
+    if (_form->tableWidget->selectionMode() == QAbstractItemView::NoSelection)
+        return;
+    if (_shiftDown)
+        _anchorRow = _pressedRow;
+    _pressedRow = _hoverRow;
+    _mousePressedInTable = true;
+}
+
+bool FirmwareUpdateUI::eventFilter(QObject *watched, QEvent *event)
+{
+    QTableWidget *table = _form->tableWidget;
+    if (watched == table->viewport() && !_checkPressForwarding
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (table->indexAt(mouse->position().toPoint()).column() == e_CheckColumn
+            && table->selectionMode() != QAbstractItemView::NoSelection) {
+            // A press on a check box must not toggle the row's selection as well: the box toggles
+            // on the release and selects the row itself, and the two toggles would cancel out.
+            const QAbstractItemView::SelectionMode mode = table->selectionMode();
+            table->setSelectionMode(QAbstractItemView::NoSelection);
+            _checkPressForwarding = true;
+            QCoreApplication::sendEvent(watched, event);
+            _checkPressForwarding = false;
+            table->setSelectionMode(mode);
+            return true;
+        }
+    }
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+        _shiftDown = false;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (_mousePressedInTable) {
+            _mousePressedInTable = false;
+            _pressedRow = _hoverRow;
+            if (_shiftDown && _pressedRow >= 0 && _anchorRow >= 0)
+                _selectRows(_anchorRow, _pressedRow, true);
+        }
+        break;
+    case QEvent::HideToParent:
+        if (watched == _packageChooser)
+            hideLocalUpgradeDialog();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FirmwareUpdateUI::on_btnRefresh_clicked()
+{
+    if (!_localUpgradeEnabled) {
+        if (DM *dm = DM::existingInstance())
+            dm->refreshCurrentDeviceData(-1);
+        return;
+    }
+    if (_rowSource) {
+        for (Device *device : *_rowSource) {
+            if (device)
+                device->refreshInfo();
+        }
+    }
+    (void)_client->requestRetriveTaskStatus(_client->currentTaskId(), QString());
+}
+
+void FirmwareUpdateUI::on_btnUpdateNow_clicked()
+{
+    // Only devices that can take the update are told to: an offline device would never answer,
+    // and the excluded editions must not be updated this way.
+    QList<Device *> devices;
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, e_CheckColumn);
+        Device *device = checkState(item) == 2 ? deviceOfItem(item) : nullptr;
+        if (device && device->isOnline() && isOnlineUpdateAllowed(device))
+            devices.append(device);
+    }
+    if (devices.isEmpty())
+        return;
+    if (!_passwordPrompt.function || !_passwordPrompt.function(_passwordPrompt.context, currentGroupTitle(), devices))
+        return;
+    for (Device *device : std::as_const(devices)) {
+        if (const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_LegacyHandler))
+            handler->startFirmwareUpgrade();
+    }
+}
+
+void FirmwareUpdateUI::on_btnLocalUpgrade_clicked(bool)
+{
+    if (!_localUpgradeEnabled) {
+        showLocalUpgradeDialog();
+        return;
+    }
+    qDebug() << "on_btnLocalUpgrade_clicked";
+    if (_client->isServiceRunning())
+        return;
+    if (_client->launchService())
+        showProgressDialog();
+    else
+        _warn(message(62).arg(ServerProgram));
+}
+
+void FirmwareUpdateUI::_warn(const QString &text)
+{
+    WindowPrompter *prompter = _prompter ? _prompter : WindowPrompter::standard();
+    QWidget *parent = CustomWindow::instance();
+    prompter->warning(parent ? parent : this, BoxTitle, text);
+}
+
+void FirmwareUpdateUI::_showInLightBox(QWidget *overlay)
+{
+    overlay->show();
+    _overlayLayout->addWidget(overlay);
+    _lightBox->setGeometry(0, 0, width(), height());
+    _lightBox->show();
+    _lightBox->raise();
+    _lightBox->repaint();
+}
+
+void FirmwareUpdateUI::_takeFromLightBox()
+{
+    if (QLayoutItem *item = _overlayLayout->takeAt(0))
+        delete item;
+}
+
+void FirmwareUpdateUI::showLocalUpgradeDialog()
+{
+    if (_lightBox->isVisible())
+        return;
+    qDebug() << "FirmwareUpdateUI::showLocalUpgradeDialog";
+    const int checked = checkedRowCount();
+    if (checked > MaxLocalUpgradeDevices) {
+        QString text = message(186);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(MaxLocalUpgradeDevices);
+        _warn(text);
+        return;
+    }
+    _packageChooser->refresh(checked);
+    _showInLightBox(_packageChooser);
+}
+
+void FirmwareUpdateUI::hideLocalUpgradeDialog()
+{
+    if (!_lightBox->isVisible())
+        return;
+    qDebug() << "FirmwareUpdateUI::hideLocalUpgradeDialog";
+    _packageChooser->hide();
+    _lightBox->hide();
+    _takeFromLightBox();
+}
+
+void FirmwareUpdateUI::showProgressDialog()
+{
+    if (_lightBox->isVisible() || _busyOverlay->isVisible())
+        return;
+    qDebug() << "FirmwareUpdateUI::showProgressDialog";
+    _showInLightBox(_busyOverlay);
+}
+
+void FirmwareUpdateUI::hideProgressDialog()
+{
+    if (!_lightBox->isVisible() || !_busyOverlay->isVisible())
+        return;
+    qDebug() << "FirmwareUpdateUI::hideProgressDialog";
+    _busyOverlay->hide();
+    _lightBox->hide();
+    _takeFromLightBox();
+}
+
+void FirmwareUpdateUI::showLightBox()
+{
+    _lightBox->setGeometry(0, 0, width(), height());
+    _lightBox->show();
+}
+
+void FirmwareUpdateUI::hideLightBox()
+{
+    _lightBox->hide();
+}
+
+void FirmwareUpdateUI::acceptLocalUpgrade()
+{
+    postDefferAction(0);
+}
+
+void FirmwareUpdateUI::rejectLocalUpgrade() {}
+
+void FirmwareUpdateUI::localUpgradeExtractBegin()
+{
+    if (CustomWindow *window = CustomWindow::instance())
+        window->setBackButtonEnabled(false);
+}
+
+void FirmwareUpdateUI::localUpgradeExtractEnd()
+{
+    if (CustomWindow *window = CustomWindow::instance())
+        window->setBackButtonEnabled(true);
+}
+
+void FirmwareUpdateUI::postDefferAction(int code)
+{
+    SingleShotCallback::post(&FirmwareUpdateUI::_deferredEntry, this, code);
+}
+
+void FirmwareUpdateUI::_requestServerStart()
+{
+    // Construction and init both ask; one failure gets one box.
+    if (_serverStartPosted)
+        return;
+    _serverStartPosted = true;
+    postDefferAction(e_StartServer);
+}
+
+void FirmwareUpdateUI::defferAction(int code)
+{
+    switch (code) {
+    case e_StartServer:
+        _serverStartPosted = false;
+        if (_client->isServiceRunning() || _client->launchService())
+            return;
+        // Without its server the page cannot show a task: it says so and offers the selection,
+        // rather than staying dimmed until the server appears.
+        hideProgressDialog();
+        _warn(message(62).arg(ServerProgram));
+        rebuildFilterMenu();
+        startLoadingDevices();
+        return;
+    default:
+        // The task control's actions (building, starting, cancelling and finishing a task).
+        qDebug() << "FirmwareUpdateUI::defferAction" << code << "is left to the task control";
+        return;
+    }
+}
+
+void FirmwareUpdateUI::localUpgradeServiceStateChanged(bool running)
+{
+    qDebug() << "FirmwareUpdateUI::localUpgradeServiceStateChanged" << (running ? "true" : "false");
+    if (!running && _packageChooser->isVisible())
+        hideLocalUpgradeDialog();
+    rebuildFilterMenu();
+    startLoadingDevices();
+    updateActionButtons();
+}
+
+void FirmwareUpdateUI::localUpgradeTaskChanged()
+{
+    qDebug() << "FirmwareUpdateUI::localUpgradeTaskChanged";
+    rebuildFilterMenu();
+    startLoadingDevices();
+}
+
+void FirmwareUpdateUI::localUpgradeTransactionComplete()
+{
+    qDebug() << "FirmwareUpdateUI::localUpgradeTransactionComplete";
+    rebuildFilterMenu();
+    startLoadingDevices();
+}
+
+void FirmwareUpdateUI::rebuildFilterMenu()
+{
+    if (!_pageActive)
+        return;
+    FilterMenuButton *button = _form->cbFilter;
+    _filterRebuilding = true;
+    button->clear();
+    button->addItem(tr("All Devices"), QStringList{QStringLiteral("0"), QString()});
+    button->addItem(tr("Online Devices"), QStringList{QStringLiteral("0"), QStringLiteral("999")});
+
+    QList<QStringList> versions(DeviceTypeCount);
+    if (DM *dm = DM::existingInstance()) {
+        for (const Device *device : std::as_const(*dm->currentDevices())) {
+            const int type = deviceTypeOf(device);
+            if (type <= 0 || type >= DeviceTypeCount)
+                continue;
+            const QString version = DevDef::normalizeVersion(device->getInfo(Info::e_Device_QdvVersion), 3);
+            if (version.isEmpty() || versions.at(type).contains(version, Qt::CaseInsensitive))
+                continue;
+            versions[type].append(version);
+        }
+    }
+    for (int type = 1; type < DeviceTypeCount; ++type) {
+        for (const QString &version : std::as_const(versions.at(type)))
+            button->addItem(DeviceValues::modelDisplayName(type, QString()) + QStringLiteral(" v") + version,
+                            QStringList{QString::number(type), version});
+    }
+    _filterRebuilding = false;
+}
+
+void FirmwareUpdateUI::defferUpdateFilter()
+{
+    if (!_pageActive || _localUpgradeEnabled)
+        return;
+    qDebug() << "FirmwareUpdateUI::defferUpdateFilter";
+    FilterMenuButton *button = _form->cbFilter;
+    const QStringList kept = button->count() > 0 ? button->itemValue(button->currentIndex()).toStringList()
+                                                 : QStringList{QStringLiteral("0"), QString()};
+    rebuildFilterMenu();
+    _form->wgFilter->setVisible(button->count() > 2);
+    for (int index = 0; index < button->count(); ++index) {
+        const QStringList value = button->itemValue(index).toStringList();
+        if (value.value(0) == kept.value(0) && value.value(1) == kept.value(1)) {
+            button->setCurrentIndex(index);
+            return;
+        }
+    }
+    startLoadingDevices();
+}
+
+void FirmwareUpdateUI::on_cbFilter_currentIndexChanged(int)
+{
+    if (!_filterRebuilding)
+        startLoadingDevices();
+}
+
+void FirmwareUpdateUI::onDeviceStateEvent(Device *, int kind, int)
+{
+    switch (kind) {
+    case Device::TypeVersionVerified:
+        _filterTimer.remaining = 1;
+        _filterTimer.timer.start(_reloadDelayMs);
+        break;
+    case Device::Disconnected:
+        if (_form->cbFilter->count() > 0 && _form->cbFilter->currentIndex() > 0) {
+            _loadTimer.remaining = 1;
+            _loadTimer.timer.start(_reloadDelayMs);
+        }
+        break;
+    default:
+        break;
+    }
+}

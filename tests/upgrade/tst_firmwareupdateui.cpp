@@ -1,0 +1,637 @@
+#include <QBrush>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/messages.h"
+#include "core/mysetting.h"
+#include "device/devicevalues.h"
+#include "legacy/communication.h"
+#include "legacy/qurtcpserver.h"
+#include "mainwindow/support/fakeprompter.h"
+#include "pages/devicemanager/support/pagefixture.h"
+#include "peers/device/simulateddevicefleet.h"
+#include "upgrade/filtermenubutton.h"
+#include "upgrade/firmwareupdateui.h"
+#include "upgrade/localupgradedaemonrequester.h"
+#include "upgrade/localupgradehandler.h"
+#include "upgrade/localupgradeselectdialog.h"
+#include "widgets/maskingdialog.h"
+#include "widgets/qlightboxwidget.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+using __FirmwareUpdateUI::FwUpdateInfoRefreshDelegate;
+using Page = FirmwareUpdateUI;
+
+constexpr int ShortMs = 50;
+
+// The fleet: what each simulated device is, by its place in the fleet. Two French editions of
+// the types whose online update is barred, one other edition of such a type, and a plain model.
+struct FleetDevice
+{
+    const char *model;
+    const char *edition;
+};
+constexpr FleetDevice kFleet[] = {
+    {"ZeloBeam-ZB-B8", "STD"},
+    {"ZP-J74", "FR"},
+    {"ZP-J85", "FR"},
+    {"ZP-J74", "US"},
+};
+constexpr int FleetSize = int(std::size(kFleet));
+
+QStringList columnTexts(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, column);
+        texts.append(item ? item->text() : QStringLiteral("<none>"));
+    }
+    return texts;
+}
+
+int rowOfIp(const QTableWidget *table, const QString &ip)
+{
+    return int(columnTexts(table, Page::e_IpColumn).indexOf(ip));
+}
+
+QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+// Answers the online update's password question and remembers who was asked.
+struct PasswordAnswer
+{
+    bool answer = true;
+    QList<QList<Device *>> asked;
+
+    static bool prompt(void *context, const QString &, const QList<Device *> &devices)
+    {
+        auto *self = static_cast<PasswordAnswer *>(context);
+        self->asked.append(devices);
+        return self->answer;
+    }
+};
+
+} // namespace
+
+// The firmware-update page over the device manager page's real devices, pointed at simulated
+// devices: how its rows load and follow the devices, the model filter, the check boxes and the
+// selection, the package chooser's limit and the online update.
+class tst_FirmwareUpdateUI : public QObject
+{
+    Q_OBJECT
+
+private:
+    PageFixture _dm;
+    SimulatedDeviceFleet _fleet;
+    QStringList _fleetIps;
+    QString _offlineIp;
+    FakePrompter _boxes;
+    PasswordAnswer _passwords;
+    std::unique_ptr<LocalUpgradeHandler> _client;
+    std::unique_ptr<Page> _page;
+
+    // A page over the device manager page as it stands, shown so that the table lays out rows.
+    Page *openPage()
+    {
+        _page = std::make_unique<Page>(nullptr, _client.get());
+        _page->setPrompter(&_boxes);
+        _page->setPasswordPrompt({&PasswordAnswer::prompt, &_passwords});
+        _page->setDelays(ShortMs, ShortMs);
+        _page->resize(957, 436);
+        _page->show();
+        _page->init();
+        _page->startLoadingDevices();
+        return _page.get();
+    }
+    bool waitLoaded() const
+    {
+        return QTest::qWaitFor([this] { return !_page->isLoading(); }, PageFixture::Timeout);
+    }
+    // The fleet in the database, and one device that never answers; every fleet device online.
+    bool openFleet()
+    {
+        QList<StoredDevice> stored;
+        QStringList ids;
+        _fleet.forEachDevice([&](SimulatedDevice &device) { ids.append(device.state().deviceId); });
+        for (int i = 0; i < FleetSize; ++i)
+            stored.append({_fleetIps.at(i), ids.at(i), QStringLiteral("Room %1").arg(i), {}, {}, {}});
+        stored.append({_offlineIp, QStringLiteral("SIMGONE"), QStringLiteral("Gone"), {}, {}, {}});
+        if (!PageFixture::writeDatabase({}, {}, stored) || !_dm.open(FleetSize + 1))
+            return false;
+        const auto ready = [this] {
+            int count = 0;
+            for (Device *device : _dm.dm->deviceList())
+                count += device->isOnline() && device->isTypeVersionKnown() ? 1 : 0;
+            return count == FleetSize;
+        };
+        if (!QTest::qWaitFor(ready, PageFixture::Timeout))
+            return false;
+        // The edition as the device's data refresh would bring it.
+        for (Device *device : _dm.dm->deviceList()) {
+            const int at = int(_fleetIps.indexOf(device->getInfo(Info::e_Device_IP)));
+            if (at >= 0)
+                device->_commitInfo(Info::e_Device_FirmwareRegion, QString::fromLatin1(kFleet[at].edition));
+        }
+        return true;
+    }
+    void checkRow(int row)
+    {
+        QTableWidget *table = _page->table();
+        const QRect cell = table->visualRect(table->model()->index(row, Page::e_CheckColumn));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Rows of plain check items without devices: what the selection logic works on.
+    void fillRows(int count, int state)
+    {
+        QTableWidget *table = _page->table();
+        table->setSortingEnabled(false);
+        table->setRowCount(count);
+        for (int row = 0; row < count; ++row) {
+            auto *item = new QTableWidgetItem;
+            item->setData(Qt::CheckStateRole, state);
+            table->setItem(row, Page::e_CheckColumn, item);
+        }
+    }
+    QList<int> checkedRows() const
+    {
+        QList<int> rows;
+        for (int row = 0; row < _page->table()->rowCount(); ++row) {
+            if (_page->table()->item(row, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt() == 2)
+                rows.append(row);
+        }
+        return rows;
+    }
+    QPushButton *button(const char *name) const { return _page->findChild<QPushButton *>(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PageFixture::setUpSuite(nullptr);
+        // The devices send their progress to whatever port the program's listener took.
+        Communication::setUpgradeProgressPort(0);
+        LocalUpgradeHandler::Options options;
+        options.imageName = QStringLiteral("ZeloDepot-never-started");
+        _client = std::make_unique<LocalUpgradeHandler>(
+            std::make_unique<__LocalUpgradeHandler::LocalUpgradeDaemonRequester>(), options);
+
+        SimulatedDeviceFleet::Options fleet;
+        fleet.count = FleetSize;
+        fleet.first = QHostAddress(QStringLiteral("127.0.%1.1").arg(QRandomGenerator::global()->bounded(60, 250)));
+        QCOMPARE(_fleet.start(fleet), FleetSize);
+        for (const QHostAddress &address : _fleet.addresses())
+            _fleetIps.append(address.toString());
+        _offlineIp = SimulatedDeviceFleet::nextAddress(_fleet.addresses().constLast()).toString();
+        int index = 0;
+        _fleet.forEachDevice([&](SimulatedDevice &device) {
+            const int at = int(_fleetIps.indexOf(device.address().toString()));
+            device.state().model = QString::fromLatin1(kFleet[at].model);
+            device.state().swEdition = QString::fromLatin1(kFleet[at].edition);
+            // The console keys a device's crypto session with its id; until one is up the
+            // device takes no settings.
+            device.setSessionKeyText(device.state().deviceId);
+            ++index;
+        });
+        QCOMPARE(index, FleetSize);
+    }
+    void cleanupTestCase()
+    {
+        _page.reset();
+        _dm.close();
+        _fleet.stop();
+        _client.reset();
+        QVERIFY(PageFixture::tearDownSuite());
+    }
+    void init()
+    {
+        _boxes.shown.clear();
+        _passwords = {};
+        _fleet.forEachDevice([](SimulatedDevice &device) {
+            device.setAnswersLegacyRequests(true);
+            device.state().appUpgradeStarts = 0;
+            device.state().appVersion = QStringLiteral("3.1.0");
+        });
+    }
+    void cleanup()
+    {
+        _page.reset();
+        _dm.close();
+    }
+
+    void rowsLoadOverSeveralPasses_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("fleet");
+        QTest::newRow("no device") << 0 << false;
+        QTest::newRow("the fleet and one device gone") << 0 << true;
+        QTest::newRow("200 stored devices") << 200 << false;
+    }
+    void rowsLoadOverSeveralPasses()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, fleet);
+        QStringList ips;
+        if (fleet) {
+            QVERIFY(openFleet());
+            ips = _fleetIps;
+            ips.append(_offlineIp);
+        } else {
+            QList<StoredDevice> records;
+            for (int i = 0; i < stored; ++i) {
+                ips.append(QStringLiteral("127.0.250.%1").arg(i + 1));
+                records.append({ips.last(), QStringLiteral("ZDSTORE%1").arg(i), QStringLiteral("Hall %1").arg(i), {}, {}, {}});
+            }
+            QVERIFY(PageFixture::writeDatabase({}, {}, records));
+            QVERIFY(_dm.open(stored));
+        }
+        const int count = int(ips.size());
+        openPage();
+        QTableWidget *table = _page->table();
+        // The rows are counted at once and filled by the event loop, unsorted until the end.
+        QCOMPARE(table->rowCount(), count);
+        QCOMPARE(_page->rowsLoaded(), 0);
+        QCOMPARE(table->isSortingEnabled(), false);
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->rowsLoaded(), count);
+        QVERIFY(table->isSortingEnabled());
+        QStringList shown = columnTexts(table, Page::e_IpColumn);
+        shown.sort();
+        ips.sort();
+        QCOMPARE(shown, ips);
+        QVERIFY(_page->findChild<QLabel *>(QStringLiteral("lbSelectedSummary"))
+                    ->text()
+                    .contains(QStringLiteral("0</span> / %1").arg(count)));
+        QVERIFY(!button("btnUpdateNow")->isEnabled());
+        QVERIFY(!button("btnLocalUpgrade")->isEnabled());
+        if (fleet) {
+            const int plain = rowOfIp(table, _fleetIps.at(0));
+            QTRY_COMPARE_WITH_TIMEOUT(table->item(plain, Page::e_StatusLightColumn)->text(), QStringLiteral("Green"),
+                                      PageFixture::Timeout);
+            const Device *device = FirmwareUpdateUI::deviceOfItem(table->item(plain, Page::e_CheckColumn));
+            QVERIFY(device);
+            QCOMPARE(device->getInfo(Info::e_Device_IP), _fleetIps.at(0));
+            QCOMPARE(table->item(plain, Page::e_ModelColumn)->text(), QStringLiteral("ZeloBeam-ZB-B8"));
+            QCOMPARE(table->item(plain, Page::e_TypeColumn)->text(), DeviceValues::modelDisplayName(1, QStringLiteral("STD")));
+            QVERIFY(table->item(plain, Page::e_VersionColumn)->text().contains(QStringLiteral("3.1.0")));
+            // The cells follow the device's values.
+            FirmwareUpdateUI::deviceOfItem(table->item(plain, Page::e_CheckColumn))
+                ->_commitInfo(Info::e_Device_Name, QStringLiteral("Renamed"));
+            QCOMPARE(table->item(plain, Page::e_NameColumn)->text(), QStringLiteral("Renamed"));
+            QTRY_COMPARE_WITH_TIMEOUT(table->item(rowOfIp(table, _offlineIp), Page::e_StatusLightColumn)->text(),
+                                      QStringLiteral("Red"), PageFixture::Timeout);
+        }
+        if (count < 100)
+            return;
+        // Leaving the page while it loads stops the loader; coming back loads anew.
+        _page->startLoadingDevices();
+        QVERIFY(_page->isLoading());
+        _page->stopRefreshTimer();
+        _page->deactivate();
+        QTest::qWait(ShortMs);
+        QCOMPARE(_page->rowsLoaded(), 0);
+        _page->init();
+        _page->startLoadingDevices();
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->rowsLoaded(), count);
+    }
+
+    void refreshDelegateKeepsCellsCurrent_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<bool>("awake");
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("calls");
+
+        QTest::newRow("online, awake") << 24 << "true" << "" << true << "Green" << "-" << "-" << 1;
+        QTest::newRow("online, asleep") << 24 << "true" << "" << false << "Orange" << "-" << "-" << 1;
+        QTest::newRow("offline") << 24 << "false" << "" << true << "Red" << "-" << "-" << 1;
+        QTest::newRow("online, another text") << 24 << "maybe" << "" << true << "-" << "-" << "-" << 0;
+        QTest::newRow("woke up") << 25 << "true" << "" << true << "Green" << "-" << "-" << 0;
+        QTest::newRow("fell asleep") << 25 << "false" << "" << false << "Orange" << "-" << "-" << 0;
+        QTest::newRow("model P63") << 13 << "x" << "P63-EU" << true << "-" << "ZeloBeam ZB-H39" << "ZeloBeam-ZB-P63" << 1;
+        QTest::newRow("model ZPW52") << 13 << "x" << "ZPW52" << true << "-" << "Quenlake ZeloPanel PX3 Zaz"
+                                     << "Quenlake ZeloPanel PX3 Zaz" << 2;
+        QTest::newRow("model ZPW66") << 13 << "x" << "ZPW66 FR" << true << "-" << "QUENLAKE PY3 SERIES" << "PY3 SERIES"
+                                     << 1;
+        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2;
+    }
+    void refreshDelegateKeepsCellsCurrent()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(QString, region);
+        QFETCH(bool, awake);
+        QFETCH(QString, light);
+        QFETCH(QString, type);
+        QFETCH(QString, model);
+        QFETCH(int, calls);
+
+        Device device;
+        device.info()->setValue(Info::e_Device_FirmwareName, QStringLiteral("ZP-J74"));
+        device.info()->setValue(Info::e_Device_FirmwareRegion, region);
+        device.info()->setFlag(Info::e_Device_Awake, awake);
+        QTableWidget table(1, 3);
+        for (int column = 0; column < 3; ++column)
+            table.setItem(0, column, new QTableWidgetItem(QStringLiteral("-")));
+        int called = 0;
+        const FwUpdateInfoRefreshDelegate::Callback count{
+            [](void *context, const QString &, int, Device *) { ++*static_cast<int *>(context); }, &called};
+        auto alive = std::make_shared<bool>(true);
+        FwUpdateInfoRefreshDelegate delegate(&device, alive);
+        delegate.append(table.item(0, 0), count, Info::e_Device_Online, false);
+        delegate.append(table.item(0, 1), count, Info::e_Device_FirmwareName, false);
+        delegate.append(table.item(0, 2), count, Info::e_Device_FirmwareName, true);
+
+        delegate.refreshed(text, index);
+        QCOMPARE(table.item(0, 0)->text(), light);
+        // "*": the display name of the model code's type, the edition being none of the named.
+        if (type == QLatin1String("*"))
+            type = model = DeviceValues::modelDisplayName(12, region);
+        QCOMPARE(table.item(0, 1)->text(), type);
+        QCOMPARE(table.item(0, 2)->text(), model);
+        QCOMPARE(called, calls);
+        if (index == Info::e_Device_Online)
+            QVERIFY(!table.item(0, 0)->toolTip().isEmpty());
+
+        // Once its rows are gone the delegate writes nothing more.
+        *alive = false;
+        table.item(0, 0)->setText(QStringLiteral("-"));
+        delegate.refreshed(QStringLiteral("false"), Info::e_Device_Online);
+        QCOMPARE(table.item(0, 0)->text(), QStringLiteral("-"));
+    }
+
+    void filterFollowsTheCurrentDevices()
+    {
+        // Two devices of one type whose versions are one once cut to three parts, one with a
+        // leading v; the device that never answered has no type and adds nothing.
+        _fleet.forEachDevice([this](SimulatedDevice &device) {
+            const int at = int(_fleetIps.indexOf(device.address().toString()));
+            if (at == 1)
+                device.state().appVersion = QStringLiteral("v2.5.1.7");
+            else if (at == 3)
+                device.state().appVersion = QStringLiteral("2.5.1");
+        });
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        FilterMenuButton *filter = _page->filterButton();
+        QSignalSpy refills(filter, &FilterMenuButton::currentIndexChanged);
+        // A burst of verified devices gives one refill.
+        for (Device *device : _dm.dm->deviceList())
+            _page->onDeviceStateEvent(device, Device::TypeVersionVerified, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(refills.count(QList<QVariant>{-1}), 1, PageFixture::Timeout);
+        QTest::qWait(3 * ShortMs);
+        QCOMPARE(refills.count(QList<QVariant>{-1}), 1);
+        const QStringList entries{QStringLiteral("All Devices"), QStringLiteral("Online Devices"),
+                                  DeviceValues::modelDisplayName(1, QString()) + QStringLiteral(" v3.1.0"),
+                                  DeviceValues::modelDisplayName(12, QString()) + QStringLiteral(" v2.5.1"),
+                                  DeviceValues::modelDisplayName(13, QString()) + QStringLiteral(" v3.1.0")};
+        QStringList shown;
+        for (int i = 0; i < filter->count(); ++i)
+            shown.append(filter->itemText(i));
+        QCOMPARE(shown, entries);
+        QVERIFY(_page->findChild<QWidget *>(QStringLiteral("wgFilter"))->isVisible());
+
+        // A model entry narrows the rows; choosing it again changes nothing.
+        filter->slot_onItemSelected(filter->itemText(3));
+        QVERIFY(waitLoaded());
+        QStringList ips = columnTexts(_page->table(), Page::e_IpColumn);
+        ips.sort();
+        QCOMPARE(ips, (QStringList{_fleetIps.at(1), _fleetIps.at(3)}));
+        refills.clear();
+        filter->slot_onItemSelected(filter->itemText(3));
+        QCOMPARE(refills.count(), 0);
+
+        // A refill keeps the model entry while its devices remain...
+        _page->defferUpdateFilter();
+        QCOMPARE(filter->currentIndex(), 3);
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->table()->rowCount(), 2);
+        // ...and falls back to all devices once they are gone.
+        for (int at : {1, 3}) {
+            for (Device *device : _dm.dm->deviceList()) {
+                if (device->getInfo(Info::e_Device_IP) == _fleetIps.at(at))
+                    device->_commitInfo(Info::e_Device_FirmwareName, QStringLiteral("ZeloBeam-ZB-B8"));
+            }
+        }
+        _page->defferUpdateFilter();
+        QCOMPARE(filter->currentIndex(), 0);
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->table()->rowCount(), FleetSize + 1);
+    }
+
+    void filterOfNoKnownDeviceStaysHidden()
+    {
+        QVERIFY(PageFixture::writeDatabase({}, {}, {{"127.0.251.1", "ZDF1", "a", {}, {}, {}}}));
+        QVERIFY(_dm.open(1));
+        openPage();
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->filterButton()->count(), 2);
+        QVERIFY(!_page->findChild<QWidget *>(QStringLiteral("wgFilter"))->isVisible());
+    }
+
+    void onlineFilterDropsADeviceThatGoes()
+    {
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        FilterMenuButton *filter = _page->filterButton();
+        filter->slot_onItemSelected(filter->itemText(1));
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->table()->rowCount(), FleetSize);
+        _fleet.forEachDevice([this](SimulatedDevice &device) {
+            if (device.address().toString() == _fleetIps.at(0))
+                device.setAnswersLegacyRequests(false);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(_page->table()->rowCount(), FleetSize - 1, PageFixture::Timeout);
+        QVERIFY(waitLoaded());
+        QCOMPARE(rowOfIp(_page->table(), _fleetIps.at(0)), -1);
+    }
+
+    void onlineUpdateNeedsAnEligibleDevice_data()
+    {
+        QTest::addColumn<int>("device"); // place in the fleet; FleetSize for the device that is gone
+        QTest::addColumn<bool>("online");
+        QTest::newRow("plain model") << 0 << true;
+        QTest::newRow("type 12, French edition") << 1 << false;
+        QTest::newRow("type 13, French edition") << 2 << false;
+        QTest::newRow("type 12, other edition") << 3 << true;
+        QTest::newRow("offline") << FleetSize << false;
+    }
+    void onlineUpdateNeedsAnEligibleDevice()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, online);
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        const QString ip = device < FleetSize ? _fleetIps.at(device) : _offlineIp;
+        if (device == FleetSize)
+            QTRY_VERIFY_WITH_TIMEOUT(!_dm.dm->deviceList().isEmpty() && _dm.down.size() == 1, PageFixture::Timeout);
+        const int row = rowOfIp(_page->table(), ip);
+        checkRow(row);
+        QCOMPARE(_page->checkedRowCount(), 1);
+        QCOMPARE(button("btnUpdateNow")->isEnabled(), online);
+        // Every checked row may go to an on-premises update.
+        QVERIFY(button("btnLocalUpgrade")->isEnabled());
+        QVERIFY(button("btnRetry")->isEnabled());
+    }
+
+    void onlineUpdateReachesTheEligibleDevices()
+    {
+        QVERIFY(openFleet());
+        const quint16 port = Communication::upgradeProgressServer()->serverPort();
+        QVERIFY(port > 0);
+        _fleet.forEachDevice([&](SimulatedDevice &device) {
+            device.setProgressPort(port);
+            if (device.address().toString() == _fleetIps.at(3))
+                device.state().progressTexts = {QStringLiteral("1#Start."), QStringLiteral("7#Update failed.")};
+        });
+        openPage();
+        QVERIFY(waitLoaded());
+        button("btnSelectAll")->click();
+        QCOMPARE(_page->checkedRowCount(), FleetSize + 1);
+        QVERIFY(button("btnUpdateNow")->isEnabled());
+        const auto starts = [this] {
+            QList<int> counts(FleetSize);
+            _fleet.forEachDevice([&](SimulatedDevice &device) {
+                counts[_fleetIps.indexOf(device.address().toString())] = device.state().appUpgradeStarts;
+            });
+            return counts;
+        };
+
+        // A cancelled password question sends nothing; only the eligible online devices are asked.
+        _passwords.answer = false;
+        button("btnUpdateNow")->click();
+        QCOMPARE(_passwords.asked.size(), 1);
+        QCOMPARE(_passwords.asked.constFirst().size(), 2);
+        QTest::qWait(10 * ShortMs);
+        QCOMPARE(starts(), (QList<int>{0, 0, 0, 0}));
+
+        // A device refuses the start while it is busy with what its row's loading asked of it.
+        const QList<Device *> devices = _dm.dm->deviceList();
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(devices.cbegin(), devices.cend(),
+                                             [](const Device *device) { return device->waitActionState() == 0; }),
+                                 PageFixture::Timeout);
+        _passwords.answer = true;
+        button("btnUpdateNow")->click();
+
+        QTRY_COMPARE_WITH_TIMEOUT(starts(), (QList<int>{1, 0, 0, 1}), PageFixture::Timeout);
+        QTableWidget *table = _page->table();
+        QTableWidgetItem *plain = table->item(rowOfIp(table, _fleetIps.at(0)), Page::e_StatusColumn);
+        QTableWidgetItem *failing = table->item(rowOfIp(table, _fleetIps.at(3)), Page::e_StatusColumn);
+        QTRY_VERIFY_WITH_TIMEOUT(failing->foreground().color() == QColor(Qt::red), PageFixture::Timeout);
+        QVERIFY(!failing->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!plain->text().isEmpty(), PageFixture::Timeout);
+        QCOMPARE(plain->foreground().color(), QColor(Qt::blue));
+        for (int excluded : {1, 2})
+            QVERIFY(table->item(rowOfIp(table, _fleetIps.at(excluded)), Page::e_StatusColumn)->text().isEmpty());
+        QVERIFY(table->item(rowOfIp(table, _offlineIp), Page::e_StatusColumn)->text().isEmpty());
+    }
+
+    void checkBoxesMirrorTheSelection()
+    {
+        QVERIFY(PageFixture::writeDatabase({}, {}, {}));
+        QVERIFY(_dm.open(0));
+        openPage();
+        QVERIFY(waitLoaded());
+        fillRows(10, 0);
+        _page->table()->item(4, Page::e_CheckColumn)->setData(Qt::CheckStateRole, 1);
+
+        // Shift-click from row 7 back to row 2 takes the rows between; a partly checked row is
+        // selected but keeps its mark.
+        QTableWidget *table = _page->table();
+        const auto click = [&](int row) {
+            const QModelIndex index = table->model()->index(row, Page::e_IdColumn);
+            _page->on_tableEntered(index);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+        };
+        click(7);
+        QTest::keyPress(_page.get(), Qt::Key_Shift);
+        click(2);
+        QTest::keyRelease(_page.get(), Qt::Key_Shift);
+        QCOMPARE(checkedRows(), (QList<int>{2, 3, 5, 6, 7}));
+        QCOMPARE(table->item(4, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
+        QVERIFY(_page->findChild<QLabel *>(QStringLiteral("lbSelectedSummary"))->text().contains("5</span> / 10"));
+
+        // Unselect All and Select All leave the partly checked row alone too.
+        button("btnUnselectAll")->click();
+        QCOMPARE(checkedRows(), QList<int>{});
+        button("btnSelectAll")->click();
+        QCOMPARE(checkedRows().size(), 9);
+        QCOMPARE(table->item(4, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
+    }
+
+    void serverThatCannotStartLeavesTheSelection()
+    {
+        // A task was under way when the program last ended, and its server will not start now:
+        // the page says so once and offers the selection rather than staying dimmed.
+        QVERIFY(PageFixture::writeDatabase({}, {}, {{"127.0.253.1", "ZDS1", "a", {}, {}, {}},
+                                                    {"127.0.253.2", "ZDS2", "b", {}, {}, {}}}));
+        QVERIFY(_dm.open(2));
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("True"));
+        openPage();
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("False"));
+        QTRY_VERIFY_WITH_TIMEOUT(!_boxes.shown.isEmpty(), PageFixture::Timeout);
+        QVERIFY(waitLoaded());
+        QTest::qWait(ShortMs);
+        QCOMPARE(_boxes.shown,
+                 QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(62).arg(QStringLiteral("ZeloDepot"))});
+        QVERIFY(!_page->busyOverlay()->isVisible());
+        QVERIFY(!_page->lightBox()->isVisible());
+        QCOMPARE(_page->rowsLoaded(), 2);
+        QVERIFY(!button("btnUpdateNow")->isHidden());
+        QVERIFY(!button("btnLocalUpgrade")->isHidden());
+    }
+
+    void packageChooserTakesAtMostOneThousand_data()
+    {
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("1000") << 1000 << true;
+        QTest::newRow("1001") << 1001 << false;
+    }
+    void packageChooserTakesAtMostOneThousand()
+    {
+        QFETCH(int, checked);
+        QFETCH(bool, opens);
+        QVERIFY(PageFixture::writeDatabase({}, {}, {}));
+        QVERIFY(_dm.open(0));
+        openPage();
+        QVERIFY(waitLoaded());
+        fillRows(checked, 2);
+        _page->updateActionButtons();
+        button("btnLocalUpgrade")->click();
+        QCOMPARE(_page->packageChooser()->isVisible(), opens);
+        QCOMPARE(_page->lightBox()->isVisible(), opens);
+        if (opens) {
+            QVERIFY(_boxes.shown.isEmpty());
+            // The chooser hiding itself takes the lightbox with it.
+            _page->packageChooser()->hide();
+            QVERIFY(!_page->lightBox()->isVisible());
+        } else {
+            QString text = message(186);
+            if (text.contains(QLatin1String("%1")))
+                text = text.arg(1000);
+            QCOMPARE(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + text});
+        }
+    }
+};
+
+QTEST_MAIN(tst_FirmwareUpdateUI)
+#include "tst_firmwareupdateui.moc"

@@ -259,18 +259,7 @@ bool FirmwareUpdateUI::_defaultPasswordPrompt(void *, const QString &title, cons
 QString FirmwareUpdateUI::currentGroupTitle()
 {
     DM *dm = DM::existingInstance();
-    if (!dm)
-        return {};
-    const int selection = dm->currentSelection();
-    const char *button = selection == DM::AllDevices        ? "btnAllZpLiveDevices"
-                         : selection == DM::UnassignedDevices ? "btnUnassignedZpLiveDevies"
-                                                              : nullptr;
-    if (button) {
-        const auto *fixed = dm->findChild<QPushButton *>(QLatin1String(button));
-        return fixed ? fixed->text() : QString();
-    }
-    const QList<Group *> groups = dm->groups();
-    return selection >= 0 && selection < groups.size() ? groups.at(selection)->info()->value(Group::e_Name) : QString();
+    return dm ? dm->currentGroupTitle() : QString();
 }
 
 void FirmwareUpdateUI::setLocalUpgradeEnabled(bool enabled)

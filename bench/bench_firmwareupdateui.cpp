@@ -7,7 +7,7 @@
 // rows, against a loop that sets the same check states on the plain table and selects it all. The
 // counter "ratio" is ours over the baseline, the goal at most 2 for both.
 
-#include "benchfleetfile.h"
+#include "benchpage.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -45,23 +45,10 @@ struct Fixture
 
     bool open()
     {
-        qputenv("PUBLIC", folder.path().toUtf8());
-        if (!writeBenchFleet(XmlDeviceManager::publicPath(), Devices, {}, {}))
+        dm = openBenchPage(folder, Devices, TimeoutMs);
+        if (!dm)
             return false;
-        dm = std::make_unique<DM>();
-        DeviceListUI *table = dm->flatTable();
-        QElapsedTimer waited;
-        waited.start();
-        while (!(table->loadedCount() == Devices && !table->isLoading()) && waited.elapsed() < TimeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (table->loadedCount() != Devices)
-            return false;
-        // Model and version known, as for devices that have answered once: each row asks for a
-        // refresh of its device's data.
-        for (Device *device : dm->deviceList()) {
-            device->_commitInfo(Info::e_Device_FirmwareName, QStringLiteral("ZeloBeam-ZB-B8"));
-            device->_commitInfo(Info::e_Device_QdvVersion, QStringLiteral("3.1.0"));
-        }
+        knowModelAndVersion(dm.get());
         LocalUpgradeHandler::Options options;
         options.imageName = QStringLiteral("ZeloDepot-not-in-this-benchmark");
         client = std::make_unique<LocalUpgradeHandler>(
@@ -201,19 +188,9 @@ BENCHMARK(BM_FirmwareSelectAll)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Platform::raiseOpenFileLimit();
-    // The pages log every row and every device step; the figures are about the work.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixture().page.reset();
-    fixture().client.reset();
-    fixture().dm.reset();
-    DeviceRoutineHandler::instance()->shutdown();
-    InstantRoutineHandler::instance()->shutdown();
-    return 0;
+    return runPageBenchmarks(argc, argv, [] {
+        fixture().page.reset();
+        fixture().client.reset();
+        fixture().dm.reset();
+    });
 }

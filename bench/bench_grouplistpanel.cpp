@@ -6,7 +6,7 @@
 // driven one after the other, so the figure is the work and not the passes of the event loop
 // between the steps. The counter "ratio" is ours over the baseline; the goal is at most 2.
 
-#include "benchfleetfile.h"
+#include "benchpage.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -62,18 +62,9 @@ struct Fixture
 
     bool open()
     {
-        qputenv("PUBLIC", folder.path().toUtf8());
-        if (!writeBenchFleet(XmlDeviceManager::publicPath(), Devices, groupNames(), groupsOf))
-            return false;
-        dm = std::make_unique<DM>();
-        DeviceListUI *table = dm->flatTable();
-        QElapsedTimer waited;
-        waited.start();
-        while (!(table->loadedCount() == Devices && !table->isLoading() && dm->groupItems().size() == Groups
-                 && !dm->isGroupFillRunning())
-               && waited.elapsed() < TimeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (dm->groupItems().size() != Groups)
+        dm = openBenchPage(folder, Devices, TimeoutMs, groupNames(), groupsOf,
+                           [](DM *page) { return page->groupItems().size() == Groups && !page->isGroupFillRunning(); });
+        if (!dm)
             return false;
         // Half of the fleet online, so the online counts have something to count.
         const QList<Device *> all = dm->deviceList();
@@ -179,17 +170,5 @@ BENCHMARK(BM_GroupListFill)->Unit(benchmark::kMillisecond)->UseManualTime()->Min
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Platform::raiseOpenFileLimit();
-    // The page logs every step; the figures are about the work.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixture().dm.reset();
-    DeviceRoutineHandler::instance()->shutdown();
-    InstantRoutineHandler::instance()->shutdown();
-    return 0;
+    return runPageBenchmarks(argc, argv, [] { fixture().dm.reset(); });
 }

@@ -1,9 +1,7 @@
 #include "announcements/announcementmenubutton.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 
@@ -124,10 +122,8 @@ void _AnnouncementMenuAction::slot_onEdit()
 
 void _AnnouncementMenuAction::_closeMenu()
 {
-    if (auto *menu = qobject_cast<QMenu *>(parent())) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(menu, &escape);
-    }
+    if (auto *menu = qobject_cast<QMenu *>(parent()))
+        ListMenuButton::sendEscape(menu);
 }
 
 } // namespace __ZpAlertUI

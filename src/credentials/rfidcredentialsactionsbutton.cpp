@@ -1,7 +1,5 @@
 #include "credentials/rfidcredentialsactionsbutton.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -101,9 +99,7 @@ void RfidCredentialsActionsAction::triggerDeferred(void *context, int id, bool)
 
 void RfidCredentialsActionsAction::slot_timeout()
 {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(_panel, &escape);
-    qDebug() << "RfidCredentialsActionsAction::slot_timeout" << escape.isAccepted();
+    qDebug() << "RfidCredentialsActionsAction::slot_timeout" << ListMenuButton::sendEscape(_panel);
 }
 
 void RfidCredentialsActionsMenuLayout::setupMenu(QMenu *menu)

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -19,13 +18,6 @@ const QString RowStyle = QStringLiteral(
     "QPushButton:hover:!pressed{color: rgb(240,240,240); background-color: rgb(87,125,159);}");
 const QString DividedRowStyle = QString(RowStyle).replace(QStringLiteral("border: none;"),
                                                           QStringLiteral("border: none; border-top: 1px solid rgb(150, 150, 150);"));
-
-bool sendEscape(QObject *target)
-{
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &escape);
-    return escape.isAccepted();
-}
 
 } // namespace
 
@@ -154,7 +146,7 @@ void _RfidReaderActionsAction::slot_onDelete(const QString &id)
     if (deleteNotification.function)
         deleteNotification.function(deleteNotification.context, id);
     if (auto *menu = qobject_cast<QMenu *>(parent()))
-        sendEscape(menu);
+        ListMenuButton::sendEscape(menu);
 }
 
 } // namespace __ModeratorCredentialsUI

@@ -79,12 +79,17 @@ void ListMenuButton::triggerMenu()
         popupmenu();
 }
 
+bool ListMenuButton::sendEscape(QObject *target)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(target, &escape);
+    return escape.isAccepted();
+}
+
 void ListMenuButton::closeMenu()
 {
-    if (!menu)
-        return;
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(menu, &escape);
+    if (menu)
+        sendEscape(menu);
 }
 
 void ListMenuButton::popupmenu()

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QObject;
 class QMenu;
 class QStyle;
 
@@ -44,6 +45,9 @@ public:
     void addItem(const QString &id, const QString &text, const QIcon &icon = QIcon());
     // Empties the default list and, when a menu is open, empties and closes it.
     void clearItems();
+
+    // Sends target the Escape a user would press, which closes a menu; whether it was accepted.
+    static bool sendEscape(QObject *target);
 
     // The size fixed on the menu: the layout's hint grown by 8 in each positive dimension.
     virtual QSize menuSize() const;

@@ -1,5 +1,6 @@
 #include "pages/devicemanager/groupui.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QSet>
 #include <QTimer>
@@ -18,9 +19,16 @@ namespace {
 
 const QString SenderName = QStringLiteral("Group");
 
-Device *rowDevice(const QTableWidgetItem *item)
+// A row keeps its device as an address only: the device may be gone while the panel is open, so
+// it is looked up among the listed devices and never reached through the row.
+quintptr rowKey(const Device *device)
 {
-    return item ? qobject_cast<Device *>(item->data(Qt::UserRole).value<QObject *>()) : nullptr;
+    return reinterpret_cast<quintptr>(device);
+}
+
+Device *rowDevice(const QTableWidgetItem *item, const QHash<quintptr, Device *> &listed)
+{
+    return item ? listed.value(item->data(Qt::UserRole).value<quintptr>()) : nullptr;
 }
 
 QTableWidgetItem *readOnlyItem(const QString &text)
@@ -168,7 +176,7 @@ void GroupUI::rebuildDeviceTable()
         if (member)
             check->setData(Qt::CheckStateRole, Qt::Checked);
         check->setTextAlignment(Qt::AlignCenter);
-        check->setData(Qt::UserRole, QVariant::fromValue<QObject *>(device));
+        check->setData(Qt::UserRole, QVariant::fromValue(rowKey(device)));
         table->setItem(row, e_CheckColumn, check);
         table->setItem(row, e_IdColumn, readOnlyItem(id));
         table->setItem(row, e_NameColumn, readOnlyItem(name));
@@ -204,12 +212,15 @@ QList<GroupUI::MemberChange> GroupUI::memberChanges(const QString &newName) cons
     QList<MemberChange> changes;
     QSet<const Device *> handled;
     const QList<Device *> devices = _page->deviceList();
+    QHash<quintptr, Device *> listed;
+    listed.reserve(devices.size());
+    for (Device *device : devices)
+        listed.insert(rowKey(device), device);
     const QTableWidget *table = _form->tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem *check = table->item(row, e_CheckColumn);
-        Device *device = rowDevice(check);
-        // A row may outlive its device while the panel is open.
-        if (!device || !devices.contains(device))
+        Device *device = rowDevice(check, listed);
+        if (!device)
             continue;
         const bool checked = check->data(Qt::CheckStateRole).toInt() == Qt::Checked;
         const bool member = isMember(device);

@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -265,6 +266,22 @@ private Q_SLOTS:
             return text;
         };
         QTRY_COMPARE_WITH_TIMEOUT(savedGroupOf(QStringLiteral("SIMG4")), QStringLiteral("New"), PageFixture::Timeout);
+    }
+
+    // A device deleted while the panel is open: its row is skipped, the others still change.
+    void deviceGoneWhileOpen()
+    {
+        QVERIFY(openPage({QStringLiteral("A"), QStringLiteral("B")}));
+        _page.dm->ui_showGroupUI(groupIndex(QStringLiteral("A")));
+        setChecked(QStringLiteral("SIMG4"), true);
+        const QPointer<Device> gone = _page.deviceById(QStringLiteral("SIMG1"));
+        QVERIFY(_page.dm->requestRemoveDevice(gone));
+        QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), PageFixture::Timeout);
+        QCOMPARE(table()->rowCount(), 4);
+        clickOk();
+        QVERIFY2(_prompter.warnings.isEmpty(), qPrintable(_prompter.warnings.join(';')));
+        QTRY_COMPARE_WITH_TIMEOUT(groupsOf(QStringLiteral("SIMG4")), QStringLiteral("A"), PageFixture::Timeout);
+        QCOMPARE(groupsOf(QStringLiteral("SIMG2")), QStringLiteral("A | B"));
     }
 
     // The hub view: its texts, and a hub's members in the hub field.

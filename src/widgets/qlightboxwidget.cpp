@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr QPoint kHoleOffset(8, 16);
 constexpr int kShadeAlpha = 216;
 
 QWidget *topMost(QWidget *widget)
@@ -59,7 +58,11 @@ void QLightBoxWidget::applyUnmaskedArea()
 {
     if (!unmaskedWidget)
         return;
-    const QRect hole = unmaskedWidget->geometry().translated(kHoleOffset);
+    // The hole lies exactly over the widget, wherever it is nested below the covered widget.
+    QWidget *base = parentWidget();
+    const QRect hole = base && base->isAncestorOf(unmaskedWidget)
+        ? QRect(unmaskedWidget->mapTo(base, QPoint(0, 0)), unmaskedWidget->size()).translated(-pos())
+        : unmaskedWidget->geometry();
     setMask(QRegion(0, 0, width(), height()).subtracted(QRegion(hole)));
 }
 

@@ -19,8 +19,8 @@ public:
     explicit QLightBoxWidget(QWidget *parent, bool followToTopWidget = false);
     ~QLightBoxWidget() override;
 
-    // A widget whose area stays uncovered and takes mouse input: its geometry in its parent's
-    // coordinates, moved 8 right and 16 down. Null removes the hole. The widget is not owned.
+    // A widget whose area stays uncovered and takes mouse input: the hole lies over it, however
+    // deep it sits below the covered widget. Null removes the hole. The widget is not owned.
     void setUnmaskedWidget(QWidget *w);
 
 protected:

@@ -8,36 +8,12 @@
 
 #include "credentials/rfidcredentialsactionsbutton.h"
 #include "credentials/rfidreaderactionsbutton.h"
+#include "support/menubuttondriver.h"
 
 namespace {
 
 using namespace __ModeratorCredentialsUI;
 using namespace __RfidCredentialsActionsMenu;
-
-// Opens the button's drop-down and runs step while it is open; the drop-down is closed after a
-// bounded time if the step leaves it open. Returns once it has closed.
-void whileOpen(ListMenuButton &button, const std::function<void(QMenu *)> &step)
-{
-    QTimer::singleShot(0, &button, [&button, step] {
-        if (button.menu)
-            step(button.menu);
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &button, [&button] { button.closeMenu(); });
-    guard.start(5000);
-    button.click();
-}
-
-template <typename T>
-T *panelOf(QMenu *menu)
-{
-    const QList<QAction *> actions = menu->actions();
-    if (actions.isEmpty())
-        return nullptr;
-    auto *action = qobject_cast<QWidgetAction *>(actions.constFirst());
-    return action ? qobject_cast<T *>(action->defaultWidget()) : nullptr;
-}
 
 // The row texts of the reader panel, top to bottom.
 QStringList rowTexts(_RfidReaderActionsWidget *panel)
@@ -108,8 +84,8 @@ private Q_SLOTS:
         QSignalSpy submitted(&button, &RfidReaderActionsButton::submitNew);
 
         bool stayedOpen = false;
-        whileOpen(button, [&](QMenu *menu) {
-            auto *panel = panelOf<_RfidReaderActionsWidget>(menu);
+        whileMenuOpen(button, [&](QMenu *menu) {
+            auto *panel = menuPanel<_RfidReaderActionsWidget>(menu);
             QVERIFY(panel);
             QCOMPARE(rowTexts(panel), (QStringList{"1,08ff,0009,C", "0,1d6b,0105,B", "0,1d6b,0104,A",
                                                    _RfidReaderActionsWidget::tr("New RFID Reader")}));
@@ -134,7 +110,7 @@ private Q_SLOTS:
         // The row stays until the page refills the button.
         QCOMPARE(button.itemCount(), 3);
 
-        whileOpen(button, [&](QMenu *menu) { panelOf<_RfidReaderActionsWidget>(menu)->newButton()->click(); });
+        whileMenuOpen(button, [&](QMenu *menu) { menuPanel<_RfidReaderActionsWidget>(menu)->newButton()->click(); });
         QCOMPARE(submitted.count(), 1);
         QCOMPARE(deleted.count(), 1);
     }
@@ -162,10 +138,10 @@ private Q_SLOTS:
             button.setActionPredicates({&Predicates::enabled, &state}, {&Predicates::shown, &state});
         else
             button.setActionPredicates({}, {});
-        whileOpen(button, [&](QMenu *menu) {
+        whileMenuOpen(button, [&](QMenu *menu) {
             QCOMPARE(menu->height(), height);
             QCOMPARE(button.openMenu(), menu);
-            auto *panel = panelOf<RfidCredentialsActionsMenu>(menu);
+            auto *panel = menuPanel<RfidCredentialsActionsMenu>(menu);
             QVERIFY(panel);
             for (int id = 0; id < RfidCredentialsActionsMenu::e_ActionCount; ++id) {
                 QCOMPARE(panel->actionButton(id)->isEnabled(), !disabled.contains(id));
@@ -189,12 +165,12 @@ private Q_SLOTS:
             keys << key;
             openWhenDelivered = button.openMenu() != nullptr;
         });
-        whileOpen(button, [&](QMenu *menu) {
+        whileMenuOpen(button, [&](QMenu *menu) {
             state.hidden = {2};
             state.disabled = {0};
             button.refreshMenu();
             QCOMPARE(menu->height(), 90);
-            auto *panel = panelOf<RfidCredentialsActionsMenu>(menu);
+            auto *panel = menuPanel<RfidCredentialsActionsMenu>(menu);
             QVERIFY(!panel->actionButton(0)->isEnabled());
             panel->actionButton(RfidCredentialsActionsMenu::e_RemoveList)->click();
             QVERIFY(keys.isEmpty());
@@ -207,9 +183,9 @@ private Q_SLOTS:
         QCOMPARE(keys.size(), 1);
 
         for (int round = 0; round < 20; ++round) {
-            whileOpen(button, [&](QMenu *menu) {
+            whileMenuOpen(button, [&](QMenu *menu) {
                 if (round % 2)
-                    panelOf<RfidCredentialsActionsMenu>(menu)->actionButton(RfidCredentialsActionsMenu::e_Export)->click();
+                    menuPanel<RfidCredentialsActionsMenu>(menu)->actionButton(RfidCredentialsActionsMenu::e_Export)->click();
                 else
                     button.closeMenu();
             });

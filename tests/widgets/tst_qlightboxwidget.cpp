@@ -30,8 +30,8 @@ bool near(int value, int wanted)
 }
 
 // A white page with two buttons, then the light box over it: the light box is its last child.
-// "anchor" is the widget an owner leaves uncovered; the hole lies 8 right and 16 down of it,
-// exactly over "target".
+// "anchor" is the widget an owner leaves uncovered, nested in a holder as a page's group list is
+// in its column; "target" fills it.
 struct Page
 {
     Page()
@@ -39,8 +39,9 @@ struct Page
         page.resize(200, 150);
         page.setAutoFillBackground(true);
         setColour(page, Qt::white);
-        anchor->setGeometry(20, 20, 60, 30);
-        target->setGeometry(28, 36, 60, 30);
+        holder->setGeometry(10, 10, 100, 70);
+        anchor->setGeometry(10, 10, 60, 30);
+        target->setGeometry(anchor->rect());
         covered->setGeometry(120, 100, 60, 30);
         page.show();
         lightBox = new QLightBoxWidget(&page);
@@ -53,8 +54,9 @@ struct Page
     }
 
     QWidget page;
-    QWidget *anchor = new QWidget(&page);
-    QPushButton *target = new QPushButton(&page);
+    QWidget *holder = new QWidget(&page);
+    QWidget *anchor = new QWidget(holder);
+    QPushButton *target = new QPushButton(anchor);
     QPushButton *covered = new QPushButton(&page);
     QLightBoxWidget *lightBox = nullptr;
 };
@@ -101,12 +103,12 @@ private Q_SLOTS:
         QSignalSpy targetClicked(p.target, &QPushButton::clicked);
         QSignalSpy coveredClicked(p.covered, &QPushButton::clicked);
 
-        const QPoint inHole(50, 60);   // in target, inside the hole
-        const QPoint onAnchor(30, 25); // the anchor's own place is covered
+        const QPoint inHole(50, 35);     // in target, inside the hole over the anchor
+        const QPoint besideHole(30, 60); // in the holder, outside the anchor
         QCOMPARE(p.page.childAt(inHole), p.target);
-        QCOMPARE(p.page.childAt(onAnchor), p.lightBox);
-        QVERIFY(qGray(pixelAt(p.page, onAnchor).rgb()) < 60);
-        QVERIFY(qGray(pixelAt(p.page, QPoint(58, 44)).rgb()) > 150); // the target's face, not shaded
+        QCOMPARE(p.page.childAt(besideHole), p.lightBox);
+        QVERIFY(qGray(pixelAt(p.page, besideHole).rgb()) < 60);
+        QVERIFY(qGray(pixelAt(p.page, QPoint(24, 22)).rgb()) > 150); // the target's face, not shaded
 
         p.click(inHole);
         p.click(QPoint(150, 115));
@@ -114,7 +116,8 @@ private Q_SLOTS:
         QCOMPARE(coveredClicked.count(), 0);
 
         // The anchor changes size: the hole is worked out again.
-        p.anchor->setGeometry(110, 84, 62, 30);
+        p.holder->setGeometry(100, 90, 100, 60);
+        p.anchor->setGeometry(10, 5, 70, 40);
         QTRY_COMPARE_WITH_TIMEOUT(p.page.childAt(QPoint(150, 115)), p.covered, 2000);
 
         p.lightBox->setUnmaskedWidget(nullptr);

@@ -911,6 +911,28 @@ void settingsIcons()
     });
 }
 
+// The group actions menu: its sort and list-view titles and the arrow of the ascending sort.
+void groupListIcons()
+{
+    chevron(QStringLiteral("arrow_up2.png"), 16, 180, kDark);
+    draw(QStringLiteral("group_sort.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.5));
+        for (int bar = 0; bar < 3; ++bar)
+            p.drawLine(QPointF(2, 4.5 + bar * 4.5), QPointF(6 + bar * 2.5, 4.5 + bar * 4.5));
+        p.drawLine(QPointF(14, 3), QPointF(14, 15));
+        p.drawLine(QPointF(11.5, 12.5), QPointF(14, 15));
+        p.drawLine(QPointF(16.5, 12.5), QPointF(14, 15));
+    });
+    draw(QStringLiteral("list view.png"), 18, 18, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kDark);
+        for (int row = 0; row < 3; ++row) {
+            p.drawRect(QRectF(2, 3.5 + row * 4.5, 2.5, 2.5));
+            p.drawRect(QRectF(6.5, 4 + row * 4.5, 9.5, 1.5));
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -929,5 +951,6 @@ int main(int argc, char **argv)
     reportingIcons();
     hubIcons();
     settingsIcons();
+    groupListIcons();
     return 0;
 }

@@ -267,6 +267,12 @@ void DM::_buildForm()
     _form->btn_allDevices->setAcceptDrops(false);
     connect(_form->btn_allDevices, &QPushButton::clicked, this, &DM::ui_onAllDevicesClicked);
     connect(_form->btn_unassigned_group, &QPushButton::clicked, this, &DM::ui_onUnassignedDevicesClicked);
+    connect(_form->btn_unassigned_group, &GroupItemUI::table_item_dropped, this, &DM::ui_onGroupItemDroppedByTableItem);
+    _wireDragReports(_form->btn_unassigned_group, _form->scrGroupList);
+    connect(_form->btnUnassignedZpLiveDevies, &GroupItemUI::table_item_dropped, this,
+            &DM::ui_onZpLiveHubItemDroppedByTableItem);
+    _wireDragReports(_form->btnUnassignedZpLiveDevies, _form->scrZpLiveHubList);
+    _form->btnAllZpLiveDevices->setAcceptDrops(false);
 
     _flatTable = new DeviceListUI(this);
     connect(_flatTable, &DeviceListUI::editDevice, this, &DM::ui_onEditDevice);
@@ -305,10 +311,16 @@ void DM::_buildForm()
 
     _form->wgGroupListTitle->hide();
     _form->cbMultiGroupSelect->hide();
-    for (QPushButton *button : {_form->btnGroupActionsNew, _form->btnGroupActions}) {
+    for (QPushButton *button : {static_cast<QPushButton *>(_form->btnGroupActionsNew), _form->btnGroupActions}) {
         button->setEnabled(false);
         button->setToolTip(message(171));
     }
+    _form->btnGroupActionsNew->setMenuLayout(isMultiGroupSelect(), groupListSetting(MySetting::SortType).toInt() + 2,
+                                             {&DM::_groupActionsStateEntry, this});
+    connect(_form->btnGroupActionsNew, &GroupActionsButton::onItemSelected, this, &DM::groupActionsMenuClicked);
+    connect(_form->btnGroupActionsNew, &GroupActionsButton::sortTypeChanged, this, &DM::groupActionsMenuSortTypeChanged);
+    connect(_form->btnGroupActionsNew, &GroupActionsButton::multipleSelectionModeChanged, this,
+            &DM::groupActionsMenuMultiSelModeChanged);
     if (ToolBar *toolBar = ToolBar::instance())
         toolBar->setActionsEnabled(false);
     GroupNameSource::setInstance(_groupNames.get());
@@ -736,17 +748,6 @@ void DM::processRemoveRequest(const pResult &request)
     if (Group *group = request ? request->group() : nullptr)
         handleGroupListSelectionProcessDelete(group, int(groups().indexOf(group)));
     ZpLiveManagerUI::processRemoveRequest(request);
-}
-
-void DM::handleGroupListSelectionProcessDelete(Group *, int idx)
-{
-    // The selection indexes the group list, which loses the entry at idx.
-    if (idx < 0 || _selection < 0)
-        return;
-    if (_selection == idx)
-        _selection = AllDevices;
-    else if (_selection > idx)
-        --_selection;
 }
 
 DeviceManager::pResult DM::requestDeviceInfoChange(Device *device, int index, const QString &text)

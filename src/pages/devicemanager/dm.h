@@ -18,8 +18,10 @@
 #include "pages/devicemanager/dmsubpageprovider.h"
 
 class DeviceListUI;
+class GroupActionsButton;
 class GroupItemUI;
 class GroupItemUIGap;
+class GroupScrollArea;
 class QAbstractButton;
 class MaskingDialog;
 class QGraphicsOpacityEffect;
@@ -141,6 +143,23 @@ public:
     QString groupListSetting(int key);
     void storeGroupListSetting(int key, const QString &value);
     void setGroupListEditMode(bool on) { _groupListEditMode = on; }
+    bool isGroupListEditMode() const { return _groupListEditMode; }
+    // The list's edit view: every group shown with its hide mark, the rest of the page dimmed
+    // under the overlay with the group list left clear and the tool bar off. Apply stores the
+    // hidden groups; Cancel drops the marks.
+    void enterGroupListEditMode();
+    void ui_showGroupListEditMask();
+    void ui_hideGroupListEditMask();
+    // A device row of the named table dropped on a group entry (the Unassigned Devices entry
+    // clears the device's groups) or on a hub entry; drops in the edit view, from another
+    // table or of a row without device do nothing.
+    void dropTableRowOnGroupEntry(GroupItemUI *target, const QString &table, int row);
+    void dropTableRowOnHubEntry(GroupItemUI *target, const QString &table, int row);
+    // The entry with itemIndex dragged onto the drop gap of gapIndex in the manual order: the new
+    // order goes into "SeqIndexes" and the list is laid out anew.
+    void moveGroupEntryToGap(int gapIndex, int itemIndex);
+    GroupActionsButton *groupActionsButton() const;
+    GroupScrollArea *groupScrollArea() const;
     bool isPageActive() const { return _pageActive; }
     int onlineCount() const { return _onlineCount; }
     int idleCount() const { return _idleCount; }
@@ -316,6 +335,11 @@ private Q_SLOTS:
     void ui_onZpLiveHubItemDelete(const QString &name);
     void on_btnAddZpLiveHub_clicked(bool checked);
     void handleGroupListSelectionProcessDelete(Group *g, int idx = -1);
+    void on_btnGroupListEditApply_clicked();
+    void on_btnGroupListEditCancel_clicked();
+    void ui_onGroupItemDroppedByTableItem(const QString &table, int row);
+    void ui_onZpLiveHubItemDroppedByTableItem(const QString &table, int row);
+    void ui_onGroupItemUIGapDroppedByGroupItem(const QString &itemName, int itemIndex);
     void ui_onEditDevice(int dev_idx);
     void ui_onChangeDeviceIdleMode(int dev_idx);
     void ui_resetUI();
@@ -334,6 +358,7 @@ private Q_SLOTS:
 private:
     friend class tst_DM;
     friend class tst_GroupListPanel;
+    friend class tst_GroupListEdit;
 
     static void _statusEntry(void *context);
     static void _resetEntry(void *context);
@@ -363,6 +388,12 @@ private:
     QString _entryId(const GroupItemUI *item) const;
     void _setGroupEntryCounts(GroupItemUI *item, const QList<Group *> &listed);
     void _wireGroupEntry(GroupItemUI *item);
+    // Connects a drop target's drag reports to the auto-scroll of the list it sits in.
+    void _wireDragReports(QObject *target, GroupScrollArea *area);
+    // The position in the current device list of the device shown in the table's row; -1 for
+    // another table or a row without device.
+    int _deviceIndexOfTableRow(const QString &table, int row, bool hub) const;
+    static int _groupActionsStateEntry(void *context, int code);
     void _addGroupGap(int index);
     void _scrollToNamedEntry();
     void _removeNamedGroup(const QString &name);

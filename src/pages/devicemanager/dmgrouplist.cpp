@@ -18,6 +18,7 @@
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/groupitemui.h"
+#include "pages/devicemanager/groupscrollarea.h"
 #include "storage/group.h"
 #include "storage/zplivehub.h"
 #include "widgets/qlightboxwidget.h"
@@ -192,6 +193,10 @@ void DM::_wireGroupEntry(GroupItemUI *item)
     connect(item, &QPushButton::clicked, this, &DM::ui_onGroupItemClicked);
     connect(item, &GroupItemUI::edit_Clicked, this, &DM::ui_onGroupItemEdit);
     connect(item, &GroupItemUI::delete_clicked, this, &DM::ui_onGroupItemDelete);
+    connect(item, &GroupItemUI::table_item_dropped, this, &DM::ui_onGroupItemDroppedByTableItem);
+    _wireDragReports(item, _form->scrGroupList);
+    connect(item, &GroupItemUI::dragStart, _form->scrGroupList, &GroupScrollArea::slot_onDragStart);
+    connect(item, &GroupItemUI::dragEnd, _form->scrGroupList, &GroupScrollArea::slot_onDragEnd);
 }
 
 int DM::ui_rebuildGroupList(const QString &name, GroupItemUI **item)
@@ -386,7 +391,14 @@ void DM::ui_updateGroupListItems()
 
 void DM::_addGroupGap(int index)
 {
-    GroupItemUIGap *gap = _spareGaps.isEmpty() ? new GroupItemUIGap(nullptr) : _spareGaps.takeLast();
+    GroupItemUIGap *gap = nullptr;
+    if (_spareGaps.isEmpty()) {
+        gap = new GroupItemUIGap(nullptr);
+        connect(gap, &GroupItemUIGap::itemDropped, this, &DM::ui_onGroupItemUIGapDroppedByGroupItem);
+        _wireDragReports(gap, _form->scrGroupList);
+    } else {
+        gap = _spareGaps.takeLast();
+    }
     gap->setAcceptDrops(true);
     gap->gapIndex = index;
     _groupListLayout->addWidget(gap);
@@ -490,6 +502,8 @@ int DM::rebuildZpLiveHubList(const QString &matchName, QObject **outItem)
         connect(entry, &QPushButton::clicked, this, &DM::ui_onZpLiveHubItemClicked);
         connect(entry, &GroupItemUI::edit_Clicked, this, &DM::ui_onZpLiveHubItemEdit);
         connect(entry, &GroupItemUI::delete_clicked, this, &DM::ui_onZpLiveHubItemDelete);
+        connect(entry, &GroupItemUI::table_item_dropped, this, &DM::ui_onZpLiveHubItemDroppedByTableItem);
+        _wireDragReports(entry, _form->scrZpLiveHubList);
         _hubListLayout->addWidget(entry);
         if (name == matchName) {
             if (outItem)
@@ -835,12 +849,12 @@ void DM::groupActionsMenuClicked(const QString &item)
     qDebug().noquote() << "DM::groupActionsMenuClicked" << QStringLiteral("\"%1\"").arg(item);
     if (item == QLatin1String("GroupActionsMenu::GroupAdd")) {
         ui_showGroupUI(-1);
+    } else if (item == QLatin1String("GroupActionsMenu::GroupViewEdit")) {
+        enterGroupListEditMode();
     } else if (item == QLatin1String("GroupActionsMenu::GroupViewCancelAllHidden")) {
         storeGroupListSetting(MySetting::HideIndexes, QString());
         startGroupListReset(0);
     }
-    // "GroupActionsMenu::GroupViewEdit" belongs to the list's edit mode, which comes with its own
-    // bar; until then the menu item does nothing.
 }
 
 void DM::groupActionsMenuSortTypeChanged(int sortId)

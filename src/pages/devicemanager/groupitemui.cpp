@@ -305,7 +305,10 @@ void GroupItemUI::dropEvent(QDropEvent *event)
     if (acceptsSource(mime)) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
-        Q_EMIT table_item_dropped(mime->objectName(), droppedIndex(mime));
+        // Entries are taken for the drag's look and scrolling only; what moves them is a gap. A
+        // device row is reported by its table's name, which an entry's name can never pass for.
+        if (mime->hasFormat(MyTableWidget::RowMimeType))
+            Q_EMIT table_item_dropped(mime->objectName(), droppedIndex(mime));
     }
     _dragOver = false;
     _hover = false;

@@ -53,6 +53,8 @@ public:
     bool isHideMarked() const;
     void setEditMode(bool on, bool hideMarked);
     bool isEditMode() const { return _editMode; }
+    // Whether the entry was checked when edit mode began.
+    bool savedChecked() const { return _savedChecked; }
     bool isHovered() const { return _hover; }
     bool isDragOver() const { return _dragOver; }
     void placeButtons();

@@ -187,17 +187,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("reported");
 
-        QTest::newRow("a table row") << int(TableRow) << QStringLiteral("DeviceListUI") << true;
-        QTest::newRow("another entry") << int(GroupEntry) << QStringLiteral("Hall") << true;
-        QTest::newRow("an entry named like a table") << int(GroupEntry) << QStringLiteral("GroupedDeviceListUI") << true;
-        QTest::newRow("untyped text named like a table") << int(UntypedText) << QStringLiteral("DeviceListUI") << false;
+        QTest::newRow("a table row") << int(TableRow) << QStringLiteral("DeviceListUI") << true << true;
+        QTest::newRow("another entry") << int(GroupEntry) << QStringLiteral("Hall") << true << false;
+        QTest::newRow("an entry named like a table") << int(GroupEntry) << QStringLiteral("GroupedDeviceListUI") << true
+                                                      << false;
+        QTest::newRow("untyped text named like a table") << int(UntypedText) << QStringLiteral("DeviceListUI") << false
+                                                          << false;
     }
     void dropsOnAnEntry()
     {
         QFETCH(int, kind);
         QFETCH(QString, source);
         QFETCH(bool, taken);
+        QFETCH(bool, reported);
         const auto item = groupEntry();
         QSignalSpy dropped(item.get(), &GroupItemUI::table_item_dropped);
         QSignalSpy entered(item.get(), &GroupItemUI::dragEnter);
@@ -214,8 +218,10 @@ private Q_SLOTS:
             drop.setAccepted(false);
             QApplication::sendEvent(item.get(), &drop);
             QVERIFY(drop.isAccepted());
-            QCOMPARE(dropped.count(), 1);
-            QCOMPARE(dropped.constFirst(), QVariantList({source, 4}));
+            // Only a device row is a table drop: an entry's name never passes for a table's.
+            QCOMPARE(dropped.count(), reported ? 1 : 0);
+            if (reported)
+                QCOMPARE(dropped.constFirst(), QVariantList({source, 4}));
         } else {
             QCOMPARE(dropped.count(), 0);
         }

@@ -67,9 +67,40 @@ QTableWidgetItem *textItem(const QString &text)
     return item;
 }
 
+// The check cell of a row, which also holds the row's device and a copy of its check state:
+// the passes that count checked and eligible rows read both for every row, far cheaper than
+// through the item's QVariant data.
+class DeviceCheckItem final : public QTableWidgetItem
+{
+public:
+    static constexpr int Type = QTableWidgetItem::UserType + 1;
+
+    explicit DeviceCheckItem(Device *device)
+        : QTableWidgetItem(Type)
+        , device(device)
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+
+    // Every write, the check delegate's through the model included, comes here.
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == Qt::CheckStateRole)
+            state = value.toInt();
+        QTableWidgetItem::setData(role, value);
+    }
+
+    const QPointer<Device> device;
+    int state = 0;
+};
+
 int checkState(const QTableWidgetItem *item)
 {
-    return item ? item->data(Qt::CheckStateRole).toInt() : 0;
+    if (!item)
+        return 0;
+    if (item->type() == DeviceCheckItem::Type)
+        return static_cast<const DeviceCheckItem *>(item)->state;
+    return item->data(Qt::CheckStateRole).toInt();
 }
 
 int deviceTypeOf(const Device *device)
@@ -116,6 +147,12 @@ FirmwareUpdateUI::FirmwareUpdateUI(QWidget *parent, LocalUpgradeHandler *client)
     _form->btnsArea->setStyleSheet(QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, stop:0 #D0D2D3, stop:1 #D0D2D3);"));
     table->horizontalHeader()->show();
+    // Rows are selected whole: a highlighted section would ask the selection about every row of
+    // its column on each change, which a Select All over thousands of rows pays per column.
+    table->horizontalHeader()->setHighlightSections(false);
+    // Columns fit their texts from the first rows rather than every row: a fleet of thousands
+    // measured each text of five columns when its load ended.
+    table->horizontalHeader()->setResizeContentsPrecision(ResizePrecisionRows);
     table->setMouseTracking(true);
     table->viewport()->setMouseTracking(true);
     table->installEventFilter(this);
@@ -453,10 +490,9 @@ void FirmwareUpdateUI::_finishLoading()
 
 void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
 {
-    auto *check = textItem(QString());
+    auto *check = new DeviceCheckItem(device);
     check->setData(Qt::CheckStateRole, 0);
     check->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    check->setData(Qt::UserRole, QVariant::fromValue(QPointer<Device>(device)));
 
     auto *light = textItem(deviceStatusColor(*device));
     light->setToolTip(deviceStatusText(*device, false));
@@ -496,7 +532,7 @@ void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
 
 Device *FirmwareUpdateUI::deviceOfItem(const QTableWidgetItem *item)
 {
-    return item ? item->data(Qt::UserRole).value<QPointer<Device>>().data() : nullptr;
+    return item && item->type() == DeviceCheckItem::Type ? static_cast<const DeviceCheckItem *>(item)->device.data() : nullptr;
 }
 
 bool FirmwareUpdateUI::isOnlineUpdateAllowed(const Device *device)
@@ -540,21 +576,22 @@ int FirmwareUpdateUI::checkedRowCount() const
 
 void FirmwareUpdateUI::updateActionButtons()
 {
+    // Only whether any checked row, and any checked row an online update may go to, exists:
+    // the first eligible row answers both.
     const QTableWidget *table = _form->tableWidget;
-    int checked = 0;
-    int eligible = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    bool checked = false;
+    bool eligible = false;
+    for (int row = 0; row < table->rowCount() && !eligible; ++row) {
         const QTableWidgetItem *item = table->item(row, e_CheckColumn);
         if (checkState(item) != 2)
             continue;
-        ++checked;
+        checked = true;
         const Device *device = deviceOfItem(item);
-        if (device && device->isOnline() && isOnlineUpdateAllowed(device))
-            ++eligible;
+        eligible = device && device->isOnline() && isOnlineUpdateAllowed(device);
     }
-    _form->btnUpdateNow->setEnabled(eligible > 0);
-    _form->btnLocalUpgrade->setEnabled(checked > 0);
-    _form->btnRetry->setEnabled(checked > 0);
+    _form->btnUpdateNow->setEnabled(eligible);
+    _form->btnLocalUpgrade->setEnabled(checked);
+    _form->btnRetry->setEnabled(checked);
 }
 
 void FirmwareUpdateUI::_setSelectedSummary(int checked)
@@ -566,14 +603,19 @@ void FirmwareUpdateUI::_setSelectedSummary(int checked)
             .arg(_form->tableWidget->rowCount()));
 }
 
-void FirmwareUpdateUI::_setCheckStates(int from, int to)
+int FirmwareUpdateUI::_setCheckStates(int from, int to)
 {
+    // Partly checked rows keep their mark.
     QTableWidget *table = _form->tableWidget;
+    int inState = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem *item = table->item(row, e_CheckColumn);
         if (item && checkState(item) == from)
             item->setData(Qt::CheckStateRole, to);
+        if (checkState(item) == to)
+            ++inState;
     }
+    return inState;
 }
 
 void FirmwareUpdateUI::on_tableWidget_itemSelectionChanged()
@@ -618,16 +660,26 @@ void FirmwareUpdateUI::deviceCheckStateChanged(int row, bool checked)
 
 void FirmwareUpdateUI::on_btnSelectAll_clicked()
 {
-    _setCheckStates(0, 2);
-    _form->tableWidget->selectAll();
+    const int checked = _setCheckStates(0, 2);
+    {
+        // The checks are set already: the selection handler's pass over every row would find
+        // nothing to do.
+        const QSignalBlocker quiet(_form->tableWidget);
+        _form->tableWidget->selectAll();
+    }
     updateActionButtons();
+    _setSelectedSummary(checked);
 }
 
 void FirmwareUpdateUI::on_btnUnselectAll_clicked()
 {
     _setCheckStates(2, 0);
-    _form->tableWidget->clearSelection();
+    {
+        const QSignalBlocker quiet(_form->tableWidget);
+        _form->tableWidget->clearSelection();
+    }
     updateActionButtons();
+    _setSelectedSummary(0);
 }
 
 void FirmwareUpdateUI::keyPressEvent(QKeyEvent *event)

@@ -60,6 +60,8 @@ public:
     static constexpr int SummaryDelayMs = 200;
     // How long one pass of the event loop may add rows; at least one row goes in per pass.
     static constexpr int LoadSliceMs = 8;
+    // How many rows the columns are fitted to when the load ends.
+    static constexpr int ResizePrecisionRows = 200;
 
     // Asks for the password of the devices that need one before they are told to update; false
     // when the user cancelled. The default is the device manager's prompt.
@@ -177,7 +179,8 @@ private:
     void _showInLightBox(QWidget *overlay);
     void _takeFromLightBox();
     // The rows' check states: every row in state from becomes to.
-    void _setCheckStates(int from, int to);
+    // Puts every row in state from into state to; how many rows are in state to then.
+    int _setCheckStates(int from, int to);
 
     std::unique_ptr<Ui::FirmwareUpdateUI> _form;
     LocalUpgradeHandler *_client = nullptr;

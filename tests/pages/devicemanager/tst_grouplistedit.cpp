@@ -103,19 +103,8 @@ private:
         dm()->setPrompter(&_prompter);
         return waitForFill();
     }
-    bool waitForFill() const
-    {
-        return QTest::qWaitFor([this] { return !dm()->isGroupFillRunning() && !dm()->isGroupListRelayoutPending(); },
-                               PageFixture::Timeout);
-    }
-    GroupItemUI *entry(const QString &name) const
-    {
-        for (GroupItemUI *item : dm()->groupItems()) {
-            if (item->name() == name)
-                return item;
-        }
-        return nullptr;
-    }
+    bool waitForFill() const { return _page.waitForGroupFill(); }
+    GroupItemUI *entry(const QString &name) const { return _page.groupEntry(name); }
     // The names of the shown entries in layout order.
     QStringList shownOrder() const
     {

@@ -85,11 +85,7 @@ private:
         dm()->setPrompter(&_prompter);
         return waitForFill();
     }
-    bool waitForFill() const
-    {
-        return QTest::qWaitFor([this] { return !dm()->isGroupFillRunning() && !dm()->isGroupListRelayoutPending(); },
-                               PageFixture::Timeout);
-    }
+    bool waitForFill() const { return _page.waitForGroupFill(); }
     // The list layout from the top: "gap" for a drop gap, "end" for the closing gap, the names of
     // the entries that show.
     QStringList layoutOrder() const
@@ -105,14 +101,7 @@ private:
         }
         return order;
     }
-    GroupItemUI *entry(const QString &name) const
-    {
-        for (GroupItemUI *item : dm()->groupItems()) {
-            if (item->name() == name)
-                return item;
-        }
-        return nullptr;
-    }
+    GroupItemUI *entry(const QString &name) const { return _page.groupEntry(name); }
     QStringList checkedNames() const
     {
         QStringList names;

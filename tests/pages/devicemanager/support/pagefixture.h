@@ -28,6 +28,7 @@
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupitemui.h"
 #include "support/workerthreadlog.h"
 #include "widgets/mytablewidget.h"
 
@@ -239,6 +240,22 @@ public:
         for (Device *device : dm->deviceList()) {
             if (device->getInfo(Device::DeviceInfo::e_Device_ID) == id)
                 return device;
+        }
+        return nullptr;
+    }
+
+    // The group list has placed its entries and gaps, and no relayout waits.
+    bool waitForGroupFill() const
+    {
+        return QTest::qWaitFor([this] { return !dm->isGroupFillRunning() && !dm->isGroupListRelayoutPending(); }, Timeout);
+    }
+
+    // The group list's entry named name; null when there is none.
+    GroupItemUI *groupEntry(const QString &name) const
+    {
+        for (GroupItemUI *item : dm->groupItems()) {
+            if (item->name() == name)
+                return item;
         }
         return nullptr;
     }

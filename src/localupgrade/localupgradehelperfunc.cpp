@@ -84,19 +84,19 @@ void walkElements(const QDomElement &parent, Visit visit)
 }
 
 // Numbers that do not parse read as 0; no document is refused for one.
-qint32 readInt(const QDomElement &element, const QString &name)
+qint32 readInt(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
     bool ok = false;
-    const int value = element.attribute(name).toInt(&ok, 10);
+    const int value = attributes.value(name).toInt(&ok, 10);
     return ok ? value : 0;
 }
 
 // Byte counts are unsigned decimal text and are kept whole; one beyond what a signed 64-bit
 // number holds reads as 0 like any other unreadable number.
-qint64 readByteCount(const QDomElement &element, const QString &name)
+qint64 readByteCount(const QXmlStreamAttributes &attributes, QLatin1String name)
 {
     bool ok = false;
-    const qulonglong value = element.attribute(name).toULongLong(&ok, 10);
+    const qulonglong value = attributes.value(name).toULongLong(&ok, 10);
     if (!ok || value > qulonglong(std::numeric_limits<qint64>::max()))
         return 0;
     return qint64(value);
@@ -159,20 +159,20 @@ void writeProgress(QDomElement &element, const LocalUpgradeStatusEntry &entry)
     element.setAttribute(QStringLiteral("Err"), QString::number(int(entry.upgrade_error)));
 }
 
-void readDevice(const QDomElement &element, LocalUpgradeEntry &entry)
+void readDevice(const QXmlStreamAttributes &attributes, LocalUpgradeEntry &entry)
 {
-    readTexts(element, entry, DeviceAttributes);
+    readTexts(attributes, entry, DeviceAttributes);
 }
 
-void readDevice(const QDomElement &element, LocalUpgradeStatusEntry &entry)
+void readDevice(const QXmlStreamAttributes &attributes, LocalUpgradeStatusEntry &entry)
 {
-    readTexts(element, entry, DeviceAttributes);
-    entry.total_packages = readInt(element, QStringLiteral("TotalPkgs"));
-    entry.current_package_idx = readInt(element, QStringLiteral("CurrPkgIdx"));
-    entry.current_package_size = readByteCount(element, QStringLiteral("CurrPkgSize"));
-    entry.current_package_transfered_size = readByteCount(element, QStringLiteral("CurrPkgSent"));
-    entry.upgrade_state = LocalUpgradeStatusEntry::UpgradeState(readInt(element, QStringLiteral("State")));
-    entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeError(readInt(element, QStringLiteral("Err")));
+    readTexts(attributes, entry, DeviceAttributes);
+    entry.total_packages = readInt(attributes, QLatin1String("TotalPkgs"));
+    entry.current_package_idx = readInt(attributes, QLatin1String("CurrPkgIdx"));
+    entry.current_package_size = readByteCount(attributes, QLatin1String("CurrPkgSize"));
+    entry.current_package_transfered_size = readByteCount(attributes, QLatin1String("CurrPkgSent"));
+    entry.upgrade_state = LocalUpgradeStatusEntry::UpgradeState(readInt(attributes, QLatin1String("State")));
+    entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeError(readInt(attributes, QLatin1String("Err")));
 }
 
 template<typename Task>
@@ -193,29 +193,76 @@ QByteArray writeTask(const Task &task)
     return serialized(document);
 }
 
-// Several "Task" elements overwrite the header one after the other and pool their devices.
+// Several "Task" elements overwrite the header one after the other and pool their devices. Inside
+// a task the devices end at its first child node that is no element (a comment, a processing
+// instruction, text that is not blank), as a walk over the element children would. Read in one
+// stream pass: a status document of a large task comes every few seconds. A document that is
+// refused leaves task_out as it was.
 template<typename Task>
 int readTask(const QByteArray &data, Task &task_out, const char *parsingError)
 {
-    QDomDocument document;
-    const QDomElement root = acceptedRoot(data, document, TaskRootName, parsingError);
-    if (root.isNull())
-        return -1;
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull() || element.tagName() != QLatin1String("Task"))
-            continue;
-        readTexts(element, static_cast<__LocalUpgradeTaskEntry &>(task_out), TaskAttributes);
-        if (task_out.task_id.isEmpty())
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    Task task = task_out;
+    bool refused = false;
+    bool rootSeen = false;
+    // 1 inside the root, 2 inside one of its "Task" elements.
+    int level = 0;
+    bool devicesEnded = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            qDebug() << parsingError;
             return -1;
-        walkElements(element, [&task_out](const QDomElement &child) {
-            if (child.tagName() != QLatin1String("Device"))
-                return;
-            typename decltype(task_out.entry_list)::value_type entry;
-            readDevice(child, entry);
-            task_out.entry_list.append(std::move(entry));
-        });
+        case QXmlStreamReader::StartElement:
+            if (!rootSeen) {
+                rootSeen = true;
+                level = 1;
+                refused = reader.name() != TaskRootName
+                    || reader.attributes().value(VersionAttribute) != DocumentVersion;
+                break;
+            }
+            if (refused) {
+                reader.skipCurrentElement();
+            } else if (level == 1 && reader.name() == QLatin1String("Task")) {
+                readTexts(reader.attributes(), static_cast<__LocalUpgradeTaskEntry &>(task), TaskAttributes);
+                if (task.task_id.isEmpty())
+                    return -1;
+                level = 2;
+                devicesEnded = false;
+            } else if (level == 2 && !devicesEnded && reader.name() == QLatin1String("Device")) {
+                typename decltype(task.entry_list)::value_type entry;
+                readDevice(reader.attributes(), entry);
+                task.entry_list.append(std::move(entry));
+                reader.skipCurrentElement();
+            } else {
+                reader.skipCurrentElement();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --level;
+            break;
+        case QXmlStreamReader::Characters:
+            if (level == 2 && (reader.isCDATA() || !reader.isWhitespace()))
+                devicesEnded = true;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            if (level == 2)
+                devicesEnded = true;
+            break;
+        default:
+            break;
+        }
     }
+    if (reader.hasError() || !rootSeen) {
+        qDebug() << parsingError;
+        return -1;
+    }
+    if (refused)
+        return -1;
+    task_out = std::move(task);
     return 0;
 }
 

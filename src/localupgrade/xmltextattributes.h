@@ -2,6 +2,7 @@
 
 #include <QDomElement>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 // Text attributes of the upgrade documents, as tables of {attribute name, record field}. The writer
 // and the reader of a document take its names from the same table, so they cannot disagree.
@@ -27,6 +28,14 @@ void readTexts(const QDomElement &element, Record &record, const Table &table)
 {
     for (const auto &attribute : table)
         record.*attribute.field = element.attribute(QLatin1String(attribute.name));
+}
+
+// The same from the attributes a stream reader is at.
+template<typename Record, typename Table>
+void readTexts(const QXmlStreamAttributes &attributes, Record &record, const Table &table)
+{
+    for (const auto &attribute : table)
+        record.*attribute.field = attributes.value(QLatin1String(attribute.name)).toString();
 }
 
 } // namespace LocalUpgradeXml

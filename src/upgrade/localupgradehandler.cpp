@@ -123,10 +123,13 @@ LocalUpgradeHandler::LocalUpgradeHandler(std::unique_ptr<__LocalUpgradeHandler::
     : _options(options)
     , _requester(std::move(requester))
     , _pollTimer(std::make_unique<TimerCallback>())
+    , _applyTimer(std::make_unique<TimerCallback>())
     , _deferred(std::make_unique<QObject>())
 {
     _pollTimer->function = &LocalUpgradeHandler::_onPollTimer;
     _pollTimer->context = this;
+    _applyTimer->function = &LocalUpgradeHandler::_onApplyTimer;
+    _applyTimer->context = this;
 }
 
 LocalUpgradeHandler::~LocalUpgradeHandler()
@@ -135,6 +138,7 @@ LocalUpgradeHandler::~LocalUpgradeHandler()
     for (SingleShotCallback *call : _deferred->findChildren<SingleShotCallback *>(Qt::FindDirectChildrenOnly))
         call->function = nullptr;
     _pollTimer->timer.stop();
+    _applyTimer->timer.stop();
 }
 
 void LocalUpgradeHandler::setEntryUpdateDelegateFactory(EntryUpdateDelegateFactory fn, void *context)
@@ -620,7 +624,6 @@ void LocalUpgradeHandler::_defferCall(int action)
         _pollTimer->timer.start(_options.pollMs);
         break;
     case _LocalUpgradeDefferActApplyUpdate:
-        _applyPosted = false;
         _applyUpdate();
         break;
     case _LocalUpgradeDefferActTaskChanged:
@@ -652,10 +655,15 @@ void LocalUpgradeHandler::_queue(const LocalUpgradeTaskStatusEntry &record)
 void LocalUpgradeHandler::_postApply()
 {
     // One chain of passes, however many replies arrive while it runs.
-    if (_applyPosted)
+    if (_applyTimer->timer.isActive())
         return;
-    _applyPosted = true;
-    _post(_LocalUpgradeDefferActApplyUpdate);
+    _applyTimer->remaining = 1;
+    _applyTimer->timer.start(0);
+}
+
+void LocalUpgradeHandler::_onApplyTimer(void *context)
+{
+    static_cast<LocalUpgradeHandler *>(context)->_applyUpdate();
 }
 
 void LocalUpgradeHandler::_applyUpdate()

@@ -177,12 +177,16 @@ private:
     const LocalUpgradeTaskStatusEntry *_heldTask(const QString &taskId) const;
     pLocalUpgradeEntryUpdateDelegate _newDelegate(const QString &taskId, const QString &entryId) const;
     static void _onPollTimer(void *context);
+    static void _onApplyTimer(void *context);
     static void _onDeferred(void *context, int action);
 
     const Options _options;
     std::unique_ptr<__LocalUpgradeHandler::LocalUpgradeDaemonRequester> _requester;
     std::unique_ptr<__LocalUpgradeHandler::LocalUpgradeDaemonChecker> _watch;
     std::unique_ptr<TimerCallback> _pollTimer;
+    // Applies the next queued entry on the next pass of the event loop; one timer serves the
+    // whole chain, so a thousand entries make no thousand objects.
+    std::unique_ptr<TimerCallback> _applyTimer;
     // Parent of the deferred actions still to run; they are disarmed when the handler goes.
     std::unique_ptr<QObject> _deferred;
 
@@ -192,7 +196,6 @@ private:
     __LocalUpgradeTaskEntry _queuedTask;
     LocalUpgradeStatusEntryList _updateQueue;
     QList<std::shared_ptr<_InternalResult>> _pending;
-    bool _applyPosted = false;
     bool _transactioning = false;
     int _retryCount = 0;
     bool _identityChecked = false;

@@ -317,9 +317,18 @@ void tst_LocalUpgradeHelperFunc::refusals()
     QFETCH(int, listResult);
 
     LocalUpgradeTaskEntry task;
+    task.task_name = QStringLiteral("kept");
     QCOMPARE(LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskEntry(data, task), taskResult);
     LocalUpgradeTaskStatusEntry status;
+    status.task_name = QStringLiteral("kept");
     QCOMPARE(LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(data, status), taskResult);
+    // A refused document, even one refused half way, leaves the record as it was.
+    if (taskResult != 0) {
+        QCOMPARE(task.task_name, QStringLiteral("kept"));
+        QVERIFY(task.task_id.isEmpty() && task.entry_list.isEmpty());
+        QCOMPARE(status.task_name, QStringLiteral("kept"));
+        QVERIFY(status.entry_list.isEmpty());
+    }
     QList<QString> ids;
     QCOMPARE(LocalUpgradeHelperFunc::xmlDataToTastIdList(data, ids), listResult);
 }

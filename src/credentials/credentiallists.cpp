@@ -13,12 +13,6 @@ namespace {
 const QString kHid = QStringLiteral("HID");
 const QString kHexPrefix = QStringLiteral("0x");
 
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
-    return item ? item->text() : QString();
-}
-
 QString stripHexPrefix(const QString &id)
 {
     return id.startsWith(kHexPrefix) ? id.mid(kHexPrefix.size()) : id;
@@ -40,8 +34,8 @@ bool isDigitsOnly(const QString &text)
 // The reader line of the register and the list text (after "R,").
 QString readerLine(const QTableWidget *readers, int row)
 {
-    return joinVendorProductId(cellText(readers, row, 1), cellText(readers, row, 2)) + QLatin1Char(',')
-           + cellText(readers, row, 0) + QLatin1Char(',') + cellText(readers, row, 3);
+    return joinVendorProductId(tableCellText(readers, row, 1), tableCellText(readers, row, 2)) + QLatin1Char(',')
+           + tableCellText(readers, row, 0) + QLatin1Char(',') + tableCellText(readers, row, 3);
 }
 
 template<typename Record>
@@ -67,6 +61,12 @@ QList<Record> loadRegister(int tableType, bool (*parse)(const QString &, Record 
 }
 
 } // namespace
+
+QString tableCellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
 
 QStringList credentialTextLines(const QString &text)
 {
@@ -139,9 +139,9 @@ QString buildCredentialsText(int mode, const QTableWidget *credentials, const QT
     const int rows = credentials ? credentials->rowCount() : 0;
     if (mode == 0) {
         for (int row = 0; row < rows; ++row) {
-            const QString password = cellText(credentials, row, 1);
+            const QString password = tableCellText(credentials, row, 1);
             if (!password.isEmpty())
-                text += cellText(credentials, row, 0) + QLatin1Char(',') + password + QLatin1Char('\n');
+                text += tableCellText(credentials, row, 0) + QLatin1Char(',') + password + QLatin1Char('\n');
         }
         return text;
     }
@@ -149,9 +149,9 @@ QString buildCredentialsText(int mode, const QTableWidget *credentials, const QT
     for (int row = 0; row < readerRows; ++row)
         text += QLatin1String("R,") + readerLine(readers, row) + QLatin1Char('\n');
     for (int row = 0; row < rows; ++row) {
-        const QString tag = cellText(credentials, row, 0);
+        const QString tag = tableCellText(credentials, row, 0);
         if (!tag.isEmpty())
-            text += QLatin1String("C,") + tag + QLatin1Char(',') + cellText(credentials, row, 1) + QLatin1Char('\n');
+            text += QLatin1String("C,") + tag + QLatin1Char(',') + tableCellText(credentials, row, 1) + QLatin1Char('\n');
     }
     return text;
 }
@@ -198,8 +198,8 @@ int findReaderRow(const QTableWidget *readers, const QString &type, const QStrin
 {
     const int rows = readers ? readers->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
-        if (cellText(readers, row, 0).trimmed() == type && cellText(readers, row, 1).trimmed() == vendorId
-            && cellText(readers, row, 2).trimmed() == productId)
+        if (tableCellText(readers, row, 0).trimmed() == type && tableCellText(readers, row, 1).trimmed() == vendorId
+            && tableCellText(readers, row, 2).trimmed() == productId)
             return row;
     }
     return -1;
@@ -210,7 +210,7 @@ int findCredentialRow(const QTableWidget *credentials, int excludedRow, int colu
     const QString wanted = value.trimmed();
     const int rows = credentials ? credentials->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
-        if (row != excludedRow && cellText(credentials, row, column).trimmed() == wanted)
+        if (row != excludedRow && tableCellText(credentials, row, column).trimmed() == wanted)
             return row;
     }
     return -1;
@@ -264,9 +264,9 @@ bool saveTableToRegister(const QTableWidget *table, int tableType)
             text += readerLine(table, row) + QLatin1Char('\n');
             continue;
         }
-        const QString tag = cellText(table, row, 0).trimmed();
+        const QString tag = tableCellText(table, row, 0).trimmed();
         if (!tag.isEmpty())
-            text += QStringLiteral("%1,%2").arg(tag, cellText(table, row, 1).trimmed()) + QLatin1Char('\n');
+            text += QStringLiteral("%1,%2").arg(tag, tableCellText(table, row, 1).trimmed()) + QLatin1Char('\n');
     }
     return writeWholeFile(path, text.toUtf8());
 }

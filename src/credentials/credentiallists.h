@@ -38,6 +38,9 @@ struct ImportCounts
     int linesUnreadable = 0;
 };
 
+// A cell's text; a missing cell (or table) is empty text.
+QString tableCellText(const QTableWidget *table, int row, int column);
+
 // The lines of a text as the page reads them: split at line feeds (a carriage return before one
 // is dropped), empty lines left out.
 QStringList credentialTextLines(const QString &text);

@@ -40,12 +40,6 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // Sets the row count through MyTableWidget so that its count signals follow.
 void setRows(QTableWidget *table, int rows)
 {
@@ -84,7 +78,7 @@ bool tableDiffers(const QTableWidget *table, const QList<QStringList> &records, 
         return true;
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (cellText(table, row, column) != records.at(row).value(column))
+            if (tableCellText(table, row, column) != records.at(row).value(column))
                 return true;
         }
     }
@@ -387,7 +381,7 @@ void ModeratorCredentialsUI::parseCredentialsText(const QString &text, bool merg
     QSet<QString> known;
     known.reserve(table->rowCount() + parsed.tags.size());
     for (int row = 0; row < table->rowCount(); ++row)
-        known.insert(cellText(table, row, 0).trimmed());
+        known.insert(tableCellText(table, row, 0).trimmed());
     QList<const RfidSerialRecord *> added;
     for (const RfidSerialRecord &tag : parsed.tags) {
         const QString key = tag.first.trimmed();
@@ -539,8 +533,8 @@ bool ModeratorCredentialsUI::refreshTableState(int *validOut, int *invalidOut)
     int invalid = 0;
     int visible = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QString c0 = cellText(table, row, 0).trimmed();
-        const QString c1 = cellText(table, row, 1).trimmed();
+        const QString c0 = tableCellText(table, row, 0).trimmed();
+        const QString c1 = tableCellText(table, row, 1).trimmed();
         bool error0 = false;
         bool error1 = false;
         bool isValid = false;
@@ -737,8 +731,8 @@ void ModeratorCredentialsUI::slot_afterEdit(int row, const QString &text)
         }
         showStatusMessage(QString(), false, -1);
     }
-    const QString c0 = cellText(table, row, 0);
-    const QString c1 = cellText(table, row, 1);
+    const QString c0 = tableCellText(table, row, 0);
+    const QString c1 = tableCellText(table, row, 1);
     if (_mode == kModeModerators && !c0.isEmpty() && c1.isEmpty())
         showStatusMessage(message(74), true, kStatusTicks);
     else if (_mode == kModeRfidLogin && !c1.isEmpty() && c0.isEmpty())
@@ -766,7 +760,7 @@ void ModeratorCredentialsUI::enterReleased()
     // A refused duplicate tag reopens its own cell instead.
     if (_currentRow < 0 || _currentColumn < 0 || _editNextPending || _reopenPending)
         return;
-    const QString text = cellText(ui->tableWidget, _currentRow, _currentColumn).trimmed();
+    const QString text = tableCellText(ui->tableWidget, _currentRow, _currentColumn).trimmed();
     // A duplicate tag stays in its cell, so a reader typing tags does not run past it.
     if (!text.isEmpty() && _mode == kModeRfidLogin && _currentColumn == 0
         && findCredentialRow(_currentRow, 0, text) >= 0)

@@ -1,5 +1,6 @@
 #include "desksubpageprovider.h"
 
+#include "credentials/moderatorcredentialsui.h"
 #include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
 #include "dialogs/uploadconfigconfirm.h"
@@ -26,6 +27,8 @@ QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)
     switch (kind) {
     case e_DeviceSettings:
         return new DeviceSetting(parent);
+    case e_Credentials:
+        return new ModeratorCredentialsUI(parent);
     default:
         return nullptr;
     }
@@ -56,6 +59,20 @@ bool DeskSubPageProvider::prepareSubPage(QWidget *page, const DMSubPageRequest &
         if (request.devices.isEmpty())
             return false;
         settings->initBulk(request.devices, request.mode, request.caption);
+        return true;
+    }
+    case e_Credentials: {
+        // Mode 0 the moderator credentials, 1 the RFID login list; of one device or a list.
+        auto *credentials = qobject_cast<ModeratorCredentialsUI *>(page);
+        if (!credentials)
+            return false;
+        if (request.device) {
+            credentials->openForDevice(request.device, request.mode);
+            return true;
+        }
+        if (request.devices.isEmpty())
+            return false;
+        credentials->openForDevices(request.devices, request.mode);
         return true;
     }
     default:

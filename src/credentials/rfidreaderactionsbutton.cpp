@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "credentials/credentiallists.h"
+
 namespace __ModeratorCredentialsUI {
 
 namespace {
@@ -223,8 +225,7 @@ void fillRfidReaderButton(const QList<QStringList> &readers, RfidReaderActionsBu
 {
     button->clearItems();
     for (const QStringList &reader : readers) {
-        const QString text = QStringLiteral("%1,%2,%3,%4")
-                                 .arg(reader.value(0), reader.value(1), reader.value(2), reader.value(3));
+        const QString text = readerEntryText(reader);
         button->addItem(text, text);
     }
 }

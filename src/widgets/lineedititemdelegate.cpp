@@ -48,7 +48,15 @@ QWidget *LineEditItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
     if (validator)
         line->setValidator(validator);
     line->setMaxLength(maxLength);
+    if (masked)
+        line->setEchoMode(QLineEdit::Password);
     return line;
+}
+
+QString LineEditItemDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    const QString text = QStyledItemDelegate::displayText(value, locale);
+    return masked ? QString(text.size(), QChar(0x25CF)) : text;
 }
 
 void LineEditItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

@@ -28,6 +28,10 @@ public:
     ValueCheck valueCheck;
     // Set on every editor; owned by the delegate.
     QValidator *validator = nullptr;
+    // Shows one mask character per character, in the cell and in its editor (passwords).
+    bool masked = false;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "credentials/moderatorcredentialsui.h"
 #include "desksubpageprovider.h"
 #include "dialogs/logouploader.h"
 #include "dialogs/routingtableconfig.h"
@@ -14,12 +15,13 @@
 #include "pages/devicemanager/support/pagefixture.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulateddevice.h"
+#include "widgets/elidedlabel.h"
 #include "widgets/qlightboxwidget.h"
 #include "ui_devicesetting.h"
 
 // The program's sub-pages as the device manager page opens them: the settings page from the flat
-// table's Config button for a simulated device, and for a list of devices; the kinds the program
-// does not build yet stay absent.
+// table's Config button for a simulated device, and for a list of devices; the credentials page
+// from the device manager page's openers; the kinds the program does not build yet stay absent.
 class tst_DeskSubPageProvider : public QObject
 {
     Q_OBJECT
@@ -63,8 +65,8 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<GroupUI *>(dm()->subPage(DMSubPageProvider::e_GroupEditor)));
         QVERIFY(qobject_cast<RoutingTableConfig *>(dm()->subPage(DMSubPageProvider::e_RoutingTable)));
         QVERIFY(qobject_cast<LogoUploader *>(dm()->subPage(DMSubPageProvider::e_LogoUploader)));
-        for (int kind : {DMSubPageProvider::e_Signage, DMSubPageProvider::e_Credentials})
-            QVERIFY(!dm()->subPage(kind));
+        QVERIFY(qobject_cast<ModeratorCredentialsUI *>(dm()->subPage(DMSubPageProvider::e_Credentials)));
+        QVERIFY(!dm()->subPage(DMSubPageProvider::e_Signage));
         QWidget parent;
         QVERIFY(!_provider->createSubPage(DMSubPageProvider::e_HomeScreenConfig, &parent));
         for (int kind = 0; kind < DeviceSettingDialogProvider::e_KindCount; ++kind) {
@@ -110,6 +112,43 @@ private Q_SLOTS:
         QVERIFY(!settings->currentDevice());
         settings->form()->btn_ok->click();
         QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+    }
+
+    void credentialOpenersOpenThePage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("list");
+        QTest::newRow("moderators of a device") << 0 << false;
+        QTest::newRow("RFID login of a device") << 1 << false;
+        QTest::newRow("moderators of a list") << 0 << true;
+        QTest::newRow("RFID login of a list") << 1 << true;
+    }
+    void credentialOpenersOpenThePage()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, list);
+        Device *device = _page.deviceById(_peer.state().deviceId);
+        QVERIFY(device);
+        QTRY_VERIFY_WITH_TIMEOUT(device->isOnline() && device->isTypeVersionKnown(), PageFixture::Timeout);
+        auto *credentials = qobject_cast<ModeratorCredentialsUI *>(dm()->subPage(DMSubPageProvider::e_Credentials));
+        if (!list)
+            QVERIFY(mode == 0 ? dm()->ui_showModeratorCredentials(device) : dm()->ui_showRfidLogin(device));
+        else if (mode == 0)
+            dm()->ui_showModeratorCredentialsForDevices({device});
+        else
+            dm()->ui_showRfidLoginForDevices({device});
+        QCOMPARE(dm()->shownSubPage(), credentials);
+        QCOMPARE(credentials->mode(), mode);
+        QCOMPARE(credentials->isForSeveralDevices(), list);
+        const QString title = credentials->findChild<ElidedLabel *>(QStringLiteral("lbTitle"))->text();
+        const QString expectedEnd = list ? QStringLiteral(" - %1 (1)").arg(dm()->currentGroupTitle())
+                                         : QStringLiteral(" - %1 (%2)").arg(_peer.state().deviceId, _peer.address().toString());
+        QVERIFY2(title.endsWith(expectedEnd), qPrintable(title));
+
+        // An unchanged list closes without a question and the overlay goes.
+        credentials->findChild<QPushButton *>(mode == 0 ? QStringLiteral("btnCancel") : QStringLiteral("btnClose"))->click();
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+        QVERIFY(!credentials->device());
     }
 };
 

@@ -24,48 +24,15 @@
 #include "widgets/mytablewidget.h"
 
 using Info = Device::DeviceInfo;
+using namespace DeviceTableRows;
 
-const char *const DeviceListUI::RowVisibilityKey = "DeviceRowVisibility";
+const char *const DeviceListUI::RowVisibilityKey = DeviceTableRows::RowVisibilityKey;
 
 namespace {
-
-// The device of a row travels in its status cell.
-constexpr int DeviceRole = Qt::UserRole;
-
-DeviceUserData::NamedRegister &rowVisibilityRegister()
-{
-    static DeviceUserData::NamedRegister key(DeviceListUI::RowVisibilityKey);
-    return key;
-}
-
-void setRowVisible(Device *device, bool visible)
-{
-    device->info()->setUserData(rowVisibilityRegister().key(), visible);
-}
 
 QString message(int id)
 {
     return Messages::getInstance()->get(id);
-}
-
-QString modelText(const Device *device)
-{
-    return DeviceValues::modelDisplayName(DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName)),
-                                          device->getInfo(Info::e_Device_FirmwareRegion));
-}
-
-// The LED cell; its tool tip names the device, which is never read as markup.
-void fillStatusCell(const Device &device, QTableWidgetItem *item)
-{
-    setDeviceStatusItem(device, item);
-    item->setToolTip(plainTextToolTip(item->toolTip()));
-}
-
-QTableWidgetItem *textItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
 }
 
 QTableWidgetItem *editableItem(const QString &text)
@@ -88,76 +55,6 @@ QString deviceActivityText(const Device *device)
 
 namespace __DeviceListUI {
 
-// What one listed device repaints when one of its values changes: the cells of the values it
-// shows live, each with an optional hook. The device owns it; the table hears when it goes.
-class DeviceInfoRefreshDelegate final : public Device::InfoRefreshDelegate
-{
-public:
-    struct Entry
-    {
-        QTableWidgetItem *item = nullptr;
-        const DeviceListUI::InfoHook *hook = nullptr;
-        int index = -1;
-    };
-
-    DeviceInfoRefreshDelegate(DeviceListUI *table, Device *device) : _table(table), _device(device) {}
-    ~DeviceInfoRefreshDelegate() override
-    {
-        if (_table)
-            _table->_forgetDelegate(_device, this);
-    }
-
-    void append(QTableWidgetItem *item, const DeviceListUI::InfoHook *hook, int index)
-    {
-        _entries.append({item, hook, index});
-    }
-
-    void refreshed(const QString &text, int index) override
-    {
-        if (!_table)
-            return;
-        int wanted = index;
-        for (const Entry &entry : std::as_const(_entries)) {
-            if (entry.index != wanted)
-                continue;
-            if (wanted == Info::e_Device_Online) {
-                fillStatusCell(*_device, entry.item);
-                _callHook(entry, text, wanted);
-                // The activity cell says "Offline" too, so it follows in the same walk.
-                wanted = Info::e_Device_UserNumber;
-                continue;
-            }
-            if (wanted == Info::e_Device_UserNumber) {
-                entry.item->setText(deviceActivityText(_device));
-            } else if (wanted == Info::e_Device_FirmwareName) {
-                entry.item->setText(_device->getInfo(Info::e_Device_FirmwareRegion).startsWith(QLatin1String("P63"))
-                                        ? QStringLiteral("ZeloBeam ZB-H39")
-                                        : modelText(_device));
-                _callHook(entry, text, wanted);
-            } else {
-                entry.item->setText(text);
-                _callHook(entry, text, wanted);
-            }
-            break;
-        }
-        const bool versionChanged = index == Info::e_Device_QdvVersion || index == Info::e_Device_FirmwareName;
-        if ((versionChanged && _device->isTypeVersionKnown()) || index == Info::e_Device_Awake)
-            fillStatusCell(*_device, _statusItem());
-    }
-
-private:
-    void _callHook(const Entry &entry, const QString &text, int index)
-    {
-        if (entry.hook && entry.hook->function)
-            entry.hook->function(entry.hook->context, text, index, _device);
-    }
-    QTableWidgetItem *_statusItem() const { return _entries.constFirst().item; }
-
-    QPointer<DeviceListUI> _table;
-    Device *_device = nullptr;
-    QList<Entry> _entries;
-};
-
 // The search of the flat table: every column but the status LED.
 class _ItemDisplayFilter final : public MyTableWidget::ItemDisplayFilter
 {
@@ -172,8 +69,6 @@ private:
 };
 
 } // namespace __DeviceListUI
-
-using __DeviceListUI::DeviceInfoRefreshDelegate;
 
 DeviceListUI::DeviceListUI(QWidget *parent)
     : QWidget(parent)
@@ -207,7 +102,7 @@ DeviceListUI::~DeviceListUI()
     _loadTimer.timer.stop();
     _countTimer.timer.stop();
     // The devices outlive the table; nothing of it may stay on them.
-    _releaseAll();
+    _rows.releaseAll();
 }
 
 void DeviceListUI::initColumns()
@@ -283,7 +178,7 @@ bool DeviceListUI::isLoading() const
 
 bool DeviceListUI::isRowVisible(const Device *device)
 {
-    return device && device->info()->userData(rowVisibilityRegister().key()).toBool();
+    return DeviceTableRows::isRowVisible(device);
 }
 
 int DeviceListUI::_total() const
@@ -311,9 +206,7 @@ void DeviceListUI::startLoadingDevices()
     connect(dm, &DM::deviceUninstalled, this, &DeviceListUI::slot_onDeviceUninstalled, Qt::UniqueConnection);
     _listening = true;
     _devices = dm->currentDevices();
-    _pending.clear();
-    for (Device *device : std::as_const(*_devices))
-        _pending.append(device);
+    _rows.queue(*_devices);
 
     updateDeviceButtons(false);
     _form->btnDelete->setEnabled(false);
@@ -350,46 +243,20 @@ void DeviceListUI::stopLoading()
         _listening = false;
     }
     // Rows left standing are no longer kept current: nothing of this table stays on a device.
-    _releaseAll();
-    _pending.clear();
+    _rows.releaseAll();
+    _rows.clearPending();
 }
 
 void DeviceListUI::clearRows()
 {
-    _releaseAll();
-    _statusItems.clear();
+    _rows.clear();
     _form->tableWidget->setRowCount(0);
     _form->tableWidget->setCurrentIndex(QModelIndex());
 }
 
-void DeviceListUI::_release(Device *device)
-{
-    if (_delegates.contains(device))
-        device->setInfoRefreshDelegate(nullptr);
-    if (device->uiEventCallback.context == this)
-        device->uiEventCallback = {};
-}
-
-void DeviceListUI::_releaseAll()
-{
-    const QList<Device *> held = _delegates.keys();
-    for (Device *device : held)
-        _release(device);
-    _delegates.clear();
-}
-
-void DeviceListUI::_forgetDelegate(Device *device, DeviceInfoRefreshDelegate *delegate)
-{
-    if (_delegates.value(device) == delegate)
-        _delegates.remove(device);
-}
-
 Device *DeviceListUI::deviceAtRow(int row) const
 {
-    const QTableWidgetItem *status = _form->tableWidget->item(row, e_StatusColumn);
-    if (!status)
-        return nullptr;
-    return status->data(DeviceRole).value<QPointer<Device>>().data();
+    return deviceOfStatusItem(_form->tableWidget->item(row, e_StatusColumn));
 }
 
 int DeviceListUI::deviceIndexOfRow(int row) const
@@ -402,10 +269,7 @@ int DeviceListUI::deviceIndexOfRow(int row) const
 
 int DeviceListUI::rowOfDevice(const Device *device) const
 {
-    // The status cells are looked up by device, so a fleet being cleared or reloaded costs one
-    // step per device rather than a walk over every row.
-    const QTableWidgetItem *status = _statusItems.value(device);
-    return status ? status->row() : -1;
+    return _rows.rowOf(device);
 }
 
 void DeviceListUI::_loadEntry(void *context)
@@ -446,14 +310,14 @@ void DeviceListUI::loadNextDevice()
 bool DeviceListUI::_loadOneRow()
 {
     MyTableWidget *table = _form->tableWidget;
-    if (_pending.isEmpty()) {
+    if (!_rows.hasPending()) {
         table->setSortingEnabled(true);
         _form->leFilter->setEnabled(_total() > 0);
         _setPageCounts();
         _loadTimer.timer.stop();
         return false;
     }
-    Device *device = _pending.takeFirst().data();
+    Device *device = _rows.takePending();
     if (!device) {
         // Gone without being uninstalled: its row slot goes with it.
         table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
@@ -462,10 +326,8 @@ bool DeviceListUI::_loadOneRow()
     const int row = _loadedCount;
     const bool hubView = DM::existingInstance() && DM::existingInstance()->isHubMode();
 
-    auto *delegate = new DeviceInfoRefreshDelegate(this, device);
-    QTableWidgetItem *status = textItem(QString());
-    fillStatusCell(*device, status);
-    status->setData(DeviceRole, QVariant::fromValue(QPointer<Device>(device)));
+    DeviceRowRefreshDelegate *delegate = _rows.newDelegate(device);
+    QTableWidgetItem *status = statusItem(device);
     delegate->append(status, &_infoHook, Info::e_Device_Online);
 
     QTableWidgetItem *name = textItem(device->getInfo(Info::e_Device_Name));
@@ -486,13 +348,9 @@ bool DeviceListUI::_loadOneRow()
     QTableWidgetItem *group = editableItem(device->getInfo(hubView ? Info::e_Device_ZpLiveHub : Info::e_Device_Group));
     QTableWidgetItem *description = editableItem(device->getInfo(Info::e_Device_Description));
 
-    // A delegate the device replaces is deleted by it, and forgets itself here on the way.
-    device->setInfoRefreshDelegate(delegate);
-    _delegates.insert(device, delegate);
-    device->uiEventCallback = {&DeviceListUI::_eventEntry, this};
+    _rows.attach(device, delegate, status, {&DeviceListUI::_eventEntry, this});
 
     table->setItem(row, e_StatusColumn, status);
-    _statusItems.insert(device, status);
     table->setItem(row, e_NameColumn, name);
     table->setItem(row, e_IpColumn, ip);
     table->setItem(row, e_GroupColumn, group);
@@ -562,29 +420,11 @@ void DeviceListUI::updateDeviceButtons(bool enable)
 void DeviceListUI::refreshStatusCounts()
 {
     MyTableWidget *table = _form->tableWidget;
-    int visible = 0;
-    int online = 0;
-    int idle = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        Device *device = deviceAtRow(row);
-        // A row the load has not reached yet holds no device and counts for nothing.
-        if (!device)
-            continue;
-        const bool shown = !table->isRowHidden(row);
-        setRowVisible(device, shown);
-        if (!shown)
-            continue;
-        ++visible;
-        const int status = deviceConnectStatus(device);
-        if (status == 0)
-            ++online;
-        else if (status == 1)
-            ++idle;
-    }
-    _form->wgDeviceStatusBar->setCounts(visible, online, idle, visible - online - idle);
+    const Counts counts = countVisibleRows(table, e_StatusColumn);
+    _form->wgDeviceStatusBar->setCounts(counts.visible, counts.online, counts.idle, counts.offline());
     _countTimer.timer.stop();
     const int current = table->currentRow();
-    if (visible > 0 && (current < 0 || !table->isRowHidden(current)))
+    if (counts.visible > 0 && (current < 0 || !table->isRowHidden(current)))
         return;
     table->clearSelection();
     table->setCurrentIndex(QModelIndex());
@@ -681,16 +521,12 @@ void DeviceListUI::line_edit_value_changed(int row, const QString &text)
 void DeviceListUI::slot_onDeviceUninstalled(Device *device)
 {
     MyTableWidget *table = _form->tableWidget;
-    _release(device);
-    _delegates.remove(device);
-    const int queued = int(_pending.indexOf(device));
-    if (queued >= 0) {
-        _pending.removeAt(queued);
+    if (_rows.dropPending(device)) {
+        _rows.release(device);
         table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
         return;
     }
-    const int row = rowOfDevice(device);
-    _statusItems.remove(device);
+    const int row = _rows.forget(device);
     if (row < 0)
         return;
     table->removeRow(row);

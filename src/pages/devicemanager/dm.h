@@ -18,6 +18,7 @@
 #include "pages/devicemanager/dmsubpageprovider.h"
 
 class DeviceListUI;
+class GroupedDeviceListUI;
 class GroupItemUI;
 class GroupItemUIGap;
 class QAbstractButton;
@@ -149,6 +150,7 @@ public:
     static bool isInCurrentList(const Device *device);
 
     DeviceListUI *flatTable() const { return _flatTable; }
+    GroupedDeviceListUI *groupedTable() const { return _groupedTable; }
     QLightBoxWidget *pageOverlay() const { return _pageOverlay; }
     // The sub-page of a DMSubPageProvider kind, null when none was made.
     QWidget *subPage(int kind) const;
@@ -341,6 +343,8 @@ private:
     static void _groupCountsEntry(void *context);
     static void _groupFillEntry(void *context);
     static void _duplicateHintEntry(void *context);
+    // Both device tables stop loading and give their devices back; with clearRows they empty too.
+    void _stopTables(bool clearRows);
     static void _duplicateScanEntry(void *context);
     static void _addResultEntry(void *context, Result *result);
     static void _transferResultEntry(void *context, void *data);
@@ -404,6 +408,7 @@ private:
     QList<QWidget *> _subPages;
     QList<bool> _ownSubPages;
     DeviceListUI *_flatTable = nullptr;
+    GroupedDeviceListUI *_groupedTable = nullptr;
     MaskingDialog *_busyDialog = nullptr;
     QList<Device *> *_currentDevices = new QList<Device *>;
     int _selection = AllDevices;

@@ -8,7 +8,6 @@
 #include <QTableWidgetItem>
 
 #include "core/messages.h"
-#include "core/mysetting.h"
 #include "device/device.h"
 #include "device/devicevalues.h"
 #include "device/deviceuserdata.h"
@@ -53,22 +52,6 @@ QString deviceActivityText(const Device *device)
     return message(94);
 }
 
-namespace __DeviceListUI {
-
-// The search of the flat table: every column but the status LED.
-class _ItemDisplayFilter final : public MyTableWidget::ItemDisplayFilter
-{
-public:
-    explicit _ItemDisplayFilter(const QString &text) : _text(text) {}
-
-    bool acceptsColumn(int, int column) const override { return column != DeviceListUI::e_StatusColumn; }
-    QString filterText() const override { return _text; }
-
-private:
-    QString _text;
-};
-
-} // namespace __DeviceListUI
 
 DeviceListUI::DeviceListUI(QWidget *parent)
     : QWidget(parent)
@@ -76,15 +59,9 @@ DeviceListUI::DeviceListUI(QWidget *parent)
 {
     _form->setupUi(this);
     _form->tableWidget->setObjectName(QStringLiteral("DeviceListUI"));
-    _form->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, x1:1, "
-        "y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px solid white;}"));
-    _form->tableWidget->setStyleSheet(QStringLiteral(
-        "QTableView {   selection-color: black;   selection-background-color: #E3EBF0;   alternate-background-color: "
-        "white;}"));
+    styleTable(_form->tableWidget, "#E3EBF0");
     _form->tableWidget->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n")
                                    + tr("Drag Item to left side to change Group."));
-    _form->tableWidget->horizontalHeader()->setVisible(true);
     connect(_form->tableWidget, &MyTableWidget::sig_rowDisplayContextChanged, this,
             &DeviceListUI::slot_onDisplayContextChanged);
 
@@ -108,26 +85,15 @@ DeviceListUI::~DeviceListUI()
 void DeviceListUI::initColumns()
 {
     MyTableWidget *table = _form->tableWidget;
-    table->clear();
-    table->setColumnCount(qMax(int(e_ColumnCount), table->columnCount()));
-
     // Each text column's storage key and header text.
-    struct ColumnTitle
-    {
-        int column;
-        const char *key;
-        int messageId;
-    };
-    static const ColumnTitle columns[] = {
+    const std::initializer_list<ColumnTitle> columns = {
         {e_NameColumn, "D_LIST_DEV_NAME", 324}, {e_IpColumn, "D_LIST_IP", 232},
         {e_GroupColumn, "D_LIST_GROUP", 55},    {e_ActivityColumn, "D_LIST_ONLINE_USERS", 238},
         {e_TypeColumn, "D_LIST_DEV_TYPE", 91},  {e_VersionColumn, "D_LIST_QDV_VER", 234},
         {e_WifiMacColumn, "D_LIST_WIFI_MAC", 75}, {e_LanMacColumn, "D_LIST_LAN_MAC", 76},
         {e_IdColumn, "D_LIST_ID", 231},         {e_DescriptionColumn, "D_LIST_DESC", 235},
     };
-    table->setHorizontalHeaderItem(e_StatusColumn, new QTableWidgetItem(QString()));
-    for (const ColumnTitle &title : columns)
-        table->setHorizontalHeaderItem(title.column, new QTableWidgetItem(message(title.messageId)));
+    setColumnTitles(table, e_ColumnCount, columns);
 
     auto *status = new ConnectStatus_ItemDelegate(table);
     connect(status, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onConnStatusClicked);
@@ -152,13 +118,7 @@ void DeviceListUI::initColumns()
     table->setItemDelegateForColumn(e_DescriptionColumn, description);
     table->setColumnWidth(e_DescriptionColumn, 250);
 
-    MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
-    for (const ColumnTitle &title : columns)
-        view->setColumnKey(title.column, QString::fromLatin1(title.key));
-    const bool remote = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
-        == QLatin1String("True");
-    view->init(remote, false, {e_StatusColumn});
-    view->setCornerButtonEnabled(true);
+    initColumnView(table, columns, false, {e_StatusColumn});
 }
 
 MyTableWidget *DeviceListUI::table() const
@@ -455,7 +415,8 @@ void DeviceListUI::on_leFilter_textChanged(const QString &text)
     if (trimmed.isEmpty())
         _form->tableWidget->setItemDisplayFilter(nullptr);
     else
-        _form->tableWidget->setItemDisplayFilter(new __DeviceListUI::_ItemDisplayFilter(trimmed));
+        // Every column but the status LED.
+        _form->tableWidget->setItemDisplayFilter(new SearchFilter(trimmed, e_StatusColumn + 1));
 }
 
 void DeviceListUI::on_btnRefresh_clicked()

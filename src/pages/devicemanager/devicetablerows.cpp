@@ -1,7 +1,10 @@
 #include "pages/devicemanager/devicetablerows.h"
 
+#include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include "core/messages.h"
+#include "core/mysetting.h"
 #include "device/devicevalues.h"
 #include "device/deviceuserdata.h"
 #include "devicemanager/devicemanager.h"
@@ -95,6 +98,38 @@ Counts countVisibleRows(const MyTableWidget *table, int statusColumn)
             ++counts.idle;
     }
     return counts;
+}
+
+void styleTable(MyTableWidget *table, const char *selectionBackground)
+{
+    table->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, x1:1, "
+        "y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px solid white;}"));
+    table->setStyleSheet(QStringLiteral("QTableView {   selection-color: black;   selection-background-color: %1;   "
+                                        "alternate-background-color: white;}")
+                             .arg(QLatin1String(selectionBackground)));
+    table->horizontalHeader()->setVisible(true);
+}
+
+void setColumnTitles(MyTableWidget *table, int count, std::initializer_list<ColumnTitle> titles)
+{
+    table->clear();
+    table->setColumnCount(qMax(count, table->columnCount()));
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+    for (const ColumnTitle &title : titles)
+        table->setHorizontalHeaderItem(title.column, new QTableWidgetItem(Messages::getInstance()->get(title.messageId)));
+}
+
+void initColumnView(MyTableWidget *table, std::initializer_list<ColumnTitle> titles, bool groupKind,
+                    const QList<int> &fixedColumns)
+{
+    MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
+    for (const ColumnTitle &title : titles)
+        view->setColumnKey(title.column, QString::fromLatin1(title.key));
+    const bool remote = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
+        == QLatin1String("True");
+    view->init(remote, groupKind, fixedColumns);
+    view->setCornerButtonEnabled(true);
 }
 
 } // namespace DeviceTableRows

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
+
 #include <memory>
 
 #include "device/device.h"
+#include "widgets/mytablewidget.h"
 
-class MyTableWidget;
 class QTableWidgetItem;
 
 // What the device tables of the device manager page share: the cells of a row, the per-device
@@ -47,6 +49,39 @@ struct Counts
 // Writes every loaded row's visibility to its device and counts the visible rows. A row the load
 // has not reached yet holds no device and counts for nothing.
 Counts countVisibleRows(const MyTableWidget *table, int statusColumn);
+
+// A text column of a device table: where it stands, its stored column-view key, its header text.
+struct ColumnTitle
+{
+    int column;
+    const char *key;
+    int messageId;
+};
+// The tables' common look: the grey header, alternating white rows, the current row in the
+// given colour.
+void styleTable(MyTableWidget *table, const char *selectionBackground);
+// Empties the table, gives it at least count columns and the header texts; the status LED
+// column 0 has none.
+void setColumnTitles(MyTableWidget *table, int count, std::initializer_list<ColumnTitle> titles);
+// Hands the keys to the column-view handler and lets it apply what is stored for this kind of
+// table (the group kind apart from the flat one), in the record of the database in use.
+void initColumnView(MyTableWidget *table, std::initializer_list<ColumnTitle> titles, bool groupKind,
+                    const QList<int> &fixedColumns);
+
+// The search of a device table: the columns from firstColumn on, so the LED (and icon) columns
+// before it never match.
+class SearchFilter final : public MyTableWidget::ItemDisplayFilter
+{
+public:
+    SearchFilter(const QString &text, int firstColumn) : _text(text), _firstColumn(firstColumn) {}
+
+    bool acceptsColumn(int, int column) const override { return column >= _firstColumn; }
+    QString filterText() const override { return _text; }
+
+private:
+    QString _text;
+    int _firstColumn = 0;
+};
 
 } // namespace DeviceTableRows
 

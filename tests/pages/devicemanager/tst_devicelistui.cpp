@@ -18,6 +18,7 @@
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "peers/device/simulateddevice.h"
 #include "support/pagefixture.h"
+#include "support/pagestandins.h"
 #include "widgets/groupcomboboxitemdelegate.h"
 #include "widgets/lineedititemdelegate.h"
 #include "widgets/mytablewidget.h"
@@ -56,34 +57,6 @@ QString statusBarTotal(DeviceListUI *list)
     return list->statusBar()->findChild<QLabel *>(QStringLiteral("lbTotal"))->text();
 }
 
-class StandInProvider final : public DMSubPageProvider
-{
-public:
-    QWidget *createSubPage(int kind, QWidget *parent) override
-    {
-        return kind == e_DeviceSettings ? new StandInPage(parent) : nullptr;
-    }
-    bool prepareSubPage(int kind, QWidget *, Device *device) override
-    {
-        opened.append({kind, device});
-        return false;
-    }
-    QList<QPair<int, Device *>> opened;
-};
-
-// Answers every question with the set answer and remembers the texts.
-class ScriptedPrompter final : public WindowPrompter
-{
-public:
-    bool question(QWidget *, const QString &title, const QString &text, const QString &, const QString &) override
-    {
-        asked.append(title + QStringLiteral(" / ") + text);
-        return answer;
-    }
-    bool answer = true;
-    QStringList asked;
-};
-
 } // namespace
 
 // The flat device table against simulated devices and the real manager chain: what it shows, how
@@ -95,7 +68,7 @@ class tst_DeviceListUI : public QObject
 
 private:
     PageFixture _page;
-    StandInProvider _provider;
+    SettingsPageProvider _provider;
     ScriptedPrompter _prompter;
     std::vector<std::unique_ptr<SimulatedDevice>> _peers;
 

@@ -21,6 +21,7 @@
 #include "peers/device/simulateddevicefleet.h"
 #include "storage/group.h"
 #include "support/pagefixture.h"
+#include "support/pagestandins.h"
 #include "widgets/actionsitemdelegate.h"
 #include "widgets/listmenubutton.h"
 #include "widgets/mytablewidget.h"
@@ -66,35 +67,6 @@ QStringList visibleNames(const Table *list)
     return names;
 }
 
-class StandInProvider final : public DMSubPageProvider
-{
-public:
-    QWidget *createSubPage(int kind, QWidget *parent) override
-    {
-        return kind == e_DeviceSettings ? new StandInPage(parent) : nullptr;
-    }
-    bool prepareSubPage(int kind, QWidget *, Device *device) override
-    {
-        opened.append({kind, device});
-        return false;
-    }
-    QList<QPair<int, Device *>> opened;
-};
-
-class ScriptedPrompter final : public WindowPrompter
-{
-public:
-    bool question(QWidget *, const QString &title, const QString &text, const QString &, const QString &) override
-    {
-        asked.append(title + QStringLiteral(" / ") + text);
-        return answer;
-    }
-    void warning(QWidget *, const QString &, const QString &text) override { warned.append(text); }
-    bool answer = true;
-    QStringList asked;
-    QStringList warned;
-};
-
 } // namespace
 
 // The grouped device table against the real manager chain: the Status column showing each
@@ -107,7 +79,7 @@ class tst_GroupedDeviceListUI : public QObject
 
 private:
     PageFixture _page;
-    StandInProvider _provider;
+    SettingsPageProvider _provider;
     ScriptedPrompter _prompter;
     std::unique_ptr<SimulatedDeviceFleet> _fleet;
 

@@ -5,7 +5,6 @@
 #include <QBrush>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QPersistentModelIndex>
 #include <QSharedPointer>
 #include <QTableWidgetItem>
@@ -13,7 +12,6 @@
 #include "command/interface/interactivecmdhandler.h"
 #include "command/interface/operationcodes.h"
 #include "core/messages.h"
-#include "core/mysetting.h"
 #include "core/timercallbackfactory.h"
 #include "device/device.h"
 #include "device/devicevalues.h"
@@ -88,10 +86,8 @@ public:
         , _device(device)
         , _cell(cell)
         , _index(table->table()->model()->index(cell->row(), cell->column()))
-        , _clearTimer(TimerCallbackFactory::create(1))
         , _clearMs(clearMs)
     {
-        _clearTimer->setCallback({&GroupActionDelegate::_clearEntry, this});
     }
     ~GroupActionDelegate() override
     {
@@ -114,8 +110,15 @@ public:
             return;
         cell->setText(text);
         cell->setForeground(reportColor(isFailedReport(error, status)));
-        if (!text.isEmpty())
-            _clearTimer->start(_clearMs, 1);
+        if (text.isEmpty())
+            return;
+        // Made at the first text: most rows never show one, and a large group loads faster
+        // without booking a timer for each of them on the routine thread.
+        if (!_clearTimer) {
+            _clearTimer.reset(TimerCallbackFactory::create(1));
+            _clearTimer->setCallback({&GroupActionDelegate::_clearEntry, this});
+        }
+        _clearTimer->start(_clearMs, 1);
     }
 
 private:
@@ -148,20 +151,6 @@ private:
     const int _clearMs;
 };
 
-// The search of the grouped table: every column but the LED and the Action icons, so a report
-// text in the Status column is found too.
-class _ItemDisplayFilter final : public MyTableWidget::ItemDisplayFilter
-{
-public:
-    explicit _ItemDisplayFilter(const QString &text) : _text(text) {}
-
-    bool acceptsColumn(int, int column) const override { return column >= GroupedDeviceListUI::e_NameColumn; }
-    QString filterText() const override { return _text; }
-
-private:
-    QString _text;
-};
-
 } // namespace __GroupDeviceListUI
 
 using __GroupDeviceListUI::ActItemWidgetSigMapper;
@@ -184,14 +173,8 @@ GroupedDeviceListUI::GroupedDeviceListUI(QWidget *parent)
     MyTableWidget *table = _form->tableWidget;
     // Drops onto the group list recognise a row of this table by this name.
     table->setObjectName(QStringLiteral("GroupedDeviceListUI"));
-    table->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, x1:1, "
-        "y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px solid white;}"));
-    table->setStyleSheet(QStringLiteral(
-        "QTableView {   selection-color: black;   selection-background-color: white;   alternate-background-color: "
-        "white;}"));
+    styleTable(table, "white");
     table->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n") + tr("Drag Item to left side to change Group."));
-    table->horizontalHeader()->setVisible(true);
     connect(table, &MyTableWidget::sig_rowDisplayContextChanged, this,
             &GroupedDeviceListUI::slot_onDisplayContextChanged);
     _form->leFilter->setPlaceholderText(message(247) + QStringLiteral("..."));
@@ -220,27 +203,16 @@ GroupedDeviceListUI::~GroupedDeviceListUI()
 void GroupedDeviceListUI::initColumns()
 {
     MyTableWidget *table = _form->tableWidget;
-    table->clear();
-    table->setColumnCount(qMax(int(e_ColumnCount), table->columnCount()));
-
-    struct ColumnTitle
-    {
-        int column;
-        const char *key;
-        int messageId;
-    };
     // Keys of their own: the column view of this table is stored apart from the flat table's.
-    static const ColumnTitle columns[] = {
+    const std::initializer_list<ColumnTitle> columns = {
         {e_NameColumn, "G_LIST_DEV_NAME", 324},  {e_IpColumn, "G_LIST_IP", 232},
         {e_ActivityColumn, "G_LIST_ONLINE_USERS", 238}, {e_TypeColumn, "G_LIST_DEV_TYPE", 91},
         {e_VersionColumn, "G_LIST_QDV_VER", 234}, {e_WifiMacColumn, "G_LIST_WIFI_MAC", 75},
         {e_LanMacColumn, "G_LIST_LAN_MAC", 76},  {e_IdColumn, "G_LIST_ID", 231},
         {e_ReportColumn, "G_LIST_STATUS", 237},
     };
-    table->setHorizontalHeaderItem(e_StatusColumn, new QTableWidgetItem(QString()));
+    setColumnTitles(table, e_ColumnCount, columns);
     table->setHorizontalHeaderItem(e_ActionColumn, new QTableWidgetItem(message(77)));
-    for (const ColumnTitle &title : columns)
-        table->setHorizontalHeaderItem(title.column, new QTableWidgetItem(message(title.messageId)));
     table->setColumnWidth(e_StatusColumn, 32);
     table->setColumnWidth(e_ActionColumn, 60);
     table->setColumnWidth(e_ReportColumn, 395);
@@ -260,12 +232,7 @@ void GroupedDeviceListUI::initColumns()
         table->setItemDelegateForColumn(column, plain);
     }
 
-    for (const ColumnTitle &title : columns)
-        view->setColumnKey(title.column, QString::fromLatin1(title.key));
-    const bool remote = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
-        == QLatin1String("True");
-    view->init(remote, true, {e_StatusColumn, e_ActionColumn});
-    view->setCornerButtonEnabled(true);
+    initColumnView(table, columns, true, {e_StatusColumn, e_ActionColumn});
 }
 
 MyTableWidget *GroupedDeviceListUI::table() const
@@ -618,7 +585,8 @@ void GroupedDeviceListUI::on_leFilter_textChanged(const QString &text)
     if (trimmed.isEmpty())
         _form->tableWidget->setItemDisplayFilter(nullptr);
     else
-        _form->tableWidget->setItemDisplayFilter(new __GroupDeviceListUI::_ItemDisplayFilter(trimmed));
+        // Every column but the LED and the Action icons, so a report text is found too.
+        _form->tableWidget->setItemDisplayFilter(new SearchFilter(trimmed, e_NameColumn));
 }
 
 void GroupedDeviceListUI::on_btnRefresh_clicked()

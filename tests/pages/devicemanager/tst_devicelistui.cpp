@@ -27,29 +27,9 @@ namespace {
 
 using Info = Device::DeviceInfo;
 
-QString cell(const DeviceListUI *list, int row, int column)
-{
-    const QTableWidgetItem *item = list->table()->item(row, column);
-    return item ? item->text() : QString();
-}
-
-// The row texts of one column, top to bottom.
-QStringList column(const DeviceListUI *list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list->table()->rowCount(); ++row)
-        texts.append(cell(list, row, column));
-    return texts;
-}
-
 QStringList visibleNames(const DeviceListUI *list)
 {
-    QStringList names;
-    for (int row = 0; row < list->table()->rowCount(); ++row) {
-        if (!list->table()->isRowHidden(row))
-            names.append(cell(list, row, DeviceListUI::e_NameColumn));
-    }
-    return names;
+    return visibleTexts(list, DeviceListUI::e_NameColumn);
 }
 
 QString statusBarTotal(DeviceListUI *list)

@@ -37,34 +37,15 @@ constexpr int ClearMs = 1000;
 // A reboot without a time is a reboot now.
 constexpr quint8 RebootNow = 0xFF;
 
-QString cell(const Table *list, int row, int column)
-{
-    const QTableWidgetItem *item = list->table()->item(row, column);
-    return item ? item->text() : QString();
-}
-
 QColor reportColor(const Table *list, int row)
 {
     const QTableWidgetItem *item = list->table()->item(row, Table::e_ReportColumn);
     return item ? item->foreground().color() : QColor();
 }
 
-QStringList column(const Table *list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list->table()->rowCount(); ++row)
-        texts.append(cell(list, row, column));
-    return texts;
-}
-
 QStringList visibleNames(const Table *list)
 {
-    QStringList names;
-    for (int row = 0; row < list->table()->rowCount(); ++row) {
-        if (!list->table()->isRowHidden(row))
-            names.append(cell(list, row, Table::e_NameColumn));
-    }
-    return names;
+    return visibleTexts(list, Table::e_NameColumn);
 }
 
 } // namespace

@@ -5,9 +5,41 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTableWidgetItem>
+
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "support/pagefixture.h"
+
+// A cell's text of a device table (any of the page's tables), empty where the row has none.
+template <typename List>
+QString cell(const List *list, int row, int column)
+{
+    const QTableWidgetItem *item = list->table()->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The row texts of one column, top to bottom.
+template <typename List>
+QStringList column(const List *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->table()->rowCount(); ++row)
+        texts.append(cell(list, row, column));
+    return texts;
+}
+
+// The texts of one column in the rows the search leaves visible.
+template <typename List>
+QStringList visibleTexts(const List *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->table()->rowCount(); ++row) {
+        if (!list->table()->isRowHidden(row))
+            texts.append(cell(list, row, column));
+    }
+    return texts;
+}
 
 // The settings sub-page as the device tables open it: the provider remembers each opening and
 // keeps the page closed.

@@ -25,6 +25,7 @@
 // Environment: ZELO_BENCH_FLEET_SIZES (default "1000,3000"), ZELO_BENCH_FLEET_WINDOW_MS (the
 // steady window, default 21000: three routine periods, long enough for a stable CPU ratio).
 
+#include "benchmemory.h"
 #include "command/legacy/legacycmdhandler.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/legacyroutinequeryhandler.h"
@@ -95,24 +96,6 @@ double threadCpuMs(pid_t tid)
     if (clock_gettime(clock, &ts) != 0)
         return 0.0;
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
-}
-
-long residentKiB()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// Heap in use by the process: malloc's chunks in use in every arena, and its mapped ones.
-long heapKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 double loadAverage()

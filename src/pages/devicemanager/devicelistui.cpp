@@ -8,7 +8,6 @@
 #include <QTableWidgetItem>
 
 #include "core/messages.h"
-#include "core/mysetting.h"
 #include "device/device.h"
 #include "device/devicevalues.h"
 #include "device/deviceuserdata.h"
@@ -24,48 +23,15 @@
 #include "widgets/mytablewidget.h"
 
 using Info = Device::DeviceInfo;
+using namespace DeviceTableRows;
 
-const char *const DeviceListUI::RowVisibilityKey = "DeviceRowVisibility";
+const char *const DeviceListUI::RowVisibilityKey = DeviceTableRows::RowVisibilityKey;
 
 namespace {
-
-// The device of a row travels in its status cell.
-constexpr int DeviceRole = Qt::UserRole;
-
-DeviceUserData::NamedRegister &rowVisibilityRegister()
-{
-    static DeviceUserData::NamedRegister key(DeviceListUI::RowVisibilityKey);
-    return key;
-}
-
-void setRowVisible(Device *device, bool visible)
-{
-    device->info()->setUserData(rowVisibilityRegister().key(), visible);
-}
 
 QString message(int id)
 {
     return Messages::getInstance()->get(id);
-}
-
-QString modelText(const Device *device)
-{
-    return DeviceValues::modelDisplayName(DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName)),
-                                          device->getInfo(Info::e_Device_FirmwareRegion));
-}
-
-// The LED cell; its tool tip names the device, which is never read as markup.
-void fillStatusCell(const Device &device, QTableWidgetItem *item)
-{
-    setDeviceStatusItem(device, item);
-    item->setToolTip(plainTextToolTip(item->toolTip()));
-}
-
-QTableWidgetItem *textItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
 }
 
 QTableWidgetItem *editableItem(const QString &text)
@@ -86,94 +52,6 @@ QString deviceActivityText(const Device *device)
     return message(94);
 }
 
-namespace __DeviceListUI {
-
-// What one listed device repaints when one of its values changes: the cells of the values it
-// shows live, each with an optional hook. The device owns it; the table hears when it goes.
-class DeviceInfoRefreshDelegate final : public Device::InfoRefreshDelegate
-{
-public:
-    struct Entry
-    {
-        QTableWidgetItem *item = nullptr;
-        const DeviceListUI::InfoHook *hook = nullptr;
-        int index = -1;
-    };
-
-    DeviceInfoRefreshDelegate(DeviceListUI *table, Device *device) : _table(table), _device(device) {}
-    ~DeviceInfoRefreshDelegate() override
-    {
-        if (_table)
-            _table->_forgetDelegate(_device, this);
-    }
-
-    void append(QTableWidgetItem *item, const DeviceListUI::InfoHook *hook, int index)
-    {
-        _entries.append({item, hook, index});
-    }
-
-    void refreshed(const QString &text, int index) override
-    {
-        if (!_table)
-            return;
-        int wanted = index;
-        for (const Entry &entry : std::as_const(_entries)) {
-            if (entry.index != wanted)
-                continue;
-            if (wanted == Info::e_Device_Online) {
-                fillStatusCell(*_device, entry.item);
-                _callHook(entry, text, wanted);
-                // The activity cell says "Offline" too, so it follows in the same walk.
-                wanted = Info::e_Device_UserNumber;
-                continue;
-            }
-            if (wanted == Info::e_Device_UserNumber) {
-                entry.item->setText(deviceActivityText(_device));
-            } else if (wanted == Info::e_Device_FirmwareName) {
-                entry.item->setText(_device->getInfo(Info::e_Device_FirmwareRegion).startsWith(QLatin1String("P63"))
-                                        ? QStringLiteral("ZeloBeam ZB-H39")
-                                        : modelText(_device));
-                _callHook(entry, text, wanted);
-            } else {
-                entry.item->setText(text);
-                _callHook(entry, text, wanted);
-            }
-            break;
-        }
-        const bool versionChanged = index == Info::e_Device_QdvVersion || index == Info::e_Device_FirmwareName;
-        if ((versionChanged && _device->isTypeVersionKnown()) || index == Info::e_Device_Awake)
-            fillStatusCell(*_device, _statusItem());
-    }
-
-private:
-    void _callHook(const Entry &entry, const QString &text, int index)
-    {
-        if (entry.hook && entry.hook->function)
-            entry.hook->function(entry.hook->context, text, index, _device);
-    }
-    QTableWidgetItem *_statusItem() const { return _entries.constFirst().item; }
-
-    QPointer<DeviceListUI> _table;
-    Device *_device = nullptr;
-    QList<Entry> _entries;
-};
-
-// The search of the flat table: every column but the status LED.
-class _ItemDisplayFilter final : public MyTableWidget::ItemDisplayFilter
-{
-public:
-    explicit _ItemDisplayFilter(const QString &text) : _text(text) {}
-
-    bool acceptsColumn(int, int column) const override { return column != DeviceListUI::e_StatusColumn; }
-    QString filterText() const override { return _text; }
-
-private:
-    QString _text;
-};
-
-} // namespace __DeviceListUI
-
-using __DeviceListUI::DeviceInfoRefreshDelegate;
 
 DeviceListUI::DeviceListUI(QWidget *parent)
     : QWidget(parent)
@@ -181,15 +59,9 @@ DeviceListUI::DeviceListUI(QWidget *parent)
 {
     _form->setupUi(this);
     _form->tableWidget->setObjectName(QStringLiteral("DeviceListUI"));
-    _form->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView {background: white;} QHeaderView::section{background-color: qlineargradient(spread:pad, x1:1, "
-        "y1:0, x2:1, y2:1, stop:0 #929497, stop:1 #929497);color: white;padding: 4px;border: 1px solid white;}"));
-    _form->tableWidget->setStyleSheet(QStringLiteral(
-        "QTableView {   selection-color: black;   selection-background-color: #E3EBF0;   alternate-background-color: "
-        "white;}"));
+    styleTable(_form->tableWidget, "#E3EBF0");
     _form->tableWidget->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n")
                                    + tr("Drag Item to left side to change Group."));
-    _form->tableWidget->horizontalHeader()->setVisible(true);
     connect(_form->tableWidget, &MyTableWidget::sig_rowDisplayContextChanged, this,
             &DeviceListUI::slot_onDisplayContextChanged);
 
@@ -207,32 +79,21 @@ DeviceListUI::~DeviceListUI()
     _loadTimer.timer.stop();
     _countTimer.timer.stop();
     // The devices outlive the table; nothing of it may stay on them.
-    _releaseAll();
+    _rows.releaseAll();
 }
 
 void DeviceListUI::initColumns()
 {
     MyTableWidget *table = _form->tableWidget;
-    table->clear();
-    table->setColumnCount(qMax(int(e_ColumnCount), table->columnCount()));
-
     // Each text column's storage key and header text.
-    struct ColumnTitle
-    {
-        int column;
-        const char *key;
-        int messageId;
-    };
-    static const ColumnTitle columns[] = {
+    const std::initializer_list<ColumnTitle> columns = {
         {e_NameColumn, "D_LIST_DEV_NAME", 324}, {e_IpColumn, "D_LIST_IP", 232},
         {e_GroupColumn, "D_LIST_GROUP", 55},    {e_ActivityColumn, "D_LIST_ONLINE_USERS", 238},
         {e_TypeColumn, "D_LIST_DEV_TYPE", 91},  {e_VersionColumn, "D_LIST_QDV_VER", 234},
         {e_WifiMacColumn, "D_LIST_WIFI_MAC", 75}, {e_LanMacColumn, "D_LIST_LAN_MAC", 76},
         {e_IdColumn, "D_LIST_ID", 231},         {e_DescriptionColumn, "D_LIST_DESC", 235},
     };
-    table->setHorizontalHeaderItem(e_StatusColumn, new QTableWidgetItem(QString()));
-    for (const ColumnTitle &title : columns)
-        table->setHorizontalHeaderItem(title.column, new QTableWidgetItem(message(title.messageId)));
+    setColumnTitles(table, e_ColumnCount, columns);
 
     auto *status = new ConnectStatus_ItemDelegate(table);
     connect(status, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onConnStatusClicked);
@@ -257,13 +118,7 @@ void DeviceListUI::initColumns()
     table->setItemDelegateForColumn(e_DescriptionColumn, description);
     table->setColumnWidth(e_DescriptionColumn, 250);
 
-    MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
-    for (const ColumnTitle &title : columns)
-        view->setColumnKey(title.column, QString::fromLatin1(title.key));
-    const bool remote = MySetting::getInstance()->get(QStringLiteral("EnableBackendServer"), QStringLiteral("False"))
-        == QLatin1String("True");
-    view->init(remote, false, {e_StatusColumn});
-    view->setCornerButtonEnabled(true);
+    initColumnView(table, columns, false, {e_StatusColumn});
 }
 
 MyTableWidget *DeviceListUI::table() const
@@ -283,7 +138,7 @@ bool DeviceListUI::isLoading() const
 
 bool DeviceListUI::isRowVisible(const Device *device)
 {
-    return device && device->info()->userData(rowVisibilityRegister().key()).toBool();
+    return DeviceTableRows::isRowVisible(device);
 }
 
 int DeviceListUI::_total() const
@@ -311,9 +166,7 @@ void DeviceListUI::startLoadingDevices()
     connect(dm, &DM::deviceUninstalled, this, &DeviceListUI::slot_onDeviceUninstalled, Qt::UniqueConnection);
     _listening = true;
     _devices = dm->currentDevices();
-    _pending.clear();
-    for (Device *device : std::as_const(*_devices))
-        _pending.append(device);
+    _rows.queue(*_devices);
 
     updateDeviceButtons(false);
     _form->btnDelete->setEnabled(false);
@@ -350,46 +203,20 @@ void DeviceListUI::stopLoading()
         _listening = false;
     }
     // Rows left standing are no longer kept current: nothing of this table stays on a device.
-    _releaseAll();
-    _pending.clear();
+    _rows.releaseAll();
+    _rows.clearPending();
 }
 
 void DeviceListUI::clearRows()
 {
-    _releaseAll();
-    _statusItems.clear();
+    _rows.clear();
     _form->tableWidget->setRowCount(0);
     _form->tableWidget->setCurrentIndex(QModelIndex());
 }
 
-void DeviceListUI::_release(Device *device)
-{
-    if (_delegates.contains(device))
-        device->setInfoRefreshDelegate(nullptr);
-    if (device->uiEventCallback.context == this)
-        device->uiEventCallback = {};
-}
-
-void DeviceListUI::_releaseAll()
-{
-    const QList<Device *> held = _delegates.keys();
-    for (Device *device : held)
-        _release(device);
-    _delegates.clear();
-}
-
-void DeviceListUI::_forgetDelegate(Device *device, DeviceInfoRefreshDelegate *delegate)
-{
-    if (_delegates.value(device) == delegate)
-        _delegates.remove(device);
-}
-
 Device *DeviceListUI::deviceAtRow(int row) const
 {
-    const QTableWidgetItem *status = _form->tableWidget->item(row, e_StatusColumn);
-    if (!status)
-        return nullptr;
-    return status->data(DeviceRole).value<QPointer<Device>>().data();
+    return deviceOfStatusItem(_form->tableWidget->item(row, e_StatusColumn));
 }
 
 int DeviceListUI::deviceIndexOfRow(int row) const
@@ -402,10 +229,7 @@ int DeviceListUI::deviceIndexOfRow(int row) const
 
 int DeviceListUI::rowOfDevice(const Device *device) const
 {
-    // The status cells are looked up by device, so a fleet being cleared or reloaded costs one
-    // step per device rather than a walk over every row.
-    const QTableWidgetItem *status = _statusItems.value(device);
-    return status ? status->row() : -1;
+    return _rows.rowOf(device);
 }
 
 void DeviceListUI::_loadEntry(void *context)
@@ -446,14 +270,14 @@ void DeviceListUI::loadNextDevice()
 bool DeviceListUI::_loadOneRow()
 {
     MyTableWidget *table = _form->tableWidget;
-    if (_pending.isEmpty()) {
+    if (!_rows.hasPending()) {
         table->setSortingEnabled(true);
         _form->leFilter->setEnabled(_total() > 0);
         _setPageCounts();
         _loadTimer.timer.stop();
         return false;
     }
-    Device *device = _pending.takeFirst().data();
+    Device *device = _rows.takePending();
     if (!device) {
         // Gone without being uninstalled: its row slot goes with it.
         table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
@@ -462,10 +286,8 @@ bool DeviceListUI::_loadOneRow()
     const int row = _loadedCount;
     const bool hubView = DM::existingInstance() && DM::existingInstance()->isHubMode();
 
-    auto *delegate = new DeviceInfoRefreshDelegate(this, device);
-    QTableWidgetItem *status = textItem(QString());
-    fillStatusCell(*device, status);
-    status->setData(DeviceRole, QVariant::fromValue(QPointer<Device>(device)));
+    DeviceRowRefreshDelegate *delegate = _rows.newDelegate(device);
+    QTableWidgetItem *status = statusItem(device);
     delegate->append(status, &_infoHook, Info::e_Device_Online);
 
     QTableWidgetItem *name = textItem(device->getInfo(Info::e_Device_Name));
@@ -486,13 +308,9 @@ bool DeviceListUI::_loadOneRow()
     QTableWidgetItem *group = editableItem(device->getInfo(hubView ? Info::e_Device_ZpLiveHub : Info::e_Device_Group));
     QTableWidgetItem *description = editableItem(device->getInfo(Info::e_Device_Description));
 
-    // A delegate the device replaces is deleted by it, and forgets itself here on the way.
-    device->setInfoRefreshDelegate(delegate);
-    _delegates.insert(device, delegate);
-    device->uiEventCallback = {&DeviceListUI::_eventEntry, this};
+    _rows.attach(device, delegate, status, {&DeviceListUI::_eventEntry, this});
 
     table->setItem(row, e_StatusColumn, status);
-    _statusItems.insert(device, status);
     table->setItem(row, e_NameColumn, name);
     table->setItem(row, e_IpColumn, ip);
     table->setItem(row, e_GroupColumn, group);
@@ -562,29 +380,11 @@ void DeviceListUI::updateDeviceButtons(bool enable)
 void DeviceListUI::refreshStatusCounts()
 {
     MyTableWidget *table = _form->tableWidget;
-    int visible = 0;
-    int online = 0;
-    int idle = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        Device *device = deviceAtRow(row);
-        // A row the load has not reached yet holds no device and counts for nothing.
-        if (!device)
-            continue;
-        const bool shown = !table->isRowHidden(row);
-        setRowVisible(device, shown);
-        if (!shown)
-            continue;
-        ++visible;
-        const int status = deviceConnectStatus(device);
-        if (status == 0)
-            ++online;
-        else if (status == 1)
-            ++idle;
-    }
-    _form->wgDeviceStatusBar->setCounts(visible, online, idle, visible - online - idle);
+    const Counts counts = countVisibleRows(table, e_StatusColumn);
+    _form->wgDeviceStatusBar->setCounts(counts.visible, counts.online, counts.idle, counts.offline());
     _countTimer.timer.stop();
     const int current = table->currentRow();
-    if (visible > 0 && (current < 0 || !table->isRowHidden(current)))
+    if (counts.visible > 0 && (current < 0 || !table->isRowHidden(current)))
         return;
     table->clearSelection();
     table->setCurrentIndex(QModelIndex());
@@ -615,7 +415,8 @@ void DeviceListUI::on_leFilter_textChanged(const QString &text)
     if (trimmed.isEmpty())
         _form->tableWidget->setItemDisplayFilter(nullptr);
     else
-        _form->tableWidget->setItemDisplayFilter(new __DeviceListUI::_ItemDisplayFilter(trimmed));
+        // Every column but the status LED.
+        _form->tableWidget->setItemDisplayFilter(new SearchFilter(trimmed, e_StatusColumn + 1));
 }
 
 void DeviceListUI::on_btnRefresh_clicked()
@@ -681,16 +482,12 @@ void DeviceListUI::line_edit_value_changed(int row, const QString &text)
 void DeviceListUI::slot_onDeviceUninstalled(Device *device)
 {
     MyTableWidget *table = _form->tableWidget;
-    _release(device);
-    _delegates.remove(device);
-    const int queued = int(_pending.indexOf(device));
-    if (queued >= 0) {
-        _pending.removeAt(queued);
+    if (_rows.dropPending(device)) {
+        _rows.release(device);
         table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
         return;
     }
-    const int row = rowOfDevice(device);
-    _statusItems.remove(device);
+    const int row = _rows.forget(device);
     if (row < 0)
         return;
     table->removeRow(row);

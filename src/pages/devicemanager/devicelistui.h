@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/timercallback.h"
+#include "pages/devicemanager/devicetablerows.h"
 
 class Device;
 class DeviceStatusBar;
@@ -17,10 +18,6 @@ class QTableWidgetItem;
 
 namespace Ui {
 class DeviceListUI;
-}
-
-namespace __DeviceListUI {
-class DeviceInfoRefreshDelegate;
 }
 
 // "Offline", "In-use : n User(s)" or "Idle", by the online flag and the number of users.
@@ -54,12 +51,7 @@ public:
         e_ColumnCount = 11,
     };
 
-    // Who hears of a refreshed value besides its cell: (new text, info index, device).
-    struct InfoHook
-    {
-        void (*function)(void *context, const QString &text, int index, Device *device) = nullptr;
-        void *context = nullptr;
-    };
+    using InfoHook = DeviceRowInfoHook;
 
     static constexpr int DescriptionMaxLength = 128;
     static constexpr int FilteredCountDelayMs = 100;
@@ -106,8 +98,6 @@ private Q_SLOTS:
     void slot_onDeviceUninstalled(Device *device);
 
 private:
-    friend class __DeviceListUI::DeviceInfoRefreshDelegate;
-
     static void _loadEntry(void *context);
     static void _countEntry(void *context);
     static void _infoEntry(void *context, const QString &text, int index, Device *device);
@@ -124,21 +114,13 @@ private:
     void updateDeviceButtons(bool enable);
     void _setPageCounts();
     int _total() const;
-    // Takes this table's delegate and event hook off the device, where they are still its own.
-    void _release(Device *device);
-    void _releaseAll();
-    void _forgetDelegate(Device *device, __DeviceListUI::DeviceInfoRefreshDelegate *delegate);
 
     std::unique_ptr<Ui::DeviceListUI> _form;
     QList<Device *> *_devices = nullptr;
-    QList<QPointer<Device>> _pending;
+    DeviceRowSet _rows{this};
     int _loadedCount = 0;
     InfoHook _infoHook{&DeviceListUI::_infoEntry, this};
     TimerCallback _loadTimer;
     TimerCallback _countTimer;
-    // The delegates of this table that devices still hold.
-    QHash<Device *, __DeviceListUI::DeviceInfoRefreshDelegate *> _delegates;
-    // The status cell of each row by its device; every path that deletes rows updates it.
-    QHash<const Device *, QTableWidgetItem *> _statusItems;
     bool _listening = false;
 };

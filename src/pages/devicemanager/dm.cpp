@@ -30,6 +30,7 @@
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "dialogs/logouploader.h"
 #include "dialogs/routingtableconfig.h"
 #include "pages/devicemanager/deviceui.h"
@@ -175,8 +176,7 @@ DM::~DM()
     // Entries not placed in the list yet have no parent.
     clearGroupList();
     // The tables give their devices back before the devices go; the program is done with them.
-    _flatTable->stopLoading();
-    _flatTable->clearRows();
+    _stopTables(true);
     _currentDevices->clear();
     clearAll();
     delete _currentDevices;
@@ -279,9 +279,13 @@ void DM::_buildForm()
     connect(_flatTable, &DeviceListUI::changeDeviceIdleMode, this, &DM::ui_onChangeDeviceIdleMode);
     connect(_flatTable, &DeviceListUI::devicesLoadingProgress, this, &DM::ui_deviceLoadingProgress);
     _form->stkRight->addWidget(_flatTable);
-    // The grouped table and the hub table take pages 1 and 2 once they are built; until then a
-    // group or hub shows its devices in the flat table.
-    _form->stkRight->addWidget(new QWidget(this));
+    _groupedTable = new GroupedDeviceListUI(this);
+    connect(_groupedTable, &GroupedDeviceListUI::editDevice, this, &DM::ui_onEditDevice);
+    connect(_groupedTable, &GroupedDeviceListUI::changeDeviceIdleMode, this, &DM::ui_onChangeDeviceIdleMode);
+    connect(_groupedTable, &GroupedDeviceListUI::devicesLoadingProgress, this, &DM::ui_deviceLoadingProgress);
+    _form->stkRight->addWidget(_groupedTable);
+    // The hub table takes page 2 once it is built; until then a hub shows its devices in the
+    // flat table.
     _form->stkRight->addWidget(new QWidget(this));
     _form->stkLeft->setAnimation(QEasingCurve::InOutExpo);
     _form->stkLeft->setSpeed(300);
@@ -428,7 +432,7 @@ void DM::ui_unInit()
 {
     qDebug() << "DM::ui_unInit";
     _scrollToGroupName.clear();
-    _flatTable->stopLoading();
+    _stopTables(false);
     _groupFillTimer.timer.stop();
     detachHubDevices();
     _pageActive = false;
@@ -462,11 +466,21 @@ void DM::startGroupListReset(int msecs)
     _resetTimer.timer.start(msecs);
 }
 
+void DM::_stopTables(bool clearRows)
+{
+    _flatTable->stopLoading();
+    _groupedTable->stopLoading();
+    if (clearRows) {
+        _flatTable->clearRows();
+        _groupedTable->clearRows();
+    }
+}
+
 void DM::ui_refreshDeviceList(bool save_file)
 {
     if (!_pageActive || _pageOverlay->isVisibleTo(this))
         return;
-    _flatTable->stopLoading();
+    _stopTables(false);
     rebuildCurrentDeviceList();
     const int groupCount = int(groups().size());
     const bool listed = _selection == AllDevices || _selection == UnassignedDevices
@@ -477,8 +491,13 @@ void DM::ui_refreshDeviceList(bool save_file)
         qDebug() << "DM::ui_refreshDeviceList startLoadingDevices start";
         if (!listed)
             return;
-        _form->stkRight->setCurrentIndex(0);
-        _flatTable->startLoadingDevices();
+        if (_selection >= 0) {
+            _form->stkRight->setCurrentIndex(1);
+            _groupedTable->startLoadingDevices(groups().at(_selection));
+        } else {
+            _form->stkRight->setCurrentIndex(0);
+            _flatTable->startLoadingDevices();
+        }
         qDebug() << "DM::ui_refreshDeviceList startLoadingDevices end";
         ui_updateGroupListItems();
     } else {
@@ -726,8 +745,7 @@ void DM::_switchHubView(bool hub)
     _currentDevices->clear();
     _onlineCount = _idleCount = _offlineCount = 0;
     _form->stkRight->setCurrentIndex(0);
-    _flatTable->stopLoading();
-    _flatTable->clearRows();
+    _stopTables(true);
     _groupFillTimer.timer.stop();
     if (hub)
         ZpLiveManagerUI::enterHubMode();
@@ -1305,9 +1323,8 @@ void DM::onLoadDataBegin(int mode)
     ui_showStatusMessage(message(48), false);
     for (TimerCallback *timer : {&_duplicateHintTimer, &_resetTimer, &_refreshTimer, &_groupCountsTimer, &_groupFillTimer})
         timer->timer.stop();
-    _flatTable->stopLoading();
-    // The list shows nothing of the lists being replaced.
-    _flatTable->clearRows();
+    // The lists show nothing of the lists being replaced.
+    _stopTables(true);
     clearGroupList();
     _currentDevices->clear();
     _onlineCount = _idleCount = _offlineCount = 0;

@@ -19,6 +19,7 @@
 
 class DeviceListUI;
 class GroupActionsButton;
+class GroupedDeviceListUI;
 class GroupItemUI;
 class GroupItemUIGap;
 class GroupScrollArea;
@@ -168,6 +169,7 @@ public:
     static bool isInCurrentList(const Device *device);
 
     DeviceListUI *flatTable() const { return _flatTable; }
+    GroupedDeviceListUI *groupedTable() const { return _groupedTable; }
     QLightBoxWidget *pageOverlay() const { return _pageOverlay; }
     // The sub-page of a DMSubPageProvider kind, null when none was made.
     QWidget *subPage(int kind) const;
@@ -366,6 +368,8 @@ private:
     static void _groupCountsEntry(void *context);
     static void _groupFillEntry(void *context);
     static void _duplicateHintEntry(void *context);
+    // Both device tables stop loading and give their devices back; with clearRows they empty too.
+    void _stopTables(bool clearRows);
     static void _duplicateScanEntry(void *context);
     static void _addResultEntry(void *context, Result *result);
     static void _transferResultEntry(void *context, void *data);
@@ -435,6 +439,7 @@ private:
     QList<QWidget *> _subPages;
     QList<bool> _ownSubPages;
     DeviceListUI *_flatTable = nullptr;
+    GroupedDeviceListUI *_groupedTable = nullptr;
     MaskingDialog *_busyDialog = nullptr;
     QList<Device *> *_currentDevices = new QList<Device *>;
     int _selection = AllDevices;

@@ -18,6 +18,7 @@
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "peers/device/simulateddevice.h"
 #include "support/pagefixture.h"
+#include "support/pagestandins.h"
 #include "widgets/groupcomboboxitemdelegate.h"
 #include "widgets/lineedititemdelegate.h"
 #include "widgets/mytablewidget.h"
@@ -26,63 +27,15 @@ namespace {
 
 using Info = Device::DeviceInfo;
 
-QString cell(const DeviceListUI *list, int row, int column)
-{
-    const QTableWidgetItem *item = list->table()->item(row, column);
-    return item ? item->text() : QString();
-}
-
-// The row texts of one column, top to bottom.
-QStringList column(const DeviceListUI *list, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < list->table()->rowCount(); ++row)
-        texts.append(cell(list, row, column));
-    return texts;
-}
-
 QStringList visibleNames(const DeviceListUI *list)
 {
-    QStringList names;
-    for (int row = 0; row < list->table()->rowCount(); ++row) {
-        if (!list->table()->isRowHidden(row))
-            names.append(cell(list, row, DeviceListUI::e_NameColumn));
-    }
-    return names;
+    return visibleTexts(list, DeviceListUI::e_NameColumn);
 }
 
 QString statusBarTotal(DeviceListUI *list)
 {
     return list->statusBar()->findChild<QLabel *>(QStringLiteral("lbTotal"))->text();
 }
-
-class StandInProvider final : public DMSubPageProvider
-{
-public:
-    QWidget *createSubPage(int kind, QWidget *parent) override
-    {
-        return kind == e_DeviceSettings ? new StandInPage(parent) : nullptr;
-    }
-    bool prepareSubPage(int kind, QWidget *, Device *device) override
-    {
-        opened.append({kind, device});
-        return false;
-    }
-    QList<QPair<int, Device *>> opened;
-};
-
-// Answers every question with the set answer and remembers the texts.
-class ScriptedPrompter final : public WindowPrompter
-{
-public:
-    bool question(QWidget *, const QString &title, const QString &text, const QString &, const QString &) override
-    {
-        asked.append(title + QStringLiteral(" / ") + text);
-        return answer;
-    }
-    bool answer = true;
-    QStringList asked;
-};
 
 } // namespace
 
@@ -95,7 +48,7 @@ class tst_DeviceListUI : public QObject
 
 private:
     PageFixture _page;
-    StandInProvider _provider;
+    SettingsPageProvider _provider;
     ScriptedPrompter _prompter;
     std::vector<std::unique_ptr<SimulatedDevice>> _peers;
 

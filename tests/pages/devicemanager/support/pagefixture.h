@@ -28,6 +28,7 @@
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicemanager/groupitemui.h"
 #include "support/workerthreadlog.h"
 #include "widgets/mytablewidget.h"
@@ -191,11 +192,18 @@ public:
         return waitForTable(count);
     }
 
+    // Waits until the table the page shows (the grouped one for a group, else the flat one)
+    // has loaded count rows.
     bool waitForTable(int count)
     {
-        DeviceListUI *table = dm->flatTable();
+        const auto loaded = [count](const auto *table) {
+            return !table->isLoading() && table->loadedCount() == count && table->table()->rowCount() == count;
+        };
         return QTest::qWaitFor(
-            [&] { return !table->isLoading() && table->loadedCount() == count && table->table()->rowCount() == count; },
+            [&] {
+                const bool grouped = !dm->isHubMode() && dm->currentSelection() >= 0;
+                return grouped ? loaded(dm->groupedTable()) : loaded(dm->flatTable());
+            },
             Timeout);
     }
 

@@ -1,0 +1,643 @@
+#include "pages/devicemanager/groupeddevicelistui.h"
+
+#include "ui_groupeddevicelistui.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
+#include <QSharedPointer>
+#include <QTableWidgetItem>
+
+#include "command/interface/interactivecmdhandler.h"
+#include "command/interface/operationcodes.h"
+#include "core/messages.h"
+#include "core/timercallbackfactory.h"
+#include "device/device.h"
+#include "device/devicevalues.h"
+#include "mainwindow/devicestatusbar.h"
+#include "mainwindow/windowprompter.h"
+#include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/dm.h"
+#include "storage/group.h"
+#include "widgets/actionsitemdelegate.h"
+#include "widgets/clickableiconitemdelegate.h"
+#include "widgets/clickableitemdelegate.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/listmenubutton.h"
+#include "widgets/mytablewidget.h"
+
+using Info = Device::DeviceInfo;
+using namespace DeviceTableRows;
+
+namespace {
+
+QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+// A report is a failure when it says so, and also when its status is a time-out (0), a failed
+// reply (3) or a refusal before sending (4): a handler that forgets the flag must not show a
+// failure in blue.
+bool isFailedReport(bool error, int status)
+{
+    return error || status == 0 || status == 3 || status == 4;
+}
+
+const QColor &reportColor(bool failed)
+{
+    static const QColor red(Qt::red);
+    static const QColor blue(Qt::blue);
+    return failed ? red : blue;
+}
+
+} // namespace
+
+namespace __GroupDeviceListUI {
+
+// Keeps a row's Action cell on "3" while its device is connected and "2" otherwise. The cell
+// owns it (through a shared pointer in its user role), so it goes with the cell.
+class ActItemWidgetSigMapper final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ActItemWidgetSigMapper)
+
+public:
+    explicit ActItemWidgetSigMapper(QTableWidgetItem *cell) : _cell(cell) {}
+
+public Q_SLOTS:
+    void slot_connected() { _cell->setText(QString::number(GroupedDeviceListUI::ActionsOnline)); }
+    void slot_disconnected() { _cell->setText(QString::number(GroupedDeviceListUI::ActionsOffline)); }
+
+private:
+    QTableWidgetItem *const _cell;
+};
+
+// The reply listener a row puts on its device: it shows the device's reports of the listened
+// options in the row's Status cell and clears the cell a while after the last one. The device
+// owns it and may keep it after the row is gone, so the cell is looked up again before each
+// write and nothing is written when it no longer stands where it was.
+class GroupActionDelegate final : public InteractiveCmdHandler::ReplyListener
+{
+public:
+    GroupActionDelegate(GroupedDeviceListUI *table, Device *device, QTableWidgetItem *cell, int clearMs)
+        : _table(table)
+        , _device(device)
+        , _cell(cell)
+        , _index(table->table()->model()->index(cell->row(), cell->column()))
+        , _clearMs(clearMs)
+    {
+    }
+    ~GroupActionDelegate() override
+    {
+        // The timer goes first, so no tick still on its way finds this listener.
+        _clearTimer.reset();
+        if (_table)
+            _table->_forgetListener(_device, this);
+    }
+    Q_DISABLE_COPY_MOVE(GroupActionDelegate)
+
+    void onReport(const QString &text, bool error, int status, int cmd, int subopt, const QByteArray *) override
+    {
+        // What the settings page or another reader asks of the device is not progress of
+        // anything sent to the group; and while another receiver follows every code, the device
+        // hands this listener reports of other options too.
+        if (isReadableOperationCode(cmd, subopt) || !GroupedDeviceListUI::listenedOptions().contains(cmd))
+            return;
+        QTableWidgetItem *cell = _liveCell();
+        if (!cell)
+            return;
+        cell->setText(text);
+        cell->setForeground(reportColor(isFailedReport(error, status)));
+        if (text.isEmpty())
+            return;
+        // Made at the first text: most rows never show one, and a large group loads faster
+        // without booking a timer for each of them on the routine thread.
+        if (!_clearTimer) {
+            _clearTimer.reset(TimerCallbackFactory::create(1));
+            _clearTimer->setCallback({&GroupActionDelegate::_clearEntry, this});
+        }
+        _clearTimer->start(_clearMs, 1);
+    }
+
+private:
+    static void _clearEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_clear(); }
+
+    void _clear()
+    {
+        _clearTimer->stop();
+        if (QTableWidgetItem *cell = _liveCell()) {
+            cell->setText(QString());
+            cell->setForeground(reportColor(false));
+        }
+    }
+
+    // The row's Status cell while it still stands; the index follows sorting, and the cell
+    // found there must be the very one this listener was made for.
+    QTableWidgetItem *_liveCell() const
+    {
+        if (!_table || !_index.isValid())
+            return nullptr;
+        QTableWidgetItem *found = _table->table()->item(_index.row(), _index.column());
+        return found == _cell ? found : nullptr;
+    }
+
+    QPointer<GroupedDeviceListUI> _table;
+    Device *const _device;
+    QTableWidgetItem *const _cell;
+    QPersistentModelIndex _index;
+    std::unique_ptr<TimerCallbackFactory::TimerCallbackHandler> _clearTimer;
+    const int _clearMs;
+};
+
+} // namespace __GroupDeviceListUI
+
+using __GroupDeviceListUI::ActItemWidgetSigMapper;
+using __GroupDeviceListUI::GroupActionDelegate;
+
+const QList<int> &GroupedDeviceListUI::listenedOptions()
+{
+    // RESET_QDV, RESET_DEVICE, SETTINGS_PASSWORD, SLIDESHOW, MODERATOR_CREDENTIAL,
+    // DEVICE_IDLE_MODE, ROUTING_TABLE, ZELO_CONFIGURATION, HOME_SCREEN_BACKGROUND,
+    // DISPLAY_SETTING_2, DEVICE_SLEEP_TIMER.
+    static const QList<int> options{61, 62, 51, 63, 103, 39, 76, 80, 455, 67, 66};
+    return options;
+}
+
+GroupedDeviceListUI::GroupedDeviceListUI(QWidget *parent)
+    : QWidget(parent)
+    , _form(std::make_unique<Ui::GroupedDeviceListUI>())
+{
+    _form->setupUi(this);
+    MyTableWidget *table = _form->tableWidget;
+    // Drops onto the group list recognise a row of this table by this name.
+    table->setObjectName(QStringLiteral("GroupedDeviceListUI"));
+    styleTable(table, "white");
+    table->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n") + tr("Drag Item to left side to change Group."));
+    connect(table, &MyTableWidget::sig_rowDisplayContextChanged, this,
+            &GroupedDeviceListUI::slot_onDisplayContextChanged);
+    _form->leFilter->setPlaceholderText(message(247) + QStringLiteral("..."));
+    _form->leFilter->setEnabled(false);
+    connect(_form->btnMultiFunctions, &ListMenuButton::onItemSelected, this,
+            &GroupedDeviceListUI::multiFunctionsMenuClicked);
+    _form->btnMultiFunctions->setEnabled(false);
+
+    _loadTimer.function = &GroupedDeviceListUI::_loadEntry;
+    _loadTimer.context = this;
+    _countTimer.function = &GroupedDeviceListUI::_countEntry;
+    _countTimer.context = this;
+    _rebuildTimer.function = &GroupedDeviceListUI::_rebuildEntry;
+    _rebuildTimer.context = this;
+    initColumns();
+}
+
+GroupedDeviceListUI::~GroupedDeviceListUI()
+{
+    for (TimerCallback *timer : {&_loadTimer, &_countTimer, &_rebuildTimer})
+        timer->timer.stop();
+    // The devices outlive the table; nothing of it may stay on them.
+    _releaseAll();
+}
+
+void GroupedDeviceListUI::initColumns()
+{
+    MyTableWidget *table = _form->tableWidget;
+    // Keys of their own: the column view of this table is stored apart from the flat table's.
+    const std::initializer_list<ColumnTitle> columns = {
+        {e_NameColumn, "G_LIST_DEV_NAME", 324},  {e_IpColumn, "G_LIST_IP", 232},
+        {e_ActivityColumn, "G_LIST_ONLINE_USERS", 238}, {e_TypeColumn, "G_LIST_DEV_TYPE", 91},
+        {e_VersionColumn, "G_LIST_QDV_VER", 234}, {e_WifiMacColumn, "G_LIST_WIFI_MAC", 75},
+        {e_LanMacColumn, "G_LIST_LAN_MAC", 76},  {e_IdColumn, "G_LIST_ID", 231},
+        {e_ReportColumn, "G_LIST_STATUS", 237},
+    };
+    setColumnTitles(table, e_ColumnCount, columns);
+    table->setHorizontalHeaderItem(e_ActionColumn, new QTableWidgetItem(message(77)));
+    table->setColumnWidth(e_StatusColumn, 32);
+    table->setColumnWidth(e_ActionColumn, 60);
+    table->setColumnWidth(e_ReportColumn, 395);
+    MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
+    view->setMinimumColumnWidth(e_ActionColumn, 60);
+
+    auto *status = new ConnectStatus_ItemDelegate(table);
+    connect(status, &ClickableItemDelegate::doubleClicked, this, &GroupedDeviceListUI::slot_onConnStatusClicked);
+    table->setItemDelegateForColumn(e_StatusColumn, status);
+    auto *actions = new ActionsItemDelegate(table);
+    connect(actions, &ActionsItemDelegate::clicked, this, &GroupedDeviceListUI::slot_onActionItemDelegateClicked);
+    table->setItemDelegateForColumn(e_ActionColumn, actions);
+    for (int column = e_NameColumn; column < e_ColumnCount; ++column) {
+        auto *plain = new NullItemDelegate(table);
+        if (column == e_NameColumn || column == e_IpColumn)
+            connect(plain, &ClickableItemDelegate::doubleClicked, this, &GroupedDeviceListUI::slot_onEditDevice);
+        table->setItemDelegateForColumn(column, plain);
+    }
+
+    initColumnView(table, columns, true, {e_StatusColumn, e_ActionColumn});
+}
+
+MyTableWidget *GroupedDeviceListUI::table() const
+{
+    return _form->tableWidget;
+}
+
+DeviceStatusBar *GroupedDeviceListUI::statusBar() const
+{
+    return _form->wgDeviceStatusBar;
+}
+
+ListMenuButton *GroupedDeviceListUI::groupOperationsButton() const
+{
+    return _form->btnMultiFunctions;
+}
+
+QString GroupedDeviceListUI::caption() const
+{
+    return _form->label_description->text();
+}
+
+bool GroupedDeviceListUI::isLoading() const
+{
+    return _loadTimer.timer.isActive();
+}
+
+int GroupedDeviceListUI::_total() const
+{
+    return _devices ? int(_devices->size()) : 0;
+}
+
+void GroupedDeviceListUI::_setPageCounts()
+{
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    _form->wgDeviceStatusBar->setCounts(_total(), dm->onlineCount(), dm->idleCount(), dm->offlineCount());
+    resetGroupOperationsButton(dm->onlineCount() + dm->idleCount() != 0);
+}
+
+void GroupedDeviceListUI::_setCaption()
+{
+    DM *dm = DM::existingInstance();
+    const QStringList names = DeviceValues::splitGroupList(dm->currentGroupTitle());
+    QString caption;
+    if (names.size() >= 2) {
+        caption = QStringLiteral(" -  ") + message(174).arg(names.size());
+    } else {
+        const Group *group = dm->findGroup(dm->currentGroupTitle());
+        const QString description = group ? group->info()->value(Group::e_Description) : QString();
+        if (!description.isEmpty())
+            caption = QStringLiteral(" -  ") + description;
+    }
+    _form->label_description->setText(caption);
+}
+
+void GroupedDeviceListUI::startLoadingDevices(Group *)
+{
+    qDebug() << "GroupedDeviceListUI::startLoadingDevices";
+    stopLoading();
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    connect(dm, &DM::currentDevicesStatusCountChanged, this,
+            &GroupedDeviceListUI::slot_onCurrentDevicesStatusCountChanged, Qt::UniqueConnection);
+    connect(dm, &DM::currentDeviceVerified, this, &GroupedDeviceListUI::slot_onCurrentDeviceVerified,
+            Qt::UniqueConnection);
+    connect(dm, &DM::currentDeviceFeatureListUpdated, this, &GroupedDeviceListUI::slot_onFeatureListUpdated,
+            Qt::UniqueConnection);
+    connect(dm, &DM::deviceUninstalled, this, &GroupedDeviceListUI::slot_onDeviceUninstalled, Qt::UniqueConnection);
+    _listening = true;
+    _devices = dm->currentDevices();
+    _setCaption();
+
+    clearRows();
+    _rows.queue(*_devices);
+    _form->tableWidget->setSortingEnabled(false);
+    _form->tableWidget->setRowCount(_total());
+    _loadedCount = 0;
+    _form->wgDeviceStatusBar->setCounts(_total(), dm->onlineCount(), dm->idleCount(), dm->offlineCount());
+    resetGroupOperationsButton(false);
+    _loadTimer.remaining = -1;
+    _loadTimer.timer.start(0);
+    Q_EMIT devicesLoadingProgress(_total(), 0);
+}
+
+void GroupedDeviceListUI::stopLoading()
+{
+    // The count and rebuild timers run out on their own: what they do stays right.
+    _loadTimer.timer.stop();
+    _form->tableWidget->setItemDisplayFilter(nullptr);
+    {
+        const QSignalBlocker quiet(_form->leFilter);
+        _form->leFilter->clear();
+    }
+    _form->leFilter->setEnabled(false);
+    if (_listening) {
+        if (DM *dm = DM::existingInstance()) {
+            disconnect(dm, &DM::currentDevicesStatusCountChanged, this,
+                       &GroupedDeviceListUI::slot_onCurrentDevicesStatusCountChanged);
+            disconnect(dm, &DM::currentDeviceVerified, this, &GroupedDeviceListUI::slot_onCurrentDeviceVerified);
+            disconnect(dm, &DM::currentDeviceFeatureListUpdated, this, &GroupedDeviceListUI::slot_onFeatureListUpdated);
+        }
+        _listening = false;
+    }
+    // Rows left standing are no longer kept current: nothing of this table stays on a device.
+    _releaseAll();
+    _rows.clearPending();
+}
+
+void GroupedDeviceListUI::clearRows()
+{
+    _releaseAll();
+    _rows.clear();
+    _form->tableWidget->setRowCount(0);
+    _form->tableWidget->setCurrentIndex(QModelIndex());
+}
+
+void GroupedDeviceListUI::_release(Device *device)
+{
+    _rows.release(device);
+    if (_listeners.contains(device)) {
+        // The device deletes the listener, which takes itself out of the book on the way.
+        device->setReplyListener(nullptr, InteractiveCmdHandler::AllCodes, nullptr);
+        _listeners.remove(device);
+    }
+}
+
+void GroupedDeviceListUI::_releaseAll()
+{
+    _rows.releaseAll();
+    const QList<Device *> held = _listeners.keys();
+    for (Device *device : held)
+        _release(device);
+}
+
+void GroupedDeviceListUI::_forgetListener(Device *device, const GroupActionDelegate *listener)
+{
+    if (_listeners.value(device) == listener)
+        _listeners.remove(device);
+}
+
+Device *GroupedDeviceListUI::deviceAtRow(int row) const
+{
+    return deviceOfStatusItem(_form->tableWidget->item(row, e_StatusColumn));
+}
+
+int GroupedDeviceListUI::deviceIndexOfRow(int row) const
+{
+    Device *device = deviceAtRow(row);
+    if (!device || !_devices)
+        return -1;
+    return int(_devices->indexOf(device));
+}
+
+int GroupedDeviceListUI::rowOfDevice(const Device *device) const
+{
+    return _rows.rowOf(device);
+}
+
+QList<Device *> GroupedDeviceListUI::visibleDevices() const
+{
+    QList<Device *> visible;
+    if (!_devices)
+        return visible;
+    for (Device *device : std::as_const(*_devices)) {
+        if (isRowVisible(device))
+            visible.append(device);
+    }
+    return visible;
+}
+
+void GroupedDeviceListUI::resetGroupOperationsButton(bool rebuild)
+{
+    _form->btnMultiFunctions->clearItems();
+    _form->btnMultiFunctions->setEnabled(false);
+    if (rebuild)
+        _startRebuildTimer();
+}
+
+void GroupedDeviceListUI::_startRebuildTimer()
+{
+    // Every trigger restarts the one single-shot timer, so a burst gives one rebuild.
+    _rebuildTimer.remaining = 1;
+    _rebuildTimer.timer.start(MenuRebuildDelayMs);
+}
+
+void GroupedDeviceListUI::rebuildGroupOperationsMenu()
+{
+    // The operations the listed devices can take fill the menu here; until they do, the button
+    // stays empty and disabled.
+    _rebuildTimer.timer.stop();
+}
+
+void GroupedDeviceListUI::multiFunctionsMenuClicked(const QString &id)
+{
+    qDebug() << "GroupedDeviceListUI::multiFunctionsMenuClicked" << id;
+}
+
+void GroupedDeviceListUI::_loadEntry(void *context)
+{
+    static_cast<GroupedDeviceListUI *>(context)->loadNextDevice();
+}
+
+void GroupedDeviceListUI::_countEntry(void *context)
+{
+    static_cast<GroupedDeviceListUI *>(context)->refreshStatusCounts();
+}
+
+void GroupedDeviceListUI::_rebuildEntry(void *context)
+{
+    static_cast<GroupedDeviceListUI *>(context)->rebuildGroupOperationsMenu();
+}
+
+void GroupedDeviceListUI::_eventEntry(void *, Device *, int, int)
+{
+    // The row's cells follow the device through its refresh delegate; no event changes more here.
+}
+
+void GroupedDeviceListUI::loadNextDevice()
+{
+    // As in the flat table: rows go in for a few milliseconds per pass of the event loop.
+    QElapsedTimer slice;
+    slice.start();
+    const int before = _loadedCount;
+    while (_loadOneRow() && slice.elapsed() < DeviceListUI::LoadSliceMs) {
+    }
+    if (_loadedCount != before)
+        Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
+}
+
+bool GroupedDeviceListUI::_loadOneRow()
+{
+    MyTableWidget *table = _form->tableWidget;
+    if (!_rows.hasPending()) {
+        table->setSortingEnabled(true);
+        const bool any = _total() > 0;
+        _form->btnRefresh->setVisible(any);
+        _form->leFilter->setEnabled(any);
+        _setPageCounts();
+        _loadTimer.timer.stop();
+        return false;
+    }
+    Device *device = _rows.takePending();
+    if (!device) {
+        // Gone without being uninstalled: its row slot goes with it.
+        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
+        return true;
+    }
+    const int row = _loadedCount;
+
+    DeviceRowRefreshDelegate *delegate = _rows.newDelegate(device);
+    QTableWidgetItem *status = statusItem(device);
+    delegate->append(status, nullptr, Info::e_Device_Online);
+
+    QTableWidgetItem *action = textItem(QString::number(device->isOnline() ? ActionsOnline : ActionsOffline));
+    action->setToolTip(QString());
+    auto mapper = QSharedPointer<QObject>(new ActItemWidgetSigMapper(action));
+    connect(device, &Device::g_connected, static_cast<ActItemWidgetSigMapper *>(mapper.data()),
+            &ActItemWidgetSigMapper::slot_connected);
+    connect(device, &Device::g_disconnected, static_cast<ActItemWidgetSigMapper *>(mapper.data()),
+            &ActItemWidgetSigMapper::slot_disconnected);
+    action->setData(DeviceRole, QVariant::fromValue(mapper));
+    table->setItem(row, e_ActionColumn, action);
+
+    QTableWidgetItem *name = textItem(device->getInfo(Info::e_Device_Name));
+    QTableWidgetItem *version = textItem(device->getInfo(Info::e_Device_QdvVersion));
+    QTableWidgetItem *report = textItem(QString());
+    report->setForeground(reportColor(false));
+    delegate->append(name, nullptr, Info::e_Device_Name);
+    delegate->append(version, nullptr, Info::e_Device_QdvVersion);
+    // The listener finds its cell by position, so the cell is in the table before it is made.
+    table->setItem(row, e_ReportColumn, report);
+    auto *listener = new GroupActionDelegate(this, device, report, _reportClearMs);
+    const QList<int> &options = listenedOptions();
+    const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+    // The device keeps the listener over a switch of its preferred handler and deletes the one it
+    // had before, which may be this table's own from an earlier load.
+    const bool listening = handler ? handler->setReplyListener(listener, int(options.size()), options.constData())
+                                   : device->setReplyListener(listener, int(options.size()), options.constData());
+    if (listening)
+        _listeners.insert(device, listener);
+
+    QTableWidgetItem *id = textItem(device->getInfo(Info::e_Device_ID));
+    QTableWidgetItem *activity = textItem(deviceActivityText(device));
+    QTableWidgetItem *type = textItem(modelText(device));
+    QTableWidgetItem *wifiMac = textItem(device->getInfo(Info::e_Device_WifiMac));
+    QTableWidgetItem *lanMac = textItem(device->getInfo(Info::e_Device_EthernetMac));
+    delegate->append(id, nullptr, Info::e_Device_ID);
+    delegate->append(activity, nullptr, Info::e_Device_UserNumber);
+    delegate->append(type, nullptr, Info::e_Device_FirmwareName);
+    delegate->append(wifiMac, nullptr, Info::e_Device_WifiMac);
+    delegate->append(lanMac, nullptr, Info::e_Device_EthernetMac);
+    _rows.attach(device, delegate, status, {&GroupedDeviceListUI::_eventEntry, this});
+
+    table->setItem(row, e_StatusColumn, status);
+    table->setItem(row, e_NameColumn, name);
+    table->setItem(row, e_IpColumn, textItem(device->getInfo(Info::e_Device_IP)));
+    table->setItem(row, e_ActivityColumn, activity);
+    table->setItem(row, e_TypeColumn, type);
+    table->setItem(row, e_VersionColumn, version);
+    table->setItem(row, e_WifiMacColumn, wifiMac);
+    table->setItem(row, e_LanMacColumn, lanMac);
+    table->setItem(row, e_IdColumn, id);
+
+    setRowVisible(device, true);
+    device->refreshInfo();
+    ++_loadedCount;
+    return true;
+}
+
+void GroupedDeviceListUI::refreshStatusCounts()
+{
+    const Counts counts = countVisibleRows(_form->tableWidget, e_StatusColumn);
+    _form->wgDeviceStatusBar->setCounts(counts.visible, counts.online, counts.idle, counts.offline());
+    resetGroupOperationsButton(counts.online + counts.idle != 0);
+    _countTimer.timer.stop();
+}
+
+void GroupedDeviceListUI::slot_onCurrentDevicesStatusCountChanged()
+{
+    if (!_form->leFilter->text().trimmed().isEmpty()) {
+        _countTimer.remaining = 1;
+        _countTimer.timer.start(FilteredCountDelayMs);
+        return;
+    }
+    _setPageCounts();
+}
+
+void GroupedDeviceListUI::slot_onDisplayContextChanged()
+{
+    _countTimer.remaining = 1;
+    _countTimer.timer.start(0);
+}
+
+void GroupedDeviceListUI::slot_onCurrentDeviceVerified()
+{
+    _startRebuildTimer();
+}
+
+void GroupedDeviceListUI::slot_onFeatureListUpdated()
+{
+    _startRebuildTimer();
+}
+
+void GroupedDeviceListUI::on_leFilter_textChanged(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        _form->tableWidget->setItemDisplayFilter(nullptr);
+    else
+        // Every column but the LED and the Action icons, so a report text is found too.
+        _form->tableWidget->setItemDisplayFilter(new SearchFilter(trimmed, e_NameColumn));
+}
+
+void GroupedDeviceListUI::on_btnRefresh_clicked()
+{
+    if (DM *dm = DM::existingInstance())
+        dm->refreshCurrentDeviceData(-1);
+}
+
+void GroupedDeviceListUI::slot_onConnStatusClicked(int row)
+{
+    Q_EMIT changeDeviceIdleMode(deviceIndexOfRow(row));
+}
+
+void GroupedDeviceListUI::slot_onEditDevice(int row)
+{
+    Q_EMIT editDevice(deviceIndexOfRow(row));
+}
+
+void GroupedDeviceListUI::slot_onActionItemDelegateClicked(int row, int action)
+{
+    DM *dm = DM::existingInstance();
+    // The row's device is held weakly across the question: it may go meanwhile.
+    const QPointer<Device> device = deviceAtRow(row);
+    if (!device || !dm)
+        return;
+    if (action == ActionsItemDelegate::SettingButton) {
+        // An offline or unidentified device is refused there, with the page's own message.
+        dm->ui_showDeviceSetting(device);
+    } else if (action == ActionsItemDelegate::DeleteButton) {
+        if (!dm->prompter()->question(nullptr, QStringLiteral("Zelo Fleet Console"), message(78), tr("Yes"), tr("No")))
+            return;
+        if (device)
+            dm->requestRemoveDeviceFromPage(device);
+    }
+}
+
+void GroupedDeviceListUI::slot_onDeviceUninstalled(Device *device)
+{
+    MyTableWidget *table = _form->tableWidget;
+    if (_rows.dropPending(device)) {
+        _release(device);
+        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
+        return;
+    }
+    _release(device);
+    const int row = _rows.forget(device);
+    if (row < 0)
+        return;
+    table->removeRow(row);
+    if (row < _loadedCount)
+        --_loadedCount;
+}
+
+#include "groupeddevicelistui.moc"

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "core/timercallback.h"
+#include "pages/devicemanager/devicetablerows.h"
+
+class Device;
+class DeviceStatusBar;
+class Group;
+class ListMenuButton;
+class MyTableWidget;
+
+namespace Ui {
+class GroupedDeviceListUI;
+}
+
+namespace __GroupDeviceListUI {
+class GroupActionDelegate;
+}
+
+// The device table of the device manager page while one or several groups are selected: the
+// flat table's rows and live cells, plus an Action column (settings and delete icons that follow
+// the device's connection) and a Status column in which each device's own reports of what was
+// sent to the group (group operations, bulk settings) appear as they come, red for a failure and
+// blue otherwise, and go 10 s after the last one. Every row puts a refresh delegate and a reply
+// listener on its device; rows that go (cleared, reloaded, stopped, their device uninstalled)
+// take both off first, and a listener that outlives its row finds the cell gone and writes
+// nothing. GUI thread only.
+class GroupedDeviceListUI final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GroupedDeviceListUI)
+
+public:
+    enum Column {
+        e_StatusColumn = 0,
+        e_ActionColumn = 1,
+        e_NameColumn = 2,
+        e_IpColumn = 3,
+        e_ActivityColumn = 4,
+        e_TypeColumn = 5,
+        e_VersionColumn = 6,
+        e_WifiMacColumn = 7,
+        e_LanMacColumn = 8,
+        e_IdColumn = 9,
+        e_ReportColumn = 10,
+        e_ColumnCount = 11,
+    };
+
+    // The Action cell's flags: bit 0 enables the settings icon, bit 1 the delete icon.
+    static constexpr int ActionsOnline = 3;
+    static constexpr int ActionsOffline = 2;
+    static constexpr int ReportClearMs = 10000;
+    static constexpr int FilteredCountDelayMs = 100;
+    static constexpr int MenuRebuildDelayMs = 100;
+    // The options whose reports the Status column shows: what group operations and bulk settings send.
+    static const QList<int> &listenedOptions();
+
+    explicit GroupedDeviceListUI(QWidget *parent = nullptr);
+    ~GroupedDeviceListUI() override;
+
+    void startLoadingDevices(Group *selection = nullptr);
+    void stopLoading();
+    void clearRows();
+    Device *deviceAtRow(int row) const;
+    int deviceIndexOfRow(int row) const;
+    int rowOfDevice(const Device *device) const;
+    // The devices of the page's current list whose row passed the search, in list order.
+    QList<Device *> visibleDevices() const;
+    // Empties and disables the group operations button; with rebuild its menu is built again
+    // once, MenuRebuildDelayMs later.
+    void resetGroupOperationsButton(bool rebuild);
+
+    // How long a report stays in the Status column; tests shorten it. Rows loaded afterwards use it.
+    void setReportClearDelay(int msec) { _reportClearMs = msec; }
+
+    MyTableWidget *table() const;
+    DeviceStatusBar *statusBar() const;
+    ListMenuButton *groupOperationsButton() const;
+    QString caption() const;
+    bool isLoading() const;
+    int loadedCount() const { return _loadedCount; }
+
+Q_SIGNALS:
+    void editDevice(int index);
+    void changeDeviceIdleMode(int index);
+    void devicesLoadingProgress(int total, int loaded);
+
+public Q_SLOTS:
+    void multiFunctionsMenuClicked(const QString &id);
+
+private Q_SLOTS:
+    void on_btnRefresh_clicked();
+    void on_leFilter_textChanged(const QString &text);
+    void slot_onConnStatusClicked(int row);
+    void slot_onEditDevice(int row);
+    void slot_onActionItemDelegateClicked(int row, int action);
+    void slot_onCurrentDevicesStatusCountChanged();
+    void slot_onDisplayContextChanged();
+    void slot_onCurrentDeviceVerified();
+    void slot_onFeatureListUpdated();
+    void slot_onDeviceUninstalled(Device *device);
+
+private:
+    friend class __GroupDeviceListUI::GroupActionDelegate;
+
+    static void _loadEntry(void *context);
+    static void _countEntry(void *context);
+    static void _rebuildEntry(void *context);
+    static void _eventEntry(void *context, Device *device, int kind, int argument);
+
+    void initColumns();
+    void loadNextDevice();
+    bool _loadOneRow();
+    void refreshStatusCounts();
+    void rebuildGroupOperationsMenu();
+    void _setPageCounts();
+    void _setCaption();
+    int _total() const;
+    void _startRebuildTimer();
+    // Takes this table's delegate, hook and reply listener off the device.
+    void _release(Device *device);
+    void _releaseAll();
+    void _forgetListener(Device *device, const __GroupDeviceListUI::GroupActionDelegate *listener);
+
+    std::unique_ptr<Ui::GroupedDeviceListUI> _form;
+    QList<Device *> *_devices = nullptr;
+    DeviceRowSet _rows{this};
+    int _loadedCount = 0;
+    TimerCallback _loadTimer;
+    TimerCallback _countTimer;
+    TimerCallback _rebuildTimer;
+    // The reply listeners of this table that devices still hold.
+    QHash<Device *, const __GroupDeviceListUI::GroupActionDelegate *> _listeners;
+    int _reportClearMs = ReportClearMs;
+    bool _listening = false;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <QTableWidgetItem>
+
+#include "mainwindow/windowprompter.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
+#include "support/pagefixture.h"
+
+// A cell's text of a device table (any of the page's tables), empty where the row has none.
+template <typename List>
+QString cell(const List *list, int row, int column)
+{
+    const QTableWidgetItem *item = list->table()->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The row texts of one column, top to bottom.
+template <typename List>
+QStringList column(const List *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->table()->rowCount(); ++row)
+        texts.append(cell(list, row, column));
+    return texts;
+}
+
+// The texts of one column in the rows the search leaves visible.
+template <typename List>
+QStringList visibleTexts(const List *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->table()->rowCount(); ++row) {
+        if (!list->table()->isRowHidden(row))
+            texts.append(cell(list, row, column));
+    }
+    return texts;
+}
+
+// The settings sub-page as the device tables open it: the provider remembers each opening and
+// keeps the page closed.
+class SettingsPageProvider final : public DMSubPageProvider
+{
+public:
+    QWidget *createSubPage(int kind, QWidget *parent) override
+    {
+        return kind == e_DeviceSettings ? new StandInPage(parent) : nullptr;
+    }
+    bool prepareSubPage(int kind, QWidget *, Device *device) override
+    {
+        opened.append({kind, device});
+        return false;
+    }
+    QList<QPair<int, Device *>> opened;
+};
+
+// Answers every question with the set answer and remembers the questions and warnings.
+class ScriptedPrompter final : public WindowPrompter
+{
+public:
+    bool question(QWidget *, const QString &title, const QString &text, const QString &, const QString &) override
+    {
+        asked.append(title + QStringLiteral(" / ") + text);
+        return answer;
+    }
+    void warning(QWidget *, const QString &, const QString &text) override { warned.append(text); }
+    bool answer = true;
+    QStringList asked;
+    QStringList warned;
+};

@@ -14,6 +14,7 @@
 #include "mainwindow/toolbar.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/groupactionsbutton.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicemanager/groupitemui.h"
 #include "pages/devicemanager/grouplistorder.h"
 #include "pages/devicemanager/groupscrollarea.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QString FlatTableName = QStringLiteral("DeviceListUI");
 const QString GroupedTableName = QStringLiteral("GroupedDeviceListUI");
-const QString HubTableName = QStringLiteral("ZpLiveHubDeviceListUI");
 
 void setToolBarActionsEnabled(bool enabled)
 {
@@ -137,8 +137,9 @@ int DM::_deviceIndexOfTableRow(const QString &table, int row, bool hub) const
 {
     if (table == FlatTableName)
         return _flatTable->deviceIndexOfRow(row);
-    // The grouped table (group view) and the hub table (hub view) report their own rows.
-    Q_UNUSED(hub);
+    // The grouped table lists groups only; the hub view's own table is not built yet.
+    if (table == GroupedTableName && !hub)
+        return _groupedTable->deviceIndexOfRow(row);
     return -1;
 }
 

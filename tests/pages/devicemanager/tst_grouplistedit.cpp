@@ -129,21 +129,26 @@ private:
         }
         return nullptr;
     }
-    // The flat table's row of the device with that id.
-    int rowOf(const QString &id) const
+    // The row of the device with that id in the flat table, or in the grouped table.
+    int rowOf(const QString &id, bool grouped = false) const
     {
-        DeviceListUI *table = dm()->flatTable();
-        for (int row = 0; row < table->table()->rowCount(); ++row) {
-            const int position = table->deviceIndexOfRow(row);
-            if (position >= 0 && dm()->currentDevices()->at(position)->getInfo(Info::e_Device_ID) == id)
-                return row;
-        }
-        return -1;
+        const auto find = [&](const auto *table) {
+            for (int row = 0; row < table->table()->rowCount(); ++row) {
+                const int position = table->deviceIndexOfRow(row);
+                if (position >= 0 && dm()->currentDevices()->at(position)->getInfo(Info::e_Device_ID) == id)
+                    return row;
+            }
+            return -1;
+        };
+        return grouped ? find(dm()->groupedTable()) : find(dm()->flatTable());
     }
     // Every request queued before this one has been processed and saved once this returns true:
     // ZB-4 joins Court through a drop and the file shows it.
     bool barrier()
     {
+        dm()->ui_onAllDevicesClicked();
+        if (!_page.waitForTable(int(Fleet.size())))
+            return false;
         dm()->dropTableRowOnGroupEntry(entry(QStringLiteral("Court")), QStringLiteral("DeviceListUI"), rowOf(QStringLiteral("ZB-4")));
         return QTest::qWaitFor([] { return savedField(QStringLiteral("ZB-4"), Info::e_Device_Group) == QLatin1String("Court"); },
                                PageFixture::Timeout);
@@ -171,6 +176,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("group");
 
         QTest::newRow("in three groups, dropped on Attic") << "DeviceListUI" << false << "Attic" << false << "Attic";
+        QTest::newRow("from the grouped table of Court") << "GroupedDeviceListUI" << false << "Attic" << false << "Attic";
         QTest::newRow("dropped on Unassigned Devices") << "DeviceListUI" << false << "" << false << "";
         QTest::newRow("an unknown table") << "OtherTable" << false << "Attic" << false << "Lab | hall | Court";
         QTest::newRow("a row without device") << "DeviceListUI" << true << "Attic" << false << "Lab | hall | Court";
@@ -183,7 +189,12 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(bool, editView);
         QFETCH(QString, group);
-        const int row = noRow ? 99 : rowOf(QStringLiteral("ZB-2"));
+        const bool grouped = table == QLatin1String("GroupedDeviceListUI");
+        if (grouped) {
+            entry(QStringLiteral("Court"))->click();
+            QVERIFY(_page.waitForTable(1));
+        }
+        const int row = noRow ? 99 : rowOf(QStringLiteral("ZB-2"), grouped);
         QVERIFY(row >= 0);
         if (editView) {
             dm()->groupActionsMenuClicked(QStringLiteral("GroupActionsMenu::GroupViewEdit"));

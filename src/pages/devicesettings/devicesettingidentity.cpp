@@ -128,7 +128,9 @@ bool DeviceSetting::onDeviceNameReport(const Report &report)
     if (report.status != 2)
         return false;
     if (report.isSet) {
+        // The field shows the name the device now has, without the blanks that were not sent.
         _deviceName = _form->le_Device_Name->text().trimmed();
+        _form->le_Device_Name->setText(_deviceName);
         _form->btnSetDeviceName->setEnabled(false);
         return false;
     }

@@ -245,6 +245,7 @@ private:
     bool onTimeZoneReport(const Report &report);
     bool onNtpReport(const Report &report);
     void restoreBlueLightFilter();
+    void showStoredTimeZone();
     void sendBlueLightFilterToList();
     void resetTopicValues();
 

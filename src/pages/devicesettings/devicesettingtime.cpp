@@ -73,13 +73,7 @@ void DeviceSetting::on_btnSetTimeZone_clicked()
     QComboBox *box = _form->cbTimeZone;
     const QString zone = box->currentData().toString();
     if (zone == NoZone) {
-        const int stored = timeZoneIndex(_timeZone);
-        if (stored >= 0) {
-            const QSignalBlocker blocker(box);
-            box->setCurrentIndex(stored);
-        }
-        box->setToolTip(box->currentText());
-        _form->btnSetTimeZone->setEnabled(false);
+        showStoredTimeZone();
         return;
     }
     if (const QSharedPointer<InteractiveCmdHandler> preferred = handler()) {
@@ -88,21 +82,24 @@ void DeviceSetting::on_btnSetTimeZone_clicked()
     }
 }
 
+void DeviceSetting::showStoredTimeZone()
+{
+    QComboBox *box = _form->cbTimeZone;
+    const int stored = timeZoneIndex(_timeZone);
+    if (stored >= 0) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(stored);
+    }
+    box->setToolTip(box->currentText());
+    _form->btnSetTimeZone->setEnabled(false);
+}
+
 bool DeviceSetting::onTimeZoneReport(const Report &report)
 {
     QComboBox *box = _form->cbTimeZone;
-    const auto showStoredZone = [this, box] {
-        const int stored = timeZoneIndex(_timeZone);
-        if (stored >= 0) {
-            const QSignalBlocker blocker(box);
-            box->setCurrentIndex(stored);
-            box->setToolTip(box->currentText());
-        }
-        _form->btnSetTimeZone->setEnabled(false);
-    };
     if (report.isFailure()) {
         if (report.isSet)
-            showStoredZone();
+            showStoredTimeZone();
         return false;
     }
     if (report.status != 2)

@@ -31,14 +31,6 @@ namespace {
 using namespace SettingsPeer;
 using Fault = SimulatedDeviceState::Fault;
 
-constexpr int Wait = 15000;
-const QString Red = QStringLiteral("QLabel{color: red;}");
-const QString Blue = QStringLiteral("QLabel{color: blue;}");
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
 
 QStringList tabTitles(const DeviceSetting &page)
 {

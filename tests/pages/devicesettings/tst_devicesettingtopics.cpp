@@ -28,14 +28,6 @@ namespace {
 using namespace SettingsPeer;
 using Fault = SimulatedDeviceState::Fault;
 
-constexpr int Wait = 15000;
-const QString Red = QStringLiteral("QLabel{color: red;}");
-const QString Blue = QStringLiteral("QLabel{color: blue;}");
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
 // A gateway firmware that has every setting of these topics.
 const QString Model = QStringLiteral("ZeloBeam-ZB-B8");
 const QString Firmware = QStringLiteral("2.7.5");

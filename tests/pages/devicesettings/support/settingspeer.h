@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/messages.h"
 #include "device/deviceuserdata.h"
 #include "peers/device/simulateddatachannel.h"
 #include "support/peerdevice.h"
@@ -16,6 +17,15 @@
 namespace SettingsPeer {
 
 using Info = Device::DeviceInfo;
+
+constexpr int Wait = 15000;
+const QString Red = QStringLiteral("QLabel{color: red;}");
+const QString Blue = QStringLiteral("QLabel{color: blue;}");
+
+inline QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
 
 inline void setFeatures(Device *device, const QByteArray &json)
 {

@@ -91,6 +91,14 @@ private Q_SLOTS:
         QCOMPARE(settings->currentDevice(), device);
         QTRY_COMPARE_WITH_TIMEOUT(settings->form()->le_Device_Name->text(), QStringLiteral("Atrium"),
                                   PageFixture::Timeout);
+        // The identity and time rows fill, and a new name reaches the device.
+        Ui_DeviceSetting *form = settings->form();
+        QTRY_COMPARE_WITH_TIMEOUT(form->le_ZLB_Model->text(), QStringLiteral("ZeloBeam-ZB-B8"), PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(form->cbTimeZone->count() > 1, PageFixture::Timeout);
+        form->le_Device_Name->setText(QStringLiteral(" Atrium 2 "));
+        form->btnSetDeviceName->click();
+        QTRY_COMPARE_WITH_TIMEOUT(_peer.state().deviceName, QStringLiteral("Atrium 2"), PageFixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(form->le_Device_Name->text(), QStringLiteral("Atrium 2"), PageFixture::Timeout);
 
         settings->form()->btn_ok->click();
         QVERIFY(!settings->currentDevice());

@@ -683,6 +683,7 @@ void DeviceSetting::initBulk(const QList<Device *> &devices, int mode, const QSt
     _form->label_status_1->clear();
     _bulkDevices = devices;
     _bulkMode = mode;
+    _bulkCaption = caption;
     _form->label_connectStatus->hide();
     _form->btnRefresh->hide();
     initDevicePropertiesUIandVal();
@@ -731,11 +732,6 @@ void DeviceSetting::on_rbSleepTimerOff_clicked()
     // Off needs neither the suspend period nor the clock.
     _form->wgSleepTimerSuspend->setEnabled(false);
     _form->wgSleepTimerPeriod->setEnabled(false);
-}
-
-void DeviceSetting::on_rbBlueFilterDisable_clicked(bool)
-{
-    _form->wgBlueLightFilterVal->setEnabled(false);
 }
 
 void DeviceSetting::on_btn_ok_clicked()

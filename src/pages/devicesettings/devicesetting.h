@@ -11,6 +11,7 @@
 #include <array>
 
 #include "device/device.h"
+#include "pages/devicesettings/devicesettinglists.h"
 
 class QProgressBar;
 class QPushButton;
@@ -91,6 +92,26 @@ public:
     // The resource path of the connection indicator shown now.
     QString connectionIcon() const { return _connectionIcon; }
 
+    // The device's hotspot as its last NETWORK_INTERFACE_1 answer gave it, for the Wi-Fi dialogs.
+    struct HotspotInfo
+    {
+        int channel = 6;
+        bool routingEnabled = false;
+        bool fallbackEnabled = false;
+        QList<uint> channels;
+    };
+    const HotspotInfo &hotspotInfo() const { return _hotspot; }
+    int wifiMode() const { return _wifiMode; }
+    QString softwareEdition() const { return _softwareEdition; }
+    // While the page's Wi-Fi dialog runs: a change of the device's Wi-Fi state then closes it.
+    void setWifiDialogOpen(bool open) { _wifiDialogOpen = open; }
+
+    void fillDisplayFormats();
+    // The row of a zone identifier in the time-zone box, -1 when it has none.
+    int timeZoneIndex(const QString &zone) const;
+    // Without entries, the device's stored list, else the built-in one.
+    void rebuildTimeZoneList(const QList<DevDef::DEVICE_TIMEZONE> &entries = {});
+
 Q_SIGNALS:
     void myClose(QString name, bool isOK);
     void forceWifiConfigDlgClose();
@@ -119,7 +140,47 @@ public Q_SLOTS:
     void on_gbCastAndPincode_clicked(bool checked);
     void on_gbCastScreenMethod_clicked(bool checked);
     void on_rbSleepTimerOff_clicked();
+
+    // Identity and network information.
+    void s_DEVICE_NAME(const QString &name);
+    void s_ZLB_MODEL(const QString &text);
+    void s_BSP_VERSION(const QString &text);
+    void s_QDV_VERSION(const QString &text);
+    void s_QDV_EDITION(int edition);
+    void s_SW_EDITION(const QString &text);
+    void s_HOST_NAME(const QString &text);
+    void s_NETWORK_INTERFACE(int mode, const QString &ssid, const QString &wifiIp, const QString &lanIp);
+    void s_NETWORK_INTERFACE_QUERY_NETWORK_INFO(bool wifiOn, bool hotspotOn, const QString &wifiSsid,
+                                                const QString &wifiIp, const QString &hotspotSsid,
+                                                const QString &hotspotIp, const QString &lanIp);
+    void s_NETWORK_INTERFACE_1(int channel, bool routingEnabled, bool fallbackEnabled, const QList<uint> &channels);
+    void on_le_Device_Name_textChanged(const QString &text);
+    void on_btnSetDeviceName_clicked();
+
+    // Display, language and picture.
+    void s_DISPLAY_SETTING(int value);
+    void s_DISPLAY_LANGUAGE(int code);
+    void s_HDMI_CEC(bool on);
+    void rebuildLangCBox();
+    void on_cb_Display_Setting_currentIndexChanged(int index);
+    void on_btnSetDisplay_clicked();
+    void on_cb_Display_Language_currentIndexChanged(int index);
+    void on_btnSetLanguage_clicked();
+    void on_cb_hdmi_cec_toggled(bool checked);
+    void on_btnHDMI_CEC_clicked();
     void on_rbBlueFilterDisable_clicked(bool checked);
+    void on_rbBlueFilterEnable_clicked(bool checked);
+    void on_hsBlueFilterVal_valueChanged(int value);
+    void on_btnBlueFilter_clicked(bool checked);
+    void on_cbMirroringTrafficIndicator_clicked(bool checked);
+    void on_btnMirroringTrafficIndicator_clicked(bool checked);
+
+    // Time zone and NTP.
+    void on_cbTimeZone_currentIndexChanged(int index);
+    void on_btnSetTimeZone_clicked();
+    void on_leNtpSource_textChanged(const QString &text);
+    void on_btnSetNtpSource_clicked();
+    void on_btnSetNtpSourceDefault_clicked();
 
 private:
     // The topic that owns the reports of an option, or of a range of its sub-operations. It
@@ -167,8 +228,26 @@ private:
     void setConnectionIcon(const QString &path);
     QString waitActionText(int id) const;
 
+    // Decodes a report's data into record through the device's handlers; false changes nothing.
+    bool decode(const Report &report, DevOptDef::REPLY_DATA *record) const;
+    bool isWaitActionRunning() const;
+    // Settings access before a change; false when refused or cancelled.
+    bool settingsAccessGranted();
+
     // The topics' report handlers; each row of the owner table names one.
     bool onDeviceNameReport(const Report &report);
+    bool onInformationReport(const Report &report);
+    bool onNetworkReport(const Report &report);
+    bool onDisplayReport(const Report &report);
+    bool onLanguageReport(const Report &report);
+    bool onHdmiCecReport(const Report &report);
+    bool onPictureReport(const Report &report);
+    bool onTimeZoneReport(const Report &report);
+    bool onNtpReport(const Report &report);
+    void restoreBlueLightFilter();
+    void showStoredTimeZone();
+    void sendBlueLightFilterToList();
+    void resetTopicValues();
 
     Ui_DeviceSetting *_form = nullptr;
     QTimer *_pollTimer = nullptr;
@@ -210,4 +289,27 @@ private:
     QByteArray _homeScreenConfigBuffer;
     QString _deviceName;
     QString _connectionIcon;
+    QString _bulkCaption;
+
+    // Identity and network: what the device last reported.
+    QString _softwareEdition;
+    int _qdvEdition = -1;
+    int _wifiMode = 2;
+    bool _wifiOn = false;
+    bool _hotspotOn = false;
+    bool _wifiDialogOpen = false;
+    HotspotInfo _hotspot;
+
+    // Display, language and picture.
+    int _displaySetting = 0;
+    QList<DeviceSettingLists::DisplayFormatPair> _supportedFormats;
+    int _languageCode = 0;
+    int _languageRow = 0;
+    bool _hdmiCec = false;
+    bool _blueFilterEnabled = false;
+    bool _mirroringIndicator = false;
+
+    // Time zone and NTP.
+    QString _timeZone;
+    QString _ntpServer;
 };

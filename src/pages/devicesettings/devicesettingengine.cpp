@@ -60,7 +60,23 @@ constexpr LanguageCode LanguageCodes[] = {
 const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int subopt)
 {
     static const ReportOwner owners[] = {
-        {58, 0, 255, &DeviceSetting::onDeviceNameReport}, // DEVICE_NAME
+        {11, 0, 255, &DeviceSetting::onInformationReport},   // HOST_NAME
+        {12, 0, 255, &DeviceSetting::onInformationReport},   // WIFI_MAC_ADDRESS
+        {13, 0, 255, &DeviceSetting::onInformationReport},   // ETHERNET_MAC_ADDRESS
+        {50, 0, 255, &DeviceSetting::onNetworkReport},       // NETWORK_INTERFACE
+        {52, 0, 255, &DeviceSetting::onDisplayReport},       // DISPLAY_SETTING
+        {53, 0, 255, &DeviceSetting::onLanguageReport},      // DISPLAY_LANGUAGE
+        {54, 0, 255, &DeviceSetting::onInformationReport},   // QDV_EDITION
+        {55, 0, 255, &DeviceSetting::onInformationReport},   // QDV_VERSION
+        {56, 0, 255, &DeviceSetting::onInformationReport},   // BSP_VERSION
+        {57, 0, 255, &DeviceSetting::onInformationReport},   // ZLB_MODEL
+        {58, 0, 255, &DeviceSetting::onDeviceNameReport},    // DEVICE_NAME
+        {67, 0, 3, &DeviceSetting::onPictureReport},         // DISPLAY_SETTING_2: filter, indicator
+        {70, 0, 255, &DeviceSetting::onNetworkReport},       // NETWORK_INTERFACE_1
+        {71, 0, 255, &DeviceSetting::onHdmiCecReport},       // HDMI_CEC
+        {72, 0, 255, &DeviceSetting::onInformationReport},   // SW_EDITION
+        {74, 0, 255, &DeviceSetting::onTimeZoneReport},      // TIME_ZONE
+        {75, 0, 255, &DeviceSetting::onNtpReport},           // NTP_SETTING
     };
     for (const ReportOwner &owner : owners) {
         if (owner.option == option && (subopt < 0 || (subopt >= owner.firstSub && subopt <= owner.lastSub)))
@@ -389,29 +405,6 @@ void DeviceSetting::onTrackedSetTimeout(int key)
         (this->*owner->handle)(report);
 }
 
-bool DeviceSetting::onDeviceNameReport(const Report &report)
-{
-    if (report.isFailure()) {
-        // The device keeps its name: the row shows it again.
-        _form->le_Device_Name->setText(_deviceName);
-        _form->btnSetDeviceName->setEnabled(false);
-        return true;
-    }
-    if (report.status != 2)
-        return false;
-    if (!report.isSet && report.data) {
-        const QByteArray &bytes = *report.data;
-        const qsizetype end = bytes.indexOf('\0');
-        _deviceName = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-        _form->le_Device_Name->setText(_deviceName);
-        _form->btnSetDeviceName->setEnabled(false);
-    } else if (report.isSet) {
-        _deviceName = _form->le_Device_Name->text().trimmed();
-        _form->btnSetDeviceName->setEnabled(false);
-    }
-    return false;
-}
-
 void DeviceSetting::initDevicePropertiesUIandVal()
 {
     qDebug() << "initDevicePropertiesUIandVal";
@@ -426,6 +419,7 @@ void DeviceSetting::initDevicePropertiesUIandVal()
     _autoPlayStartTarget = QStringLiteral("[Last Played]");
     _homeScreenConfigBuffer.clear();
     _deviceName.clear();
+    resetTopicValues();
 
     for (QLineEdit *field : {_form->le_Device_Name, _form->le_ZLB_Model, _form->le_QDV_Edition, _form->le_QDV_Version,
                              _form->le_BSP_Version, _form->le_software_edition, _form->tb_WiFi_Mode, _form->tb_SSID,

@@ -25,6 +25,9 @@ public:
     // and waits until the device knows both; false when it does not within Timeout.
     bool start(const QString &version, const QString &settingsPassword, const QString &model = QString());
 
+    // What the device's password prompts answer and which operations it refused.
+    TestDeviceManager &manager() { return *_manager; }
+
     SimulatedDevice peer;
     Device *device = nullptr;
 

@@ -286,7 +286,10 @@ void tst_DeviceSetting::loadBurst()
     if (list)
         expected.removeAt(6);
     QVERIFY(isSubsequence(sent, expected));
-    QCOMPARE(peer.count(74, 0), list ? 0 : 1);
+    // Without a list of its own the burst asks for the zone; with one, the page asks for the
+    // zone once the list is in, which may come before the burst has ended.
+    if (!list)
+        QCOMPARE(peer.count(74, 0), 1);
     if (list) {
         const auto isList = [](const SimulatedDataChannel::Request &request) {
             return request.optionId == 74 && request.subOperationId == 2;
@@ -295,6 +298,7 @@ void tst_DeviceSetting::loadBurst()
                                  Wait);
         const auto request = std::find_if(peer.channel.requests().cbegin(), peer.channel.requests().cend(), isList);
         QCOMPARE(request->argument, timezoneArgument);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.count(74, 0), 1, Wait);
     }
     QVERIFY(peer.count(66, -1) > 0);
     QCOMPARE(peer.count(67, 0) > 0, filterQueried);

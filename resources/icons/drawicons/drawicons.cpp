@@ -663,6 +663,16 @@ void reportingIcons()
     dotsGif(QStringLiteral("loader2.gif"), 0.5, 0.6, 0.6, 0.05);
 }
 
+// A card with the waves of a reader: the RFID login mark.
+void rfidMark(QPainter &p, const QColor &color)
+{
+    p.setPen(pen(color, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2, 5, 10, 8), 1.5, 1.5);
+    for (int r = 2; r <= 5; r += 3)
+        p.drawArc(QRectF(12 - r, 9 - r, 2 * r, 2 * r), -60 * 16, 120 * 16);
+}
+
 // A person's head and shoulders: the hub's moderator mark.
 void person(QPainter &p, qreal s, const QColor &color)
 {
@@ -902,13 +912,7 @@ void settingsIcons()
         p.drawPolygon(house, 5);
         p.drawRect(QRectF(7.5, 10.5, 3, 4.5));
     });
-    draw(QStringLiteral("rfid_login.png"), 18, 18, [](QPainter &p) {
-        p.setPen(pen(kLight, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(2, 5, 10, 8), 1.5, 1.5);
-        for (int r = 2; r <= 5; r += 3)
-            p.drawArc(QRectF(12 - r, 9 - r, 2 * r, 2 * r), -60 * 16, 120 * 16);
-    });
+    draw(QStringLiteral("rfid_login.png"), 18, 18, [](QPainter &p) { rfidMark(p, kLight); });
 }
 
 // The group actions menu: its sort and list-view titles and the arrow of the ascending sort.
@@ -933,6 +937,35 @@ void groupListIcons()
     });
 }
 
+// The grouped table's group operations: moderators, RFID login, sleep timer, blue-light filter.
+void groupOperationIcons()
+{
+    draw(QStringLiteral("moderators_black.png"), 18, 18, [](QPainter &p) {
+        person(p, 14, kDark);
+        p.translate(5, 3);
+        person(p, 13, kDark);
+    });
+    draw(QStringLiteral("rfid_login_black.png"), 18, 18, [](QPainter &p) { rfidMark(p, kDark); });
+    draw(QStringLiteral("sleep_timer.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(9, 9), 7, 7);
+        p.drawLine(QPointF(9, 9), QPointF(9, 4.5));
+        p.drawLine(QPointF(9, 9), QPointF(12, 10.5));
+    });
+    draw(QStringLiteral("visible.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kDark, 1.4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath eye;
+        eye.moveTo(1.5, 9);
+        eye.quadTo(9, 1.5, 16.5, 9);
+        eye.quadTo(9, 16.5, 1.5, 9);
+        p.drawPath(eye);
+        p.setBrush(kDark);
+        p.drawEllipse(QPointF(9, 9), 2.5, 2.5);
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -952,5 +985,6 @@ int main(int argc, char **argv)
     hubIcons();
     settingsIcons();
     groupListIcons();
+    groupOperationIcons();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QDebug>
+#include <QIcon>
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QSharedPointer>
@@ -15,6 +16,8 @@
 #include "core/timercallbackfactory.h"
 #include "device/device.h"
 #include "device/devicevalues.h"
+#include "devopt/devicetype.h"
+#include "devopt/firmwarerequirementtable.h"
 #include "mainwindow/devicestatusbar.h"
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -421,16 +424,114 @@ void GroupedDeviceListUI::_startRebuildTimer()
     _rebuildTimer.timer.start(MenuRebuildDelayMs);
 }
 
+QStringList GroupedDeviceListUI::offeredOperations(const QList<Device *> &devices)
+{
+    using Info = Device::DeviceInfo;
+    // One flag per condition, in the order they are tested; a condition that holds for one
+    // device is not tested again.
+    enum Flag { e_Moderator, e_Password, e_Routing, e_Config, e_AppReset, e_Reboot, e_Slideshow, e_Schedule,
+                e_HomeScreen, e_Background, e_Rfid, e_ScreenLock, e_Sleep, e_BlueLight, e_FlagCount };
+    bool found[e_FlagCount] = {};
+    static constexpr int Options[] = {103, 51, 76, 80, 61, 62, 63};
+    for (const Device *device : devices) {
+        if (!device || !device->isVersionCompatible())
+            continue;
+        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(1);
+        for (int at = e_Moderator; at <= e_Slideshow; ++at) {
+            if (!found[at] && handler)
+                found[at] = handler->isSupported(Options[at], -1);
+        }
+        const auto test = [&found](int at, const auto &holds) {
+            if (!found[at])
+                found[at] = holds();
+        };
+        test(e_Schedule, [device] {
+            return DevOptDef::isSupportedByFirmware(DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName)),
+                                                    DevDef::normalizeVersion(device->getInfo(Info::e_Device_QdvVersion), -1), 669);
+        });
+        test(e_HomeScreen, [device] { return device->isHomeScreenConfigSupported(); });
+        test(e_Background, [device] { return device->isHomeScreenCustomBackgroundSupported(); });
+        test(e_Rfid, [device] { return device->isRfidLoginSupported(); });
+        test(e_ScreenLock, [device] { return device->isScreenLockSupported(); });
+        test(e_Sleep, [device] { return device->isSleepTimerSupported(); });
+        test(e_BlueLight, [device] { return device->isBlueLightFilterSupported(); });
+    }
+    QStringList ids;
+    const auto offer = [&ids](bool on, std::initializer_list<const char *> added) {
+        if (on) {
+            for (const char *id : added)
+                ids.append(QLatin1String(id));
+        }
+    };
+    offer(found[e_Moderator], {"0"});
+    offer(found[e_Password], {"1"});
+    offer(found[e_Routing], {"2"});
+    offer(found[e_Config], {"3"});
+    offer(found[e_AppReset], {"4"});
+    offer(found[e_Reboot], {"5"});
+    offer(found[e_Schedule], {"7"});
+    offer(found[e_HomeScreen] || found[e_Background] || found[e_Slideshow], {"8"});
+    offer(found[e_Rfid], {"9"});
+    offer(found[e_ScreenLock], {"10", "11"});
+    offer(found[e_Sleep], {"12"});
+    offer(found[e_BlueLight], {"13"});
+    return ids;
+}
+
+namespace {
+
+// The operations the menu carries so far: those that open a page for the devices. The others
+// (passwords, files, restarts, schedules, home screen, screen lock) come with their own dialogs.
+struct MenuOperation
+{
+    const char *id;
+    int text;
+    const char *icon;
+};
+
+constexpr MenuOperation BuiltOperations[] = {
+    {"0", 16, ":/icons/icons/moderators_black.png"},
+    {"9", 291, ":/icons/icons/rfid_login_black.png"},
+    {"12", 116, ":/icons/icons/sleep_timer.png"},
+    {"13", 271, ":/icons/icons/visible.png"},
+};
+
+} // namespace
+
 void GroupedDeviceListUI::rebuildGroupOperationsMenu()
 {
-    // The operations the listed devices can take fill the menu here; until they do, the button
-    // stays empty and disabled.
     _rebuildTimer.timer.stop();
+    ListMenuButton *button = _form->btnMultiFunctions;
+    button->clearItems();
+    button->setEnabled(false);
+    const QStringList offered = offeredOperations(visibleDevices());
+    for (const MenuOperation &operation : BuiltOperations) {
+        if (!offered.contains(QLatin1String(operation.id)))
+            continue;
+        if (qstrcmp(operation.id, "0") == 0)
+            qDebug() << "rebuildGroupOperationsMenu" << "set_moderator_supported_found";
+        button->addItem(QLatin1String(operation.id), message(operation.text), QIcon(QLatin1String(operation.icon)));
+    }
+    button->setEnabled(button->layout && button->layout->itemCount() > 0);
 }
 
 void GroupedDeviceListUI::multiFunctionsMenuClicked(const QString &id)
 {
     qDebug() << "GroupedDeviceListUI::multiFunctionsMenuClicked" << id;
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    const QList<Device *> devices = visibleDevices();
+    if (devices.isEmpty())
+        return;
+    if (id == QLatin1String("0"))
+        dm->ui_showModeratorCredentialsForDevices(devices);
+    else if (id == QLatin1String("9"))
+        dm->ui_showRfidLoginForDevices(devices);
+    else if (id == QLatin1String("12"))
+        dm->ui_showSleepTimerForDevices(devices);
+    else if (id == QLatin1String("13"))
+        dm->ui_showBlueLightFilterForDevices(devices);
 }
 
 void GroupedDeviceListUI::_loadEntry(void *context)

@@ -73,6 +73,9 @@ public:
     int rowOfDevice(const Device *device) const;
     // The devices of the page's current list whose row passed the search, in list order.
     QList<Device *> visibleDevices() const;
+    // The ids of the group operations the devices can take, in menu order ("0"–"13", no "6"):
+    // each is offered when one version-compatible device meets its condition.
+    static QStringList offeredOperations(const QList<Device *> &devices);
     // Empties and disables the group operations button; with rebuild its menu is built again
     // once, MenuRebuildDelayMs later.
     void resetGroupOperationsButton(bool rebuild);

@@ -149,6 +149,7 @@ private Q_SLOTS:
     void init()
     {
         _provider.opened.clear();
+        _provider.listed.clear();
         _prompter.asked.clear();
         _prompter.warned.clear();
     }
@@ -326,6 +327,51 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(list()->table()->rowCount(), 2, PageFixture::Timeout);
         QCOMPARE(rowOfAddress(address.toString()), -1);
         _page.dm->setPrompter(nullptr);
+    }
+
+    // The group operations menu offers, of the operations built so far, those the devices take,
+    // and each opens its page for the group's visible devices; devices whose version is not
+    // known offer nothing and leave the button disabled.
+    void groupOperationsMenu()
+    {
+        using Opening = SettingsPageProvider::ListOpening;
+        const QHash<QString, Opening> pages = {
+            {"0", {DMSubPageProvider::e_Credentials, 0, 3}},
+            {"9", {DMSubPageProvider::e_Credentials, 1, 3}},
+            {"12", {DMSubPageProvider::e_DeviceSettings, 1, 3}},
+            {"13", {DMSubPageProvider::e_DeviceSettings, 2, 3}},
+        };
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        auto *button = list()->findChild<ListMenuButton *>(QStringLiteral("btnMultiFunctions"));
+        QStringList expected;
+        for (const QString &id : Table::offeredOperations(list()->visibleDevices())) {
+            if (pages.contains(id))
+                expected.append(id);
+        }
+        QVERIFY(!expected.isEmpty());
+        const auto itemIds = [button] {
+            QStringList ids;
+            if (auto *items = dynamic_cast<SimpleLayout *>(button->layout)) {
+                for (const SimpleLayout::Item &item : std::as_const(items->items))
+                    ids.append(item.id);
+            }
+            return ids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(itemIds(), expected, PageFixture::Timeout);
+        QVERIFY(button->isEnabled());
+        for (const QString &id : std::as_const(expected)) {
+            Q_EMIT button->onItemSelected(id);
+            QCOMPARE(_provider.listed.value(_provider.listed.size() - 1), pages.value(id));
+        }
+        QCOMPARE(_provider.listed.size(), expected.size());
+    }
+    void groupOperationsOfUnknownDevices()
+    {
+        QVERIFY(openQuiet({QStringLiteral("a"), QStringLiteral("b")}));
+        QVERIFY(Table::offeredOperations(list()->visibleDevices()).isEmpty());
+        QTest::qWait(3 * Table::MenuRebuildDelayMs);
+        QVERIFY(!list()->findChild<ListMenuButton *>(QStringLiteral("btnMultiFunctions"))->isEnabled());
     }
 
     // The search reads the report texts too, and its count pass follows.

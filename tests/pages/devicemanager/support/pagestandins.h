@@ -41,21 +41,38 @@ QStringList visibleTexts(const List *list, int column)
     return texts;
 }
 
-// The settings sub-page as the device tables open it: the provider remembers each opening and
-// keeps the page closed.
+// The settings and credentials sub-pages as the device tables open them: the provider remembers
+// each opening (for one device, or the kind, mode and size of a list opening) and keeps the page
+// closed.
 class SettingsPageProvider final : public DMSubPageProvider
 {
 public:
+    struct ListOpening
+    {
+        int kind = -1;
+        int mode = -1;
+        int devices = 0;
+        bool operator==(const ListOpening &) const = default;
+    };
+
     QWidget *createSubPage(int kind, QWidget *parent) override
     {
-        return kind == e_DeviceSettings ? new StandInPage(parent) : nullptr;
+        return kind == e_DeviceSettings || kind == e_Credentials ? new StandInPage(parent) : nullptr;
     }
     bool prepareSubPage(int kind, QWidget *, Device *device) override
     {
         opened.append({kind, device});
         return false;
     }
+    bool prepareSubPage(QWidget *page, const DMSubPageRequest &request) override
+    {
+        if (request.devices.isEmpty())
+            return prepareSubPage(request.kind, page, request.device);
+        listed.append({request.kind, request.mode, int(request.devices.size())});
+        return false;
+    }
     QList<QPair<int, Device *>> opened;
+    QList<ListOpening> listed;
 };
 
 // Answers every question with the set answer and remembers the questions and warnings.

@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <openssl/crypto.h>
+
 namespace {
 
 bool usable(quint32 ip)
@@ -37,6 +39,10 @@ struct SimulatedDeviceFleet::Shard {
         run([this] {
             delete home; // and its devices
             home = nullptr;
+            // The devices' TLS servers gave the thread its own OpenSSL state. The library frees it
+            // when the thread ends, which may be after wait() has returned and after the leak
+            // check at exit: freed here, it is gone before the thread finishes.
+            OPENSSL_thread_stop();
         });
         thread.quit();
         thread.wait();

@@ -504,8 +504,6 @@ void LocalUpgradeHandler::_handleStart(const _InternalResult &result)
     for (const LocalUpgradeEntry &entry : sent.entry_list) {
         LocalUpgradeStatusEntry status;
         static_cast<LocalUpgradeEntry &>(status) = entry;
-        if (!status.delegate)
-            status.delegate = _newDelegate(entry.task_id, entry.entry_id);
         record.entry_list.append(status);
     }
 
@@ -514,11 +512,19 @@ void LocalUpgradeHandler::_handleStart(const _InternalResult &result)
         _currentTaskId = _taskIds.constFirst();
     }
     if (LocalUpgradeTaskStatusEntry *held = _heldTask(record.task_id)) {
-        // The server starts the task over: the rows keep their delegates and begin again.
+        // The server starts the task over, or a status brought the task in before this answer:
+        // the rows keep their delegates and begin again.
         for (LocalUpgradeStatusEntry &entry : held->entry_list)
             zeroStatus(entry);
     } else {
-        _tasks.append(record);
+        // Only rows that enter the model get a delegate: one made for a task already held would
+        // be a second one for its row, never told anything and never disposed.
+        LocalUpgradeTaskStatusEntry added = record;
+        for (LocalUpgradeStatusEntry &entry : added.entry_list) {
+            if (!entry.delegate)
+                entry.delegate = _newDelegate(entry.task_id, entry.entry_id);
+        }
+        _tasks.append(added);
         _post(_LocalUpgradeDefferActTaskChanged);
     }
     resumeStatusMonitoring();

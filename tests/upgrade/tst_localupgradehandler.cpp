@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "upgrade/localupgradehandler.h"
 
 #include "core/mysetting.h"
@@ -661,8 +662,9 @@ void tst_LocalUpgradeHandler::taskRunsAgainstTheSimulatedServer()
     for (int i : {0, 2}) {
         const auto row = _delegates.value(task.entry_list[i].entry_id);
         QCOMPARE(row->states.constLast(), int(Status::UpgradeStateFinished));
-        // Progress went through the states in between, each once.
-        QVERIFY(row->states.size() >= 3);
+        // Progress only goes forward: a newer status supersedes what is still queued, so a slow
+        // pass may skip a state but never brings an earlier one back.
+        QVERIFY(std::is_sorted(row->states.cbegin(), row->states.cend()));
     }
 
     // The server goes away: the page hears it within one check, and the model is empty.

@@ -28,6 +28,7 @@ class MaskingDialog;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QPushButton;
+class QLayout;
 class QLightBoxWidget;
 class QVBoxLayout;
 class WindowPrompter;
@@ -129,6 +130,8 @@ public:
     GroupItemUI *unassignedDevicesItem() const;
     // The hub entries of the hub list, in list order.
     QList<GroupItemUI *> hubItems() const;
+    // The entries a list layout holds (shown and hidden), in layout order; its gaps left out.
+    static QList<GroupItemUI *> entriesInLayout(const QLayout *layout);
     int hiddenGroupCount() const { return _hiddenGroupCount; }
     bool isGroupFillRunning() const;
     bool isGroupListRelayoutPending() const { return _groupListRelayout; }

@@ -147,14 +147,19 @@ GroupItemUI *DM::unassignedDevicesItem() const
     return isHubMode() ? _form->btnUnassignedZpLiveDevies : _form->btn_unassigned_group;
 }
 
-QList<GroupItemUI *> DM::hubItems() const
+QList<GroupItemUI *> DM::entriesInLayout(const QLayout *layout)
 {
     QList<GroupItemUI *> items;
-    for (int at = 0; at < _hubListLayout->count(); ++at) {
-        if (auto *item = qobject_cast<GroupItemUI *>(_hubListLayout->itemAt(at)->widget()))
+    for (int at = 0; at < layout->count(); ++at) {
+        if (auto *item = qobject_cast<GroupItemUI *>(layout->itemAt(at)->widget()))
             items.append(item);
     }
     return items;
+}
+
+QList<GroupItemUI *> DM::hubItems() const
+{
+    return entriesInLayout(_hubListLayout);
 }
 
 bool DM::isGroupFillRunning() const

@@ -111,10 +111,7 @@ void DM::on_btnGroupListEditApply_clicked()
     _hiddenGroupCount = 0;
     QStringList ids;
     bool anyShownSelected = false;
-    for (int at = 0; at < _groupListLayout->count(); ++at) {
-        const auto *item = qobject_cast<GroupItemUI *>(_groupListLayout->itemAt(at)->widget());
-        if (!item)
-            continue;
+    for (const GroupItemUI *item : entriesInLayout(_groupListLayout)) {
         if (item->isHideMarked()) {
             ids.append(_entryId(item));
             ++_hiddenGroupCount;
@@ -219,10 +216,7 @@ void DM::moveGroupEntryToGap(int gapIndex, int itemIndex)
     QList<int> entries;
     QSet<int> checked;
     QHash<int, const GroupItemUI *> byIndex;
-    for (int at = 0; at < _groupListLayout->count(); ++at) {
-        const auto *item = qobject_cast<GroupItemUI *>(_groupListLayout->itemAt(at)->widget());
-        if (!item)
-            continue;
+    for (const GroupItemUI *item : entriesInLayout(_groupListLayout)) {
         entries.append(item->getIndex());
         byIndex.insert(item->getIndex(), item);
         if (item->isChecked())

@@ -7,7 +7,9 @@
 #include "login/login.h"
 #include "login/loginhandler.h"
 #include "login/loginsessionprovider.h"
+#include "login/resetpwwrapdelegate.h"
 #include "mainwindow/customwindow.h"
+#include "pages/devicemanager/dm.h"
 #include "services/cupgrade.h"
 #include "services/selfupdatefront.h"
 
@@ -20,6 +22,11 @@ int main(int argc, char *argv[])
     installInputPasswordPrompter();
     // The hub session's source choice is a dialog of the announcements library, above the dialogs.
     installZpLiveSourcePrompter();
+    // The user menu's password reset belongs to the login library, above the device manager page.
+    DM::setResetPasswordDelegateFactory(
+        [](const QSharedPointer<DataObj> &user, UserDataHandler *client, QWidget *parent) -> ToolBarResetPasswordDeletgate * {
+            return new ResetPwWrapDelegate(user, client, parent);
+        });
     StartupSeams seams;
     // Both routine threads run from start-up, so the first device and the first routine timer
     // find them ready; they are taken down before the application object goes.

@@ -58,6 +58,7 @@ DM *g_instance = nullptr;
 DMSubPageProvider *g_subPageProvider = nullptr;
 // Set until the program's first load has finished.
 bool g_firstLoad = true;
+DM::ResetPasswordDelegateFactory g_resetPasswordFactory = nullptr;
 int g_firstReadyMs = DM::FirstReadyDelayMs;
 int g_readyMs = DM::ReadyDelayMs;
 const QString StatusPadding = QStringLiteral("      ");
@@ -1736,9 +1737,20 @@ void DM::setupUserInfoUI()
         qInfo() << "setupUserInfoUI SystemInfo not found!!!";
     }
     if (ToolBar *toolBar = ToolBar::instance()) {
-        // The password change of the user menu comes with the sign-in pages; until then the menu
-        // offers none.
-        toolBar->setLoginInfo(&*record, nullptr);
+        // Made once per run, on the first load; the user menu's layout owns it from here on.
+        ToolBarResetPasswordDeletgate *reset = nullptr;
+        if (g_resetPasswordFactory) {
+            RemoteStorageAccess *storage = storageAccess();
+            const QSharedPointer<DataObj> user =
+                storage ? QSharedPointer<DataObj>(storage->context()->currentUser()) : QSharedPointer<DataObj>();
+            reset = g_resetPasswordFactory(user, userDataHandler(), this);
+        }
+        toolBar->setLoginInfo(&*record, reset);
         toolBar->setActionsEnabled(true);
     }
+}
+
+void DM::setResetPasswordDelegateFactory(ResetPasswordDelegateFactory factory)
+{
+    g_resetPasswordFactory = factory;
 }

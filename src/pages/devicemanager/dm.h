@@ -5,6 +5,7 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QPair>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "mainwindow/userrecord.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 
+class DataObj;
 class DeviceListUI;
 class GroupActionsButton;
 class GroupedDeviceListUI;
@@ -31,6 +33,8 @@ class QPushButton;
 class QLayout;
 class QLightBoxWidget;
 class QVBoxLayout;
+class ToolBarResetPasswordDeletgate;
+class UserDataHandler;
 class WindowPrompter;
 
 namespace Ui {
@@ -205,6 +209,12 @@ public:
     static void setReadyDelays(int firstLoadMs, int laterMs);
     static void setFirstLoad(bool first);
     static bool isFirstLoad();
+    // Makes the tool bar's password-reset delegate for the signed-in user from the user's record
+    // and the manager's user-data client, with the page as the dialog's parent. The login
+    // library, above this one, supplies it; without one the user menu offers no reset.
+    using ResetPasswordDelegateFactory = ToolBarResetPasswordDeletgate *(*)(const QSharedPointer<DataObj> &user,
+                                                                           UserDataHandler *client, QWidget *parent);
+    static void setResetPasswordDelegateFactory(ResetPasswordDelegateFactory factory);
     // The delay of the duplicate hint after an added device or an id change with duplicates.
     void setDuplicateHintDelay(int msecs) { _duplicateHintDelayMs = msecs; }
 

@@ -18,12 +18,16 @@
 #include "devicemanager/support/backendmanagerfixture.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "mainwindow/support/quiettoolbar.h"
+#include "mainwindow/toolbarresetpassworddeletgate.h"
+#include "mainwindow/userinfobutton.h"
+#include "mainwindow/userinfomenulayout.h"
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/deviceidlemodedialog.h"
 #include "peers/device/simulateddevice.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "storage/remote/remotestorageaccess.h"
 #include "support/pagefixture.h"
 #include "widgets/qlightboxwidget.h"
 
@@ -72,6 +76,31 @@ QString message(int id)
 }
 
 // The manager's own boxes (import and export outcomes), written down.
+// The password-reset delegate a page makes for the tool bar, with what it was made from.
+struct MadeResetDelegate final : ToolBarResetPasswordDeletgate
+{
+    void onReset() override {}
+
+    static ToolBarResetPasswordDeletgate *make(const QSharedPointer<DataObj> &user, UserDataHandler *client, QWidget *parent)
+    {
+        auto *made = new MadeResetDelegate;
+        made->user = user;
+        made->client = client;
+        made->parent = parent;
+        all().append(made);
+        return made;
+    }
+    static QList<MadeResetDelegate *> &all()
+    {
+        static QList<MadeResetDelegate *> made;
+        return made;
+    }
+
+    QSharedPointer<DataObj> user;
+    UserDataHandler *client = nullptr;
+    QWidget *parent = nullptr;
+};
+
 class RecordingBox final : public DeviceManagerMessageBox
 {
 public:
@@ -476,6 +505,12 @@ private Q_SLOTS:
             backend.server().setStatus(path, status);
         DM::setFirstLoad(true);
         ToolBar toolBar(quiet());
+        MadeResetDelegate::all().clear();
+        DM::setResetPasswordDelegateFactory(&MadeResetDelegate::make);
+        struct FactoryReset
+        {
+            ~FactoryReset() { DM::setResetPasswordDelegateFactory(nullptr); }
+        } factoryReset;
         // The page goes before the backend settings do.
         const std::unique_ptr<DM, std::function<void(DM *)>> page(new DM, [this](DM *dm) {
             delete dm;
@@ -506,6 +541,19 @@ private Q_SLOTS:
         const auto *loginLine = toolBar.findChild<QLabel *>(QStringLiteral("lbLoginInfo_2"));
         QVERIFY(loginLine);
         QVERIFY2(loginLine->text().endsWith(QStringLiteral(" : alice")), qPrintable(loginLine->text()));
+        // With the password reset made once for the signed-in user's record and the manager's
+        // user-data client, and owned by the user menu.
+        QCOMPARE(MadeResetDelegate::all().size(), 1);
+        const MadeResetDelegate *made = MadeResetDelegate::all().constFirst();
+        QCOMPARE(made->user, QSharedPointer<DataObj>(page->storageAccess()->context()->currentUser()));
+        QVERIFY(made->user);
+        QCOMPARE(made->client, page->userDataHandler());
+        QVERIFY(made->client);
+        QCOMPARE(made->parent, page.get());
+        const auto *userButton = toolBar.findChild<UserInfoButton *>(QStringLiteral("btnUserInfo"));
+        const auto *layout = dynamic_cast<const _login::UserInfoMenuLayout *>(userButton->layout);
+        QVERIFY(layout);
+        QCOMPARE(layout->delegate, made);
     }
 
     // What a failed request says in the status label, by its code.

@@ -62,6 +62,8 @@ public:
     // A user who may log in; their token is made at each login.
     void addUser(const QString &name, const QString &password, const QString &userClass = QStringLiteral("0"));
     QString tokenOf(const QString &name) const { return _tokens.value(name); }
+    // The password a user signs in with now (a user-store write may have changed it).
+    QString passwordOf(const QString &name) const { return _users.value(name).first; }
     // Further values of a user's record ("profile", "login_info", "credential", ...), answered by
     // logins and reads. A "user_name" among them makes a login answer under that account, as the
     // service does for a directory user it lets in under the account of one of the user's groups.

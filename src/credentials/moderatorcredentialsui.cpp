@@ -182,6 +182,8 @@ ModeratorCredentialsUI::~ModeratorCredentialsUI()
     // longer hears of it.
     for (QObject *source : std::initializer_list<QObject *>{_nameEditor, _passwordEditor, ui->tableWidget, ui->leFilter})
         disconnect(source, nullptr, this, nullptr);
+    releaseDevice();
+    setReaderHook(false);
     _rowControl->detachTable(ui->tableWidget);
     delete ui;
 }
@@ -243,6 +245,9 @@ void ModeratorCredentialsUI::setUpMode()
 
 void ModeratorCredentialsUI::openPage(const QList<Device *> &devices, int mode)
 {
+    releaseDevice();
+    setReaderHook(false);
+    _pollTimer.stop();
     _registeredText.clear();
     _state = StateIdle;
     _mode = mode == kModeRfidLogin ? kModeRfidLogin : kModeModerators;
@@ -274,7 +279,6 @@ void ModeratorCredentialsUI::openPage(const QList<Device *> &devices, int mode)
 
     const QString modeTitle = _mode == kModeRfidLogin ? message(290) : tr("Moderator Credentials");
     _devices.clear();
-    _device = nullptr;
     if (_severalDevices) {
         _devices = devices;
         DM *dm = DM::existingInstance();
@@ -284,11 +288,7 @@ void ModeratorCredentialsUI::openPage(const QList<Device *> &devices, int mode)
         ui->btnLoadFromDevice->hide();
         ui->btnRemoveFromDevice->setEnabled(true);
     } else if (Device *device = devices.value(0)) {
-        _device = device;
-        connect(device, &Device::g_connected, this, &ModeratorCredentialsUI::g_connected, Qt::UniqueConnection);
-        connect(device, &Device::g_disconnected, this, &ModeratorCredentialsUI::g_disconnected, Qt::UniqueConnection);
-        connect(device, &Device::s_idleModeStateChanged, this, &ModeratorCredentialsUI::slot_onIdleModeStateChanged,
-                Qt::UniqueConnection);
+        bindDevice(device);
         ui->lbTitle->setText(modeTitle + QStringLiteral(" - ") + device->getInfo(DeviceInfo::e_Device_ID)
                              + QStringLiteral(" (") + device->getInfo(DeviceInfo::e_Device_IP) + QLatin1Char(')'));
         ui->lbConnectStatus->show();
@@ -509,18 +509,6 @@ void ModeratorCredentialsUI::showStatusMessage(const QString &text, bool isError
     _statusCountdown = _mode == kModeRfidLogin ? ticks / 2 : ticks;
 }
 
-void ModeratorCredentialsUI::startPolling()
-{
-    _pollTimer.start(_pollIntervalMs[_mode == kModeRfidLogin ? 1 : 0]);
-}
-
-void ModeratorCredentialsUI::timer_timeout()
-{
-    if (_statusCountdown > 0)
-        --_statusCountdown;
-    if (_statusCountdown == 0)
-        showStatusMessage(QString(), false, -1);
-}
 
 bool ModeratorCredentialsUI::refreshTableState(int *validOut, int *invalidOut)
 {
@@ -639,6 +627,8 @@ bool ModeratorCredentialsUI::visibleEntry(void *context, int id)
 
 void ModeratorCredentialsUI::showTablePage()
 {
+    if (_mode == kModeRfidLogin)
+        setReaderHook(false);
     startPolling();
     ui->lbStatusMsg->show();
     ui->frmBase->setFixedHeight(480);
@@ -946,10 +936,8 @@ void ModeratorCredentialsUI::warnLater(const QString &title, const QString &text
 void ModeratorCredentialsUI::on_btnClose_clicked(bool)
 {
     _state = StateIdle;
-    if (_device) {
-        disconnect(_device, nullptr, this, nullptr);
-        _device = nullptr;
-    }
+    releaseDevice();
+    setReaderHook(false);
     _devices.clear();
     doSave();
     _pollTimer.stop();
@@ -958,13 +946,12 @@ void ModeratorCredentialsUI::on_btnClose_clicked(bool)
 
 void ModeratorCredentialsUI::on_btnCancel_clicked()
 {
+    // On the detection and summary pages Back leads to the table, not out of the page.
+    if (ui->stkContent->currentIndex() == 0) {
+        on_btnBack_clicked(false);
+        return;
+    }
     on_btnClose_clicked(false);
-}
-
-void ModeratorCredentialsUI::on_btnOk_clicked(bool)
-{
-    if (ui->stkContent->currentIndex() == 1)
-        on_btnUpload_clicked();
 }
 
 void ModeratorCredentialsUI::slot_rfidMenuActionsItemSelected(const QString &key)
@@ -988,28 +975,3 @@ void ModeratorCredentialsUI::slot_rfidMenuActionsItemSelected(const QString &key
         on_btnRemoveFromDevice_clicked();
     }
 }
-
-// The device side: the connection state, the device operations and the reader detection hook
-// into these.
-
-void ModeratorCredentialsUI::g_connected()
-{
-    updateButtons();
-}
-
-void ModeratorCredentialsUI::g_disconnected()
-{
-    updateButtons();
-}
-
-void ModeratorCredentialsUI::slot_onIdleModeStateChanged() {}
-
-void ModeratorCredentialsUI::on_btnUpload_clicked() {}
-
-void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked() {}
-
-void ModeratorCredentialsUI::on_btnRemoveFromDevice_clicked() {}
-
-void ModeratorCredentialsUI::slot_rfidReaderActionsItemDelete(const QString &) {}
-
-void ModeratorCredentialsUI::slot_rfidReaderActionsSubmitNew() {}

@@ -52,6 +52,7 @@ class ModeratorCredentialsUI final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ModeratorCredentialsUI)
+    friend class tst_ModeratorCredentialsDevice;
 
 public:
     enum OperationState {
@@ -116,6 +117,21 @@ public:
     // The poll periods of mode 0 and mode 1; tests shorten them.
     void setPollIntervals(int moderatorsMs, int rfidMs);
 
+    // The reports of MODERATOR_CREDENTIAL from the single device the page is open for.
+    void deviceReplyCallback(const QString &message, bool isError, int status, int cmd, int subopt,
+                             const QByteArray *data);
+    // A reader plugged in (kind 0) or removed (1) while the page waits for one: type, "0x" vendor
+    // ID, "0x" product ID, description.
+    void onHidDeviceEvent(int kind, const QStringList &reader);
+    // Starts waiting for a reader to be plugged in (the link text is not used). Not a slot: the
+    // form has no link label of that name.
+    void on_lbAddAnother_linkActivated(const QString &link);
+    // Whether the page is the one listening for readers now.
+    bool isWaitingForReader() const;
+    // RFID login lists travel on the legacy path only: a device whose preferred handler is the
+    // RESTful one has none, and would never answer.
+    static bool takesRfidLoginLists(const Device *device);
+
 Q_SIGNALS:
     void myClose(QString sender, bool isOK);
 
@@ -142,6 +158,8 @@ public Q_SLOTS:
     void slot_rfidMenuActionsItemSelected(const QString &key);
     void slot_rfidReaderActionsItemDelete(const QString &id);
     void slot_rfidReaderActionsSubmitNew();
+    void slot_incommingData(const QByteArray &data);
+    void on_btnBack_clicked(bool checked);
     void on_btnOk_clicked(bool checked);
     void on_btnClose_clicked(bool checked);
     void focusFilter();
@@ -168,6 +186,24 @@ private:
     static int refuseUnsendable(void *context, int row, const QString &text);
     static bool enabledEntry(void *context, int id);
     static bool visibleEntry(void *context, int id);
+
+    // The device side (moderatorcredentialsdevice.cpp).
+    static void _replyEntry(void *context, const QString &message, bool isError, int status, int cmd, int subopt,
+                            const QByteArray *data);
+    void bindDevice(Device *device);
+    void releaseDevice();
+    // Settings access for the single device; false when refused or the device went meanwhile.
+    bool requestDeviceAccess();
+    // The password prompt for the page's devices; the ones still there when it was granted.
+    bool promptForDevices(QList<QPointer<Device>> *granted);
+    // Sends the operation (0 upload, 1 remove or clear) to one device in the page's mode.
+    void sendOperation(Device *device, int operation, const QByteArray &text);
+    void setConnectionLed(const char *image);
+    void restartPoll(int msecs);
+
+    // The reader detection (moderatorcredentialsreader.cpp).
+    static void _hidEntry(void *context, int kind, const QStringList &reader);
+    void setReaderHook(bool on);
 
     Ui_ModeratorCredentialsUI *ui = nullptr;
     QTimer _pollTimer;

@@ -1,0 +1,455 @@
+// The credentials page's device side: the poll of the single device, upload, load and remove or
+// clear on one device or on several, the reports of MODERATOR_CREDENTIAL and the connection light.
+
+#include "credentials/moderatorcredentialsui.h"
+
+#include <QDebug>
+#include <QStringDecoder>
+
+#include "command/interface/interactivecmdhandler.h"
+#include "core/messages.h"
+#include "credentials/credentiallists.h"
+#include "devicemanager/deviceauthdelegate.h"
+#include "devopt/operation.h"
+#include "devopt/replydata.h"
+#include "devopt/replyfactoryregistry.h"
+#include "pages/devicemanager/dm.h"
+#include "ui_moderatorcredentialsui.h"
+
+namespace {
+
+constexpr int kOption = 103; // MODERATOR_CREDENTIAL
+constexpr int kQuery = 0;
+constexpr int kRemove = 1;
+constexpr int kUpload = 100;
+constexpr int kDownload = 101;
+constexpr int kUploadRfidList = 102;
+constexpr int kDownloadRfidList = 103;
+// The query's answer: the device holds moderator credentials, or none.
+constexpr int kHoldsCredentials = 19;
+constexpr int kHoldsNone = 20;
+constexpr int kLoadPollMs = 2000;
+constexpr int kFailureTicks = 4;
+constexpr int kRemoveTicks = 10;
+
+constexpr int kUploadOperation = 0;
+constexpr int kRemoveOperation = 1;
+
+QString catalogueText(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+QSharedPointer<InteractiveCmdHandler> preferredHandler(Device *device)
+{
+    return device ? device->commandHandler(Device::e_PreferredHandler) : QSharedPointer<InteractiveCmdHandler>();
+}
+
+// The valid tag lines of a list text.
+int countTagLines(const QString &text)
+{
+    int count = 0;
+    for (const QString &line : credentialTextLines(text)) {
+        QString rest;
+        RfidSerialRecord record;
+        if (credentialLineType(line, &rest) == 2 && parseRfidSerialRecord(rest, &record))
+            ++count;
+    }
+    return count;
+}
+
+QString decodedList(const QByteArray &data)
+{
+    const qsizetype end = data.indexOf('\0');
+    return QStringDecoder(QStringDecoder::Utf8).decode(end < 0 ? data : data.left(end));
+}
+
+} // namespace
+
+bool ModeratorCredentialsUI::takesRfidLoginLists(const Device *device)
+{
+    const QSharedPointer<InteractiveCmdHandler> handler =
+        device ? device->commandHandler(Device::e_PreferredHandler) : QSharedPointer<InteractiveCmdHandler>();
+    return handler && handler->handlerKind() == InteractiveCmdHandler::e_Legacy;
+}
+
+// Binding.
+
+void ModeratorCredentialsUI::bindDevice(Device *device)
+{
+    _device = device;
+    connect(device, &Device::g_connected, this, &ModeratorCredentialsUI::g_connected, Qt::UniqueConnection);
+    connect(device, &Device::g_disconnected, this, &ModeratorCredentialsUI::g_disconnected, Qt::UniqueConnection);
+    connect(device, &Device::s_idleModeStateChanged, this, &ModeratorCredentialsUI::slot_onIdleModeStateChanged,
+            Qt::UniqueConnection);
+    static const int codes[] = {kOption};
+    device->setReplyCallback({&ModeratorCredentialsUI::_replyEntry, this}, 1, codes);
+}
+
+void ModeratorCredentialsUI::releaseDevice()
+{
+    if (Device *device = _device.data()) {
+        disconnect(device, nullptr, this, nullptr);
+        device->setReplyCallback({}, InteractiveCmdHandler::AllCodes, nullptr);
+    }
+    _device = nullptr;
+}
+
+void ModeratorCredentialsUI::_replyEntry(void *context, const QString &message, bool isError, int status, int cmd,
+                                         int subopt, const QByteArray *data)
+{
+    static_cast<ModeratorCredentialsUI *>(context)->deviceReplyCallback(message, isError, status, cmd, subopt, data);
+}
+
+bool ModeratorCredentialsUI::requestDeviceAccess()
+{
+    const QPointer<Device> device = _device;
+    const bool granted = Device::requestSettingsAccess(device.data(), Device::e_BindToNextOperation).status == 0;
+    // The password question runs its own event loop: the device may be gone afterwards.
+    return granted && device && device == _device;
+}
+
+bool ModeratorCredentialsUI::promptForDevices(QList<QPointer<Device>> *granted)
+{
+    DM *dm = DM::existingInstance();
+    const QString title = dm ? dm->currentGroupTitle() : QString();
+    // Kept before the prompt, whose event loop may see devices go.
+    QList<QPointer<Device>> devices;
+    for (Device *device : std::as_const(_devices))
+        devices.append(device);
+    if (!promptDevicesPassword(title, _devices))
+        return false;
+    granted->clear();
+    for (const QPointer<Device> &device : std::as_const(devices)) {
+        if (device)
+            granted->append(device);
+    }
+    return true;
+}
+
+void ModeratorCredentialsUI::sendOperation(Device *device, int operation, const QByteArray &text)
+{
+    const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(device);
+    if (!handler)
+        return;
+    if (_mode == kModeRfidLogin) {
+        if (!takesRfidLoginLists(device)) {
+            qInfo() << "ModeratorCredentialsUI: no RFID login lists on" << device->getInfo(DeviceInfo::e_Device_IP);
+            return;
+        }
+        if (operation == kUploadOperation)
+            handler->uploadRfidLoginList(text);
+        else
+            handler->clearRfidLoginList();
+    } else if (operation == kUploadOperation) {
+        handler->uploadModeratorCredentials(text);
+    } else {
+        handler->removeModeratorCredentials();
+    }
+}
+
+// The poll.
+
+void ModeratorCredentialsUI::startPolling()
+{
+    if (!_device || _severalDevices || _pollTimer.isActive())
+        return;
+    if (_mode == kModeRfidLogin) {
+        if (takesRfidLoginLists(_device)) {
+            _state = StateFirstLoad;
+            setEditingLocked(true);
+        } else {
+            // No list would ever come, so the first load would never unlock the page.
+            showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
+        }
+    }
+    _pollTimer.start(_pollIntervalMs[_mode == kModeRfidLogin ? 1 : 0]);
+    timer_timeout();
+}
+
+void ModeratorCredentialsUI::restartPoll(int msecs)
+{
+    if (_device && !_severalDevices)
+        _pollTimer.start(msecs);
+}
+
+void ModeratorCredentialsUI::timer_timeout()
+{
+    if (_statusCountdown > 0)
+        --_statusCountdown;
+    if (_statusCountdown == 0)
+        showStatusMessage(QString(), false, -1);
+
+    if (!_device || _severalDevices || !_device->isOnline())
+        return;
+    const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(_device);
+    if (!handler)
+        return;
+    if (_mode == kModeRfidLogin) {
+        if (takesRfidLoginLists(_device))
+            handler->downloadRfidLoginList();
+    } else {
+        handler->query(Operation::find(kOption, -1));
+    }
+}
+
+// The operations.
+
+void ModeratorCredentialsUI::on_btnUpload_clicked()
+{
+    if (_mode == kModeRfidLogin && ui->tbRfidReader->rowCount() == 0) {
+        warnLater(catalogueText(290), catalogueText(309));
+        return;
+    }
+    const QByteArray text = buildCredentialsText().toUtf8();
+    if (!_severalDevices) {
+        if (!_device || !requestDeviceAccess())
+            return;
+        if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
+            showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
+            return;
+        }
+        setEditingLocked(true);
+        _state = StateUploading;
+        sendOperation(_device, kUploadOperation, text);
+        return;
+    }
+    QList<QPointer<Device>> devices;
+    if (!promptForDevices(&devices))
+        return;
+    // The page closes first; the devices report nowhere, each goes on on its own.
+    on_btnCancel_clicked();
+    for (const QPointer<Device> &device : std::as_const(devices)) {
+        if (device)
+            sendOperation(device, kUploadOperation, text);
+    }
+}
+
+void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked()
+{
+    if (_severalDevices || !_device)
+        return;
+    if (_mode == kModeRfidLogin) {
+        if (askYesNo(catalogueText(290), catalogueText(306)) == QMessageBox::No)
+            return;
+    } else {
+        doSave();
+    }
+    if (!requestDeviceAccess())
+        return;
+    const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(_device);
+    if (!handler)
+        return;
+    if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
+        showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
+        return;
+    }
+    setEditingLocked(true);
+    _state = StateLoading;
+    if (_mode == kModeRfidLogin) {
+        _pollTimer.stop();
+        handler->downloadRfidLoginList();
+    } else {
+        handler->downloadModeratorCredentials();
+    }
+}
+
+void ModeratorCredentialsUI::on_btnRemoveFromDevice_clicked()
+{
+    if (askYesNo(catalogueText(290), _mode == kModeRfidLogin ? catalogueText(308) : catalogueText(78)) == QMessageBox::No)
+        return;
+    if (!_severalDevices) {
+        if (!_device || !requestDeviceAccess())
+            return;
+        if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
+            showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
+            return;
+        }
+        setEditingLocked(true);
+        _state = StateRemoving;
+        sendOperation(_device, kRemoveOperation, QByteArray());
+        return;
+    }
+    QList<QPointer<Device>> devices;
+    if (!promptForDevices(&devices))
+        return;
+    on_btnCancel_clicked();
+    for (const QPointer<Device> &device : std::as_const(devices)) {
+        if (device)
+            sendOperation(device, kRemoveOperation, QByteArray());
+    }
+}
+
+// The reports.
+
+void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool isError, int status, int cmd, int subopt,
+                                                 const QByteArray *data)
+{
+    if (cmd != kOption)
+        return;
+    const bool final = status != 1;
+    switch (subopt) {
+    case kQuery: {
+        if (status == 2) {
+            if (_state != StateIdle || !data)
+                return;
+            DevOptDef::ENUM_REPLY_DATA<DevOptDef::MODERATOR_CREDENTIAL_OPT_QUERY_VAL> answer;
+            if (!DevOptDef::parseReplyData(cmd, kQuery, *data, &answer))
+                return;
+            if (int(answer.value) == kHoldsCredentials)
+                setDeviceActionsEnabled(true);
+            else if (int(answer.value) == kHoldsNone)
+                setDeviceActionsEnabled(false);
+        } else if (status == 3 || status == 4) {
+            showStatusMessage(message, true, kFailureTicks);
+        }
+        return;
+    }
+    case kRemove:
+        if (final) {
+            setEditingLocked(false);
+            _state = StateIdle;
+        }
+        showStatusMessage(message, isError, kRemoveTicks);
+        if (status == 2)
+            setDeviceActionsEnabled(false);
+        return;
+    case kUpload:
+        if (final) {
+            setEditingLocked(false);
+            _state = StateIdle;
+        }
+        showStatusMessage(message, isError, kFailureTicks);
+        if (status == 2)
+            setDeviceActionsEnabled(true);
+        return;
+    case kDownload:
+        if (final) {
+            setEditingLocked(false);
+            _state = StateIdle;
+        }
+        showStatusMessage(message, isError, kFailureTicks);
+        if (isError) {
+            setDeviceActionsEnabled(false);
+        } else if (data && !data->isEmpty()) {
+            slot_incommingData(*data);
+            setDeviceActionsEnabled(true);
+        }
+        return;
+    case kUploadRfidList:
+        setEditingLocked(status == 1);
+        showStatusMessage(message, isError, kFailureTicks);
+        if (!final)
+            return;
+        if (status == 2) {
+            if (_state == StateUploading)
+                setDeviceActionsEnabled(!buildCredentialsText().isEmpty());
+            else if (_state == StateRemoving)
+                setDeviceActionsEnabled(false);
+        }
+        if (isError) {
+            if (_state == StateUploading)
+                warnLater(catalogueText(290), catalogueText(314));
+            else if (_state == StateRemoving)
+                warnLater(catalogueText(290), catalogueText(313));
+        }
+        _state = StateIdle;
+        return;
+    case kDownloadRfidList:
+        break;
+    default:
+        return;
+    }
+
+    // The RFID login list, for the poll and for a load.
+    const OperationState state = _state;
+    if (isError && state == StateLoading) {
+        setEditingLocked(false);
+        _state = StateIdle;
+        restartPoll(kLoadPollMs);
+        showStatusMessage(message, true, kFailureTicks);
+        warnLater(catalogueText(290), catalogueText(167));
+        setDeviceActionsEnabled(false);
+        return;
+    }
+    const bool busy = state == StateUploading || state == StateRemoving;
+    if (final) {
+        if (state == StateFirstLoad) {
+            setEditingLocked(false);
+            _state = StateIdle;
+        } else if (state == StateLoading) {
+            setEditingLocked(false);
+            showStatusMessage(message, isError, kFailureTicks);
+            _state = StateIdle;
+        }
+    }
+    if (isError) {
+        if (!busy)
+            setDeviceActionsEnabled(false);
+        return;
+    }
+    if (!data)
+        return;
+    if (!data->isEmpty()) {
+        if (busy)
+            return;
+        if (_state == StateLoading) {
+            restartPoll(kLoadPollMs);
+            showStatusMessage(message, false, kFailureTicks);
+            slot_incommingData(*data);
+        }
+        setDeviceActionsEnabled(countTagLines(decodedList(*data)) > 0);
+        return;
+    }
+    if (_state == StateLoading) {
+        restartPoll(kLoadPollMs);
+        showStatusMessage(message, false, kFailureTicks);
+        setDeviceActionsEnabled(false);
+    } else if (!busy) {
+        setDeviceActionsEnabled(false);
+    }
+}
+
+void ModeratorCredentialsUI::slot_incommingData(const QByteArray &data)
+{
+    const QString text = decodedList(data);
+    qDebug() << "ModeratorCredentialsUI::slot_incommingData";
+    parseCredentialsText(text, false);
+    if (_mode == kModeModerators)
+        _registeredText = text;
+}
+
+// The connection light.
+
+void ModeratorCredentialsUI::setConnectionLed(const char *image)
+{
+    ui->lbConnectStatus->setPixmap(QPixmap(QStringLiteral(":/icons/icons/") + QLatin1String(image)));
+}
+
+void ModeratorCredentialsUI::g_connected()
+{
+    updateButtons();
+    slot_onIdleModeStateChanged();
+    if (_mode == kModeRfidLogin && ui->stkContent->currentIndex() == 1)
+        ui->btnOk->setEnabled(true);
+}
+
+void ModeratorCredentialsUI::g_disconnected()
+{
+    setDeviceActionsEnabled(false);
+    ui->btnUpload->setEnabled(false);
+    setConnectionLed("led_red.png");
+    if (_mode == kModeRfidLogin && ui->stkContent->currentIndex() == 1)
+        ui->btnOk->setEnabled(false);
+}
+
+void ModeratorCredentialsUI::slot_onIdleModeStateChanged()
+{
+    if (!_device)
+        return;
+    // An offline device shows red, whatever its last idle state was.
+    if (!_device->isOnline())
+        setConnectionLed("led_red.png");
+    else
+        setConnectionLed(_device->isAwake() ? "led_green.png" : "led_orange.png");
+}

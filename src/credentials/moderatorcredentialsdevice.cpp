@@ -195,23 +195,25 @@ void ModeratorCredentialsUI::timer_timeout()
 
 // The operations.
 
-void ModeratorCredentialsUI::on_btnUpload_clicked()
+bool ModeratorCredentialsUI::mayStartOnDevice()
 {
-    if (_mode == kModeRfidLogin && ui->tbRfidReader->rowCount() == 0) {
-        warnLater(catalogueText(290), catalogueText(309));
-        return;
+    if (!_device || !requestDeviceAccess())
+        return false;
+    if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
+        showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
+        return false;
     }
-    const QByteArray text = buildCredentialsText().toUtf8();
+    return true;
+}
+
+void ModeratorCredentialsUI::runOperation(int operation, const QByteArray &text)
+{
     if (!_severalDevices) {
-        if (!_device || !requestDeviceAccess())
+        if (!mayStartOnDevice())
             return;
-        if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
-            showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
-            return;
-        }
         setEditingLocked(true);
-        _state = StateUploading;
-        sendOperation(_device, kUploadOperation, text);
+        _state = operation == kUploadOperation ? StateUploading : StateRemoving;
+        sendOperation(_device, operation, text);
         return;
     }
     QList<QPointer<Device>> devices;
@@ -221,8 +223,17 @@ void ModeratorCredentialsUI::on_btnUpload_clicked()
     on_btnCancel_clicked();
     for (const QPointer<Device> &device : std::as_const(devices)) {
         if (device)
-            sendOperation(device, kUploadOperation, text);
+            sendOperation(device, operation, text);
     }
+}
+
+void ModeratorCredentialsUI::on_btnUpload_clicked()
+{
+    if (_mode == kModeRfidLogin && ui->tbRfidReader->rowCount() == 0) {
+        warnLater(catalogueText(290), catalogueText(309));
+        return;
+    }
+    runOperation(kUploadOperation, buildCredentialsText().toUtf8());
 }
 
 void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked()
@@ -235,15 +246,11 @@ void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked()
     } else {
         doSave();
     }
-    if (!requestDeviceAccess())
+    if (!mayStartOnDevice())
         return;
     const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(_device);
     if (!handler)
         return;
-    if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
-        showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
-        return;
-    }
     setEditingLocked(true);
     _state = StateLoading;
     if (_mode == kModeRfidLogin) {
@@ -258,29 +265,18 @@ void ModeratorCredentialsUI::on_btnRemoveFromDevice_clicked()
 {
     if (askYesNo(catalogueText(290), _mode == kModeRfidLogin ? catalogueText(308) : catalogueText(78)) == QMessageBox::No)
         return;
-    if (!_severalDevices) {
-        if (!_device || !requestDeviceAccess())
-            return;
-        if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
-            showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
-            return;
-        }
-        setEditingLocked(true);
-        _state = StateRemoving;
-        sendOperation(_device, kRemoveOperation, QByteArray());
-        return;
-    }
-    QList<QPointer<Device>> devices;
-    if (!promptForDevices(&devices))
-        return;
-    on_btnCancel_clicked();
-    for (const QPointer<Device> &device : std::as_const(devices)) {
-        if (device)
-            sendOperation(device, kRemoveOperation, QByteArray());
-    }
+    runOperation(kRemoveOperation, QByteArray());
 }
 
 // The reports.
+
+void ModeratorCredentialsUI::endOperationOn(bool final)
+{
+    if (!final)
+        return;
+    setEditingLocked(false);
+    _state = StateIdle;
+}
 
 void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool isError, int status, int cmd, int subopt,
                                                  const QByteArray *data)
@@ -306,28 +302,19 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
         return;
     }
     case kRemove:
-        if (final) {
-            setEditingLocked(false);
-            _state = StateIdle;
-        }
+        endOperationOn(final);
         showStatusMessage(message, isError, kRemoveTicks);
         if (status == 2)
             setDeviceActionsEnabled(false);
         return;
     case kUpload:
-        if (final) {
-            setEditingLocked(false);
-            _state = StateIdle;
-        }
+        endOperationOn(final);
         showStatusMessage(message, isError, kFailureTicks);
         if (status == 2)
             setDeviceActionsEnabled(true);
         return;
     case kDownload:
-        if (final) {
-            setEditingLocked(false);
-            _state = StateIdle;
-        }
+        endOperationOn(final);
         showStatusMessage(message, isError, kFailureTicks);
         if (isError) {
             setDeviceActionsEnabled(false);

@@ -198,6 +198,13 @@ private:
     bool promptForDevices(QList<QPointer<Device>> *granted);
     // Sends the operation (0 upload, 1 remove or clear) to one device in the page's mode.
     void sendOperation(Device *device, int operation, const QByteArray &text);
+    // The operation on the single device after settings access, or on every device of the page
+    // after one password prompt, the page closed first.
+    void runOperation(int operation, const QByteArray &text);
+    // Settings access granted and the device takes the page's lists.
+    bool mayStartOnDevice();
+    // A final report ends the operation: editing unlocked, the state idle.
+    void endOperationOn(bool final);
     void setConnectionLed(const char *image);
     void restartPoll(int msecs);
 

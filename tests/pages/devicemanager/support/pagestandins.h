@@ -85,7 +85,10 @@ public:
         return answer;
     }
     void warning(QWidget *, const QString &, const QString &text) override { warned.append(text); }
+    // Every file dialog picks openedFile; empty is a cancel.
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return openedFile; }
     bool answer = true;
+    QString openedFile;
     QStringList asked;
     QStringList warned;
 };

@@ -170,8 +170,9 @@ private:
         return rightStack()->currentWidget() == list() && _page.waitForTable(count);
     }
 
-    // Three simulated devices in the group "Lab", beside an empty group "Hall".
-    bool openFleet()
+    // Three simulated devices in the group "Lab", beside an empty group "Hall"; models names the
+    // model of each device in address order (all alike when empty).
+    bool openFleet(const QStringList &models = {})
     {
         _fleet = std::make_unique<SimulatedDeviceFleet>();
         SimulatedDeviceFleet::Options options;
@@ -180,7 +181,12 @@ private:
         if (_fleet->start(options) != 3)
             return false;
         // No session key: the legacy requests travel in the clear.
-        _fleet->forEachDevice([](SimulatedDevice &device) { device.state().deviceIdFlag = 'D'; });
+        const QList<QHostAddress> started = _fleet->addresses();
+        _fleet->forEachDevice([&](SimulatedDevice &device) {
+            device.state().deviceIdFlag = 'D';
+            if (!models.isEmpty())
+                device.state().model = models.value(int(started.indexOf(device.address())));
+        });
         QList<StoredDevice> stored;
         for (const QHostAddress &address : _fleet->addresses())
             stored.append({address.toString(), {}, address.toString(), QStringLiteral("Lab"), {}, {}});
@@ -249,6 +255,8 @@ private Q_SLOTS:
     {
         _provider.opened.clear();
         _provider.listed.clear();
+        _provider.signageChoice.reset();
+        _provider.signageTypes.clear();
         _prompter.asked.clear();
         _prompter.warned.clear();
     }
@@ -579,6 +587,81 @@ private Q_SLOTS:
             QCOMPARE(reportColor(list(), row), QColor(Qt::red));
         }
         _fleet->forEachDevice([](SimulatedDevice &device) { QCOMPARE(device.state().appResetCount, 0); });
+    }
+
+    // "Configure Home Screen" picks one device type: one type goes straight to its page, several
+    // are offered in the type dialog without counts; a signage type opens the signage page with
+    // that type handed over, a home-screen type the home-screen page, with every device of the
+    // kind; a cancelled dialog opens nothing.
+    void homeScreenTypeChoice_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QList<int>>("handedTypes");
+        const QString b8 = QStringLiteral("ZeloBeam-ZB-B8");
+        const QString e21 = QStringLiteral("ZeloBeam-ZB-E21");
+        const QString p71 = QStringLiteral("ZeloBeam-ZB-P71");
+        const int signage = DMSubPageProvider::e_Signage;
+        const int homeScreen = DMSubPageProvider::e_HomeScreenConfig;
+        QTest::newRow("one signage type, no dialog") << QStringList{b8, b8, b8} << -1 << 0 << signage << 3
+                                                     << QList<int>{1};
+        QTest::newRow("two signage types, the second") << QStringList{b8, e21, b8} << 1 << 2 << signage << 3
+                                                       << QList<int>{2};
+        QTest::newRow("signage and home screen, home screen") << QStringList{b8, p71, p71} << 1 << 2 << homeScreen
+                                                              << 2 << QList<int>{};
+        QTest::newRow("signage and home screen, signage") << QStringList{p71, b8, p71} << 0 << 2 << signage << 1
+                                                          << QList<int>{1};
+        QTest::newRow("no capable device") << QStringList(3, QStringLiteral("ZeloBeam-ZB-H52")) << -1 << 0 << -1 << 0
+                                           << QList<int>{};
+        QTest::newRow("type dialog cancelled") << QStringList{b8, e21, b8} << -2 << 2 << -1 << 0 << QList<int>{};
+    }
+    void homeScreenTypeChoice()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(int, pick);
+        QFETCH(int, offered);
+        QFETCH(int, page);
+        QFETCH(int, devices);
+        QFETCH(QList<int>, handedTypes);
+        QVERIFY(openFleet(models));
+        // The choice reads only each device's model and version.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                const QList<Device *> listed = list()->visibleDevices();
+                return listed.size() == 3
+                    && std::all_of(listed.cbegin(), listed.cend(), [](const Device *device) { return device->isTypeVersionKnown(); });
+            },
+            PageFixture::Timeout));
+        QStringList choices;
+        ModalCloser closer([&](QWidget *modal) {
+            auto *box = modal->findChild<QComboBox *>(QStringLiteral("cbTypeSelect"));
+            if (!qobject_cast<DeviceTypeSelectDialog *>(modal) || !box || pick < 0) {
+                modal->close();
+                return;
+            }
+            for (int at = 0; at < box->count(); ++at)
+                choices.append(box->itemText(at));
+            box->setCurrentIndex(pick);
+            qobject_cast<QDialog *>(modal)->accept();
+        });
+        list()->multiFunctionsMenuClicked(QStringLiteral("8"));
+        QCOMPARE(closer.seen.size(), offered ? 1 : 0);
+        if (pick >= 0 && offered) {
+            QCOMPARE(int(choices.size()), offered);
+            for (const QString &choice : std::as_const(choices))
+                QVERIFY2(!choice.endsWith(QLatin1Char(')')), qPrintable(choice));
+        }
+        if (page < 0) {
+            QVERIFY(_provider.listed.isEmpty());
+        } else {
+            QCOMPARE(_provider.listed.size(), 1);
+            QCOMPARE(_provider.listed.constFirst().kind, page);
+            QCOMPARE(_provider.listed.constFirst().devices, devices);
+        }
+        QCOMPARE(_provider.signageTypes, handedTypes);
     }
 
     // A cancelled dialog or password prompt sends nothing to any device.

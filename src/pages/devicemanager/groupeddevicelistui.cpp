@@ -161,8 +161,6 @@ public:
         _show(text, true);
     }
 
-    bool isAwaiting() const { return _awaited >= 0; }
-
 private:
     static void _clearEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_clear(); }
     static void _waitEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_waitEnded(); }
@@ -781,7 +779,8 @@ void GroupedDeviceListUI::_runFileUpload(const QList<QPointer<Device>> &devices,
         return;
     if (!routing) {
         // The file is taken as text up to its first zero byte.
-        const QByteArray text = content.left(content.indexOf('\0') < 0 ? content.size() : content.indexOf('\0'));
+        const qsizetype end = content.indexOf('\0');
+        const QByteArray text = end < 0 ? content : content.left(end);
         if (!text.contains("<configuration>")) {
             dm->prompter()->warning(this, message(60), tr("Bad File Format."));
             return;

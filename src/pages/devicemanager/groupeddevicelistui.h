@@ -35,7 +35,9 @@ class InteractiveCmdHandler;
 // blue otherwise, and go 10 s after the last one. Every row puts a refresh delegate and a reply
 // listener on its device; rows that go (cleared, reloaded, stopped, their device uninstalled)
 // take both off first, and a listener that outlives its row finds the cell gone and writes
-// nothing. GUI thread only.
+// nothing. Its Group Operations button runs one operation on every visible device: each device
+// is sent to on its own, its row says pending until the device's last report, and a device that
+// was refused or stays silent is shown as failed in its row. GUI thread only.
 class GroupedDeviceListUI final : public QWidget
 {
     Q_OBJECT
@@ -147,8 +149,9 @@ private:
     // device's last report of cmd, or a failure when none comes in time.
     using DeviceRequest = std::function<void(InteractiveCmdHandler &handler, Device &device)>;
     void _sendToEach(const QList<QPointer<Device>> &devices, int cmd, const QString &typed, const DeviceRequest &request);
-    // Asks the group's password; false when the operation must stop.
+    // The title of every prompt and page of a group operation: the page's current selection.
     QString _groupTitle() const;
+    // Asks the group's password; false when the operation must stop.
     bool _askPassword(const QList<QPointer<Device>> &devices, QString *typed);
     // The whole file of a group upload, or false after the warning that it cannot be read.
     bool _readUploadFile(const QString &path, QByteArray *content);

@@ -243,6 +243,13 @@ private:
         device->_commitInfo(Info::e_Device_PasswordData, stored);
     }
 
+    // The row no longer says pending: its device's outcome stands there.
+    bool waitAnswered(int row) const
+    {
+        return QTest::qWaitFor([this, row] { return cell(list(), row, Table::e_ReportColumn) != Table::tr("Sending..."); },
+                               PageFixture::Timeout);
+    }
+
     int rowOfAddress(const QString &address) const
     {
         return int(column(list(), Table::e_IpColumn).indexOf(address));
@@ -542,34 +549,37 @@ private Q_SLOTS:
 
         for (const QHostAddress &address : addresses.mid(0, 2)) {
             const int row = rowOfAddress(address.toString());
-            QTRY_VERIFY_WITH_TIMEOUT(cell(list(), row, Table::e_ReportColumn) != Table::tr("Sending..."),
-                                     PageFixture::Timeout);
+            QVERIFY(waitAnswered(row));
             QCOMPARE(reportColor(list(), row), QColor(Qt::blue));
         }
         const int stopped = rowOfAddress(addresses.at(2).toString());
         QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), stopped), QColor(Qt::red), PageFixture::Timeout);
         QVERIFY(!cell(list(), stopped, Table::e_ReportColumn).isEmpty());
 
-        QList<bool> carriedOut;
-        for (const QHostAddress &address : addresses) {
-            onPeer(address, [&](SimulatedDevice &device) {
-                const SimulatedDeviceState &state = device.state();
-                const QHash<QString, bool> effects = {
-                    {"reboot", state.rebootCount == 1},
-                    {"schedule 127:127", state.resetHour == 127 && state.resetMinute == 127},
-                    {"schedule 3:30", state.resetHour == 3 && state.resetMinute == 30},
-                    // An AES device gets the password sealed with its own key, never in the clear.
-                    {"password set", state.settingsPassword == QLatin1String("Gr0up-pass")
-                                         || (state.settingsPassword.isEmpty() && !state.sealedSettingsPassword.isEmpty()
-                                             && !state.sealedSettingsPassword.contains("Gr0up-pass"))},
-                    {"password removed", state.settingsPassword.isEmpty() && state.sealedSettingsPassword.isEmpty()},
-                    {"lock password", state.screenLockPassword == QLatin1String("2468")},
-                    {"locked", state.screenLockEnable == 0},
-                };
-                carriedOut.append(effects.value(effect));
-            });
-        }
-        QCOMPARE(carriedOut, (QList<bool>{true, true, false}));
+        const auto carriedOut = [&] {
+            QList<bool> done;
+            for (const QHostAddress &address : addresses) {
+                const bool aes = list()->deviceAtRow(rowOfAddress(address.toString()))->isAesPasswordSupported();
+                onPeer(address, [&](SimulatedDevice &device) {
+                    const SimulatedDeviceState &state = device.state();
+                    const QHash<QString, bool> effects = {
+                        {"reboot", state.rebootCount == 1},
+                        {"schedule 127:127", state.resetHour == 127 && state.resetMinute == 127},
+                        {"schedule 3:30", state.resetHour == 3 && state.resetMinute == 30},
+                        // An AES device gets the password sealed with its own key, never in the clear.
+                        {"password set", aes ? state.settingsPassword.isEmpty() && !state.sealedSettingsPassword.isEmpty()
+                                                   && !state.sealedSettingsPassword.contains("Gr0up-pass")
+                                             : state.settingsPassword == QLatin1String("Gr0up-pass")},
+                        {"password removed", state.settingsPassword.isEmpty() && state.sealedSettingsPassword.isEmpty()},
+                        {"lock password", state.screenLockPassword == QLatin1String("2468")},
+                        {"locked", state.screenLockEnable == 0},
+                    };
+                    done.append(effects.value(effect));
+                });
+            }
+            return done;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(carriedOut(), (QList<bool>{true, true, false}), PageFixture::Timeout);
         QVERIFY(GroupedDeviceListUI::listenedOptions().contains(option));
     }
 
@@ -582,8 +592,7 @@ private Q_SLOTS:
         QVERIFY(!Table::offeredOperations(list()->visibleDevices()).contains(QStringLiteral("4")));
         list()->multiFunctionsMenuClicked(QStringLiteral("4"));
         for (int row = 0; row < 3; ++row) {
-            QTRY_VERIFY_WITH_TIMEOUT(cell(list(), row, Table::e_ReportColumn) != Table::tr("Sending..."),
-                                     PageFixture::Timeout);
+            QVERIFY(waitAnswered(row));
             QCOMPARE(reportColor(list(), row), QColor(Qt::red));
         }
         _fleet->forEachDevice([](SimulatedDevice &device) { QCOMPARE(device.state().appResetCount, 0); });
@@ -730,18 +739,21 @@ private Q_SLOTS:
         const int refused = list()->rowOfDevice(devices.at(1));
         QCOMPARE(reportColor(list(), refused), QColor(Qt::red));
         QCOMPARE(cell(list(), refused, Table::e_ReportColumn), Table::tr("Not sent: the settings password was refused."));
+        const auto reboots = [&] {
+            QList<int> counts;
+            for (Device *device : devices) {
+                onPeer(QHostAddress(device->getInfo(Info::e_Device_IP)),
+                       [&counts](SimulatedDevice &peer) { counts.append(peer.state().rebootCount); });
+            }
+            return counts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reboots(), (QList<int>{1, 0, 1}), PageFixture::Timeout);
         for (Device *device : {devices.at(0), devices.at(2)}) {
             const int row = list()->rowOfDevice(device);
-            QTRY_VERIFY_WITH_TIMEOUT(cell(list(), row, Table::e_ReportColumn) != Table::tr("Sending..."),
-                                     PageFixture::Timeout);
-            QCOMPARE(reportColor(list(), row), QColor(Qt::blue));
+            QVERIFY(waitAnswered(row));
+            QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), row), QColor(Qt::blue), PageFixture::Timeout);
         }
-        QList<int> reboots;
-        for (Device *device : devices) {
-            onPeer(QHostAddress(device->getInfo(Info::e_Device_IP)),
-                   [&reboots](SimulatedDevice &peer) { reboots.append(peer.state().rebootCount); });
-        }
-        QCOMPARE(reboots, (QList<int>{1, 0, 1}));
+        QCOMPARE(reportColor(list(), refused), QColor(Qt::red));
     }
 
     // A device that takes the request and then never says how it ended is shown as failed once
@@ -842,8 +854,7 @@ private Q_SLOTS:
                  (QStringList{Table::tr("Sending..."), Table::tr("Sending..."), Table::tr("Sending...")}));
         // Every row ends with its own device's outcome, never left pending.
         for (int row = 0; row < 3; ++row)
-            QTRY_VERIFY_WITH_TIMEOUT(cell(list(), row, Table::e_ReportColumn) != Table::tr("Sending..."),
-                                     PageFixture::Timeout);
+            QVERIFY(waitAnswered(row));
     }
 
     // The search reads the report texts too, and its count pass follows.

@@ -716,6 +716,12 @@ void GroupedDeviceListUI::_sendToEach(const QList<QPointer<Device>> &devices, in
                 listener->refuse(tr("Not sent: the device cannot be reached."));
             continue;
         }
+        // A handler that does not carry the option would take the request and say nothing.
+        if (!handler->isSupported(cmd, -1)) {
+            if (listener)
+                listener->refuse(message(178));
+            continue;
+        }
         // Pending first: a handler may report a refusal before it returns.
         if (listener)
             listener->await(cmd, tr("Sending..."), tr("No answer from the device."), _replyWaitMs);

@@ -583,8 +583,8 @@ private Q_SLOTS:
         QVERIFY(GroupedDeviceListUI::listenedOptions().contains(option));
     }
 
-    // An operation goes to every visible device, also to one whose handler does not take it:
-    // that device's own refusal stands in its row, and nothing reaches it.
+    // An operation is meant for every visible device, also one whose handler does not take it:
+    // that device's row says so at once, in red, and nothing reaches it.
     void operationTheDevicesDoNotTake()
     {
         QVERIFY(openFleet());
@@ -592,7 +592,7 @@ private Q_SLOTS:
         QVERIFY(!Table::offeredOperations(list()->visibleDevices()).contains(QStringLiteral("4")));
         list()->multiFunctionsMenuClicked(QStringLiteral("4"));
         for (int row = 0; row < 3; ++row) {
-            QVERIFY(waitAnswered(row));
+            QCOMPARE(cell(list(), row, Table::e_ReportColumn), Messages::getInstance()->get(178));
             QCOMPARE(reportColor(list(), row), QColor(Qt::red));
         }
         _fleet->forEachDevice([](SimulatedDevice &device) { QCOMPARE(device.state().appResetCount, 0); });

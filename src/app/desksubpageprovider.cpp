@@ -1,5 +1,8 @@
 #include "desksubpageprovider.h"
 
+#include <memory>
+
+#include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
@@ -7,6 +10,24 @@
 #include "dialogs/wificonnecttoindependentui.h"
 #include "dialogs/wificonnecttoui.h"
 #include "pages/devicesettings/devicesetting.h"
+
+namespace {
+
+// What the signage page asks of a group's type choice, answered by the device manager page's own.
+class SignageTypeSelection final : public Slideshow::MultiTypeSelectionDelegate
+{
+public:
+    explicit SignageTypeSelection(DMSignageTypeChoice *choice) : _choice(choice) {}
+    ~SignageTypeSelection() override = default;
+    Q_DISABLE_COPY_MOVE(SignageTypeSelection)
+
+    int selectedDeviceType() override { return _choice->selectedType(); }
+
+private:
+    const std::unique_ptr<DMSignageTypeChoice> _choice;
+};
+
+} // namespace
 
 DeskSubPageProvider::DeskSubPageProvider()
 {
@@ -78,6 +99,11 @@ bool DeskSubPageProvider::prepareSubPage(QWidget *page, const DMSubPageRequest &
     default:
         return false;
     }
+}
+
+void DeskSubPageProvider::setSignageTypeChoice(DMSignageTypeChoice *choice)
+{
+    Slideshow::getInstance()->setMultiTypeSelectionDelegate(choice ? new SignageTypeSelection(choice) : nullptr);
 }
 
 QDialog *DeskSubPageProvider::createDialog(int kind, QWidget *parent)

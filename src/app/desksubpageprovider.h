@@ -17,6 +17,8 @@ public:
     QWidget *createSubPage(int kind, QWidget *parent) override;
     bool prepareSubPage(int kind, QWidget *page, Device *device) override;
     bool prepareSubPage(QWidget *page, const DMSubPageRequest &request) override;
+    // The choice goes to the one signage page, which owns it from then on.
+    void setSignageTypeChoice(DMSignageTypeChoice *choice) override;
 
     QDialog *createDialog(int kind, QWidget *parent) override;
 };

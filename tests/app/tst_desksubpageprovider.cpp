@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "desksubpageprovider.h"
 #include "dialogs/logouploader.h"
@@ -74,6 +75,37 @@ private Q_SLOTS:
             QVERIFY(dialog);
         }
         QVERIFY(!_provider->createDialog(DeviceSettingDialogProvider::e_KindCount, &parent));
+    }
+
+    // The signage page owns the type choice a group hands it: it answers with that type, and a
+    // new choice (or none) deletes the one before.
+    void signageTypeChoice()
+    {
+        class Choice final : public DMSignageTypeChoice
+        {
+        public:
+            Choice(int type, bool *deleted) : _type(type), _deleted(deleted) {}
+            ~Choice() override { *_deleted = true; }
+            Q_DISABLE_COPY_MOVE(Choice)
+            int selectedType() const override { return _type; }
+
+        private:
+            int _type;
+            bool *_deleted;
+        };
+        bool firstDeleted = false;
+        bool secondDeleted = false;
+        Slideshow *page = Slideshow::getInstance();
+        _provider->setSignageTypeChoice(new Choice(2, &firstDeleted));
+        QVERIFY(page->multiTypeSelectionDelegate());
+        QCOMPARE(page->multiTypeSelectionDelegate()->selectedDeviceType(), 2);
+        _provider->setSignageTypeChoice(new Choice(9, &secondDeleted));
+        QVERIFY(firstDeleted);
+        QVERIFY(!secondDeleted);
+        QCOMPARE(page->multiTypeSelectionDelegate()->selectedDeviceType(), 9);
+        _provider->setSignageTypeChoice(nullptr);
+        QVERIFY(secondDeleted);
+        QVERIFY(!page->multiTypeSelectionDelegate());
     }
 
     void configButtonOpensTheDevicesSettings()

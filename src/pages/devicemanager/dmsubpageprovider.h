@@ -25,6 +25,14 @@ struct DMSubPageRequest
     QList<Device *> allDevices;
 };
 
+// The device type a group's signage page serves without asking the user which.
+class DMSignageTypeChoice
+{
+public:
+    virtual ~DMSignageTypeChoice() = default;
+    virtual int selectedType() const = 0;
+};
+
 // Where the device manager page gets the pages it opens over itself (device editor, group editor,
 // device settings, logo uploader, signage, credentials, routing table, home-screen
 // configuration). Those pages live in libraries above this one, so the program installs a
@@ -61,6 +69,10 @@ public:
     {
         return prepareSubPage(request.kind, page, request.device);
     }
+
+    // Hands the signage page the type it serves for the next group opening; the page owns the
+    // choice and deletes the one it had. A provider without that page deletes it.
+    virtual void setSignageTypeChoice(DMSignageTypeChoice *choice) { delete choice; }
 
     static DMSubPageProvider *instance();
     // Null removes the installed provider; pages made before stay with their page.

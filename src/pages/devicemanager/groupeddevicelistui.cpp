@@ -6,9 +6,14 @@
 #include <QDebug>
 #include <QIcon>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPersistentModelIndex>
 #include <QSharedPointer>
 #include <QTableWidgetItem>
+
+#include <algorithm>
 
 #include "command/interface/interactivecmdhandler.h"
 #include "command/interface/operationcodes.h"
@@ -18,10 +23,15 @@
 #include "device/devicevalues.h"
 #include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
+#include "devicemanager/deviceauthdelegate.h"
+#include "dialogs/resetdevicescheculesetting.h"
+#include "dialogs/setsettingsprotection.h"
 #include "mainwindow/devicestatusbar.h"
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/devicetypeselectdialog.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
 #include "storage/group.h"
 #include "widgets/actionsitemdelegate.h"
 #include "widgets/clickableiconitemdelegate.h"
@@ -94,8 +104,9 @@ public:
     }
     ~GroupActionDelegate() override
     {
-        // The timer goes first, so no tick still on its way finds this listener.
+        // The timers go first, so no tick still on its way finds this listener.
         _clearTimer.reset();
+        _waitTimer.reset();
         if (_table)
             _table->_forgetListener(_device, this);
     }
@@ -108,11 +119,59 @@ public:
         // hands this listener reports of other options too.
         if (isReadableOperationCode(cmd, subopt) || !GroupedDeviceListUI::listenedOptions().contains(cmd))
             return;
+        if (cmd == _awaited) {
+            // Progress gives the device more time; any other status is its last word on it.
+            if (status == 1) {
+                _waitTimer->start(_waitMs, 1);
+            } else {
+                _awaited = -1;
+                _waitTimer->stop();
+            }
+        }
+        _show(text, isFailedReport(error, status));
+    }
+
+    // The device was sent cmd: the row says pending until the device's last report of it, and
+    // shows silentText as a failure when that has not come within waitMs of the latest report.
+    void await(int cmd, const QString &pending, const QString &silentText, int waitMs)
+    {
+        _awaited = cmd;
+        _silentText = silentText;
+        _waitMs = waitMs;
+        if (!_waitTimer) {
+            _waitTimer.reset(TimerCallbackFactory::create(1));
+            _waitTimer->setCallback({&GroupActionDelegate::_waitEntry, this});
+        }
+        _waitTimer->start(_waitMs, 1);
+        // A pending text stays until the device answers; an earlier report's clear must not take it.
+        if (_clearTimer)
+            _clearTimer->stop();
+        if (QTableWidgetItem *cell = _liveCell()) {
+            cell->setText(pending);
+            cell->setForeground(reportColor(false));
+        }
+    }
+
+    // Nothing was sent to the device: the row says why, as a failure.
+    void refuse(const QString &text)
+    {
+        _awaited = -1;
+        if (_waitTimer)
+            _waitTimer->stop();
+        _show(text, true);
+    }
+
+private:
+    static void _clearEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_clear(); }
+    static void _waitEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_waitEnded(); }
+
+    void _show(const QString &text, bool failed)
+    {
         QTableWidgetItem *cell = _liveCell();
         if (!cell)
             return;
         cell->setText(text);
-        cell->setForeground(reportColor(isFailedReport(error, status)));
+        cell->setForeground(reportColor(failed));
         if (text.isEmpty())
             return;
         // Made at the first text: most rows never show one, and a large group loads faster
@@ -124,8 +183,14 @@ public:
         _clearTimer->start(_clearMs, 1);
     }
 
-private:
-    static void _clearEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_clear(); }
+    void _waitEnded()
+    {
+        _waitTimer->stop();
+        if (_awaited < 0)
+            return;
+        _awaited = -1;
+        _show(_silentText, true);
+    }
 
     void _clear()
     {
@@ -151,7 +216,12 @@ private:
     QTableWidgetItem *const _cell;
     QPersistentModelIndex _index;
     std::unique_ptr<TimerCallbackFactory::TimerCallbackHandler> _clearTimer;
+    std::unique_ptr<TimerCallbackFactory::TimerCallbackHandler> _waitTimer;
     const int _clearMs;
+    // The option sent last whose final report is still to come, or -1.
+    int _awaited = -1;
+    int _waitMs = 0;
+    QString _silentText;
 };
 
 } // namespace __GroupDeviceListUI
@@ -480,23 +550,78 @@ QStringList GroupedDeviceListUI::offeredOperations(const QList<Device *> &device
 
 namespace {
 
-// The operations the menu carries so far: those that open a page for the devices. The others
-// (passwords, files, restarts, schedules, home screen, screen lock) come with their own dialogs.
+// The menu entries of the group operations, in menu order: id, catalogue text (a second text
+// joined with " - "), icon.
 struct MenuOperation
 {
     const char *id;
     int text;
+    int secondText;
     const char *icon;
 };
 
-constexpr MenuOperation BuiltOperations[] = {
-    {"0", 16, ":/icons/icons/moderators_black.png"},
-    {"9", 291, ":/icons/icons/rfid_login_black.png"},
-    {"12", 116, ":/icons/icons/sleep_timer.png"},
-    {"13", 271, ":/icons/icons/visible.png"},
+constexpr MenuOperation MenuOperations[] = {
+    {"0", 16, -1, ":/icons/icons/moderators_black.png"},
+    {"1", 7, -1, ":/icons/icons/setting-password-icon_black.png"},
+    {"2", 170, -1, ":/icons/icons/routing_black.png"},
+    {"3", 12, -1, ":/icons/icons/preferences.png"},
+    {"4", 252, -1, ":/icons/icons/reset_black.png"},
+    {"5", 254, -1, ":/icons/icons/reset_black.png"},
+    {"7", 255, -1, ":/icons/icons/schedules.png"},
+    {"8", 272, -1, ":/icons/icons/home_screen_bg.png"},
+    {"9", 291, -1, ":/icons/icons/rfid_login_black.png"},
+    {"10", 327, 7, ":/icons/icons/screen_lock_pw.png"},
+    {"11", 327, 331, ":/icons/icons/screen_lock.png"},
+    {"12", 116, -1, ":/icons/icons/sleep_timer.png"},
+    {"13", 271, -1, ":/icons/icons/visible.png"},
 };
 
+// The options the operations send, as their reports name them.
+constexpr int SettingsPasswordOption = 51;
+constexpr int RoutingTableOption = 76;
+constexpr int ConfigurationOption = 80;
+constexpr int AppResetOption = 61;
+constexpr int RebootOption = 62;
+constexpr int ScreenLockOption = 67;
+
+// A reset with no time of day is one at once.
+constexpr quint8 NoTime = 0xFF;
+
+int deviceTypeOf(const Device *device)
+{
+    return DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName));
+}
+
+QList<Device *> liveDevices(const QList<QPointer<Device>> &devices)
+{
+    QList<Device *> live;
+    for (const QPointer<Device> &device : devices) {
+        if (device)
+            live.append(device.data());
+    }
+    return live;
+}
+
 } // namespace
+
+namespace __GroupDeviceListUI {
+
+// The device type operation "Configure Home Screen" chose, for the signage page to serve
+// without asking again.
+class DeviceSelectionDelegate final : public DMSignageTypeChoice
+{
+public:
+    explicit DeviceSelectionDelegate(int type) : _type(type) {}
+    ~DeviceSelectionDelegate() override = default;
+    Q_DISABLE_COPY_MOVE(DeviceSelectionDelegate)
+
+    int selectedType() const override { return _type; }
+
+private:
+    const int _type;
+};
+
+} // namespace __GroupDeviceListUI
 
 void GroupedDeviceListUI::rebuildGroupOperationsMenu()
 {
@@ -505,12 +630,15 @@ void GroupedDeviceListUI::rebuildGroupOperationsMenu()
     button->clearItems();
     button->setEnabled(false);
     const QStringList offered = offeredOperations(visibleDevices());
-    for (const MenuOperation &operation : BuiltOperations) {
+    for (const MenuOperation &operation : MenuOperations) {
         if (!offered.contains(QLatin1String(operation.id)))
             continue;
         if (qstrcmp(operation.id, "0") == 0)
             qDebug() << "rebuildGroupOperationsMenu" << "set_moderator_supported_found";
-        button->addItem(QLatin1String(operation.id), message(operation.text), QIcon(QLatin1String(operation.icon)));
+        QString text = message(operation.text);
+        if (operation.secondText >= 0)
+            text += QStringLiteral(" - ") + message(operation.secondText);
+        button->addItem(QLatin1String(operation.id), text, QIcon(QLatin1String(operation.icon)));
     }
     button->setEnabled(button->layout && button->layout->itemCount() > 0);
 }
@@ -524,14 +652,266 @@ void GroupedDeviceListUI::multiFunctionsMenuClicked(const QString &id)
     const QList<Device *> devices = visibleDevices();
     if (devices.isEmpty())
         return;
+    // Dialogs run their own event loop, in which devices may be removed: each is held weakly.
+    QList<QPointer<Device>> held;
+    for (Device *device : devices)
+        held.append(device);
     if (id == QLatin1String("0"))
         dm->ui_showModeratorCredentialsForDevices(devices);
+    else if (id == QLatin1String("1"))
+        _runSettingsPassword(held);
+    else if (id == QLatin1String("2"))
+        _runFileUpload(held, true);
+    else if (id == QLatin1String("3"))
+        _runFileUpload(held, false);
+    else if (id == QLatin1String("4"))
+        _runReset(held, true);
+    else if (id == QLatin1String("5"))
+        _runReset(held, false);
+    else if (id == QLatin1String("7"))
+        _runRebootSchedule(held);
+    else if (id == QLatin1String("8"))
+        _runHomeScreen(held);
     else if (id == QLatin1String("9"))
         dm->ui_showRfidLoginForDevices(devices);
+    else if (id == QLatin1String("10"))
+        _runScreenLock(held, true);
+    else if (id == QLatin1String("11"))
+        _runScreenLock(held, false);
     else if (id == QLatin1String("12"))
         dm->ui_showSleepTimerForDevices(devices);
     else if (id == QLatin1String("13"))
         dm->ui_showBlueLightFilterForDevices(devices);
+}
+
+QString GroupedDeviceListUI::_groupTitle() const
+{
+    DM *dm = DM::existingInstance();
+    return dm ? dm->currentGroupTitle() : QString();
+}
+
+bool GroupedDeviceListUI::_askPassword(const QList<QPointer<Device>> &devices, QString *typed)
+{
+    return promptDevicesPassword(_groupTitle(), liveDevices(devices), typed);
+}
+
+void GroupedDeviceListUI::_sendToEach(const QList<QPointer<Device>> &devices, int cmd, const QString &typed,
+                                      const DeviceRequest &request)
+{
+    for (const QPointer<Device> &device : devices) {
+        // Gone while a dialog was open: nothing to send to, no row to show it in.
+        if (!device)
+            continue;
+        GroupActionDelegate *listener = _listeners.value(device.data());
+        // A device that needs a password the prompt did not match would refuse the request
+        // anyway; it is not sent, and its row says why.
+        if (!device->isPasswordAccessGranted() && !device->isPasswordMatched(typed)) {
+            if (listener)
+                listener->refuse(tr("Not sent: the settings password was refused."));
+            continue;
+        }
+        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+        if (!handler) {
+            if (listener)
+                listener->refuse(tr("Not sent: the device cannot be reached."));
+            continue;
+        }
+        // A handler that does not carry the option would take the request and say nothing.
+        if (!handler->isSupported(cmd, -1)) {
+            if (listener)
+                listener->refuse(message(178));
+            continue;
+        }
+        // Pending first: a handler may report a refusal before it returns.
+        if (listener)
+            listener->await(cmd, tr("Sending..."), tr("No answer from the device."), _replyWaitMs);
+        request(*handler, *device);
+    }
+}
+
+void GroupedDeviceListUI::_runSettingsPassword(const QList<QPointer<Device>> &devices)
+{
+    QString current;
+    if (!_askPassword(devices, &current))
+        return;
+    bool anyProtected = false;
+    for (const QPointer<Device> &device : devices) {
+        if (device && !device->getInfo(Info::e_Device_PasswordData).isEmpty())
+            anyProtected = true;
+    }
+    SetSettingsProtection dialog(this);
+    dialog.initMode(anyProtected, 0, 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString confirmed = dialog.getConfirmedPassword();
+    _sendToEach(devices, SettingsPasswordOption, current, [&](InteractiveCmdHandler &handler, Device &device) {
+        if (confirmed.isEmpty()) {
+            handler.removeSettingsPassword();
+            return;
+        }
+        // The handler seals the new password with the device's own key text, as the settings
+        // page does; without it the password would travel in the clear.
+        const QString keyText = device.isAesPasswordSupported() ? device.getInfo(Info::e_Device_ID).mid(5) : QString();
+        handler.setSettingsPassword(confirmed, current, keyText);
+    });
+}
+
+bool GroupedDeviceListUI::_readUploadFile(const QString &path, QByteArray *content)
+{
+    QFile file(path);
+    // A file larger than any routing table or configuration is not read into memory at all.
+    const bool read = file.open(QIODevice::ReadOnly) && file.size() <= MaxUploadFileSize;
+    if (read)
+        *content = file.readAll();
+    if (read && file.error() == QFileDevice::NoError)
+        return true;
+    if (DM *dm = DM::existingInstance())
+        dm->prompter()->warning(this, message(60), message(62).arg(path));
+    return false;
+}
+
+void GroupedDeviceListUI::_runFileUpload(const QList<QPointer<Device>> &devices, bool routing)
+{
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = dm->prompter()->openFileName(this, message(routing ? 161 : 59), folder,
+                                                      message(routing ? 163 : 66));
+    if (path.isEmpty())
+        return;
+    QByteArray content;
+    if (!_readUploadFile(path, &content))
+        return;
+    if (!routing) {
+        // The file is taken as text up to its first zero byte.
+        const qsizetype end = content.indexOf('\0');
+        const QByteArray text = end < 0 ? content : content.left(end);
+        if (!text.contains("<configuration>")) {
+            dm->prompter()->warning(this, message(60), tr("Bad File Format."));
+            return;
+        }
+    }
+    QString typed;
+    if (!_askPassword(devices, &typed))
+        return;
+    if (routing) {
+        // The routing table goes out as the file holds it.
+        _sendToEach(devices, RoutingTableOption, typed,
+                    [&content](InteractiveCmdHandler &handler, Device &) { handler.uploadRoutingTable(content); });
+    } else {
+        const QFileInfo file(path);
+        _sendToEach(devices, ConfigurationOption, typed,
+                    [&file](InteractiveCmdHandler &handler, Device &) { handler.uploadConfigurationFile(file); });
+    }
+}
+
+void GroupedDeviceListUI::_runReset(const QList<QPointer<Device>> &devices, bool appOnly)
+{
+    QString typed;
+    if (!_askPassword(devices, &typed))
+        return;
+    _sendToEach(devices, appOnly ? AppResetOption : RebootOption, typed, [appOnly](InteractiveCmdHandler &handler, Device &) {
+        handler.resetDevice(appOnly, NoTime, NoTime);
+    });
+}
+
+void GroupedDeviceListUI::_runRebootSchedule(const QList<QPointer<Device>> &devices)
+{
+    ResetDeviceScheculeSetting dialog(this);
+    dialog.setSchedule({ResetDeviceScheculeSetting::Off, ResetDeviceScheculeSetting::Off});
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QPair<int, int> schedule = dialog.getSchedule();
+    qDebug() << "GroupedDeviceListUI::multiFunctionsMenuClicked set schedule to" << schedule.first << schedule.second;
+    QString typed;
+    if (!_askPassword(devices, &typed))
+        return;
+    _sendToEach(devices, RebootOption, typed, [schedule](InteractiveCmdHandler &handler, Device &) {
+        handler.resetDevice(false, quint8(schedule.first), quint8(schedule.second));
+    });
+}
+
+void GroupedDeviceListUI::_runScreenLock(const QList<QPointer<Device>> &devices, bool password)
+{
+    QString typed;
+    if (!_askPassword(devices, &typed))
+        return;
+    SetSettingsProtection dialog(this);
+    dialog.initMode(false, 0, password ? 1 : 2);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString confirmed = dialog.getConfirmedPassword();
+    const bool enabled = dialog.isProtectionEnabled();
+    _sendToEach(devices, ScreenLockOption, typed, [&](InteractiveCmdHandler &handler, Device &) {
+        if (password)
+            handler.setScreenLockPassword(confirmed);
+        else
+            handler.setScreenLockEnabled(enabled);
+    });
+}
+
+void GroupedDeviceListUI::_runHomeScreen(const QList<QPointer<Device>> &devices)
+{
+    QList<Device *> signageDevices;
+    QList<int> signageTypes;
+    QList<Device *> homeScreenDevices;
+    QList<int> homeScreenTypes;
+    for (Device *device : liveDevices(devices)) {
+        const int type = deviceTypeOf(device);
+        qDebug() << "_GROUP_ACT_CONFIG_HOME_SCREEN : " << type;
+        if (device->isCapability663Supported()) {
+            signageDevices.append(device);
+            if (!signageTypes.contains(type))
+                signageTypes.append(type);
+        } else if (device->isHomeScreenConfigSupported() || device->isHomeScreenCustomBackgroundSupported()) {
+            homeScreenDevices.append(device);
+            if (!homeScreenTypes.contains(type))
+                homeScreenTypes.append(type);
+        }
+    }
+    const QList<int> allTypes = signageTypes + homeScreenTypes;
+    qDebug() << "total_types : " << allTypes;
+    qDebug() << "slideshow_supported_types : " << signageTypes;
+    qDebug() << "cfg_home_scr_supported_types : " << homeScreenTypes;
+    if (allTypes.isEmpty())
+        return;
+    int chosen = allTypes.constFirst();
+    if (allTypes.size() > 1) {
+        QList<DeviceTypeCount> choices;
+        // A count of 0 shows the model's name alone.
+        for (int type : allTypes)
+            choices.append({type, 0});
+        DeviceTypeSelectDialog dialog(this);
+        dialog.setWindowTitle(message(272));
+        dialog.setDeviceTypes(choices);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        chosen = dialog.selectedType();
+        qDebug().noquote() << "select Device : " << QStringLiteral("\"%1\"").arg(DeviceValues::modelDisplayName(chosen, QString()));
+    }
+    if (chosen == 0)
+        return;
+    DM *dm = DM::existingInstance();
+    if (!dm)
+        return;
+    const QString title = _groupTitle();
+    // The lists may have lost devices while the type dialog was open.
+    const auto stillThere = [&devices](const QList<Device *> &listed) {
+        QList<Device *> kept;
+        for (Device *device : listed) {
+            if (std::any_of(devices.cbegin(), devices.cend(), [device](const QPointer<Device> &held) { return held == device; }))
+                kept.append(device);
+        }
+        return kept;
+    };
+    if (signageTypes.contains(chosen)) {
+        if (DMSubPageProvider *provider = DMSubPageProvider::instance())
+            provider->setSignageTypeChoice(new __GroupDeviceListUI::DeviceSelectionDelegate(chosen));
+        dm->ui_showSlideshowForDevices(stillThere(signageDevices), title);
+    } else if (homeScreenTypes.contains(chosen)) {
+        dm->ui_showConfigHomeScreenUI(stillThere(homeScreenDevices), title);
+    }
 }
 
 void GroupedDeviceListUI::_loadEntry(void *context)

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "core/timercallback.h"
@@ -24,6 +26,8 @@ namespace __GroupDeviceListUI {
 class GroupActionDelegate;
 }
 
+class InteractiveCmdHandler;
+
 // The device table of the device manager page while one or several groups are selected: the
 // flat table's rows and live cells, plus an Action column (settings and delete icons that follow
 // the device's connection) and a Status column in which each device's own reports of what was
@@ -31,7 +35,9 @@ class GroupActionDelegate;
 // blue otherwise, and go 10 s after the last one. Every row puts a refresh delegate and a reply
 // listener on its device; rows that go (cleared, reloaded, stopped, their device uninstalled)
 // take both off first, and a listener that outlives its row finds the cell gone and writes
-// nothing. GUI thread only.
+// nothing. Its Group Operations button runs one operation on every visible device: each device
+// is sent to on its own, its row says pending until the device's last report, and a device that
+// was refused or stays silent is shown as failed in its row. GUI thread only.
 class GroupedDeviceListUI final : public QWidget
 {
     Q_OBJECT
@@ -59,6 +65,11 @@ public:
     static constexpr int ReportClearMs = 10000;
     static constexpr int FilteredCountDelayMs = 100;
     static constexpr int MenuRebuildDelayMs = 100;
+    // How long a row waits for its device's last report of a group operation before it shows the
+    // operation as failed; every progress report restarts the wait.
+    static constexpr int ReplyWaitMs = 30000;
+    // Routing and configuration files larger than this are refused before anything is sent.
+    static constexpr qint64 MaxUploadFileSize = 64 * 1024 * 1024;
     // The options whose reports the Status column shows: what group operations and bulk settings send.
     static const QList<int> &listenedOptions();
 
@@ -82,6 +93,8 @@ public:
 
     // How long a report stays in the Status column; tests shorten it. Rows loaded afterwards use it.
     void setReportClearDelay(int msec) { _reportClearMs = msec; }
+    // How long a row waits for its device's answer to a group operation; tests shorten it.
+    void setReplyWait(int msec) { _replyWaitMs = msec; }
 
     MyTableWidget *table() const;
     DeviceStatusBar *statusBar() const;
@@ -130,6 +143,24 @@ private:
     // Takes this table's delegate, hook and reply listener off the device.
     void _release(Device *device);
     void _releaseAll();
+    // One request of a group operation to every device that is still there, each on its own:
+    // the row of a device the password prompt did not let through (typed: what was typed there)
+    // shows the refusal and the device gets nothing; every other row shows pending until its
+    // device's last report of cmd, or a failure when none comes in time.
+    using DeviceRequest = std::function<void(InteractiveCmdHandler &handler, Device &device)>;
+    void _sendToEach(const QList<QPointer<Device>> &devices, int cmd, const QString &typed, const DeviceRequest &request);
+    // The title of every prompt and page of a group operation: the page's current selection.
+    QString _groupTitle() const;
+    // Asks the group's password; false when the operation must stop.
+    bool _askPassword(const QList<QPointer<Device>> &devices, QString *typed);
+    // The whole file of a group upload, or false after the warning that it cannot be read.
+    bool _readUploadFile(const QString &path, QByteArray *content);
+    void _runSettingsPassword(const QList<QPointer<Device>> &devices);
+    void _runFileUpload(const QList<QPointer<Device>> &devices, bool routing);
+    void _runReset(const QList<QPointer<Device>> &devices, bool appOnly);
+    void _runRebootSchedule(const QList<QPointer<Device>> &devices);
+    void _runScreenLock(const QList<QPointer<Device>> &devices, bool password);
+    void _runHomeScreen(const QList<QPointer<Device>> &devices);
     void _forgetListener(Device *device, const __GroupDeviceListUI::GroupActionDelegate *listener);
 
     std::unique_ptr<Ui::GroupedDeviceListUI> _form;
@@ -140,7 +171,8 @@ private:
     TimerCallback _countTimer;
     TimerCallback _rebuildTimer;
     // The reply listeners of this table that devices still hold.
-    QHash<Device *, const __GroupDeviceListUI::GroupActionDelegate *> _listeners;
+    QHash<Device *, __GroupDeviceListUI::GroupActionDelegate *> _listeners;
     int _reportClearMs = ReportClearMs;
+    int _replyWaitMs = ReplyWaitMs;
     bool _listening = false;
 };

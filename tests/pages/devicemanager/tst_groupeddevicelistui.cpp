@@ -1,6 +1,11 @@
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -11,10 +16,16 @@
 #include "command/interface/interactivecmdhandler.h"
 #include "core/messages.h"
 #include "core/mysetting.h"
+#include "devicemanager/devicepasswordprompter.h"
+#include "devopt/devicecipher.h"
+#include "dialogs/resetdevicescheculesetting.h"
+#include "dialogs/setsettingsprotection.h"
+#include "mainwindow/support/modalcloser.h"
 #include "mainwindow/devicestatusbar.h"
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/devicetypeselectdialog.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicemanager/groupitemui.h"
@@ -48,7 +59,79 @@ QStringList visibleNames(const Table *list)
     return visibleTexts(list, Table::e_NameColumn);
 }
 
+// How a test answers the dialog a group operation opens: accept with the second choice (a
+// password, a schedule, a lock) or the first, or cancel.
+struct DialogAnswer
+{
+    bool accept = true;
+    bool enable = false;
+    QString password;
+    QTime time;
+};
+
+void answerDialog(QWidget *modal, const DialogAnswer &answer)
+{
+    const auto click = [modal](const char *name) {
+        if (auto *button = modal->findChild<QAbstractButton *>(QLatin1String(name)))
+            button->click();
+    };
+    if (qobject_cast<SetSettingsProtection *>(modal)) {
+        if (!answer.accept)
+            return click("btnCancel");
+        click(answer.enable ? "rbSettingsProtectionEnable" : "rbSettingsProtectionDisable");
+        for (const char *field : {"leNewPassword", "leConfirmPassword"})
+            modal->findChild<QLineEdit *>(QLatin1String(field))->setText(answer.password);
+        return click("btnOK");
+    }
+    if (qobject_cast<ResetDeviceScheculeSetting *>(modal)) {
+        if (!answer.accept)
+            return click("btnCancel");
+        click(answer.enable ? "rbEnable" : "rbDisable");
+        if (answer.enable)
+            modal->findChild<QTimeEdit *>(QStringLiteral("teSchedule"))->setTime(answer.time);
+        return click("btnApply");
+    }
+    modal->close();
+}
+
+// The group's password prompt: answers with the set password, or is cancelled.
+class GroupPasswordPrompter final : public DevicePasswordPrompter
+{
+public:
+    class Prompt final : public QObject, public DevicePasswordPrompter::Prompt
+    {
+    public:
+        Prompt(bool accept, const QString &password) : _accept(accept), _password(password) {}
+        bool exec() override { return _accept; }
+        QString getPassword() const override { return _password; }
+        bool isKeepChecked() const override { return false; }
+        QObject *object() override { return this; }
+
+    private:
+        bool _accept;
+        QString _password;
+    };
+
+    GroupPasswordPrompter() { install(this); }
+    ~GroupPasswordPrompter() override { install(nullptr); }
+    Q_DISABLE_COPY_MOVE(GroupPasswordPrompter)
+
+    DevicePasswordPrompter::Prompt *createPasswordPrompt(const QString &) override
+    {
+        ++prompts;
+        return new Prompt(accept, password);
+    }
+    void showWarning(const QString &, const QString &text) override { warnings.append(text); }
+
+    bool accept = true;
+    QString password;
+    int prompts = 0;
+    QStringList warnings;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogAnswer)
 
 // The grouped device table against the real manager chain: the Status column showing each
 // device's own reports of what is sent to the group (three simulated devices, one of them
@@ -87,8 +170,9 @@ private:
         return rightStack()->currentWidget() == list() && _page.waitForTable(count);
     }
 
-    // Three simulated devices in the group "Lab", beside an empty group "Hall".
-    bool openFleet()
+    // Three simulated devices in the group "Lab", beside an empty group "Hall"; models names the
+    // model of each device in address order (all alike when empty).
+    bool openFleet(const QStringList &models = {})
     {
         _fleet = std::make_unique<SimulatedDeviceFleet>();
         SimulatedDeviceFleet::Options options;
@@ -97,7 +181,12 @@ private:
         if (_fleet->start(options) != 3)
             return false;
         // No session key: the legacy requests travel in the clear.
-        _fleet->forEachDevice([](SimulatedDevice &device) { device.state().deviceIdFlag = 'D'; });
+        const QList<QHostAddress> started = _fleet->addresses();
+        _fleet->forEachDevice([&](SimulatedDevice &device) {
+            device.state().deviceIdFlag = 'D';
+            if (!models.isEmpty())
+                device.state().model = models.value(int(started.indexOf(device.address())));
+        });
         QList<StoredDevice> stored;
         for (const QHostAddress &address : _fleet->addresses())
             stored.append({address.toString(), {}, address.toString(), QStringLiteral("Lab"), {}, {}});
@@ -138,6 +227,29 @@ private:
             PageFixture::Timeout);
     }
 
+    // The device of row index asks for a settings password from now on: its record holds the
+    // password as the device reports it, and the devices stop answering password queries so that
+    // no poll takes it back.
+    void guardWithPassword(int index, const QString &password)
+    {
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            for (int sub : {0, 3})
+                device.state().setFault(51, sub, Fault::Silent);
+        });
+        Device *device = list()->visibleDevices().at(index);
+        const QString stored = device->isAesPasswordSupported()
+            ? QString::fromLatin1(DevDef::devicePasswordAesEncrypt(device->getInfo(Info::e_Device_ID).mid(5), password).toHex())
+            : password;
+        device->_commitInfo(Info::e_Device_PasswordData, stored);
+    }
+
+    // The row no longer says pending: its device's outcome stands there.
+    bool waitAnswered(int row) const
+    {
+        return QTest::qWaitFor([this, row] { return cell(list(), row, Table::e_ReportColumn) != Table::tr("Sending..."); },
+                               PageFixture::Timeout);
+    }
+
     int rowOfAddress(const QString &address) const
     {
         return int(column(list(), Table::e_IpColumn).indexOf(address));
@@ -150,6 +262,8 @@ private Q_SLOTS:
     {
         _provider.opened.clear();
         _provider.listed.clear();
+        _provider.signageChoice.reset();
+        _provider.signageTypes.clear();
         _prompter.asked.clear();
         _prompter.warned.clear();
     }
@@ -329,9 +443,9 @@ private Q_SLOTS:
         _page.dm->setPrompter(nullptr);
     }
 
-    // The group operations menu offers, of the operations built so far, those the devices take,
-    // and each opens its page for the group's visible devices; devices whose version is not
-    // known offer nothing and leave the button disabled.
+    // The group operations menu holds every operation the devices take, in order and with its
+    // text, and the page-opening ones open their page for the group's visible devices; devices
+    // whose version is not known offer nothing and leave the button disabled.
     void groupOperationsMenu()
     {
         using Opening = SettingsPageProvider::ListOpening;
@@ -344,27 +458,44 @@ private Q_SLOTS:
         QVERIFY(openFleet());
         QVERIFY(waitReadyForSettings());
         auto *button = list()->findChild<ListMenuButton *>(QStringLiteral("btnMultiFunctions"));
-        QStringList expected;
-        for (const QString &id : Table::offeredOperations(list()->visibleDevices())) {
-            if (pages.contains(id))
-                expected.append(id);
-        }
-        QVERIFY(!expected.isEmpty());
-        const auto itemIds = [button] {
+        const QStringList expected = Table::offeredOperations(list()->visibleDevices());
+        QVERIFY(expected.contains(QStringLiteral("5")));
+        const auto items = [button] {
+            QList<SimpleLayout::Item> found;
+            if (auto *layout = dynamic_cast<SimpleLayout *>(button->layout))
+                found = layout->items;
+            return found;
+        };
+        const auto itemIds = [&items] {
             QStringList ids;
-            if (auto *items = dynamic_cast<SimpleLayout *>(button->layout)) {
-                for (const SimpleLayout::Item &item : std::as_const(items->items))
-                    ids.append(item.id);
-            }
+            for (const SimpleLayout::Item &item : items())
+                ids.append(item.id);
             return ids;
         };
         QTRY_COMPARE_WITH_TIMEOUT(itemIds(), expected, PageFixture::Timeout);
         QVERIFY(button->isEnabled());
-        for (const QString &id : std::as_const(expected)) {
+        const auto textOf = [&items](const QString &id) {
+            for (const SimpleLayout::Item &item : items()) {
+                if (item.id == id)
+                    return item.text;
+            }
+            return QString();
+        };
+        Messages *messages = Messages::getInstance();
+        QCOMPARE(textOf(QStringLiteral("5")), messages->get(254));
+        if (expected.contains(QStringLiteral("10"))) {
+            QCOMPARE(textOf(QStringLiteral("10")), messages->get(327) + QStringLiteral(" - ") + messages->get(7));
+            QCOMPARE(textOf(QStringLiteral("11")), messages->get(327) + QStringLiteral(" - ") + messages->get(331));
+        }
+        int opened = 0;
+        for (const QString &id : expected) {
+            if (!pages.contains(id))
+                continue;
             Q_EMIT button->onItemSelected(id);
             QCOMPARE(_provider.listed.value(_provider.listed.size() - 1), pages.value(id));
+            ++opened;
         }
-        QCOMPARE(_provider.listed.size(), expected.size());
+        QCOMPARE(_provider.listed.size(), opened);
     }
     void groupOperationsOfUnknownDevices()
     {
@@ -372,6 +503,358 @@ private Q_SLOTS:
         QVERIFY(Table::offeredOperations(list()->visibleDevices()).isEmpty());
         QTest::qWait(3 * Table::MenuRebuildDelayMs);
         QVERIFY(!list()->findChild<ListMenuButton *>(QStringLiteral("btnMultiFunctions"))->isEnabled());
+    }
+
+    // Each operation reaches every device on its own: the two that run carry it out and show
+    // their success in blue, the one that no longer answers turns red in its row, and every row
+    // said pending before its device answered.
+    void operationOnEachDevice_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<DialogAnswer>("answer");
+        QTest::addColumn<QString>("effect");
+        const QTime night(3, 30);
+        QTest::newRow("reboot now") << "5" << 62 << DialogAnswer{} << "reboot";
+        QTest::newRow("daily reboot off") << "7" << 62 << DialogAnswer{true, false, {}, {}} << "schedule 127:127";
+        QTest::newRow("daily reboot at 3:30") << "7" << 62 << DialogAnswer{true, true, {}, night} << "schedule 3:30";
+        QTest::newRow("settings password set") << "1" << 51 << DialogAnswer{true, true, "Gr0up-pass", {}} << "password set";
+        QTest::newRow("settings password removed") << "1" << 51 << DialogAnswer{true, false, {}, {}} << "password removed";
+        QTest::newRow("screen-lock password") << "10" << 67 << DialogAnswer{true, true, "2468", {}} << "lock password";
+        QTest::newRow("screen lock on") << "11" << 67 << DialogAnswer{true, true, {}, {}} << "locked";
+    }
+    void operationOnEachDevice()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, option);
+        QFETCH(DialogAnswer, answer);
+        QFETCH(QString, effect);
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        list()->setReplyWait(3000);
+        const QList<QHostAddress> addresses = _fleet->addresses();
+        // What each device holds before, so that carrying the operation out changes it.
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            device.state().resetHour = 5;
+            device.state().resetMinute = 0;
+            device.state().settingsPassword = QStringLiteral("before");
+        });
+        onPeer(addresses.at(2), [](SimulatedDevice &device) { device.setAnswersLegacyRequests(false); });
+
+        ModalCloser closer([&answer](QWidget *modal) { answerDialog(modal, answer); });
+        list()->multiFunctionsMenuClicked(id);
+        // Sent: every row waits for its device, and none has answered inside the call.
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(cell(list(), row, Table::e_ReportColumn), Table::tr("Sending..."));
+
+        for (const QHostAddress &address : addresses.mid(0, 2)) {
+            const int row = rowOfAddress(address.toString());
+            QVERIFY(waitAnswered(row));
+            QCOMPARE(reportColor(list(), row), QColor(Qt::blue));
+        }
+        const int stopped = rowOfAddress(addresses.at(2).toString());
+        QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), stopped), QColor(Qt::red), PageFixture::Timeout);
+        QVERIFY(!cell(list(), stopped, Table::e_ReportColumn).isEmpty());
+
+        const auto carriedOut = [&] {
+            QList<bool> done;
+            for (const QHostAddress &address : addresses) {
+                const bool aes = list()->deviceAtRow(rowOfAddress(address.toString()))->isAesPasswordSupported();
+                onPeer(address, [&](SimulatedDevice &device) {
+                    const SimulatedDeviceState &state = device.state();
+                    const QHash<QString, bool> effects = {
+                        {"reboot", state.rebootCount == 1},
+                        {"schedule 127:127", state.resetHour == 127 && state.resetMinute == 127},
+                        {"schedule 3:30", state.resetHour == 3 && state.resetMinute == 30},
+                        // An AES device gets the password sealed with its own key, never in the clear.
+                        {"password set", aes ? state.settingsPassword.isEmpty() && !state.sealedSettingsPassword.isEmpty()
+                                                   && !state.sealedSettingsPassword.contains("Gr0up-pass")
+                                             : state.settingsPassword == QLatin1String("Gr0up-pass")},
+                        {"password removed", state.settingsPassword.isEmpty() && state.sealedSettingsPassword.isEmpty()},
+                        {"lock password", state.screenLockPassword == QLatin1String("2468")},
+                        {"locked", state.screenLockEnable == 0},
+                    };
+                    done.append(effects.value(effect));
+                });
+            }
+            return done;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(carriedOut(), (QList<bool>{true, true, false}), PageFixture::Timeout);
+        QVERIFY(GroupedDeviceListUI::listenedOptions().contains(option));
+    }
+
+    // An operation is meant for every visible device, also one whose handler does not take it:
+    // that device's row says so at once, in red, and nothing reaches it.
+    void operationTheDevicesDoNotTake()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        QVERIFY(!Table::offeredOperations(list()->visibleDevices()).contains(QStringLiteral("4")));
+        list()->multiFunctionsMenuClicked(QStringLiteral("4"));
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(cell(list(), row, Table::e_ReportColumn), Messages::getInstance()->get(178));
+            QCOMPARE(reportColor(list(), row), QColor(Qt::red));
+        }
+        _fleet->forEachDevice([](SimulatedDevice &device) { QCOMPARE(device.state().appResetCount, 0); });
+    }
+
+    // "Configure Home Screen" picks one device type: one type goes straight to its page, several
+    // are offered in the type dialog without counts; a signage type opens the signage page with
+    // that type handed over, a home-screen type the home-screen page, with every device of the
+    // kind; a cancelled dialog opens nothing.
+    void homeScreenTypeChoice_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QList<int>>("handedTypes");
+        const QString b8 = QStringLiteral("ZeloBeam-ZB-B8");
+        const QString e21 = QStringLiteral("ZeloBeam-ZB-E21");
+        const QString p71 = QStringLiteral("ZeloBeam-ZB-P71");
+        const int signage = DMSubPageProvider::e_Signage;
+        const int homeScreen = DMSubPageProvider::e_HomeScreenConfig;
+        QTest::newRow("one signage type, no dialog") << QStringList{b8, b8, b8} << -1 << 0 << signage << 3
+                                                     << QList<int>{1};
+        QTest::newRow("two signage types, the second") << QStringList{b8, e21, b8} << 1 << 2 << signage << 3
+                                                       << QList<int>{2};
+        QTest::newRow("signage and home screen, home screen") << QStringList{b8, p71, p71} << 1 << 2 << homeScreen
+                                                              << 2 << QList<int>{};
+        QTest::newRow("signage and home screen, signage") << QStringList{p71, b8, p71} << 0 << 2 << signage << 1
+                                                          << QList<int>{1};
+        QTest::newRow("no capable device") << QStringList(3, QStringLiteral("ZeloBeam-ZB-H52")) << -1 << 0 << -1 << 0
+                                           << QList<int>{};
+        QTest::newRow("type dialog cancelled") << QStringList{b8, e21, b8} << -2 << 2 << -1 << 0 << QList<int>{};
+    }
+    void homeScreenTypeChoice()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(int, pick);
+        QFETCH(int, offered);
+        QFETCH(int, page);
+        QFETCH(int, devices);
+        QFETCH(QList<int>, handedTypes);
+        QVERIFY(openFleet(models));
+        // The choice reads only each device's model and version.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                const QList<Device *> listed = list()->visibleDevices();
+                return listed.size() == 3
+                    && std::all_of(listed.cbegin(), listed.cend(), [](const Device *device) { return device->isTypeVersionKnown(); });
+            },
+            PageFixture::Timeout));
+        QStringList choices;
+        ModalCloser closer([&](QWidget *modal) {
+            auto *box = modal->findChild<QComboBox *>(QStringLiteral("cbTypeSelect"));
+            if (!qobject_cast<DeviceTypeSelectDialog *>(modal) || !box || pick < 0) {
+                modal->close();
+                return;
+            }
+            for (int at = 0; at < box->count(); ++at)
+                choices.append(box->itemText(at));
+            box->setCurrentIndex(pick);
+            qobject_cast<QDialog *>(modal)->accept();
+        });
+        list()->multiFunctionsMenuClicked(QStringLiteral("8"));
+        QCOMPARE(closer.seen.size(), offered ? 1 : 0);
+        if (pick >= 0 && offered) {
+            QCOMPARE(int(choices.size()), offered);
+            for (const QString &choice : std::as_const(choices))
+                QVERIFY2(!choice.endsWith(QLatin1Char(')')), qPrintable(choice));
+        }
+        if (page < 0) {
+            QVERIFY(_provider.listed.isEmpty());
+        } else {
+            QCOMPARE(_provider.listed.size(), 1);
+            QCOMPARE(_provider.listed.constFirst().kind, page);
+            QCOMPARE(_provider.listed.constFirst().devices, devices);
+        }
+        QCOMPARE(_provider.signageTypes, handedTypes);
+    }
+
+    // A cancelled dialog or password prompt sends nothing to any device.
+    void cancelledOperationSendsNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("promptCancelled");
+        QTest::addColumn<int>("prompts");
+        QTest::newRow("settings password dialog") << "1" << false << 1;
+        QTest::newRow("daily reboot dialog") << "7" << false << 0;
+        QTest::newRow("screen-lock password dialog") << "10" << false << 1;
+        QTest::newRow("screen lock dialog") << "11" << false << 1;
+        QTest::newRow("reboot, password prompt") << "5" << true << 1;
+        QTest::newRow("daily reboot, password prompt") << "7" << true << 1;
+        QTest::newRow("routing file dialog") << "2" << false << 0;
+    }
+    void cancelledOperationSendsNothing()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, promptCancelled);
+        QFETCH(int, prompts);
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        // One device asks for a password, so the group's prompt comes up.
+        guardWithPassword(0, QStringLiteral("guarded"));
+        GroupPasswordPrompter prompter;
+        prompter.accept = !promptCancelled;
+        prompter.password = QStringLiteral("guarded");
+        _page.dm->setPrompter(&_prompter);
+        _prompter.openedFile = QString();
+        // The prompt is the row's cancel; past an accepted prompt, the dialog is.
+        const DialogAnswer answer{promptCancelled, false, {}, {}};
+        ModalCloser closer([&answer](QWidget *modal) { answerDialog(modal, answer); });
+        list()->multiFunctionsMenuClicked(id);
+        QCOMPARE(column(list(), Table::e_ReportColumn), (QStringList{QString(), QString(), QString()}));
+        QTest::qWait(200);
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            const SimulatedDeviceState &state = device.state();
+            QCOMPARE(state.rebootCount + state.appResetCount, 0);
+            QCOMPARE(state.resetHour, quint8(127));
+            QCOMPARE(state.screenLockEnable, 1);
+            QVERIFY(state.screenLockPassword.isEmpty());
+        });
+        QCOMPARE(prompter.prompts, prompts);
+        // The dialog came up unless the prompt before it was cancelled; the daily reboot asks its
+        // time before the password.
+        const bool dialogFirst = id == QLatin1String("7");
+        QCOMPARE(closer.seen.size(), id == QLatin1String("2") || (promptCancelled && !dialogFirst) ? 0 : 1);
+    }
+
+    // A device whose password the group's prompt did not match gets nothing and says so in its
+    // row; the others go on.
+    void refusedPasswordFailsOnlyItsRow()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        guardWithPassword(0, QStringLiteral("first-pw"));
+        guardWithPassword(1, QStringLiteral("other-pw"));
+        // Rows stand in list order until sorted.
+        QCOMPARE(list()->deviceAtRow(1), list()->visibleDevices().at(1));
+        GroupPasswordPrompter prompter;
+        prompter.password = QStringLiteral("first-pw");
+        list()->multiFunctionsMenuClicked(QStringLiteral("5"));
+        QCOMPARE(prompter.prompts, 1);
+        const QList<Device *> devices = list()->visibleDevices();
+        const int refused = list()->rowOfDevice(devices.at(1));
+        QCOMPARE(reportColor(list(), refused), QColor(Qt::red));
+        QCOMPARE(cell(list(), refused, Table::e_ReportColumn), Table::tr("Not sent: the settings password was refused."));
+        const auto reboots = [&] {
+            QList<int> counts;
+            for (Device *device : devices) {
+                onPeer(QHostAddress(device->getInfo(Info::e_Device_IP)),
+                       [&counts](SimulatedDevice &peer) { counts.append(peer.state().rebootCount); });
+            }
+            return counts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reboots(), (QList<int>{1, 0, 1}), PageFixture::Timeout);
+        for (Device *device : {devices.at(0), devices.at(2)}) {
+            const int row = list()->rowOfDevice(device);
+            QVERIFY(waitAnswered(row));
+            QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), row), QColor(Qt::blue), PageFixture::Timeout);
+        }
+        QCOMPARE(reportColor(list(), refused), QColor(Qt::red));
+    }
+
+    // A device that takes the request and then never says how it ended is shown as failed once
+    // the wait is over, well before the handler's own time-out; a progress report gives it more
+    // time.
+    void silentDeviceFailsAfterTheWait()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        constexpr int WaitMs = 600;
+        list()->setReplyWait(WaitMs);
+        _fleet->forEachDevice([](SimulatedDevice &device) { device.state().setFault(62, 0, Fault::Silent); });
+        QElapsedTimer since;
+        since.start();
+        list()->multiFunctionsMenuClicked(QStringLiteral("5"));
+        Device *device = list()->deviceAtRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() >= WaitMs / 2, PageFixture::Timeout);
+        device->_wrapCallback(QStringLiteral("Rebooting"), false, 1, 62, 0, nullptr);
+        // Past the first wait, the progress report still stands.
+        QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() >= WaitMs * 12 / 10, PageFixture::Timeout);
+        QCOMPARE(cell(list(), 0, Table::e_ReportColumn), QStringLiteral("Rebooting"));
+        QTRY_COMPARE_WITH_TIMEOUT(cell(list(), 0, Table::e_ReportColumn), Table::tr("No answer from the device."),
+                                  PageFixture::Timeout);
+        QCOMPARE(reportColor(list(), 0), QColor(Qt::red));
+        // The rows without progress failed too, each on its own wait.
+        for (int row = 1; row < 3; ++row)
+            QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), row), QColor(Qt::red), PageFixture::Timeout);
+    }
+
+    // Routing and configuration files the operation cannot use are refused before anything is
+    // sent, with the file's message.
+    void unusableUploadFile_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("formatRefused");
+        QTest::newRow("routing file missing") << "2" << QByteArray() << qint64(-1) << false;
+        QTest::newRow("configuration file missing") << "3" << QByteArray() << qint64(-1) << false;
+        QTest::newRow("routing file too large") << "2" << QByteArray() << Table::MaxUploadFileSize + 1 << false;
+        QTest::newRow("configuration after a zero byte")
+            << "3" << QByteArray("<?xml?>\0<configuration></configuration>", 39) << qint64(0) << true;
+        QTest::newRow("configuration without its root") << "3" << QByteArray("<settings/>") << qint64(0) << true;
+    }
+    void unusableUploadFile()
+    {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(bool, formatRefused);
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("upload.file"));
+        if (size >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            // Sparse: the size is what counts, not the disk it takes.
+            if (size > 0)
+                QVERIFY(file.resize(size));
+        }
+        _page.dm->setPrompter(&_prompter);
+        _prompter.openedFile = path;
+        list()->multiFunctionsMenuClicked(id);
+        const QString expected = formatRefused ? Table::tr("Bad File Format.")
+                                               : Messages::getInstance()->get(62).arg(path);
+        QCOMPARE(_prompter.warned, QStringList{expected});
+        QCOMPARE(column(list(), Table::e_ReportColumn), (QStringList{QString(), QString(), QString()}));
+    }
+
+    // A usable file goes to every device, each row following its own upload.
+    void uploadFileToEachDevice_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("routing") << "2" << QByteArray("route 1 2\nroute 2 3\n");
+        QTest::newRow("configuration") << "3" << QByteArray("<configuration><a/></configuration>");
+    }
+    void uploadFileToEachDevice()
+    {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, content);
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        list()->setReplyWait(3000);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("upload.file"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        _page.dm->setPrompter(&_prompter);
+        _prompter.openedFile = path;
+        list()->multiFunctionsMenuClicked(id);
+        QVERIFY(_prompter.warned.isEmpty());
+        QCOMPARE(column(list(), Table::e_ReportColumn),
+                 (QStringList{Table::tr("Sending..."), Table::tr("Sending..."), Table::tr("Sending...")}));
+        // Every row ends with its own device's outcome, never left pending.
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(waitAnswered(row));
     }
 
     // The search reads the report texts too, and its count pass follows.

@@ -43,6 +43,8 @@ public:
 
 Q_SIGNALS:
     void myClose(QString name, bool isOK);
+    // What the home-screen page, made for each opening, says when it goes.
+    void sig_aboutToClose();
 };
 
 // The routing table page says it is done with close(name, isOK).

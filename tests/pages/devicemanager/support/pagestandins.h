@@ -7,6 +7,8 @@
 
 #include <QTableWidgetItem>
 
+#include <memory>
+
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "support/pagefixture.h"
@@ -57,7 +59,14 @@ public:
 
     QWidget *createSubPage(int kind, QWidget *parent) override
     {
-        return kind == e_DeviceSettings || kind == e_Credentials ? new StandInPage(parent) : nullptr;
+        const bool made = kind == e_DeviceSettings || kind == e_Credentials || kind == e_Signage || kind == e_HomeScreenConfig;
+        return made ? new StandInPage(parent) : nullptr;
+    }
+    // As the signage page does: the choice replaces, and deletes, the one before.
+    void setSignageTypeChoice(DMSignageTypeChoice *choice) override
+    {
+        signageChoice.reset(choice);
+        signageTypes.append(choice ? choice->selectedType() : 0);
     }
     bool prepareSubPage(int kind, QWidget *, Device *device) override
     {
@@ -73,6 +82,8 @@ public:
     }
     QList<QPair<int, Device *>> opened;
     QList<ListOpening> listed;
+    std::unique_ptr<DMSignageTypeChoice> signageChoice;
+    QList<int> signageTypes;
 };
 
 // Answers every question with the set answer and remembers the questions and warnings.
@@ -85,7 +96,10 @@ public:
         return answer;
     }
     void warning(QWidget *, const QString &, const QString &text) override { warned.append(text); }
+    // Every file dialog picks openedFile; empty is a cancel.
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return openedFile; }
     bool answer = true;
+    QString openedFile;
     QStringList asked;
     QStringList warned;
 };

@@ -81,6 +81,11 @@ void DeviceSetting::resetTopicValues()
     _mirroringIndicator = false;
     _timeZone.clear();
     _ntpServer.clear();
+    _wifiBtDisabled = false;
+    _hasSettingsPassword = false;
+    _settingsPasswordDigest.clear();
+    _screenLockState = 0;
+    _screenLockPasswordState = 0;
 }
 
 void DeviceSetting::s_DEVICE_NAME(const QString &name)

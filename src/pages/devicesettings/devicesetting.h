@@ -289,6 +289,8 @@ private:
     // Shows the turn-on question when Wi-Fi is off on firmware that cannot configure it so;
     // true when it applied (and the connection dialog must not open).
     bool handleWifiTurnOnPrompt();
+    // Runs a Wi-Fi dialog to its end; true when it was accepted and the device is online.
+    bool runWifiDialog(__WiFiConnectTo::WifiDialogBase *dialog);
     QList<WifiChannel> dialogChannels() const;
     bool miracastModeAvailable() const;
     bool hotspotModeAvailable() const;

@@ -151,6 +151,17 @@ bool DeviceSetting::hotspotModeAvailable() const
     return !(deviceType() == TypeGw3 && _form->le_QDV_Version->text().contains(QLatin1String("v6.0.1")));
 }
 
+bool DeviceSetting::runWifiDialog(__WiFiConnectTo::WifiDialogBase *dialog)
+{
+    dialog->setModal(false);
+    connect(this, &DeviceSetting::forceWifiConfigDlgClose, dialog, &__WiFiConnectTo::WifiDialogBase::slot_forceQuit);
+    _wifiDialogOpen = true;
+    const int answer = dialog->exec();
+    _wifiDialogOpen = false;
+    // What the user chose is sent only to a device that is still there to take it.
+    return answer == QDialog::Accepted && _device && _device->isOnline();
+}
+
 void DeviceSetting::on_btnConnectTo_clicked()
 {
     if (!_device || handleWifiTurnOnPrompt())
@@ -173,12 +184,7 @@ void DeviceSetting::on_btnConnectTo_clicked()
     setting.hotspotSupported = hotspotModeAvailable();
     setting.mode = _wifiMode;
     dialog->setWifiSetting(setting);
-    dialog->setModal(false);
-    connect(this, &DeviceSetting::forceWifiConfigDlgClose, dialog, &WiFiConnectToUI::slot_forceQuit);
-    _wifiDialogOpen = true;
-    const int answer = dialog->exec();
-    _wifiDialogOpen = false;
-    if (answer != QDialog::Accepted || !_device || !_device->isOnline())
+    if (!runWifiDialog(dialog))
         return;
 
     const int newMode = dialog->getWifiMode();
@@ -238,12 +244,7 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
     setting.wifiOn = _wifiOn;
     setting.hotspotOn = _hotspotOn;
     dialog->setWifiSetting(setting);
-    dialog->setModal(false);
-    connect(this, &DeviceSetting::forceWifiConfigDlgClose, dialog, &WiFiConnectToIndependentUI::slot_forceQuit);
-    _wifiDialogOpen = true;
-    const int answer = dialog->exec();
-    _wifiDialogOpen = false;
-    if (answer != QDialog::Accepted || !_device || !_device->isOnline())
+    if (!runWifiDialog(dialog))
         return;
 
     const bool hotspotOn = dialog->isHotspotOn();

@@ -34,6 +34,14 @@ QStringList wifiSets(const PeerFixture &peer, int from)
     return sets;
 }
 
+// The client network "office", secured with "secret12", as the user types it.
+void typeClient(QDialog *dialog)
+{
+    dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->setCurrentIndex(1);
+    dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->setText(QStringLiteral("office"));
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lePw")), QStringLiteral("secret12"));
+}
+
 // What the user does in the one-mode dialog: picks a mode (client with new data), optionally
 // another channel, and applies.
 ModalScript::Step chooseMode(int mode, bool otherChannel = false)
@@ -41,11 +49,8 @@ ModalScript::Step chooseMode(int mode, bool otherChannel = false)
     return [mode, otherChannel](QDialog *dialog) {
         static const char *const radios[] = {"radioBtn_W", "radioBtn_H", "radioBtn_WifiOff", "radioBtn_Miracast"};
         dialog->findChild<QRadioButton *>(QLatin1String(radios[mode]))->click();
-        if (mode == 0) {
-            dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->setCurrentIndex(1);
-            dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->setText(QStringLiteral("office"));
-            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lePw")), QStringLiteral("secret12"));
-        }
+        if (mode == 0)
+            typeClient(dialog);
         if (otherChannel) {
             auto *channels = dialog->findChild<QComboBox *>(QStringLiteral("cbChannel"));
             channels->setCurrentIndex((channels->currentIndex() + 1) % channels->count());
@@ -276,11 +281,8 @@ void tst_DeviceSettingWifi::independentDecisions()
             wifi->click();
         if (hotspot->isChecked() != tickHotspot)
             hotspot->click();
-        if (tickWifi) {
-            dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->setCurrentIndex(1);
-            dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->setText(QStringLiteral("office"));
-            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lePw")), QStringLiteral("secret12"));
-        }
+        if (tickWifi)
+            typeClient(dialog);
         if (otherChannel) {
             auto *channels = dialog->findChild<QComboBox *>(QStringLiteral("cbChannel"));
             channels->setCurrentIndex((channels->currentIndex() + 1) % channels->count());
@@ -310,9 +312,7 @@ void tst_DeviceSettingWifi::oneTimePasswordBoundToEachOperation()
     ModalScript script;
     script.then([](QDialog *dialog) {
         dialog->findChild<QCheckBox *>(QStringLiteral("cbHotspotOn"))->click();
-        dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->setCurrentIndex(1);
-        dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->setText(QStringLiteral("office"));
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lePw")), QStringLiteral("secret12"));
+        typeClient(dialog);
         clickAndClose(dialog, "btnOK");
     });
     loaded.page.on_btnIndependentConnectTo_clicked();

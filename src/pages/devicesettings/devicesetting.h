@@ -14,6 +14,7 @@
 #include "device/device.h"
 #include "pages/devicesettings/devicesettinglists.h"
 
+class QCheckBox;
 class QDialog;
 class QProgressBar;
 class QPushButton;
@@ -212,7 +213,48 @@ public Q_SLOTS:
     void on_btnSetScreenLockPw_clicked(bool checked);
     void on_btnSetScreenLock_clicked(bool checked);
 
+    // The cast switches: PIN, AirPlay and its code, Google Cast, Miracast and its PIN, and the
+    // presentation agreement.
+    void on_cbPincodeSetting_clicked(bool checked);
+    void on_cbEnableAirplayPw_clicked(bool checked);
+    void on_cbEnableAirplay_clicked(bool checked);
+    void on_cbEnableGoogleCast_clicked(bool checked);
+    void on_cbMiracastSetting_clicked(bool checked);
+    void on_cbMiracastSettingPw_clicked(bool checked);
+    void on_cbPresentAgreement_clicked(bool checked);
+    void on_btnPincodeSetting_clicked();
+    void on_btnEnableAirplayPw_clicked();
+    void on_btnEnableAirplay_clicked();
+    void on_btnEnableGoogleCast_clicked();
+    void on_btnMiracastSetting_clicked(bool checked);
+    void on_btnMiracastSettingPw_clicked();
+    void on_btnPresentAgreement_clicked(bool checked);
+
 private:
+    // One on/off cast setting: its query, its set (two sub-operations where on and off differ),
+    // its row on the form and the value the device last reported.
+    struct CastSwitch
+    {
+        int option;
+        int querySub;
+        int onSub;
+        int offSub;
+        QCheckBox *Ui_DeviceSetting::*box;
+        QPushButton *Ui_DeviceSetting::*button;
+        bool DeviceSetting::*stored;
+        void (InteractiveCmdHandler::*set)(bool);
+        bool (*decodeOn)(const DeviceSetting &page, const Report &report, bool *on);
+    };
+    static const CastSwitch *findCastSwitch(int option, int subopt);
+    template <typename Value>
+    static bool decodeSwitch(const DeviceSetting &page, const Report &report, bool *on);
+    void onCastBoxClicked(int option, int querySub);
+    void sendCastSwitch(const CastSwitch &row, bool on);
+    // Switches a row off once the report being handled is done.
+    void sendCastSwitchLater(int option, int querySub);
+    void applyCastSet(int option, int querySub, bool askAccess);
+    bool onCastReport(const Report &report);
+    void showCastSwitch(const CastSwitch &row, bool on);
     // The topic that owns the reports of an option, or of a range of its sub-operations. It
     // returns true when its branch ended the handling, so that no success text follows.
     struct ReportOwner
@@ -377,4 +419,13 @@ private:
     int _screenLockState = 0;
     int _screenLockPasswordState = 0;
     FileChooser _chooseFile;
+
+    // Cast switches as the device last reported them.
+    bool _pinRequired = false;
+    bool _airplayCode = false;
+    bool _airplay = false;
+    bool _googleCast = false;
+    bool _miracast = false;
+    bool _miracastPin = false;
+    bool _presentAgreement = false;
 };

@@ -81,6 +81,12 @@ const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int
         {74, 0, 255, &DeviceSetting::onTimeZoneReport},      // TIME_ZONE
         {75, 0, 255, &DeviceSetting::onNtpReport},           // NTP_SETTING
         {79, 0, 255, &DeviceSetting::onPasswordResetReport}, // ZELO_PASSWORD_RESET
+        {82, 0, 255, &DeviceSetting::onCastReport},          // PIN_CODE_SETTING
+        {83, 0, 255, &DeviceSetting::onCastReport},          // AIRPLAY_PASSWORD_SETTING
+        {84, 0, 255, &DeviceSetting::onCastReport},          // AIRPLAY_SETTING
+        {85, 0, 255, &DeviceSetting::onCastReport},          // GOOGLECAST_SETTING
+        {86, 0, 255, &DeviceSetting::onCastReport},          // MIRACAST_SETTING
+        {91, 2, 3, &DeviceSetting::onCastReport},            // PRESENTATION_SETTING: agreement
         {129, 0, 255, &DeviceSetting::onTokenReport},        // GET_TOKEN
     };
     for (const ReportOwner &owner : owners) {

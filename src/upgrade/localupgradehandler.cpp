@@ -512,10 +512,16 @@ void LocalUpgradeHandler::_handleStart(const _InternalResult &result)
         _currentTaskId = _taskIds.constFirst();
     }
     if (LocalUpgradeTaskStatusEntry *held = _heldTask(record.task_id)) {
-        // The server starts the task over, or a status brought the task in before this answer:
-        // the rows keep their delegates and begin again.
-        for (LocalUpgradeStatusEntry &entry : held->entry_list)
-            zeroStatus(entry);
+        // The server starts the entries it was sent over (a retry names only some), or a status
+        // brought the task in before this answer: those rows keep their delegates and begin
+        // again; the others keep how they ended.
+        QSet<QString> sentIds;
+        for (const LocalUpgradeEntry &entry : sent.entry_list)
+            sentIds.insert(entry.entry_id);
+        for (LocalUpgradeStatusEntry &entry : held->entry_list) {
+            if (sentIds.contains(entry.entry_id))
+                zeroStatus(entry);
+        }
     } else {
         // Only rows that enter the model get a delegate: one made for a task already held would
         // be a second one for its row, never told anything and never disposed.

@@ -1062,16 +1062,19 @@ void FirmwareUpdateUI::localUpgradeServiceStateChanged(bool running)
     }
     if (!running && _packageChooser->isVisible())
         hideLocalUpgradeDialog();
-    rebuildFilterMenu();
-    startLoadingDevices();
+    if (running)
+        _reloadForClient();
+    else {
+        rebuildFilterMenu();
+        startLoadingDevices();
+    }
     updateActionButtons();
 }
 
 void FirmwareUpdateUI::localUpgradeTaskChanged()
 {
     qDebug() << "FirmwareUpdateUI::localUpgradeTaskChanged";
-    rebuildFilterMenu();
-    startLoadingDevices();
+    _reloadForClient();
 }
 
 void FirmwareUpdateUI::localUpgradeTransactionComplete()
@@ -1080,6 +1083,15 @@ void FirmwareUpdateUI::localUpgradeTransactionComplete()
     // A start held back while the server's task list was asked for goes now that it answered.
     if (!_pendingTask.task_id.isEmpty())
         postDefferAction(1);
+    _reloadForClient();
+}
+
+void FirmwareUpdateUI::_reloadForClient()
+{
+    // Without a task of the page's the selection shows whatever the server does: loading it
+    // again would only drop the rows the user checked, under an open package chooser too.
+    if (!_localUpgradeEnabled)
+        return;
     rebuildFilterMenu();
     startLoadingDevices();
 }

@@ -210,6 +210,7 @@ private:
     void localUpgradeTaskChanged();
     void localUpgradeTransactionComplete();
     void localUpgradeTaskComplete(const QString &taskId);
+    void _reloadForClient();
     void localUpgradeEntryUpdated(const LocalUpgradeStatusEntry &entry);
     void localUpgradeRequestStartResult(int status, quintptr tag);
     void localUpgradeRequestCancelResult(int status, quintptr tag);

@@ -696,13 +696,8 @@ void LocalUpgradeHandler::_applyUpdate()
         return;
     }
     const LocalUpgradeStatusEntry update = _updateQueue.takeFirst();
-    qsizetype finished = 0;
     for (LocalUpgradeStatusEntry &entry : task->entry_list) {
-        if (LocalUpgradeHelperFunc::isEntryFinished(entry)) {
-            ++finished;
-            continue;
-        }
-        if (entry.entry_id != update.entry_id)
+        if (LocalUpgradeHelperFunc::isEntryFinished(entry) || entry.entry_id != update.entry_id)
             continue;
         if (entry.current_package_size != update.current_package_size)
             qDebug() << "j->current_package_size :" << entry.current_package_size
@@ -716,11 +711,11 @@ void LocalUpgradeHandler::_applyUpdate()
         entry.upgrade_error = update.upgrade_error;
         if (changed && entry.delegate)
             entry.delegate->update(&update);
-        if (LocalUpgradeHelperFunc::isEntryFinished(entry))
-            ++finished;
         break;
     }
-    if (finished == task->entry_list.size()) {
+    // Over every entry: the one that ends the task need not be the last of the list, as after a
+    // retry of an entry ahead of others that finished before.
+    if (isTaskFinished(task->task_id)) {
         pauseStatusMonitoring();
         // Whatever is left concerns finished entries, which never change again.
         _clearQueue();

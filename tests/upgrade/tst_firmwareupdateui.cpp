@@ -3,15 +3,31 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <QMutex>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
 
+#include "core/callbackadapters.h"
 #include "core/messages.h"
 #include "core/mysetting.h"
+#include "core/processchecker.h"
+#include "core/simpleenc.h"
+#include "localupgrade/localupgradefolder.h"
+#include "platform/processlister.h"
+#include "peers/localupgrade/simulatedlocalupgradeserver.h"
+#include "transport/rest/restfulapi.h"
+#include "upgrade/localupgradepackagehandler.h"
+#include "upgrade/support/packagewriter.h"
 #include "device/devicevalues.h"
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
@@ -83,6 +99,49 @@ struct PasswordAnswer
     }
 };
 
+// Answers the task actions' password prompt and remembers its titles.
+struct TaskPasswordAnswer
+{
+    bool answer = true;
+    QString password = QStringLiteral("secret 1%");
+    bool keep = false;
+    QStringList titles;
+
+    static bool prompt(void *context, const QString &title, QString *password, bool *keep)
+    {
+        auto *self = static_cast<TaskPasswordAnswer *>(context);
+        self->titles.append(title);
+        *password = self->password;
+        *keep = self->keep;
+        return self->answer;
+    }
+};
+
+// The process list as the test says: ZeloDepot runs exactly while it is set running.
+class FakeLister final : public Platform::ProcessLister
+{
+public:
+    bool imageNames(QStringList *names) override
+    {
+        QMutexLocker lock(&_mutex);
+        if (_running)
+            names->append(QStringLiteral("ZeloDepot"));
+        return true;
+    }
+    void setRunning(bool running)
+    {
+        QMutexLocker lock(&_mutex);
+        _running = running;
+    }
+
+private:
+    QMutex _mutex;
+    bool _running = false;
+};
+
+using Server = SimulatedLocalUpgradeServer;
+using Status = LocalUpgradeStatusEntry;
+
 } // namespace
 
 // The firmware-update page over the device manager page's real devices, pointed at simulated
@@ -101,11 +160,19 @@ private:
     PasswordAnswer _passwords;
     std::unique_ptr<LocalUpgradeHandler> _client;
     std::unique_ptr<Page> _page;
+    // The task side: a client on the simulated ZeloDepot, which the process list shows running.
+    TaskPasswordAnswer _taskPasswords;
+    std::shared_ptr<FakeLister> _lister;
+    std::unique_ptr<ProcessChecker> _checker;
+    std::unique_ptr<Server> _server;
+    std::unique_ptr<LocalUpgradeHandler> _taskClient;
+    QTemporaryDir _packages;
 
     // A page over the device manager page as it stands, shown so that the table lays out rows.
-    Page *openPage()
+    Page *openPage(LocalUpgradeHandler *client = nullptr)
     {
-        _page = std::make_unique<Page>(nullptr, _client.get());
+        _page = std::make_unique<Page>(nullptr, client ? client : _client.get());
+        _page->setTaskPasswordPrompt({&TaskPasswordAnswer::prompt, &_taskPasswords});
         _page->setPrompter(&_boxes);
         _page->setPasswordPrompt({&PasswordAnswer::prompt, &_passwords});
         _page->setDelays(ShortMs, ShortMs);
@@ -120,7 +187,7 @@ private:
         return QTest::qWaitFor([this] { return !_page->isLoading(); }, PageFixture::Timeout);
     }
     // The fleet in the database, and one device that never answers; every fleet device online.
-    bool openFleet()
+    bool openFleet(bool entryIds = true)
     {
         QList<StoredDevice> stored;
         QStringList ids;
@@ -128,7 +195,7 @@ private:
         for (int i = 0; i < FleetSize; ++i)
             stored.append({_fleetIps.at(i), ids.at(i), QStringLiteral("Room %1").arg(i), {}, {}, {}});
         stored.append({_offlineIp, QStringLiteral("SIMGONE"), QStringLiteral("Gone"), {}, {}, {}});
-        if (!PageFixture::writeDatabase({}, {}, stored) || !_dm.open(FleetSize + 1))
+        if (!PageFixture::writeDatabase({}, {}, stored) || (!entryIds && !dropEntryIds()) || !_dm.open(FleetSize + 1))
             return false;
         const auto ready = [this] {
             int count = 0;
@@ -145,6 +212,17 @@ private:
                 device->_commitInfo(Info::e_Device_FirmwareRegion, QString::fromLatin1(kFleet[at].edition));
         }
         return true;
+    }
+    // The stored devices without the entry ids the fixture gives them.
+    static bool dropEntryIds()
+    {
+        QFile file(PageFixture::databasePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.remove(QRegularExpression(QStringLiteral(" EntryID=\"[^\"]*\"")));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
     void checkRow(int row)
     {
@@ -174,10 +252,112 @@ private:
         return rows;
     }
     QPushButton *button(const char *name) const { return _page->findChild<QPushButton *>(QLatin1String(name)); }
+    QLabel *label(const char *name) const { return _page->findChild<QLabel *>(QLatin1String(name)); }
+
+    // The simulated ZeloDepot with ZeloDesk's pinned identity, and a client on it that polls
+    // fast; the process list shows ZeloDepot running.
+    bool startServer()
+    {
+        MySetting::getInstance()->set(QLatin1String(RESTfulAPI::LocalUpgradeServerPinKey), QString());
+        if (!LocalUpgradeHandler::_ensureServerIdentity())
+            return false;
+        _server = std::make_unique<Server>(LocalUpgradeFolder::dataFolder());
+        if (!_server->listen())
+            return false;
+        _taskClient = makeTaskClient();
+        _lister->setRunning(true);
+        return true;
+    }
+    std::unique_ptr<LocalUpgradeHandler> makeTaskClient()
+    {
+        LocalUpgradeHandler::Options options;
+        options.processChecker = _checker.get();
+        options.watchSeconds = 1;
+        options.pollMs = 40;
+        options.transactionDelayMs = 10;
+        options.retryDelayMs = 10;
+        auto requester = std::make_unique<_LocalUpgradeDaemonRequester>();
+        _LocalUpgradeDaemonRequester *raw = requester.get();
+        auto client = std::make_unique<LocalUpgradeHandler>(std::move(requester), options);
+        raw->setReplyCallback({&CallbackAdapters::forward<&LocalUpgradeHandler::_reply, int, int, QByteArray *>,
+                               client.get()});
+        return client;
+    }
+    // The task page once the client saw the server up and asked for its task list.
+    bool openTaskPage()
+    {
+        openPage(_taskClient.get());
+        return QTest::qWaitFor([this] { return _taskClient->isServiceRunning() && !_taskClient->isTransactioning(); },
+                               PageFixture::Timeout)
+            && waitLoaded();
+    }
+    QString fleetId(int at)
+    {
+        QString id;
+        _fleet.forEachDevice([&](SimulatedDevice &device) {
+            if (device.address().toString() == _fleetIps.at(at))
+                id = device.state().deviceId;
+        });
+        return id;
+    }
+    Device *fleetDevice(int at) const
+    {
+        for (Device *device : _dm.dm->deviceList()) {
+            if (device->getInfo(Info::e_Device_IP) == _fleetIps.at(at))
+                return device;
+        }
+        return nullptr;
+    }
+    QTableWidgetItem *cell(int at, int column) const
+    {
+        const int row = rowOfIp(_page->table(), _fleetIps.at(at));
+        return row < 0 ? nullptr : _page->table()->item(row, column);
+    }
+    QString statusOf(int at) const
+    {
+        const QTableWidgetItem *item = cell(at, Page::e_StatusColumn);
+        return item ? item->text() : QString();
+    }
+    // Chooses a package file in the page's chooser and unpacks it; the chooser accepts.
+    bool choosePackage()
+    {
+        const QString path = _packages.filePath(QStringLiteral("b8.zpkg"));
+        if (!QFile::exists(path) && !PackageWriter::writePackage(path, QStringLiteral("ZB-B8_4.7.2"), 64 * 1024))
+            return false;
+        button("btnLocalUpgrade")->click();
+        LocalUpgradeSelectDialog *chooser = _page->packageChooser();
+        if (!chooser->isVisible())
+            return false;
+        chooser->on_dropLocalUpgradePackage(path);
+        auto *ok = chooser->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        auto *pages = chooser->findChild<QStackedWidget *>(QStringLiteral("stkMain"));
+        ok->click();
+        if (!QTest::qWaitFor([&] { return pages->currentIndex() == LocalUpgradeSelectDialog::PageInformation; },
+                             PageFixture::Timeout))
+            return false;
+        ok->click();
+        return QTest::qWaitFor([&] { return !chooser->isVisible(); }, PageFixture::Timeout);
+    }
+    // Moves every entry one step and waits until the rows have been told.
+    void advanceTo(const QString &text, int at)
+    {
+        _server->advance();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(at), text, PageFixture::Timeout);
+    }
+    int startsOf(const QString &taskId) const
+    {
+        int starts = 0;
+        for (const Server::Request &request : _server->requests())
+            starts += request.path == "/LocalUpgrade/Task/Start" && request.document.contains(taskId.toUtf8()) ? 1 : 0;
+        return starts;
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
+        for (const char *name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(name);
+        QVERIFY(_packages.isValid());
         PageFixture::setUpSuite(nullptr);
         // The devices send their progress to whatever port the program's listener took.
         Communication::setUpgradeProgressPort(0);
@@ -216,7 +396,12 @@ private Q_SLOTS:
     void init()
     {
         _boxes.shown.clear();
+        _boxes.answerYes = false;
         _passwords = {};
+        _taskPasswords = {};
+        _lister = std::make_shared<FakeLister>();
+        // One check "second" is 20 ms, so the watch sees ZeloDepot at once.
+        _checker = std::make_unique<ProcessChecker>(_lister, 20);
         _fleet.forEachDevice([](SimulatedDevice &device) {
             device.setAnswersLegacyRequests(true);
             device.state().appUpgradeStarts = 0;
@@ -227,6 +412,11 @@ private Q_SLOTS:
     {
         _page.reset();
         _dm.close();
+        _taskClient.reset();
+        _server.reset();
+        _checker.reset();
+        _lister.reset();
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("False"));
     }
 
     void rowsLoadOverSeveralPasses_data()
@@ -630,6 +820,118 @@ private Q_SLOTS:
                 text = text.arg(1000);
             QCOMPARE(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + text});
         }
+    }
+
+    void taskRunsFromChoiceToDone()
+    {
+        // Devices that never took part in a task: they carry no entry id yet.
+        QVERIFY(openFleet(false));
+        QVERIFY(startServer());
+        _server->setScript(fleetId(1), Server::errorScript(Status::UpgradeErrorNetworkErr));
+        QVERIFY(openTaskPage());
+        QCOMPARE(_page->isLocalUpgradeEnabled(), false);
+        for (int at : {0, 1, 2})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        QCOMPARE(_page->checkedRowCount(), 3);
+        QVERIFY(choosePackage());
+        const QString folder = _page->packageChooser()->selectedPackageFolder();
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // No device needs a password; every device gets a braced entry id, saved with the
+        // device database before the task goes out.
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        QVERIFY(_taskPasswords.titles.isEmpty());
+        const QString taskId = _server->taskIds().constFirst();
+        QVERIFY(taskId.startsWith(QLatin1Char('{')) && taskId.endsWith(QLatin1Char('}')));
+        const LocalUpgradeTaskStatusEntry sent = _server->task(taskId);
+        QCOMPARE(sent.source_url, folder);
+        QCOMPARE(sent.entry_list.size(), 3);
+        QFile database(PageFixture::databasePath());
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        QByteArray stored = database.readAll();
+        if (!stored.startsWith("<?xml"))
+            stored = SimpleEnc::Decrypt(stored);
+        for (int at : {0, 1, 2}) {
+            const QString entryId = fleetDevice(at)->getInfo(Info::e_Device_EntryID);
+            QVERIFY(!QUuid::fromString(entryId).isNull());
+            QVERIFY(stored.contains(entryId.toUtf8()));
+        }
+        for (const Status &entry : sent.entry_list)
+            QVERIFY(entry.device_password.isEmpty());
+
+        // Task mode: the entries' rows, the task buttons, Pending in each status cell.
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->isLoading(), PageFixture::Timeout);
+        QCOMPARE(MySetting::getInstance()->get(MySetting::keyText(MySetting::EnableLocalUpgrade), QString()),
+                 QStringLiteral("True"));
+        QCOMPARE(_page->table()->rowCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), message(92), PageFixture::Timeout);
+        QVERIFY(button("btnUpdateNow")->isHidden());
+        QVERIFY(button("btnLocalUpgrade")->isHidden());
+        QVERIFY(!button("btnCancel")->isHidden());
+        QVERIFY(button("btnFinish")->isHidden());
+        QCOMPARE(_page->table()->selectionMode(), QAbstractItemView::NoSelection);
+
+        // Half the image sent: the bar and its text; one device cannot be reached.
+        advanceTo(message(95) + QStringLiteral(" 50.0 % 1/1"), 0);
+        QCOMPARE(cell(0, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).toInt(), 50);
+        QCOMPARE(cell(0, Page::e_StatusColumn)->foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(cell(0, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(195), PageFixture::Timeout);
+        QCOMPARE(cell(1, Page::e_StatusColumn)->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(!cell(1, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).isValid());
+        QCOMPARE(cell(1, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 0);
+        QVERIFY(!button("btnRetry")->isHidden());
+        // The others go on: verifying and installing show a busy bar.
+        advanceTo(message(190) + QStringLiteral("..."), 0);
+        QCOMPARE(cell(0, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).toInt(),
+                 __FirmwareUpdateUI::BusyProgress);
+        advanceTo(message(191) + QStringLiteral("..."), 2);
+        advanceTo(message(192), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), message(192), PageFixture::Timeout);
+        QVERIFY(!cell(0, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).isValid());
+
+        // Every entry ended: polling stops, Done is offered, the summary counts 2 and 1.
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnFinish")->isHidden(), PageFixture::Timeout);
+        QVERIFY(!_taskClient->isStatusMonitoring());
+        QVERIFY(button("btnCancel")->isHidden());
+        const QString summary = message(189).arg(2) + QStringLiteral("  |  ")
+            + QStringLiteral("%1: %2 / %3: %4").arg(message(207)).arg(1).arg(message(201)).arg(0);
+        QTRY_COMPARE_WITH_TIMEOUT(label("lbUpgradeSummary")->text(), summary, PageFixture::Timeout);
+        auto *bar = _page->findChild<QProgressBar *>(QStringLiteral("pbTaskProgress"));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->value(), 3);
+        QCOMPARE(bar->maximum(), 3);
+
+        // Retry of the failed row, under the same task id; this time the device answers.
+        _server->setScript(fleetId(1), Server::defaultScript());
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(1)));
+        QVERIFY(button("btnRetry")->isEnabled());
+        button("btnRetry")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(startsOf(taskId), 2, PageFixture::Timeout);
+        QCOMPARE(_server->taskIds(), QStringList{taskId});
+        QCOMPARE(_server->task(taskId).entry_list.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(92), PageFixture::Timeout);
+        // The finished rows keep how they ended.
+        QCOMPARE(statusOf(0), message(192));
+        for (int step = 0; step < 4; ++step)
+            _server->advance();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(192), PageFixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(label("lbUpgradeSummary")->text(), message(189).arg(3), PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnFinish")->isHidden() && button("btnFinish")->isEnabled(), PageFixture::Timeout);
+
+        // Done clears the task and keeps the package; the page is back in the selection.
+        button("btnFinish")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!_page->isLocalUpgradeEnabled(), PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnUpdateNow")->isHidden() && !_page->isLoading(), PageFixture::Timeout);
+        QCOMPARE(_server->taskIds(), QStringList());
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(MySetting::getInstance()->get(MySetting::keyText(MySetting::EnableLocalUpgrade), QString()),
+                 QStringLiteral("False"));
+        QCOMPARE(_page->table()->rowCount(), FleetSize + 1);
+        QVERIFY(label("lbUpgradeSummary")->isHidden());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!_page->busyOverlay()->isVisible());
+        QVERIFY(_boxes.shown.isEmpty());
     }
 };
 

@@ -1693,7 +1693,8 @@ void FirmwareUpdateUI::deviceInstalled(Device *device)
         return;
     const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(_client->currentTaskId());
     const QString ip = device->getInfo(Info::e_Device_IP);
-    const QString id = device->getInfo(Info::e_Device_ID);
+    // A placeholder ("Device 7") stands for an id not known yet.
+    const QString id = device->placeholderNumber() >= 0 ? QString() : device->getInfo(Info::e_Device_ID);
     // A device on a reused address must not take another device's entry: where both ids are
     // known they must agree as well.
     const auto it = std::find_if(task.entry_list.cbegin(), task.entry_list.cend(), [&](const LocalUpgradeStatusEntry &entry) {

@@ -1018,7 +1018,10 @@ void FirmwareUpdateUI::defferAction(int code)
         _warn(message(197));
         return;
     case 5:
+        // Entries already under way end on their own, which may take minutes: their rows stay
+        // in view, and Done follows by itself once the last one ended.
         _finishWhenComplete = true;
+        hideProgressDialog();
         return;
     case 6:
         hideProgressDialog();

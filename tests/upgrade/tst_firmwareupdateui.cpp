@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <QMutex>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -23,23 +22,23 @@
 #include "core/mysetting.h"
 #include "core/processchecker.h"
 #include "core/simpleenc.h"
-#include "localupgrade/localupgradefolder.h"
-#include "platform/processlister.h"
-#include "peers/localupgrade/simulatedlocalupgradeserver.h"
-#include "transport/rest/restfulapi.h"
-#include "upgrade/localupgradepackagehandler.h"
-#include "upgrade/support/packagewriter.h"
 #include "device/devicevalues.h"
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
+#include "localupgrade/localupgradefolder.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddevicefleet.h"
+#include "peers/localupgrade/simulatedlocalupgradeserver.h"
+#include "transport/rest/restfulapi.h"
 #include "upgrade/filtermenubutton.h"
 #include "upgrade/firmwareupdateui.h"
 #include "upgrade/localupgradedaemonrequester.h"
 #include "upgrade/localupgradehandler.h"
+#include "upgrade/localupgradepackagehandler.h"
 #include "upgrade/localupgradeselectdialog.h"
+#include "upgrade/support/fakelister.h"
+#include "upgrade/support/packagewriter.h"
 #include "widgets/maskingdialog.h"
 #include "widgets/qlightboxwidget.h"
 
@@ -116,28 +115,6 @@ struct TaskPasswordAnswer
         *keep = self->keep;
         return self->answer;
     }
-};
-
-// The process list as the test says: ZeloDepot runs exactly while it is set running.
-class FakeLister final : public Platform::ProcessLister
-{
-public:
-    bool imageNames(QStringList *names) override
-    {
-        QMutexLocker lock(&_mutex);
-        if (_running)
-            names->append(QStringLiteral("ZeloDepot"));
-        return true;
-    }
-    void setRunning(bool running)
-    {
-        QMutexLocker lock(&_mutex);
-        _running = running;
-    }
-
-private:
-    QMutex _mutex;
-    bool _running = false;
 };
 
 using Server = SimulatedLocalUpgradeServer;

@@ -827,11 +827,11 @@ void FirmwareUpdateUI::on_btnRefresh_clicked()
             dm->refreshCurrentDeviceData(-1);
         return;
     }
-    if (_rowSource) {
-        for (Device *device : *_rowSource) {
-            if (device)
-                device->refreshInfo();
-        }
+    // The rows' own devices, which follow a device removed meanwhile; the task's list does not.
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (Device *device = deviceOfItem(table->item(row, e_CheckColumn)))
+            device->refreshInfo();
     }
     (void)_client->requestRetriveTaskStatus(_client->currentTaskId(), QString());
 }
@@ -1202,11 +1202,14 @@ void FirmwareUpdateUI::_collectTaskRows()
     const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(_client->currentTaskId());
     DM *dm = DM::existingInstance();
     const QList<Device *> all = dm ? dm->deviceList() : QList<Device *>();
-    QList<Device *> withEntryId;
+    // By entry id, the first device listed with it: a task of a thousand entries over a fleet
+    // of thousands is matched in one pass.
+    QHash<QString, Device *> byEntryId;
     for (Device *device : all) {
         __FirmwareUpdateUI::setLinkedStatusDelegate(device, nullptr);
-        if (!device->getInfo(Info::e_Device_EntryID).isEmpty())
-            withEntryId.append(device);
+        const QString entryId = device->getInfo(Info::e_Device_EntryID);
+        if (!entryId.isEmpty() && !byEntryId.contains(entryId))
+            byEntryId.insert(entryId, device);
     }
     _orphanEntries.clear();
     _taskDevices.clear();
@@ -1214,13 +1217,8 @@ void FirmwareUpdateUI::_collectTaskRows()
         _LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(entry);
         Device *device = delegate ? delegate->device() : nullptr;
         if (!device && delegate) {
-            for (Device *candidate : std::as_const(withEntryId)) {
-                if (candidate->getInfo(Info::e_Device_EntryID) == entry.entry_id) {
-                    device = candidate;
-                    delegate->setDevice(device);
-                    break;
-                }
-            }
+            device = byEntryId.value(entry.entry_id);
+            delegate->setDevice(device);
         }
         if (device) {
             __FirmwareUpdateUI::setLinkedStatusDelegate(device, delegate);

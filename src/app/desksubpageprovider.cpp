@@ -1,5 +1,6 @@
 #include "desksubpageprovider.h"
 
+#include "announcements/zplivehubdevicelistui.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
@@ -12,6 +13,7 @@ DeskSubPageProvider::DeskSubPageProvider()
 {
     DMSubPageProvider::setInstance(this);
     DeviceSettingDialogProvider::setInstance(this);
+    DMHubTable::setFactory(&ZpLiveHubDeviceListUI::create);
 }
 
 DeskSubPageProvider::~DeskSubPageProvider()
@@ -20,6 +22,8 @@ DeskSubPageProvider::~DeskSubPageProvider()
         DMSubPageProvider::setInstance(nullptr);
     if (DeviceSettingDialogProvider::instance() == this)
         DeviceSettingDialogProvider::setInstance(nullptr);
+    if (DMHubTable::factory() == &ZpLiveHubDeviceListUI::create)
+        DMHubTable::setFactory(nullptr);
 }
 
 QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)

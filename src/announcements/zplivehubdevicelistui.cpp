@@ -609,7 +609,9 @@ void ZpLiveHubDeviceListUI::slot_onZpliveChangeSource(const QString &id)
 
 void ZpLiveHubDeviceListUI::slot_onZpLiveChangeModerator(const QString &id)
 {
-    if (!_dm || _hubName.isEmpty() || id == _hubField(ZpLiveHub::e_Moderator))
+    // The manager stores a removed moderator as "none": the "None" entry is current then.
+    const QString moderator = _hubField(ZpLiveHub::e_Moderator);
+    if (!_dm || _hubName.isEmpty() || id == (moderator == NoModerator ? QString() : moderator))
         return;
     _dm->updateZpLiveHubModerator(_hubName, id);
 }

@@ -299,7 +299,12 @@ bool ZpLiveHubDeviceListUI::checkdevsupportZPSource(Device *device)
     return supported;
 }
 
-void ZpLiveHubDeviceListUI::deactivate() {}
+void ZpLiveHubDeviceListUI::deactivate()
+{
+    // The page gives the devices back: a rebuild or Refresh still waiting would hook them again.
+    _rebuildTimer.timer.stop();
+    _refreshTimer.timer.stop();
+}
 
 Device *ZpLiveHubDeviceListUI::deviceAtRow(int row) const
 {

@@ -55,6 +55,7 @@ public:
     static QWidget *create(DM *page);
 
     void showDevices(ZpLiveHub *hub) override;
+    // Drops a rebuild or Refresh still waiting for the event loop.
     void deactivate() override;
     int deviceIndexOfRow(int row) const override;
 

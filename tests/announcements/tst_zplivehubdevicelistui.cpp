@@ -269,6 +269,14 @@ private Q_SLOTS:
         QVERIFY(table()->syncButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!table()->isRebuildPending(), Timeout);
         QVERIFY(table()->syncButton()->isHidden());
+
+        // Leaving the hub view drops a rebuild that still waits: the devices are given back.
+        report(device(0), 257, 1, 2, false);
+        QVERIFY(table()->isRebuildPending());
+        Device *first = device(0);
+        dm()->leaveHubMode();
+        QVERIFY(!table()->isRebuildPending());
+        QVERIFY(!first->uiEventCallback.function);
     }
 
     // Each user action becomes one queued hub action; some are ignored.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/homescreenconfigui.h"
 #include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "dialogs/resetdevicescheculesetting.h"
@@ -50,6 +51,8 @@ QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)
         return new DeviceSetting(parent);
     case e_Credentials:
         return new ModeratorCredentialsUI(parent);
+    case e_HomeScreenConfig:
+        return new homescreenconfigui(parent);
     default:
         return nullptr;
     }
@@ -94,6 +97,16 @@ bool DeskSubPageProvider::prepareSubPage(QWidget *page, const DMSubPageRequest &
         if (request.devices.isEmpty())
             return false;
         credentials->openForDevices(request.devices, request.mode);
+        return true;
+    }
+    case e_HomeScreenConfig: {
+        // Layout options and background together, over every listed device.
+        auto *homeScreen = qobject_cast<homescreenconfigui *>(page);
+        if (!homeScreen || request.devices.isEmpty())
+            return false;
+        homeScreen->setOption(3);
+        homeScreen->setMultiDeviceMode(true);
+        homeScreen->setDevices(request.devices);
         return true;
     }
     default:

@@ -1,7 +1,15 @@
 #include "content/slideshow.h"
 
+#include "command/interface/interactivecmdhandler.h"
+#include "command/sequence/slideshowsequentialoperation.h"
+#include "command/sequence/slideshowsequncedelegate.h"
 #include "core/messages.h"
 #include "device/device.h"
+#include "device/devicemanageraccess.h"
+#include "device/devicevalues.h"
+#include "devicemanager/deviceauthdelegate.h"
+#include "devicemanager/zplivemanagerui.h"
+#include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
 #include "mainwindow/uihelpers.h"
 #include "ui_slideshow.h"
@@ -32,6 +40,8 @@ const QString IndexFileName = QStringLiteral("index.xml");
 const QString StreamTag = QStringLiteral("STREAMING");
 const QString MediaTag = QStringLiteral("MEDIA");
 constexpr int FullScreenCapability = 643;
+// The status view refreshes once a second while uploads are active.
+constexpr int StatusPeriodMs = 1000;
 constexpr int FirmwareVersionField = 10;
 constexpr Qt::Alignment DurationAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -109,6 +119,8 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
     connect(&_fileCopier, &AsyncFileCopy::finished, this, &Slideshow::copyFinished);
 
     _ui->btnCancel->hide();
+    // The upload waits for the copy of new media files into the folder and goes on after it.
+    _startUpload = [this] { startUpload(false); };
     on_cbUploadingStatusGlobal_clicked(false);
     for (QTableWidget *table : {_ui->tbUploadingAllDeviceStatus, _ui->tbUploadingUnassignedDeviceStatus,
                                 _ui->tbUploadingGroupStatus}) {
@@ -121,6 +133,7 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
 
 Slideshow::~Slideshow()
 {
+    detachAllDevices();
     delete _typeSelectionDelegate;
     delete _devices;
     delete _ui;
@@ -384,11 +397,168 @@ void Slideshow::g_disconnected() { refreshConnectionLed(); }
 void Slideshow::activating() { refreshConnectionLed(); }
 void Slideshow::slot_onIdleModeStateChanged() { refreshConnectionLed(); }
 
+bool Slideshow::attachDevice(Device *device)
+{
+    if (!device || _attachedDevices.contains(device))
+        return false;
+    connect(device, SIGNAL(g_connected()), this, SLOT(g_connected()));
+    connect(device, SIGNAL(g_disconnected()), this, SLOT(g_disconnected()));
+    connect(device, SIGNAL(s_idleModeStateChanged()), this, SLOT(slot_onIdleModeStateChanged()));
+    connect(device, SIGNAL(s_PROTOCOL_END()), this, SLOT(activating()));
+    registerReplyCallback(device);
+    _attachedDevices.append(device);
+    return true;
+}
+
 void Slideshow::detachDevice(Device *device)
 {
-    _attachedDevices.removeAll(device);
-    if (device)
-        disconnect(device, nullptr, this, nullptr);
+    if (!_attachedDevices.removeAll(device) || !device)
+        return;
+    disconnect(device, nullptr, this, nullptr);
+    if (const auto handler = device->commandHandler(_handlerKind))
+        handler->clearReplyCallback();
+}
+
+void Slideshow::registerReplyCallback(Device *device)
+{
+    static constexpr int Options[] = { 63, 65 };
+    if (const auto handler = device->commandHandler(_handlerKind))
+        handler->setReplyCallback(
+            { &CallbackAdapters::forward<&Slideshow::uploadStatusCallback>, this }, 2, Options);
+}
+
+void Slideshow::setUploadTarget(Device *device, int handlerKind)
+{
+    detachAllDevices();
+    _handlerKind = handlerKind;
+    _groupName.clear();
+    if (attachDevice(device))
+        _device = device;
+}
+
+void Slideshow::setUploadTargets(const QList<Device *> &devices, const QString &groupName, int handlerKind)
+{
+    detachAllDevices();
+    _handlerKind = handlerKind;
+    _groupName = groupName;
+    for (Device *device : devices) {
+        if (attachDevice(device))
+            _devices->append(device);
+    }
+}
+
+bool Slideshow::isUploading(Device *device) const
+{
+    const auto handler = device ? device->commandHandler(_handlerKind) : nullptr;
+    return handler && handler->isSlideshowUploadRunning();
+}
+
+bool Slideshow::hasScheduledJob(const Device *device)
+{
+    const QSharedPointer<SequenceDelegate> job
+        = SlideshowSequentialOperation::getInstance()->sequenceDelegateOfDevice(device);
+    return job && (job->enqueueCount() > 0 || job->state() != SequenceDelegate::e_Running);
+}
+
+bool Slideshow::queueJob(Device *device)
+{
+    const auto handler = device->commandHandler(Device::e_PreferredHandler);
+    if (!handler)
+        return false;
+    registerReplyCallback(device);
+    QSharedPointer<SequenceDelegate> job(
+        new SlideshowSequnceDelegate(handler, device->getInfo(Device::DeviceInfo::e_Device_ID)));
+    return SlideshowSequentialOperation::getInstance()->addSequenceDelegate(job) == 0;
+}
+
+int Slideshow::startUpload(bool writeIndexFirst)
+{
+    if (_device) {
+        if (Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
+            return -1;
+        if (isUploading(_device) || hasScheduledJob(_device))
+            return -1;
+        if (writeIndexFirst) {
+            writeIndex();
+            if (!cleanUpFiles())
+                return 1;
+        }
+        if (!queueJob(_device))
+            return -1;
+        _refreshTimer->start(StatusPeriodMs);
+        return 0;
+    }
+    if (_devices->isEmpty())
+        return -1;
+    if (writeIndexFirst) {
+        writeIndex();
+        if (!cleanUpFiles())
+            return 1;
+    }
+    qDebug() << "checkPasswordGroupWide" << _devices->size();
+    if (!promptDevicesPassword(_groupName, *_devices))
+        return -1;
+    int added = 0;
+    for (Device *device : std::as_const(*_devices)) {
+        if (!isUploading(device) && !hasScheduledJob(device) && queueJob(device))
+            ++added;
+    }
+    if (added == 0)
+        return -1;
+    _refreshTimer->start(StatusPeriodMs);
+    return 0;
+}
+
+QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
+{
+    QStringList names;
+    QList<SlideshowUploadStatus::DeviceFacts> devices;
+    QList<SlideshowUploadStatus::JobFacts> jobs;
+    if (DeviceManagerAccess *manager = DeviceManagerAccess::instance()) {
+        if (ZpLiveManagerUI *groups = manager->zpLiveManagerUI())
+            names = groups->groupNames();
+        const SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
+        // A job belongs to the device whose handler it runs on.
+        QHash<const SequenceHandler *, Device *> owners;
+        const QList<Device *> all = manager->deviceList();
+        devices.reserve(all.size());
+        for (Device *device : all) {
+            SlideshowUploadStatus::DeviceFacts facts;
+            facts.device = device;
+            facts.type
+                = DevDef::deviceTypeFromModelName(device->getInfo(Device::DeviceInfo::e_Device_FirmwareName));
+            const QString groupText = device->getInfo(Device::DeviceInfo::e_Device_Group);
+            if (!groupText.isEmpty())
+                facts.groups = DeviceValues::splitGroupList(groupText);
+            facts.groups.removeAll(QString());
+            facts.uploading = isUploading(device);
+            facts.pending
+                = !facts.uploading && queue->isPending(device->getInfo(Device::DeviceInfo::e_Device_ID));
+            devices.append(facts);
+            if (const auto handler = device->commandHandler(Device::e_PreferredHandler))
+                owners.insert(static_cast<const SequenceHandler *>(handler.data()), device);
+        }
+        const QList<QSharedPointer<SequenceDelegate>> registered = queue->sequenceDelegates();
+        for (const QSharedPointer<SequenceDelegate> &job : registered) {
+            if (Device *owner = owners.value(job->handler().data()))
+                jobs.append({ owner, job->enqueueCount(), job->state(), job->progress() });
+        }
+    }
+    return SlideshowUploadStatus::collect(names, devices, jobs, activeType);
+}
+
+void Slideshow::uploadStatusCallback(
+    const QString &text, bool error, int status, int cmd, int, const QByteArray *)
+{
+    if (cmd != 63)
+        return;
+    showStatusText(text, error, status);
+    const Messages *messages = Messages::getInstance();
+    // Waiting and cancel notices come often and change no job: no refresh for them.
+    if (text == messages->get(51) || text == messages->get(50) + QStringLiteral(" ...")
+        || text == messages->get(47))
+        return;
+    slot_onTimeout();
 }
 
 void Slideshow::detachAllDevices()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/slideshowuploadstatus.h"
 #include "core/asyncfilecopy.h"
 
 #include <QHash>
@@ -77,6 +78,27 @@ public:
     // The status line; an error or a status other than 0 keeps "Sync" disabled.
     void showStatusText(const QString &text, bool error, int status);
 
+    // Binds the page to one device (kind: the handler kind of its reports) or to the devices
+    // of a group, without opening anything.
+    void setUploadTarget(Device *device, int handlerKind);
+    void setUploadTargets(const QList<Device *> &devices, const QString &groupName, int handlerKind);
+    // Connects the device's signals and the page's reply callback; false when it was attached.
+    bool attachDevice(Device *device);
+    // One job per target device in the signage queue: 0 when at least one was registered, 1 when
+    // the media files are copied into the folder first (the upload goes on when the copy is
+    // done), -1 when nothing started (access or password refused, every device busy or done).
+    int startUpload(bool writeIndexFirst);
+    // The device has a job that was queued or has ended: it gets no new one until the history
+    // is cleared.
+    static bool hasScheduledJob(const Device *device);
+    // The status of every group, the unassigned devices and all devices, from the device
+    // manager's devices and the signage queue's jobs.
+    QList<UploadStatusGroup> collectUploadStatus(int *activeType) const;
+    // The reply callback of the attached devices' handlers: only signage reports count.
+    void uploadStatusCallback(
+        const QString &text, bool error, int status, int cmd, int subopt, const QByteArray *data);
+    QTimer *statusTimer() const { return _refreshTimer; }
+
 signals:
     void myClose(const QString &name, bool accepted);
 
@@ -113,6 +135,10 @@ private:
     QString rowName(int row) const;
     // The path a row's file has on disk, or empty when the name may not be used as one.
     QString filePathOf(const QString &name) const;
+    bool isUploading(Device *device) const;
+    void registerReplyCallback(Device *device);
+    // Registers the device's job with the signage queue; true when the queue took it.
+    bool queueJob(Device *device);
 
     Ui::Slideshow *_ui;
     QTimer *_refreshTimer;

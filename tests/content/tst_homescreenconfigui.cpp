@@ -1,19 +1,12 @@
 #include "content/homescreenconfig.h"
 #include "content/homescreenconfigui.h"
 
-#include "command/legacy/homescreenbackgroundupload.h"
-#include "command/legacy/legacycmdhandler.h"
 #include "command/sequence/homescreenbackgroundsequencedelegate.h"
 #include "command/sequence/homescreenbackgroundsequentialoperation.h"
 #include "core/messages.h"
-#include "device/deviceuserdata.h"
-#include "devicemanager/devicepasswordprompter.h"
 #include "devopt/devicexmldata.h"
-#include "devopt/optioncatalogue.h"
 #include "peers/device/simulateddatachannel.h"
-#include "peers/device/simulateddevice.h"
-#include "support/peerdevice.h"
-#include "support/testdevicemanager.h"
+#include "support/contentfleet.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -24,14 +17,12 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 namespace {
 
 using namespace __homescreenconfigui;
 
 constexpr int Wait = 10000;
-const QString Password = QStringLiteral("Secret 12");
 
 QString msg(int id)
 {
@@ -43,160 +34,7 @@ SequentialOperation *backgroundQueue()
     return HomeScreenBackgroundSequentialOperation::getInstance();
 }
 
-class ScriptedPrompt final : public QObject, public DevicePasswordPrompter::Prompt {
-public:
-    bool exec() override { return accept; }
-    QString getPassword() const override { return password; }
-    bool isKeepChecked() const override { return false; }
-    QObject *object() override { return this; }
-
-    bool accept = false;
-    QString password;
-};
-
-// Answers the group password prompt as scripted and counts the prompts.
-class ScriptedPrompter final : public DevicePasswordPrompter {
-public:
-    ScriptedPrompter() { install(this); }
-    ~ScriptedPrompter() override { install(nullptr); }
-    Q_DISABLE_COPY_MOVE(ScriptedPrompter)
-
-    Prompt *createPasswordPrompt(const QString &) override
-    {
-        ++prompts;
-        auto *prompt = new ScriptedPrompt;
-        prompt->accept = accept;
-        prompt->password = password;
-        return prompt;
-    }
-    void showWarning(const QString &, const QString &) override { }
-
-    bool accept = false;
-    QString password;
-    int prompts = 0;
-};
-
-// A job that stays in whatever state the test puts it, so counts can be read without uploads.
-class StandingJob final : public _SequenceDelegate {
-public:
-    using _SequenceDelegate::_SequenceDelegate;
-    Operation operation() const override { return DevOptDef::HOME_SCREEN_BACKGROUND_OPT::SET_OPT(false); }
-    bool isRunning() const override { return _started && _state == e_Running; }
-    int start() override
-    {
-        _started = true;
-        return 0;
-    }
-    int cancel() override
-    {
-        _started = false;
-        return 0;
-    }
-    void stand(int state, bool pending, double progress = 0.0)
-    {
-        _state = state;
-        _pending = pending;
-        _progress = progress;
-    }
-
-protected:
-    double progressFromText(const QString &, bool *ok) const override
-    {
-        *ok = false;
-        return 0;
-    }
-
-private:
-    bool _started = false;
-};
-
-// A background carrier that never finishes, so a job stays where the test put it.
-class StuckUpload final : public HomeScreenBackgroundUpload {
-public:
-    void uploadHomeScreenBackground(const homescreenconfig::BackgroundSetting &) override { ++uploads; }
-    void resetHomeScreenBackground() override { ++uploads; }
-    void cancelHomeScreenBackground() override { }
-    bool isHomeScreenBackgroundRunning() const override { return false; }
-    void setValidatorDelegate(CmdValidator::ValidatorDelegate *delegate) override
-    {
-        _validator.reset(delegate);
-    }
-
-    int uploads = 0;
-
-private:
-    std::unique_ptr<CmdValidator::ValidatorDelegate> _validator;
-};
-
-// Several simulated devices, each with its legacy service and data channel on its own loopback
-// address, and the program's devices for them under one manager.
-struct Fleet {
-    TestDeviceManager manager;
-    std::vector<std::unique_ptr<SimulatedDevice>> peers;
-    std::vector<std::unique_ptr<SimulatedDataChannel>> channels;
-    QList<Device *> devices;
-
-    bool start(int count, const QString &password)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto peer = std::make_unique<SimulatedDevice>();
-            if (!peer->start())
-                return false;
-            peer->state().deviceIdFlag = 'D';
-            // The queue keys jobs by device ID: each device needs its own.
-            peer->state().deviceId = QStringLiteral("ROOM-%1").arg(i + 1);
-            peer->state().model = QStringLiteral("ZeloBeam-ZB-B8");
-            peer->state().appVersion = QStringLiteral("2.6.1");
-            peer->state().settingsPassword = password;
-            auto channel = std::make_unique<SimulatedDataChannel>();
-            if (!channel->start(peer->address()))
-                return false;
-            auto *info = new Device::DefaultDeviceInfo;
-            info->setValue(Device::DeviceInfo::e_Device_IP, peer->address().toString());
-            Device *device = manager.addDevice(info, false);
-            static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
-                ->setSenderTiming(50, 3);
-            devices.append(device);
-            peers.push_back(std::move(peer));
-            channels.push_back(std::move(channel));
-        }
-        return QTest::qWaitFor(
-            [this, &password] {
-                for (int i = 0; i < devices.size(); ++i) {
-                    Device *d = devices.at(i);
-                    if (!d->isTypeVersionVerified()
-                        || d->getInfo(Device::DeviceInfo::e_Device_ID) != peers.at(i)->state().deviceId
-                        || d->getInfo(Device::DeviceInfo::e_Device_PasswordData) != password
-                        || d->waitActionState() != Device::e_NoWait)
-                        return false;
-                }
-                return true;
-            },
-            PeerDevice::Timeout);
-    }
-    QString id(int i) const { return devices.at(i)->getInfo(Device::DeviceInfo::e_Device_ID); }
-    void supportCustomBackgrounds(int i)
-    {
-        DeviceUserData::DeviceFeatureList features
-            = DeviceUserData::getDeviceFeatureList(*devices.at(i)->info());
-        features.setFeature(DevDef::FEATURE_HOME_SCR_CUSTOM_BG, true);
-        DeviceUserData::setDeviceFeatureList(*devices.at(i)->info(), features);
-    }
-    // Background uploads of device i go nowhere and never end.
-    std::shared_ptr<StuckUpload> stickBackgroundUploads(int i)
-    {
-        auto upload = std::make_shared<StuckUpload>();
-        static_cast<LegacyCmdHandler *>(devices.at(i)->commandHandler(Device::e_LegacyHandler).data())
-            ->setHomeScreenBackgroundUpload(upload);
-        return upload;
-    }
-    QSharedPointer<StandingJob> standingJob(int i)
-    {
-        auto job = QSharedPointer<StandingJob>::create(
-            devices.at(i)->commandHandler(Device::e_PreferredHandler), id(i));
-        return backgroundQueue()->addSequenceDelegate(job) == 0 ? job : nullptr;
-    }
-};
+const QString Password = QStringLiteral("Secret 12");
 
 homescreenconfig::BackgroundSetting pictures(const QString &name)
 {
@@ -233,7 +71,7 @@ class tst_homescreenconfigui : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { PeerDevice::setUpRoutineTiming(); }
+    void initTestCase() { ContentFleet::setUpRoutineTiming(); }
     void cleanup()
     {
         backgroundQueue()->removeAllSequenceDelegates();
@@ -277,7 +115,7 @@ void tst_homescreenconfigui::messageLine()
     QFETCH(QString, text);
     QFETCH(int, bar);
 
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(1, QString()));
     homescreenconfigui page;
     auto *line = page.findChild<QLabel *>(QStringLiteral("lbMsg"));
@@ -304,9 +142,9 @@ void tst_homescreenconfigui::messageLine()
 
 void tst_homescreenconfigui::finishedShownOnceAfterEarlierActivity()
 {
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(1, QString()));
-    const auto job = fleet.standingJob(0);
+    const auto job = fleet.standingJob(0, backgroundQueue());
     QVERIFY(job);
     QVERIFY(backgroundQueue()->runningCount() == 1);
 
@@ -363,7 +201,7 @@ void tst_homescreenconfigui::heights()
 
 void tst_homescreenconfigui::layoutGoesToEveryDeviceThenCloses()
 {
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(3, Password));
     ScriptedPrompter prompter;
     prompter.accept = true;
@@ -405,7 +243,7 @@ void tst_homescreenconfigui::refusedPasswordSendsAndQueuesNothing_data()
 void tst_homescreenconfigui::refusedPasswordSendsAndQueuesNothing()
 {
     QFETCH(QString, operation);
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(2, Password));
     ScriptedPrompter prompter;
     prompter.accept = false;
@@ -435,14 +273,14 @@ void tst_homescreenconfigui::refusedPasswordSendsAndQueuesNothing()
 
 void tst_homescreenconfigui::backgroundJobsOnlyForDevicesWithoutOne()
 {
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(3, QString()));
     Recorder recorder;
     fleet.stickBackgroundUploads(0);
     fleet.stickBackgroundUploads(2);
 
     // Device 1 has an ended job that runs no more: it keeps it and gets nothing new.
-    const auto ended = fleet.standingJob(1);
+    const auto ended = fleet.standingJob(1, backgroundQueue());
     QVERIFY(ended);
     ended->stand(SequenceDelegate::e_Finished, false);
     _HomeScreenBGDelegate delegate(fleet.devices, recorder.doneCallback(), recorder.progressCallback());
@@ -466,11 +304,11 @@ void tst_homescreenconfigui::backgroundJobsOnlyForDevicesWithoutOne()
 
 void tst_homescreenconfigui::cancelAndCancelAll()
 {
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(3, QString()));
     Recorder recorder;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(fleet.standingJob(i));
+        QVERIFY(fleet.standingJob(i, backgroundQueue()));
 
     // The page's devices are 0 and 1; device 2's job belongs to another page.
     _HomeScreenBGDelegate delegate(
@@ -485,16 +323,16 @@ void tst_homescreenconfigui::cancelAndCancelAll()
 
 void tst_homescreenconfigui::uploadStateCountsAndReport()
 {
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(5, QString()));
     Recorder recorder;
     for (int i : { 0, 1, 2, 4 })
         fleet.supportCustomBackgrounds(i);
 
     // 0 runs (the queue started it), 1 and 2 wait, 3 has no job and no support, 4 is ready.
-    const auto first = fleet.standingJob(0);
-    const auto second = fleet.standingJob(1);
-    const auto third = fleet.standingJob(2);
+    const auto first = fleet.standingJob(0, backgroundQueue());
+    const auto second = fleet.standingJob(1, backgroundQueue());
+    const auto third = fleet.standingJob(2, backgroundQueue());
     QVERIFY(first && second && third);
     QVERIFY(first->isRunning() && second->isPending() && third->isPending());
     first->stand(SequenceDelegate::e_Running, false, 42.5);
@@ -524,10 +362,10 @@ void tst_homescreenconfigui::uploadStateCountsAndReport()
 
 void tst_homescreenconfigui::failedJobShowsFailNotFinished()
 {
-    Fleet fleet;
+    ContentFleet fleet;
     QVERIFY(fleet.start(2, QString()));
-    const auto failing = fleet.standingJob(0);
-    const auto other = fleet.standingJob(1);
+    const auto failing = fleet.standingJob(0, backgroundQueue());
+    const auto other = fleet.standingJob(1, backgroundQueue());
     QVERIFY(failing && other);
 
     homescreenconfigui page;

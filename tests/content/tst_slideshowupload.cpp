@@ -1,0 +1,143 @@
+#include "content/slideshow.h"
+
+#include "command/sequence/slideshowsequentialoperation.h"
+#include "command/sequence/slideshowsequncedelegate.h"
+#include "support/contentfleet.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Wait = 10000;
+const QString Password = QStringLiteral("Secret 12");
+
+SequentialOperation *signageQueue()
+{
+    return SlideshowSequentialOperation::getInstance();
+}
+
+QStringList queuedKeys()
+{
+    QStringList keys;
+    for (const QSharedPointer<SequenceDelegate> &job : signageQueue()->sequenceDelegates())
+        keys << job->key();
+    return keys;
+}
+
+} // namespace
+
+// Starting the signage upload for one device or a group: who gets a job in the signage queue,
+// who is skipped, and the upload that waits for the media files to be copied first.
+class tst_SlideshowUpload : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir _folder;
+
+    std::unique_ptr<Slideshow> newPage() { return std::make_unique<Slideshow>(_folder.path(), nullptr); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(_folder.isValid());
+        ContentFleet::setUpRoutineTiming();
+    }
+    void cleanup()
+    {
+        signageQueue()->removeAllSequenceDelegates();
+        QTRY_VERIFY_WITH_TIMEOUT(signageQueue()->sequenceDelegates().isEmpty(), Wait);
+    }
+
+    void groupNeedsOnePasswordAndSkipsDevicesWithJobs();
+    void oneDeviceNeedsSettingsAccess();
+    void uploadWaitsForTheCopy();
+};
+
+void tst_SlideshowUpload::groupNeedsOnePasswordAndSkipsDevicesWithJobs()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(3, Password));
+    ScriptedPrompter prompter;
+    auto page = newPage();
+    page->setUploadTargets(fleet.devices, QStringLiteral("Lab"), 1);
+
+    QCOMPARE(page->startUpload(false), -1);
+    QCOMPARE(prompter.prompts, 1);
+    QVERIFY(signageQueue()->sequenceDelegates().isEmpty());
+    QVERIFY(!page->statusTimer()->isActive());
+
+    // Device 2 has an ended job: it is left out until the history is cleared.
+    const auto ended = fleet.standingJob(1, signageQueue());
+    QVERIFY(ended);
+    ended->stand(SequenceDelegate::e_Finished, false);
+    QVERIFY(Slideshow::hasScheduledJob(fleet.devices.at(1)));
+    prompter.accept = true;
+    prompter.password = Password;
+    QCOMPARE(page->startUpload(false), 0);
+    QCOMPARE(prompter.prompts, 2);
+    QCOMPARE(queuedKeys(), (QStringList { fleet.id(1), fleet.id(0), fleet.id(2) }));
+    QVERIFY(signageQueue()->sequenceDelegate(fleet.id(0)).dynamicCast<SlideshowSequnceDelegate>());
+    QVERIFY(page->statusTimer()->isActive());
+    QCOMPARE(page->statusTimer()->interval(), 1000);
+
+    // Everyone has a job now: a second start registers nothing.
+    QCOMPARE(page->startUpload(false), -1);
+    QCOMPARE(signageQueue()->sequenceDelegates().size(), 3);
+
+    // The status sees the jobs of every device under the group of all devices.
+    int active = -1;
+    const QList<UploadStatusGroup> groups = page->collectUploadStatus(&active);
+    QCOMPARE(groups.constLast().name, UploadStatusGroup::allName());
+    QCOMPARE(groups.constLast().history.finished, QList<Device *> { fleet.devices.at(1) });
+    QCOMPARE(groups.constLast().history.scheduled.size(), 3);
+}
+
+void tst_SlideshowUpload::oneDeviceNeedsSettingsAccess()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(1, Password));
+    auto page = newPage();
+    page->setUploadTarget(fleet.devices.constFirst(), 1);
+
+    fleet.manager.authAnswer.status = 1;
+    QCOMPARE(page->startUpload(false), -1);
+    QVERIFY(signageQueue()->sequenceDelegates().isEmpty());
+
+    fleet.manager.authAnswer.status = 0;
+    fleet.manager.authAnswer.password = Password;
+    QCOMPARE(page->startUpload(false), 0);
+    QCOMPARE(queuedKeys(), QStringList { fleet.id(0) });
+    // The device's job was queued: it is not scheduled twice.
+    QCOMPARE(page->startUpload(false), -1);
+    QCOMPARE(signageQueue()->sequenceDelegates().size(), 1);
+}
+
+void tst_SlideshowUpload::uploadWaitsForTheCopy()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(1, Password));
+    fleet.manager.authAnswer.status = 0;
+    fleet.manager.authAnswer.password = Password;
+    QTemporaryDir sources;
+    const QString picture = sources.filePath(QStringLiteral("hall.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picture));
+
+    auto page = newPage();
+    page->setUploadTarget(fleet.devices.constFirst(), 1);
+    page->addPlaylistRow(picture, false);
+    QCOMPARE(page->startUpload(true), 1);
+    QVERIFY(signageQueue()->sequenceDelegates().isEmpty());
+    // When the copy is done the upload goes on by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(queuedKeys(), QStringList { fleet.id(0) }, Wait);
+    QVERIFY(QFile::exists(_folder.filePath(QStringLiteral("hall.png"))));
+}
+
+QTEST_MAIN(tst_SlideshowUpload)
+#include "tst_slideshowupload.moc"

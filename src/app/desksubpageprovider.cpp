@@ -5,6 +5,7 @@
 #include "content/homescreenconfigui.h"
 #include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
+#include "device/device.h"
 #include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
 #include "dialogs/uploadconfigconfirm.h"
@@ -53,6 +54,13 @@ QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)
         return new ModeratorCredentialsUI(parent);
     case e_HomeScreenConfig:
         return new homescreenconfigui(parent);
+    case e_Signage: {
+        // The one playlist page of the program, shown over the device manager page.
+        Slideshow *page = Slideshow::getInstance();
+        page->setParent(parent);
+        page->hide();
+        return page;
+    }
     default:
         return nullptr;
     }
@@ -98,6 +106,16 @@ bool DeskSubPageProvider::prepareSubPage(QWidget *page, const DMSubPageRequest &
             return false;
         credentials->openForDevices(request.devices, request.mode);
         return true;
+    }
+    case e_Signage: {
+        auto *signage = qobject_cast<Slideshow *>(page);
+        if (!signage)
+            return false;
+        // Uploads report through the devices' preferred handlers.
+        if (request.device)
+            return signage->openForDevice(request.device, Device::e_PreferredHandler) == 0;
+        return !request.devices.isEmpty()
+            && signage->openForDevices(request.devices, request.caption, Device::e_PreferredHandler) == 0;
     }
     case e_HomeScreenConfig: {
         // Layout options and background together, over every listed device.

@@ -14,6 +14,7 @@
 #include <functional>
 
 class Device;
+class QTableWidget;
 
 namespace Ui {
 class Slideshow;
@@ -78,6 +79,21 @@ public:
     // The status line; an error or a status other than 0 keeps "Sync" disabled.
     void showStatusText(const QString &text, bool error, int status);
 
+    // Opens the page for one device: 0 when it may be shown, -1 for no device or one that is
+    // not ready. The page shows the status view while any upload is active or ended.
+    int openForDevice(Device *device, int handlerKind);
+    // Opens the page for a group's devices of one device type (the installed type choice, the
+    // only type, or the user's choice): 0 when it may be shown, -1 when no type can be chosen.
+    int openForDevices(const QList<Device *> &devices, const QString &groupName, int handlerKind);
+    // Shows the status of the device type: the summary, the current tab's table.
+    void refreshUploadingStatusUI(const QList<UploadStatusGroup> &groups, int type);
+    void updateScheduleButtons(int type);
+    void updateGroupScheduleButtons(const UploadStatusGroup &group, int type);
+    void showResetHistory(bool show);
+    // The user's choice among the group's types; replaces the type dialog (tests).
+    using TypeChooser = std::function<int(const QList<QPair<int, int>> &typeCounts)>;
+    void setTypeChooser(TypeChooser chooser) { _chooseType = std::move(chooser); }
+
     // Binds the page to one device (kind: the handler kind of its reports) or to the devices
     // of a group, without opening anything.
     void setUploadTarget(Device *device, int handlerKind);
@@ -122,6 +138,12 @@ private slots:
     void copyProgress(const QString &source, int progress);
     void copyFinished();
     void slot_onTimeout();
+    void on_btnUpload_clicked();
+    void on_btnUploadingActEnqueue_clicked();
+    void on_btnUploadingActCancel_clicked();
+    void on_btnUploadingResetHistory_clicked();
+    void on_btnCancel_clicked();
+    void on_twUploadingStatus_currentChanged(int index);
     void g_connected();
     void g_disconnected();
     void activating();
@@ -136,6 +158,10 @@ private:
     // The path a row's file has on disk, or empty when the name may not be used as one.
     QString filePathOf(const QString &name) const;
     bool isUploading(Device *device) const;
+    void fillDeviceTable(QTableWidget *table, const UploadStatusGroup &group, int type);
+    void fillGroupTable(const QList<UploadStatusGroup> &groups, int type);
+    void showTypeMissing(int type);
+    UploadStatusGroup mergedGroup(const QList<UploadStatusGroup> &groups) const;
     void registerReplyCallback(Device *device);
     // Registers the device's job with the signage queue; true when the queue took it.
     bool queueJob(Device *device);
@@ -163,4 +189,5 @@ private:
     std::function<void()> _startUpload;
     std::function<QStringList(const QString &)> _chooseFiles;
     std::function<QString()> _promptStream;
+    TypeChooser _chooseType;
 };

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<RoutingTableConfig *>(dm()->subPage(DMSubPageProvider::e_RoutingTable)));
         QVERIFY(qobject_cast<LogoUploader *>(dm()->subPage(DMSubPageProvider::e_LogoUploader)));
         QVERIFY(qobject_cast<ModeratorCredentialsUI *>(dm()->subPage(DMSubPageProvider::e_Credentials)));
-        QVERIFY(!dm()->subPage(DMSubPageProvider::e_Signage));
+        QCOMPARE(dm()->subPage(DMSubPageProvider::e_Signage), Slideshow::getInstance());
         QWidget parent;
         for (int kind = 0; kind < DeviceSettingDialogProvider::e_KindCount; ++kind) {
             std::unique_ptr<QDialog> dialog(_provider->createDialog(kind, &parent));

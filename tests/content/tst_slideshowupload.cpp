@@ -2,10 +2,13 @@
 
 #include "command/sequence/slideshowsequentialoperation.h"
 #include "command/sequence/slideshowsequncedelegate.h"
+#include "core/messages.h"
 #include "support/contentfleet.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void groupNeedsOnePasswordAndSkipsDevicesWithJobs();
     void oneDeviceNeedsSettingsAccess();
     void uploadWaitsForTheCopy();
+    void openingShowsTheEditorOrTheStatus();
 };
 
 void tst_SlideshowUpload::groupNeedsOnePasswordAndSkipsDevicesWithJobs()
@@ -137,6 +141,56 @@ void tst_SlideshowUpload::uploadWaitsForTheCopy()
     // When the copy is done the upload goes on by itself.
     QTRY_COMPARE_WITH_TIMEOUT(queuedKeys(), QStringList { fleet.id(0) }, Wait);
     QVERIFY(QFile::exists(_folder.filePath(QStringLiteral("hall.png"))));
+}
+
+void tst_SlideshowUpload::openingShowsTheEditorOrTheStatus()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(2, QString()));
+    auto page = newPage();
+    auto *config = page->findChild<QWidget *>(QStringLiteral("frmConfig"));
+    auto *status = page->findChild<QWidget *>(QStringLiteral("frmUploadingStatus"));
+    auto *history = page->findChild<QWidget *>(QStringLiteral("frmUploadingResetHistory"));
+    auto *title = page->findChild<QLabel *>(QStringLiteral("label_Title"));
+    Device *first = fleet.devices.at(0);
+
+    // Nothing queued anywhere: the playlist editor.
+    QCOMPARE(page->openForDevice(first, 1), 0);
+    QVERIFY(!config->isHidden());
+    QVERIFY(status->isHidden());
+    QCOMPARE(title->text(),
+        QStringLiteral("%1 - %2 (%3)")
+            .arg(Messages::getInstance()->get(272), fleet.id(0),
+                first->getInfo(Device::DeviceInfo::e_Device_IP)));
+    QVERIFY(!page->statusTimer()->isActive());
+    QCOMPARE(page->openForDevice(nullptr, 1), -1);
+
+    // The second device's job waits behind the first one's: the status view of their type.
+    QVERIFY(fleet.standingJob(0, signageQueue()));
+    QVERIFY(fleet.standingJob(1, signageQueue()));
+    QCOMPARE(page->openForDevice(first, 1), 0);
+    QVERIFY(config->isHidden());
+    QVERIFY(!status->isHidden());
+    QVERIFY(page->statusTimer()->isActive());
+    auto *table = page->findChild<QTableWidget *>(QStringLiteral("tbUploadingUnassignedDeviceStatus"));
+    QCOMPARE(table->rowCount(), 2);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 1)->text() + QLatin1Char('=') + table->item(row, 2)->text();
+    rows.sort();
+    QStringList expected { fleet.devices.at(1)->getInfo(Device::DeviceInfo::e_Device_IP) + "="
+            + Messages::getInstance()->get(92),
+        first->getInfo(Device::DeviceInfo::e_Device_IP) + "=" + Messages::getInstance()->get(94) };
+    expected.sort();
+    QCOMPARE(rows, expected);
+
+    // Once no job is active the tick stops and offers to clear the history.
+    signageQueue()->removeAllSequenceDelegates();
+    QVERIFY(QMetaObject::invokeMethod(page->statusTimer(), "timeout"));
+    QVERIFY(!page->statusTimer()->isActive());
+    QVERIFY(!history->isHidden());
+    QCOMPARE(
+        page->findChild<QLabel *>(QStringLiteral("labelInfo"))->text(), Messages::getInstance()->get(49));
 }
 
 QTEST_MAIN(tst_SlideshowUpload)

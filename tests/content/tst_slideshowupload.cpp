@@ -60,6 +60,8 @@ private Q_SLOTS:
     void oneDeviceNeedsSettingsAccess();
     void uploadWaitsForTheCopy();
     void openingShowsTheEditorOrTheStatus();
+    void replyCallback_data();
+    void replyCallback();
 };
 
 void tst_SlideshowUpload::groupNeedsOnePasswordAndSkipsDevicesWithJobs()
@@ -191,6 +193,45 @@ void tst_SlideshowUpload::openingShowsTheEditorOrTheStatus()
     QVERIFY(!history->isHidden());
     QCOMPARE(
         page->findChild<QLabel *>(QStringLiteral("labelInfo"))->text(), Messages::getInstance()->get(49));
+}
+
+void tst_SlideshowUpload::replyCallback_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("refreshed");
+
+    const Messages *m = Messages::getInstance();
+    QTest::newRow("full-screen report ignored") << 65 << m->get(48) << false << false;
+    QTest::newRow("waiting shown, no refresh") << 63 << m->get(51) << true << false;
+    QTest::newRow("cancelling shown, no refresh") << 63 << m->get(50) + " ..." << true << false;
+    QTest::newRow("start refreshes") << 63 << m->get(48) << true << true;
+}
+
+void tst_SlideshowUpload::replyCallback()
+{
+    QFETCH(int, option);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QFETCH(bool, refreshed);
+
+    ContentFleet fleet;
+    QVERIFY(fleet.start(1, QString()));
+    auto page = newPage();
+    page->setUploadTarget(fleet.devices.constFirst(), 1);
+    auto *info = page->findChild<QLabel *>(QStringLiteral("labelInfo"));
+    auto *history = page->findChild<QWidget *>(QStringLiteral("frmUploadingResetHistory"));
+    info->setText(QStringLiteral("before"));
+    history->hide();
+
+    page->uploadStatusCallback(text, false, 2, option, 1, nullptr);
+    // A refresh with nothing active ends in the offer to clear the history.
+    QCOMPARE(!history->isHidden(), refreshed);
+    if (refreshed)
+        QCOMPARE(info->text(), Messages::getInstance()->get(49));
+    else
+        QCOMPARE(info->text(), shown ? text : QStringLiteral("before"));
 }
 
 QTEST_MAIN(tst_SlideshowUpload)

@@ -142,7 +142,8 @@ void tst_DeviceSettingWifi::connectionDecisions()
         script.then([](QDialog *dialog) { clickAndClose(dialog, "btnCancel"); });
     else
         script.then(chooseMode(chosen, otherChannel));
-    QVERIFY(loaded.form()->btnConnectTo->isEnabled());
+    // The button comes on with the Wi-Fi reports, which may arrive after the load bar hides.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.form()->btnConnectTo->isEnabled(), Wait);
     loaded.form()->btnConnectTo->click();
     QCOMPARE(script.seen, QStringList{QStringLiteral("WiFiConnectToUI")});
     QVERIFY(loaded.settled());
@@ -181,6 +182,7 @@ void tst_DeviceSettingWifi::dialogRecord()
         hotspotShown = !dialog->findChild<QRadioButton *>(QStringLiteral("radioBtn_H"))->isHidden();
         dialog->reject();
     });
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.form()->btnConnectTo->isEnabled(), Wait);
     loaded.form()->btnConnectTo->click();
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(channels, (QStringList{"1", "6", "36 (5Ghz)"}));

@@ -16,15 +16,6 @@
 
 using namespace DeviceTableRows;
 
-namespace {
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
-
-} // namespace
-
 DeviceTableBase::DeviceTableBase(QWidget *parent) : QWidget(parent)
 {
     _loadTimer.function = &DeviceTableBase::_loadEntry;
@@ -50,7 +41,7 @@ void DeviceTableBase::_bindForm(MyTableWidget *table, QLineEdit *filter, DeviceS
     _firstSearchColumn = firstSearchColumn;
     table->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n") + tr("Drag Item to left side to change Group."));
     connect(table, &MyTableWidget::sig_rowDisplayContextChanged, this, &DeviceTableBase::slot_onDisplayContextChanged);
-    filter->setPlaceholderText(message(247) + QStringLiteral("..."));
+    filter->setPlaceholderText(Messages::getInstance()->get(247) + QStringLiteral("..."));
     filter->setEnabled(false);
 }
 
@@ -224,7 +215,8 @@ void DeviceTableBase::_askToRemove(const QPointer<Device> &device, QWidget *ques
     if (!dm)
         return;
     // The device is looked up again after the question: it may have gone meanwhile.
-    if (!dm->prompter()->question(questionParent, QStringLiteral("Zelo Fleet Console"), message(78), tr("Yes"), tr("No")))
+    const QString text = Messages::getInstance()->get(78);
+    if (!dm->prompter()->question(questionParent, QStringLiteral("Zelo Fleet Console"), text, tr("Yes"), tr("No")))
         return;
     if (device)
         dm->requestRemoveDeviceFromPage(device);

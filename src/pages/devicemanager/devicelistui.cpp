@@ -3,7 +3,6 @@
 #include "ui_devicelistui.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
@@ -13,7 +12,6 @@
 #include "device/deviceuserdata.h"
 #include "devopt/devicetype.h"
 #include "mainwindow/devicestatusbar.h"
-#include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/dm.h"
 #include "widgets/clickableiconitemdelegate.h"
 #include "widgets/clickableitemdelegate.h"
@@ -54,33 +52,18 @@ QString deviceActivityText(const Device *device)
 
 
 DeviceListUI::DeviceListUI(QWidget *parent)
-    : QWidget(parent)
+    : DeviceTableBase(parent)
     , _form(std::make_unique<Ui::DeviceListUI>())
 {
     _form->setupUi(this);
     _form->tableWidget->setObjectName(QStringLiteral("DeviceListUI"));
     styleTable(_form->tableWidget, "#E3EBF0");
-    _form->tableWidget->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n")
-                                   + tr("Drag Item to left side to change Group."));
-    connect(_form->tableWidget, &MyTableWidget::sig_rowDisplayContextChanged, this,
-            &DeviceListUI::slot_onDisplayContextChanged);
-
-    _form->leFilter->setPlaceholderText(message(247) + QStringLiteral("..."));
-    _form->leFilter->setEnabled(false);
-    _loadTimer.function = &DeviceListUI::_loadEntry;
-    _loadTimer.context = this;
-    _countTimer.function = &DeviceListUI::_countEntry;
-    _countTimer.context = this;
+    // The search takes every column but the status LED.
+    _bindForm(_form->tableWidget, _form->leFilter, _form->wgDeviceStatusBar, e_StatusColumn + 1);
     initColumns();
 }
 
-DeviceListUI::~DeviceListUI()
-{
-    _loadTimer.timer.stop();
-    _countTimer.timer.stop();
-    // The devices outlive the table; nothing of it may stay on them.
-    _rows.releaseAll();
-}
+DeviceListUI::~DeviceListUI() = default;
 
 void DeviceListUI::initColumns()
 {
@@ -95,17 +78,10 @@ void DeviceListUI::initColumns()
     };
     setColumnTitles(table, e_ColumnCount, columns);
 
-    auto *status = new ConnectStatus_ItemDelegate(table);
-    connect(status, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onConnStatusClicked);
-    table->setItemDelegateForColumn(e_StatusColumn, status);
-    table->setColumnWidth(e_StatusColumn, 32);
+    _setStatusDelegate();
     for (int column = e_NameColumn; column < e_ColumnCount; ++column) {
-        if (column == e_GroupColumn || column == e_DescriptionColumn)
-            continue;
-        auto *plain = new NullItemDelegate(table);
-        if (column == e_NameColumn || column == e_IpColumn)
-            connect(plain, &ClickableItemDelegate::doubleClicked, this, &DeviceListUI::slot_onEditDevice);
-        table->setItemDelegateForColumn(column, plain);
+        if (column != e_GroupColumn && column != e_DescriptionColumn)
+            _setPlainDelegate(column, column == e_NameColumn || column == e_IpColumn);
     }
     auto *group = new Group_ComboBoxItemDelegate(table);
     connect(group, &Group_ComboBoxItemDelegate::AfterEdit, this, &DeviceListUI::group_changed);
@@ -121,53 +97,17 @@ void DeviceListUI::initColumns()
     initColumnView(table, columns, false, {e_StatusColumn});
 }
 
-MyTableWidget *DeviceListUI::table() const
-{
-    return _form->tableWidget;
-}
-
-DeviceStatusBar *DeviceListUI::statusBar() const
-{
-    return _form->wgDeviceStatusBar;
-}
-
-bool DeviceListUI::isLoading() const
-{
-    return _loadTimer.timer.isActive();
-}
-
 bool DeviceListUI::isRowVisible(const Device *device)
 {
     return DeviceTableRows::isRowVisible(device);
 }
 
-int DeviceListUI::_total() const
-{
-    return _devices ? int(_devices->size()) : 0;
-}
-
-void DeviceListUI::_setPageCounts()
-{
-    DM *dm = DM::existingInstance();
-    if (!dm)
-        return;
-    _form->wgDeviceStatusBar->setCounts(_total(), dm->onlineCount(), dm->idleCount(), dm->offlineCount());
-}
-
 void DeviceListUI::startLoadingDevices()
 {
     qDebug() << "DeviceListUI::startLoadingDevices";
-    stopLoading();
-    DM *dm = DM::existingInstance();
+    DM *dm = _listenToPage();
     if (!dm)
         return;
-    connect(dm, &DM::currentDevicesStatusCountChanged, this, &DeviceListUI::slot_onCurrentDevicesStatusCountChanged,
-            Qt::UniqueConnection);
-    connect(dm, &DM::deviceUninstalled, this, &DeviceListUI::slot_onDeviceUninstalled, Qt::UniqueConnection);
-    _listening = true;
-    _devices = dm->currentDevices();
-    _rows.queue(*_devices);
-
     updateDeviceButtons(false);
     _form->btnDelete->setEnabled(false);
     _form->btnEdit->setEnabled(false);
@@ -176,70 +116,15 @@ void DeviceListUI::startLoadingDevices()
     for (QPushButton *button : {_form->btnRefresh, _form->btnConfig, _form->btnDelete, _form->btnEdit})
         button->setVisible(any);
 
-    clearRows();
-    _form->tableWidget->setSortingEnabled(false);
-    _form->tableWidget->setRowCount(_total());
-    _loadedCount = 0;
+    _queueRows();
     _setPageCounts();
-    _loadTimer.remaining = -1;
-    _loadTimer.timer.start(0);
-    Q_EMIT devicesLoadingProgress(_total(), 0);
+    _startLoadTimer();
 }
 
-void DeviceListUI::stopLoading()
+void DeviceListUI::_stopping()
 {
-    _loadTimer.timer.stop();
+    // No count pass runs once the flat table stopped loading.
     _countTimer.timer.stop();
-    _form->tableWidget->setItemDisplayFilter(nullptr);
-    {
-        const QSignalBlocker quiet(_form->leFilter);
-        _form->leFilter->clear();
-    }
-    _form->leFilter->setEnabled(false);
-    if (_listening) {
-        if (DM *dm = DM::existingInstance())
-            disconnect(dm, &DM::currentDevicesStatusCountChanged, this,
-                       &DeviceListUI::slot_onCurrentDevicesStatusCountChanged);
-        _listening = false;
-    }
-    // Rows left standing are no longer kept current: nothing of this table stays on a device.
-    _rows.releaseAll();
-    _rows.clearPending();
-}
-
-void DeviceListUI::clearRows()
-{
-    _rows.clear();
-    _form->tableWidget->setRowCount(0);
-    _form->tableWidget->setCurrentIndex(QModelIndex());
-}
-
-Device *DeviceListUI::deviceAtRow(int row) const
-{
-    return deviceOfStatusItem(_form->tableWidget->item(row, e_StatusColumn));
-}
-
-int DeviceListUI::deviceIndexOfRow(int row) const
-{
-    Device *device = deviceAtRow(row);
-    if (!device || !_devices || _devices->isEmpty())
-        return -1;
-    return int(_devices->indexOf(device));
-}
-
-int DeviceListUI::rowOfDevice(const Device *device) const
-{
-    return _rows.rowOf(device);
-}
-
-void DeviceListUI::_loadEntry(void *context)
-{
-    static_cast<DeviceListUI *>(context)->loadNextDevice();
-}
-
-void DeviceListUI::_countEntry(void *context)
-{
-    static_cast<DeviceListUI *>(context)->refreshStatusCounts();
 }
 
 void DeviceListUI::_infoEntry(void *context, const QString &text, int index, Device *device)
@@ -247,85 +132,28 @@ void DeviceListUI::_infoEntry(void *context, const QString &text, int index, Dev
     static_cast<DeviceListUI *>(context)->onDeviceInfoChanged(text, index, device);
 }
 
-void DeviceListUI::_eventEntry(void *context, Device *device, int kind, int)
+void DeviceListUI::_rowsAdded()
 {
-    static_cast<DeviceListUI *>(context)->onDeviceEvent(device, kind);
-}
-
-void DeviceListUI::loadNextDevice()
-{
-    // Rows go in for a few milliseconds per pass of the event loop: the window stays responsive
-    // while a large list loads, and the list does not pay a whole pass for each of its rows.
-    QElapsedTimer slice;
-    slice.start();
-    const int before = _loadedCount;
-    while (_loadOneRow() && slice.elapsed() < LoadSliceMs) {
-    }
-    if (_loadedCount == before)
-        return;
     on_tableWidget_itemSelectionChanged();
-    Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
 }
 
-bool DeviceListUI::_loadOneRow()
+void DeviceListUI::_fillRow(int row, Device *device)
 {
     MyTableWidget *table = _form->tableWidget;
-    if (!_rows.hasPending()) {
-        table->setSortingEnabled(true);
-        _form->leFilter->setEnabled(_total() > 0);
-        _setPageCounts();
-        _loadTimer.timer.stop();
-        return false;
-    }
-    Device *device = _rows.takePending();
-    if (!device) {
-        // Gone without being uninstalled: its row slot goes with it.
-        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
-        return true;
-    }
-    const int row = _loadedCount;
     const bool hubView = DM::existingInstance() && DM::existingInstance()->isHubMode();
 
-    DeviceRowRefreshDelegate *delegate = _rows.newDelegate(device);
-    QTableWidgetItem *status = statusItem(device);
-    delegate->append(status, &_infoHook, Info::e_Device_Online);
-
-    QTableWidgetItem *name = textItem(device->getInfo(Info::e_Device_Name));
-    QTableWidgetItem *version = textItem(device->getInfo(Info::e_Device_QdvVersion));
-    QTableWidgetItem *id = textItem(device->getInfo(Info::e_Device_ID));
-    QTableWidgetItem *activity = textItem(deviceActivityText(device));
-    QTableWidgetItem *type = textItem(modelText(device));
-    QTableWidgetItem *wifiMac = textItem(device->getInfo(Info::e_Device_WifiMac));
-    QTableWidgetItem *lanMac = textItem(device->getInfo(Info::e_Device_EthernetMac));
-    delegate->append(name, nullptr, Info::e_Device_Name);
-    delegate->append(version, nullptr, Info::e_Device_QdvVersion);
-    delegate->append(id, nullptr, Info::e_Device_ID);
-    delegate->append(activity, nullptr, Info::e_Device_UserNumber);
-    delegate->append(type, nullptr, Info::e_Device_FirmwareName);
-    delegate->append(wifiMac, nullptr, Info::e_Device_WifiMac);
-    delegate->append(lanMac, nullptr, Info::e_Device_EthernetMac);
-    QTableWidgetItem *ip = textItem(device->getInfo(Info::e_Device_IP));
+    RowCells cells;
+    DeviceRowRefreshDelegate *delegate = _newRowCells(device, &_infoHook, &cells);
     QTableWidgetItem *group = editableItem(device->getInfo(hubView ? Info::e_Device_ZpLiveHub : Info::e_Device_Group));
     QTableWidgetItem *description = editableItem(device->getInfo(Info::e_Device_Description));
 
-    _rows.attach(device, delegate, status, {&DeviceListUI::_eventEntry, this});
+    _attachRow(device, delegate, cells.status);
 
-    table->setItem(row, e_StatusColumn, status);
-    table->setItem(row, e_NameColumn, name);
-    table->setItem(row, e_IpColumn, ip);
+    static constexpr CellColumns Columns{e_NameColumn,    e_IpColumn,      e_ActivityColumn, e_TypeColumn,
+                                         e_VersionColumn, e_WifiMacColumn, e_LanMacColumn,   e_IdColumn};
+    _placeRowCells(row, cells, Columns);
     table->setItem(row, e_GroupColumn, group);
-    table->setItem(row, e_ActivityColumn, activity);
-    table->setItem(row, e_TypeColumn, type);
-    table->setItem(row, e_VersionColumn, version);
-    table->setItem(row, e_WifiMacColumn, wifiMac);
-    table->setItem(row, e_LanMacColumn, lanMac);
-    table->setItem(row, e_IdColumn, id);
     table->setItem(row, e_DescriptionColumn, description);
-
-    setRowVisible(device, true);
-    device->refreshInfo();
-    ++_loadedCount;
-    return true;
 }
 
 void DeviceListUI::onDeviceInfoChanged(const QString &text, int index, Device *device)
@@ -377,12 +205,10 @@ void DeviceListUI::updateDeviceButtons(bool enable)
     _form->btnConfig->setEnabled(true);
 }
 
-void DeviceListUI::refreshStatusCounts()
+void DeviceListUI::_countsRefreshed(const Counts &counts)
 {
+    // A current row the search hides leaves nothing selected, and no button for it.
     MyTableWidget *table = _form->tableWidget;
-    const Counts counts = countVisibleRows(table, e_StatusColumn);
-    _form->wgDeviceStatusBar->setCounts(counts.visible, counts.online, counts.idle, counts.offline());
-    _countTimer.timer.stop();
     const int current = table->currentRow();
     if (counts.visible > 0 && (current < 0 || !table->isRowHidden(current)))
         return;
@@ -391,38 +217,6 @@ void DeviceListUI::refreshStatusCounts()
     _form->btnDelete->setEnabled(false);
     _form->btnEdit->setEnabled(false);
     updateDeviceButtons(false);
-}
-
-void DeviceListUI::slot_onCurrentDevicesStatusCountChanged()
-{
-    if (!_form->leFilter->text().trimmed().isEmpty()) {
-        _countTimer.remaining = 1;
-        _countTimer.timer.start(FilteredCountDelayMs);
-        return;
-    }
-    _setPageCounts();
-}
-
-void DeviceListUI::slot_onDisplayContextChanged()
-{
-    _countTimer.remaining = 1;
-    _countTimer.timer.start(0);
-}
-
-void DeviceListUI::on_leFilter_textChanged(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        _form->tableWidget->setItemDisplayFilter(nullptr);
-    else
-        // Every column but the status LED.
-        _form->tableWidget->setItemDisplayFilter(new SearchFilter(trimmed, e_StatusColumn + 1));
-}
-
-void DeviceListUI::on_btnRefresh_clicked()
-{
-    if (DM *dm = DM::existingInstance())
-        dm->refreshCurrentDeviceData(-1);
 }
 
 void DeviceListUI::on_btnConfig_clicked()
@@ -434,15 +228,8 @@ void DeviceListUI::on_btnConfig_clicked()
 void DeviceListUI::on_btnDelete_clicked()
 {
     const int current = _form->tableWidget->currentRow();
-    DM *dm = DM::existingInstance();
-    if (current < 0 || !dm)
-        return;
-    // The row's device is looked up again after the question: it may have gone meanwhile.
-    const QPointer<Device> device = deviceAtRow(current);
-    if (!dm->prompter()->question(this, QStringLiteral("Zelo Fleet Console"), message(78), tr("Yes"), tr("No")))
-        return;
-    if (device)
-        dm->requestRemoveDeviceFromPage(device);
+    if (current >= 0)
+        _askToRemove(deviceAtRow(current), this);
 }
 
 void DeviceListUI::on_btnEdit_clicked()
@@ -450,16 +237,6 @@ void DeviceListUI::on_btnEdit_clicked()
     const int current = _form->tableWidget->currentRow();
     if (current >= 0)
         slot_onEditDevice(current);
-}
-
-void DeviceListUI::slot_onConnStatusClicked(int row)
-{
-    Q_EMIT changeDeviceIdleMode(deviceIndexOfRow(row));
-}
-
-void DeviceListUI::slot_onEditDevice(int row)
-{
-    Q_EMIT editDevice(deviceIndexOfRow(row));
 }
 
 void DeviceListUI::group_changed(int row, const QString &text)
@@ -477,20 +254,4 @@ void DeviceListUI::line_edit_value_changed(int row, const QString &text)
     qDebug() << "is device description modified" << text;
     if (DM *dm = DM::existingInstance())
         dm->requestDeviceInfoChange(deviceAtRow(row), Info::e_Device_Description, text);
-}
-
-void DeviceListUI::slot_onDeviceUninstalled(Device *device)
-{
-    MyTableWidget *table = _form->tableWidget;
-    if (_rows.dropPending(device)) {
-        _rows.release(device);
-        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
-        return;
-    }
-    const int row = _rows.forget(device);
-    if (row < 0)
-        return;
-    table->removeRow(row);
-    if (row < _loadedCount)
-        --_loadedCount;
 }

@@ -5,7 +5,6 @@
 #include <QBrush>
 #include <QDebug>
 #include <QIcon>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -239,7 +238,7 @@ const QList<int> &GroupedDeviceListUI::listenedOptions()
 }
 
 GroupedDeviceListUI::GroupedDeviceListUI(QWidget *parent)
-    : QWidget(parent)
+    : DeviceTableBase(parent)
     , _form(std::make_unique<Ui::GroupedDeviceListUI>())
 {
     _form->setupUi(this);
@@ -247,19 +246,12 @@ GroupedDeviceListUI::GroupedDeviceListUI(QWidget *parent)
     // Drops onto the group list recognise a row of this table by this name.
     table->setObjectName(QStringLiteral("GroupedDeviceListUI"));
     styleTable(table, "white");
-    table->setToolTip(tr("Double Click to Edit.") + QStringLiteral("\n\n") + tr("Drag Item to left side to change Group."));
-    connect(table, &MyTableWidget::sig_rowDisplayContextChanged, this,
-            &GroupedDeviceListUI::slot_onDisplayContextChanged);
-    _form->leFilter->setPlaceholderText(message(247) + QStringLiteral("..."));
-    _form->leFilter->setEnabled(false);
+    // The search takes every column but the LED and the Action icons, so a report text is found too.
+    _bindForm(table, _form->leFilter, _form->wgDeviceStatusBar, e_NameColumn);
     connect(_form->btnMultiFunctions, &ListMenuButton::onItemSelected, this,
             &GroupedDeviceListUI::multiFunctionsMenuClicked);
     _form->btnMultiFunctions->setEnabled(false);
 
-    _loadTimer.function = &GroupedDeviceListUI::_loadEntry;
-    _loadTimer.context = this;
-    _countTimer.function = &GroupedDeviceListUI::_countEntry;
-    _countTimer.context = this;
     _rebuildTimer.function = &GroupedDeviceListUI::_rebuildEntry;
     _rebuildTimer.context = this;
     initColumns();
@@ -269,7 +261,7 @@ GroupedDeviceListUI::~GroupedDeviceListUI()
 {
     for (TimerCallback *timer : {&_loadTimer, &_countTimer, &_rebuildTimer})
         timer->timer.stop();
-    // The devices outlive the table; nothing of it may stay on them.
+    // The devices outlive the table; nothing of it may stay on them, the reply listeners least.
     _releaseAll();
 }
 
@@ -286,36 +278,19 @@ void GroupedDeviceListUI::initColumns()
     };
     setColumnTitles(table, e_ColumnCount, columns);
     table->setHorizontalHeaderItem(e_ActionColumn, new QTableWidgetItem(message(77)));
-    table->setColumnWidth(e_StatusColumn, 32);
     table->setColumnWidth(e_ActionColumn, 60);
     table->setColumnWidth(e_ReportColumn, 395);
     MyTableWidget::ColumnViewHandler *view = table->columnViewHandler();
     view->setMinimumColumnWidth(e_ActionColumn, 60);
 
-    auto *status = new ConnectStatus_ItemDelegate(table);
-    connect(status, &ClickableItemDelegate::doubleClicked, this, &GroupedDeviceListUI::slot_onConnStatusClicked);
-    table->setItemDelegateForColumn(e_StatusColumn, status);
+    _setStatusDelegate();
     auto *actions = new ActionsItemDelegate(table);
     connect(actions, &ActionsItemDelegate::clicked, this, &GroupedDeviceListUI::slot_onActionItemDelegateClicked);
     table->setItemDelegateForColumn(e_ActionColumn, actions);
-    for (int column = e_NameColumn; column < e_ColumnCount; ++column) {
-        auto *plain = new NullItemDelegate(table);
-        if (column == e_NameColumn || column == e_IpColumn)
-            connect(plain, &ClickableItemDelegate::doubleClicked, this, &GroupedDeviceListUI::slot_onEditDevice);
-        table->setItemDelegateForColumn(column, plain);
-    }
+    for (int column = e_NameColumn; column < e_ColumnCount; ++column)
+        _setPlainDelegate(column, column == e_NameColumn || column == e_IpColumn);
 
     initColumnView(table, columns, true, {e_StatusColumn, e_ActionColumn});
-}
-
-MyTableWidget *GroupedDeviceListUI::table() const
-{
-    return _form->tableWidget;
-}
-
-DeviceStatusBar *GroupedDeviceListUI::statusBar() const
-{
-    return _form->wgDeviceStatusBar;
 }
 
 ListMenuButton *GroupedDeviceListUI::groupOperationsButton() const
@@ -328,22 +303,12 @@ QString GroupedDeviceListUI::caption() const
     return _form->label_description->text();
 }
 
-bool GroupedDeviceListUI::isLoading() const
-{
-    return _loadTimer.timer.isActive();
-}
-
-int GroupedDeviceListUI::_total() const
-{
-    return _devices ? int(_devices->size()) : 0;
-}
-
 void GroupedDeviceListUI::_setPageCounts()
 {
     DM *dm = DM::existingInstance();
     if (!dm)
         return;
-    _form->wgDeviceStatusBar->setCounts(_total(), dm->onlineCount(), dm->idleCount(), dm->offlineCount());
+    DeviceTableBase::_setPageCounts();
     resetGroupOperationsButton(dm->onlineCount() + dm->idleCount() != 0);
 }
 
@@ -366,63 +331,31 @@ void GroupedDeviceListUI::_setCaption()
 void GroupedDeviceListUI::startLoadingDevices(Group *)
 {
     qDebug() << "GroupedDeviceListUI::startLoadingDevices";
-    stopLoading();
-    DM *dm = DM::existingInstance();
+    DM *dm = _listenToPage();
     if (!dm)
         return;
-    connect(dm, &DM::currentDevicesStatusCountChanged, this,
-            &GroupedDeviceListUI::slot_onCurrentDevicesStatusCountChanged, Qt::UniqueConnection);
     connect(dm, &DM::currentDeviceVerified, this, &GroupedDeviceListUI::slot_onCurrentDeviceVerified,
             Qt::UniqueConnection);
     connect(dm, &DM::currentDeviceFeatureListUpdated, this, &GroupedDeviceListUI::slot_onFeatureListUpdated,
             Qt::UniqueConnection);
-    connect(dm, &DM::deviceUninstalled, this, &GroupedDeviceListUI::slot_onDeviceUninstalled, Qt::UniqueConnection);
-    _listening = true;
-    _devices = dm->currentDevices();
     _setCaption();
 
-    clearRows();
-    _rows.queue(*_devices);
-    _form->tableWidget->setSortingEnabled(false);
-    _form->tableWidget->setRowCount(_total());
-    _loadedCount = 0;
-    _form->wgDeviceStatusBar->setCounts(_total(), dm->onlineCount(), dm->idleCount(), dm->offlineCount());
+    _queueRows();
+    // The menu waits for the rows: it is built from the devices once they are in.
+    DeviceTableBase::_setPageCounts();
     resetGroupOperationsButton(false);
-    _loadTimer.remaining = -1;
-    _loadTimer.timer.start(0);
-    Q_EMIT devicesLoadingProgress(_total(), 0);
+    _startLoadTimer();
 }
 
-void GroupedDeviceListUI::stopLoading()
+void GroupedDeviceListUI::_stopping()
 {
     // The count and rebuild timers run out on their own: what they do stays right.
-    _loadTimer.timer.stop();
-    _form->tableWidget->setItemDisplayFilter(nullptr);
-    {
-        const QSignalBlocker quiet(_form->leFilter);
-        _form->leFilter->clear();
+    if (!_listening)
+        return;
+    if (DM *dm = DM::existingInstance()) {
+        disconnect(dm, &DM::currentDeviceVerified, this, &GroupedDeviceListUI::slot_onCurrentDeviceVerified);
+        disconnect(dm, &DM::currentDeviceFeatureListUpdated, this, &GroupedDeviceListUI::slot_onFeatureListUpdated);
     }
-    _form->leFilter->setEnabled(false);
-    if (_listening) {
-        if (DM *dm = DM::existingInstance()) {
-            disconnect(dm, &DM::currentDevicesStatusCountChanged, this,
-                       &GroupedDeviceListUI::slot_onCurrentDevicesStatusCountChanged);
-            disconnect(dm, &DM::currentDeviceVerified, this, &GroupedDeviceListUI::slot_onCurrentDeviceVerified);
-            disconnect(dm, &DM::currentDeviceFeatureListUpdated, this, &GroupedDeviceListUI::slot_onFeatureListUpdated);
-        }
-        _listening = false;
-    }
-    // Rows left standing are no longer kept current: nothing of this table stays on a device.
-    _releaseAll();
-    _rows.clearPending();
-}
-
-void GroupedDeviceListUI::clearRows()
-{
-    _releaseAll();
-    _rows.clear();
-    _form->tableWidget->setRowCount(0);
-    _form->tableWidget->setCurrentIndex(QModelIndex());
 }
 
 void GroupedDeviceListUI::_release(Device *device)
@@ -447,24 +380,6 @@ void GroupedDeviceListUI::_forgetListener(Device *device, const GroupActionDeleg
 {
     if (_listeners.value(device) == listener)
         _listeners.remove(device);
-}
-
-Device *GroupedDeviceListUI::deviceAtRow(int row) const
-{
-    return deviceOfStatusItem(_form->tableWidget->item(row, e_StatusColumn));
-}
-
-int GroupedDeviceListUI::deviceIndexOfRow(int row) const
-{
-    Device *device = deviceAtRow(row);
-    if (!device || !_devices)
-        return -1;
-    return int(_devices->indexOf(device));
-}
-
-int GroupedDeviceListUI::rowOfDevice(const Device *device) const
-{
-    return _rows.rowOf(device);
 }
 
 QList<Device *> GroupedDeviceListUI::visibleDevices() const
@@ -914,61 +829,23 @@ void GroupedDeviceListUI::_runHomeScreen(const QList<QPointer<Device>> &devices)
     }
 }
 
-void GroupedDeviceListUI::_loadEntry(void *context)
-{
-    static_cast<GroupedDeviceListUI *>(context)->loadNextDevice();
-}
-
-void GroupedDeviceListUI::_countEntry(void *context)
-{
-    static_cast<GroupedDeviceListUI *>(context)->refreshStatusCounts();
-}
-
 void GroupedDeviceListUI::_rebuildEntry(void *context)
 {
     static_cast<GroupedDeviceListUI *>(context)->rebuildGroupOperationsMenu();
 }
 
-void GroupedDeviceListUI::_eventEntry(void *, Device *, int, int)
+void GroupedDeviceListUI::_loadFinished()
 {
-    // The row's cells follow the device through its refresh delegate; no event changes more here.
+    _form->btnRefresh->setVisible(_total() > 0);
+    DeviceTableBase::_loadFinished();
 }
 
-void GroupedDeviceListUI::loadNextDevice()
-{
-    // As in the flat table: rows go in for a few milliseconds per pass of the event loop.
-    QElapsedTimer slice;
-    slice.start();
-    const int before = _loadedCount;
-    while (_loadOneRow() && slice.elapsed() < DeviceListUI::LoadSliceMs) {
-    }
-    if (_loadedCount != before)
-        Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
-}
-
-bool GroupedDeviceListUI::_loadOneRow()
+void GroupedDeviceListUI::_fillRow(int row, Device *device)
 {
     MyTableWidget *table = _form->tableWidget;
-    if (!_rows.hasPending()) {
-        table->setSortingEnabled(true);
-        const bool any = _total() > 0;
-        _form->btnRefresh->setVisible(any);
-        _form->leFilter->setEnabled(any);
-        _setPageCounts();
-        _loadTimer.timer.stop();
-        return false;
-    }
-    Device *device = _rows.takePending();
-    if (!device) {
-        // Gone without being uninstalled: its row slot goes with it.
-        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
-        return true;
-    }
-    const int row = _loadedCount;
 
-    DeviceRowRefreshDelegate *delegate = _rows.newDelegate(device);
-    QTableWidgetItem *status = statusItem(device);
-    delegate->append(status, nullptr, Info::e_Device_Online);
+    RowCells cells;
+    DeviceRowRefreshDelegate *delegate = _newRowCells(device, nullptr, &cells);
 
     QTableWidgetItem *action = textItem(QString::number(device->isOnline() ? ActionsOnline : ActionsOffline));
     action->setToolTip(QString());
@@ -980,12 +857,8 @@ bool GroupedDeviceListUI::_loadOneRow()
     action->setData(DeviceRole, QVariant::fromValue(mapper));
     table->setItem(row, e_ActionColumn, action);
 
-    QTableWidgetItem *name = textItem(device->getInfo(Info::e_Device_Name));
-    QTableWidgetItem *version = textItem(device->getInfo(Info::e_Device_QdvVersion));
     QTableWidgetItem *report = textItem(QString());
     report->setForeground(reportColor(false));
-    delegate->append(name, nullptr, Info::e_Device_Name);
-    delegate->append(version, nullptr, Info::e_Device_QdvVersion);
     // The listener finds its cell by position, so the cell is in the table before it is made.
     table->setItem(row, e_ReportColumn, report);
     auto *listener = new GroupActionDelegate(this, device, report, _reportClearMs);
@@ -998,56 +871,17 @@ bool GroupedDeviceListUI::_loadOneRow()
     if (listening)
         _listeners.insert(device, listener);
 
-    QTableWidgetItem *id = textItem(device->getInfo(Info::e_Device_ID));
-    QTableWidgetItem *activity = textItem(deviceActivityText(device));
-    QTableWidgetItem *type = textItem(modelText(device));
-    QTableWidgetItem *wifiMac = textItem(device->getInfo(Info::e_Device_WifiMac));
-    QTableWidgetItem *lanMac = textItem(device->getInfo(Info::e_Device_EthernetMac));
-    delegate->append(id, nullptr, Info::e_Device_ID);
-    delegate->append(activity, nullptr, Info::e_Device_UserNumber);
-    delegate->append(type, nullptr, Info::e_Device_FirmwareName);
-    delegate->append(wifiMac, nullptr, Info::e_Device_WifiMac);
-    delegate->append(lanMac, nullptr, Info::e_Device_EthernetMac);
-    _rows.attach(device, delegate, status, {&GroupedDeviceListUI::_eventEntry, this});
+    // The row's cells follow the device through its refresh delegate; no event changes more here.
+    _attachRow(device, delegate, cells.status);
 
-    table->setItem(row, e_StatusColumn, status);
-    table->setItem(row, e_NameColumn, name);
-    table->setItem(row, e_IpColumn, textItem(device->getInfo(Info::e_Device_IP)));
-    table->setItem(row, e_ActivityColumn, activity);
-    table->setItem(row, e_TypeColumn, type);
-    table->setItem(row, e_VersionColumn, version);
-    table->setItem(row, e_WifiMacColumn, wifiMac);
-    table->setItem(row, e_LanMacColumn, lanMac);
-    table->setItem(row, e_IdColumn, id);
-
-    setRowVisible(device, true);
-    device->refreshInfo();
-    ++_loadedCount;
-    return true;
+    static constexpr CellColumns Columns{e_NameColumn,    e_IpColumn,      e_ActivityColumn, e_TypeColumn,
+                                         e_VersionColumn, e_WifiMacColumn, e_LanMacColumn,   e_IdColumn};
+    _placeRowCells(row, cells, Columns);
 }
 
-void GroupedDeviceListUI::refreshStatusCounts()
+void GroupedDeviceListUI::_countsRefreshed(const Counts &counts)
 {
-    const Counts counts = countVisibleRows(_form->tableWidget, e_StatusColumn);
-    _form->wgDeviceStatusBar->setCounts(counts.visible, counts.online, counts.idle, counts.offline());
     resetGroupOperationsButton(counts.online + counts.idle != 0);
-    _countTimer.timer.stop();
-}
-
-void GroupedDeviceListUI::slot_onCurrentDevicesStatusCountChanged()
-{
-    if (!_form->leFilter->text().trimmed().isEmpty()) {
-        _countTimer.remaining = 1;
-        _countTimer.timer.start(FilteredCountDelayMs);
-        return;
-    }
-    _setPageCounts();
-}
-
-void GroupedDeviceListUI::slot_onDisplayContextChanged()
-{
-    _countTimer.remaining = 1;
-    _countTimer.timer.start(0);
 }
 
 void GroupedDeviceListUI::slot_onCurrentDeviceVerified()
@@ -1058,32 +892,6 @@ void GroupedDeviceListUI::slot_onCurrentDeviceVerified()
 void GroupedDeviceListUI::slot_onFeatureListUpdated()
 {
     _startRebuildTimer();
-}
-
-void GroupedDeviceListUI::on_leFilter_textChanged(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        _form->tableWidget->setItemDisplayFilter(nullptr);
-    else
-        // Every column but the LED and the Action icons, so a report text is found too.
-        _form->tableWidget->setItemDisplayFilter(new SearchFilter(trimmed, e_NameColumn));
-}
-
-void GroupedDeviceListUI::on_btnRefresh_clicked()
-{
-    if (DM *dm = DM::existingInstance())
-        dm->refreshCurrentDeviceData(-1);
-}
-
-void GroupedDeviceListUI::slot_onConnStatusClicked(int row)
-{
-    Q_EMIT changeDeviceIdleMode(deviceIndexOfRow(row));
-}
-
-void GroupedDeviceListUI::slot_onEditDevice(int row)
-{
-    Q_EMIT editDevice(deviceIndexOfRow(row));
 }
 
 void GroupedDeviceListUI::slot_onActionItemDelegateClicked(int row, int action)
@@ -1097,28 +905,8 @@ void GroupedDeviceListUI::slot_onActionItemDelegateClicked(int row, int action)
         // An offline or unidentified device is refused there, with the page's own message.
         dm->ui_showDeviceSetting(device);
     } else if (action == ActionsItemDelegate::DeleteButton) {
-        if (!dm->prompter()->question(nullptr, QStringLiteral("Zelo Fleet Console"), message(78), tr("Yes"), tr("No")))
-            return;
-        if (device)
-            dm->requestRemoveDeviceFromPage(device);
+        _askToRemove(device, nullptr);
     }
-}
-
-void GroupedDeviceListUI::slot_onDeviceUninstalled(Device *device)
-{
-    MyTableWidget *table = _form->tableWidget;
-    if (_rows.dropPending(device)) {
-        _release(device);
-        table->setRowCount(qMax(_loadedCount, table->rowCount() - 1));
-        return;
-    }
-    _release(device);
-    const int row = _rows.forget(device);
-    if (row < 0)
-        return;
-    table->removeRow(row);
-    if (row < _loadedCount)
-        --_loadedCount;
 }
 
 #include "groupeddevicelistui.moc"

@@ -4,19 +4,17 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 #include "core/timercallback.h"
+#include "pages/devicemanager/devicetablebase.h"
 #include "pages/devicemanager/devicetablerows.h"
 
 class Device;
-class DeviceStatusBar;
 class Group;
 class ListMenuButton;
-class MyTableWidget;
 
 namespace Ui {
 class GroupedDeviceListUI;
@@ -38,7 +36,7 @@ class InteractiveCmdHandler;
 // nothing. Its Group Operations button runs one operation on every visible device: each device
 // is sent to on its own, its row says pending until the device's last report, and a device that
 // was refused or stays silent is shown as failed in its row. GUI thread only.
-class GroupedDeviceListUI final : public QWidget
+class GroupedDeviceListUI final : public DeviceTableBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GroupedDeviceListUI)
@@ -63,7 +61,6 @@ public:
     static constexpr int ActionsOnline = 3;
     static constexpr int ActionsOffline = 2;
     static constexpr int ReportClearMs = 10000;
-    static constexpr int FilteredCountDelayMs = 100;
     static constexpr int MenuRebuildDelayMs = 100;
     // How long a row waits for its device's last report of a group operation before it shows the
     // operation as failed; every progress report restarts the wait.
@@ -77,11 +74,6 @@ public:
     ~GroupedDeviceListUI() override;
 
     void startLoadingDevices(Group *selection = nullptr);
-    void stopLoading();
-    void clearRows();
-    Device *deviceAtRow(int row) const;
-    int deviceIndexOfRow(int row) const;
-    int rowOfDevice(const Device *device) const;
     // The devices of the page's current list whose row passed the search, in list order.
     QList<Device *> visibleDevices() const;
     // The ids of the group operations the devices can take, in menu order ("0"–"13", no "6"):
@@ -96,53 +88,34 @@ public:
     // How long a row waits for its device's answer to a group operation; tests shorten it.
     void setReplyWait(int msec) { _replyWaitMs = msec; }
 
-    MyTableWidget *table() const;
-    DeviceStatusBar *statusBar() const;
     ListMenuButton *groupOperationsButton() const;
     QString caption() const;
-    bool isLoading() const;
-    int loadedCount() const { return _loadedCount; }
-
-Q_SIGNALS:
-    void editDevice(int index);
-    void changeDeviceIdleMode(int index);
-    void devicesLoadingProgress(int total, int loaded);
 
 public Q_SLOTS:
     void multiFunctionsMenuClicked(const QString &id);
 
 private Q_SLOTS:
-    void on_btnRefresh_clicked();
-    void on_leFilter_textChanged(const QString &text);
-    void slot_onConnStatusClicked(int row);
-    void slot_onEditDevice(int row);
     void slot_onActionItemDelegateClicked(int row, int action);
-    void slot_onCurrentDevicesStatusCountChanged();
-    void slot_onDisplayContextChanged();
     void slot_onCurrentDeviceVerified();
     void slot_onFeatureListUpdated();
-    void slot_onDeviceUninstalled(Device *device);
 
 private:
     friend class __GroupDeviceListUI::GroupActionDelegate;
 
-    static void _loadEntry(void *context);
-    static void _countEntry(void *context);
     static void _rebuildEntry(void *context);
-    static void _eventEntry(void *context, Device *device, int kind, int argument);
 
     void initColumns();
-    void loadNextDevice();
-    bool _loadOneRow();
-    void refreshStatusCounts();
+    void _fillRow(int row, Device *device) override;
+    void _loadFinished() override;
+    void _countsRefreshed(const DeviceTableRows::Counts &counts) override;
+    void _stopping() override;
     void rebuildGroupOperationsMenu();
-    void _setPageCounts();
+    void _setPageCounts() override;
     void _setCaption();
-    int _total() const;
     void _startRebuildTimer();
     // Takes this table's delegate, hook and reply listener off the device.
-    void _release(Device *device);
-    void _releaseAll();
+    void _release(Device *device) override;
+    void _releaseAll() override;
     // One request of a group operation to every device that is still there, each on its own:
     // the row of a device the password prompt did not let through (typed: what was typed there)
     // shows the refusal and the device gets nothing; every other row shows pending until its
@@ -164,15 +137,9 @@ private:
     void _forgetListener(Device *device, const __GroupDeviceListUI::GroupActionDelegate *listener);
 
     std::unique_ptr<Ui::GroupedDeviceListUI> _form;
-    QList<Device *> *_devices = nullptr;
-    DeviceRowSet _rows{this};
-    int _loadedCount = 0;
-    TimerCallback _loadTimer;
-    TimerCallback _countTimer;
     TimerCallback _rebuildTimer;
     // The reply listeners of this table that devices still hold.
     QHash<Device *, __GroupDeviceListUI::GroupActionDelegate *> _listeners;
     int _reportClearMs = ReportClearMs;
     int _replyWaitMs = ReplyWaitMs;
-    bool _listening = false;
 };

@@ -44,6 +44,8 @@ const QString MediaTag = QStringLiteral("MEDIA");
 constexpr int FullScreenCapability = 643;
 // The status view refreshes once a second while uploads are active.
 constexpr int StatusPeriodMs = 1000;
+const QString BlueInfo = QStringLiteral("QLabel{color: blue;}");
+const QString RedInfo = QStringLiteral("QLabel{color: red;}");
 // Signage playlists need this firmware capability.
 constexpr int SignageCapability = 663;
 constexpr int FirmwareVersionField = 10;
@@ -134,8 +136,11 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
         for (int c = 0; c < table->columnCount(); ++c)
             table->setItemDelegateForColumn(c, new NullItemDelegate(table));
     }
-    if (_playlistFolder.isEmpty())
+    if (_playlistFolder.isEmpty()) {
         showStatusText(Messages::getInstance()->get(203), true, 0);
+        // Without a folder there is no playlist to send.
+        _ui->btnUpload->setEnabled(false);
+    }
 }
 
 Slideshow::~Slideshow()
@@ -598,9 +603,29 @@ void Slideshow::on_btnOK_clicked()
 
 void Slideshow::showStatusText(const QString &text, bool error, int status)
 {
+    // An empty report while media files are copied would wipe the copy's progress line.
+    if (text.isEmpty() && _fileCopier.isRunning())
+        return;
+    // The queue re-announces waiting jobs every few seconds; on a group page that notice would
+    // hide the running device's progress.
+    if (!_device && text == Messages::getInstance()->get(51)) {
+        for (Device *device : std::as_const(*_devices)) {
+            if (isUploading(device))
+                return;
+        }
+    }
+    // The colour is remembered for the whole process, so the many reports of a running upload
+    // only restyle the line when they turn from progress to error or back.
+    static bool coloured = false;
+    static bool lastError = false;
+    if (!coloured || error != lastError) {
+        _ui->labelInfo->setStyleSheet(error ? RedInfo : BlueInfo);
+        coloured = true;
+        lastError = error;
+    }
     _ui->labelInfo->setText(text);
-    _ui->labelInfo->setStyleSheet(error ? QStringLiteral("color: #d40000;") : QString());
-    _ui->btnUpload->setEnabled(!error && status == 0 && !_playlistFolder.isEmpty());
+    // 1 and 100 mark an upload or a copy under way.
+    _ui->btnUpload->setEnabled(status != 1 && status != 100);
 }
 
 void Slideshow::on_cbUploadingStatusGlobal_clicked(bool)
@@ -636,9 +661,6 @@ QString msg(int id)
 {
     return Messages::getInstance()->get(id);
 }
-
-const QString BlueInfo = QStringLiteral("QLabel{color: blue;}");
-const QString RedInfo = QStringLiteral("QLabel{color: red;}");
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void openingShowsTheEditorOrTheStatus();
     void replyCallback_data();
     void replyCallback();
+    void statusDecidesSync_data();
+    void statusDecidesSync();
+    void statusColourIsRememberedAcrossPages();
 };
 
 void tst_SlideshowUpload::groupNeedsOnePasswordAndSkipsDevicesWithJobs()
@@ -232,6 +236,62 @@ void tst_SlideshowUpload::replyCallback()
         QCOMPARE(info->text(), Messages::getInstance()->get(49));
     else
         QCOMPARE(info->text(), shown ? text : QStringLiteral("before"));
+}
+
+void tst_SlideshowUpload::statusDecidesSync_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("uploading") << false << 1 << false;
+    QTest::newRow("copying") << false << 100 << false;
+    QTest::newRow("finished") << false << 2 << true;
+    QTest::newRow("cleared") << false << -1 << true;
+    // An error alone does not block a new try.
+    QTest::newRow("error, idle") << true << 0 << true;
+    QTest::newRow("error while uploading") << true << 1 << false;
+}
+
+void tst_SlideshowUpload::statusDecidesSync()
+{
+    QFETCH(bool, error);
+    QFETCH(int, status);
+    QFETCH(bool, enabled);
+
+    auto page = newPage();
+    auto *sync = page->findChild<QPushButton *>(QStringLiteral("btnUpload"));
+    sync->setEnabled(!enabled);
+    page->showStatusText(QStringLiteral("report"), error, status);
+    QCOMPARE(sync->isEnabled(), enabled);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelInfo"))->text(), QStringLiteral("report"));
+}
+
+void tst_SlideshowUpload::statusColourIsRememberedAcrossPages()
+{
+    const QString red = QStringLiteral("QLabel{color: red;}");
+    const QString blue = QStringLiteral("QLabel{color: blue;}");
+    auto page = newPage();
+    auto *info = page->findChild<QLabel *>(QStringLiteral("labelInfo"));
+    page->showStatusText(QStringLiteral("fine"), false, 0);
+    page->showStatusText(QStringLiteral("broken"), true, 0);
+    QCOMPARE(info->styleSheet(), red);
+
+    // A second error keeps whatever the line shows: the colour only follows a change of kind.
+    info->setStyleSheet(QStringLiteral("QLabel{color: green;}"));
+    page->showStatusText(QStringLiteral("still broken"), true, 0);
+    QCOMPARE(info->styleSheet(), QStringLiteral("QLabel{color: green;}"));
+    page->showStatusText(QStringLiteral("fine again"), false, 0);
+    QCOMPARE(info->styleSheet(), blue);
+
+    // The memory belongs to the process, not to one page.
+    auto other = newPage();
+    auto *otherInfo = other->findChild<QLabel *>(QStringLiteral("labelInfo"));
+    const QString before = otherInfo->styleSheet();
+    other->showStatusText(QStringLiteral("fine"), false, 0);
+    QCOMPARE(otherInfo->styleSheet(), before);
+    other->showStatusText(QStringLiteral("broken"), true, 0);
+    QCOMPARE(otherInfo->styleSheet(), red);
 }
 
 QTEST_MAIN(tst_SlideshowUpload)

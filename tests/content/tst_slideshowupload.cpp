@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -66,6 +70,7 @@ private Q_SLOTS:
     void statusDecidesSync_data();
     void statusDecidesSync();
     void statusColourIsRememberedAcrossPages();
+    void playlistReachesEveryDeviceInTurn();
 };
 
 void tst_SlideshowUpload::groupNeedsOnePasswordAndSkipsDevicesWithJobs()
@@ -292,6 +297,89 @@ void tst_SlideshowUpload::statusColourIsRememberedAcrossPages()
     QCOMPARE(otherInfo->styleSheet(), before);
     other->showStatusText(QStringLiteral("broken"), true, 0);
     QCOMPARE(otherInfo->styleSheet(), red);
+}
+
+void tst_SlideshowUpload::playlistReachesEveryDeviceInTurn()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(3, Password));
+    // The first device takes its time, so the test sees it uploading; the second one fails.
+    fleet.peers.at(0)->state().slideshowProgress.clear();
+    for (int step = 1; step <= 8; ++step)
+        fleet.peers.at(0)->state().slideshowProgress << QStringLiteral("[%1/8] : a.jpg\n%2%").arg(step).arg(step * 10);
+    fleet.peers.at(1)->state().slideshowFails = true;
+    ScriptedPrompter prompter;
+    prompter.accept = true;
+    prompter.password = Password;
+    const Messages *m = Messages::getInstance();
+
+    auto page = newPage();
+    page->setUploadTargets(fleet.devices, QStringLiteral("Lab"), 1);
+    auto *info = page->findChild<QLabel *>(QStringLiteral("labelInfo"));
+    auto *sync = page->findChild<QPushButton *>(QStringLiteral("btnUpload"));
+    sync->setEnabled(true);
+
+    // Watch the devices while they work: never two synchronising at once, and each job's progress.
+    int mostAtOnce = 0;
+    QList<double> progress(3, 0.0);
+    QTimer watch;
+    watch.setInterval(2);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        int running = 0;
+        for (int i = 0; i < 3; ++i) {
+            running += fleet.peers.at(i)->state().slideshowRunning ? 1 : 0;
+            if (const auto job = signageQueue()->sequenceDelegate(fleet.id(i)))
+                progress[i] = qMax(progress.at(i), job->progress());
+        }
+        mostAtOnce = qMax(mostAtOnce, running);
+    });
+    watch.start();
+    sync->click();
+    QCOMPARE(prompter.prompts, 1);
+    QCOMPARE(signageQueue()->sequenceDelegates().size(), 3);
+
+    // While a device of the group uploads, the queue's waiting notice does not cover its progress.
+    Device *first = fleet.devices.at(0);
+    QTRY_VERIFY_WITH_TIMEOUT(first->commandHandler(1)->isSlideshowUploadRunning(), Wait);
+    info->setText(QStringLiteral("progress"));
+    page->showStatusText(m->get(51), false, 0);
+    QCOMPARE(info->text(), QStringLiteral("progress"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+            for (const QSharedPointer<SequenceDelegate> &job : signageQueue()->sequenceDelegates()) {
+                if (job->state() == SequenceDelegate::e_Running)
+                    return false;
+            }
+            return true;
+        }(),
+        3 * ContentFleet::Timeout);
+    watch.stop();
+    QCOMPARE(mostAtOnce, 1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(fleet.peers.at(i)->state().slideshowStarts, 1);
+    QCOMPARE(progress.at(0), 80.0);
+    QCOMPARE(progress.at(2), 90.0);
+    QCOMPARE(signageQueue()->sequenceDelegate(fleet.id(1))->state(), int(SequenceDelegate::e_Error));
+
+    // Each device's row in the table of all devices.
+    auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("twUploadingStatus"));
+    tabs->setCurrentIndex(0);
+    auto *table = page->findChild<QTableWidget *>(QStringLiteral("tbUploadingAllDeviceStatus"));
+    QHash<QString, QString> rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows.insert(table->item(row, 1)->text(), table->item(row, 2)->text());
+    const auto ip = [&fleet](int i) { return fleet.devices.at(i)->getInfo(Device::DeviceInfo::e_Device_IP); };
+    QCOMPARE(rows, (QHash<QString, QString> { { ip(0), m->get(49) }, { ip(1), m->get(4) }, { ip(2), m->get(49) } }));
+
+    // Opened for one device afterwards, the page shows how that device's upload ended.
+    auto *state = page->findChild<QLineEdit *>(QStringLiteral("leUploadingStatusState"));
+    auto *bar = page->findChild<QProgressBar *>(QStringLiteral("pbUploadingStatus"));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(page->openForDevice(fleet.devices.at(i), 1), 0);
+        QCOMPARE(state->text(), m->get(i == 1 ? 4 : 49));
+        QCOMPARE(bar->value(), 100);
+    }
 }
 
 QTEST_MAIN(tst_SlideshowUpload)

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QWheelEvent>
 
@@ -532,6 +533,10 @@ QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
         const SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
         // A job belongs to the device whose handler it runs on.
         QHash<const SequenceHandler *, Device *> owners;
+        // The queue's own lookup walks every waiting job; once per tick a set of their keys does.
+        QSet<unsigned> waitingKeys;
+        for (const QSharedPointer<SequenceDelegate> &job : queue->pendingDelegates())
+            waitingKeys.insert(job->keyHash());
         const QList<Device *> all = manager->deviceList();
         devices.reserve(all.size());
         for (Device *device : all) {
@@ -544,8 +549,9 @@ QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
                 facts.groups = DeviceValues::splitGroupList(groupText);
             facts.groups.removeAll(QString());
             facts.uploading = isUploading(device);
-            facts.pending
-                = !facts.uploading && queue->isPending(device->getInfo(Device::DeviceInfo::e_Device_ID));
+            facts.pending = !facts.uploading
+                && waitingKeys.contains(
+                    _SequenceDelegate::hashOf(device->getInfo(Device::DeviceInfo::e_Device_ID)));
             devices.append(facts);
             if (const auto handler = device->commandHandler(Device::e_PreferredHandler))
                 owners.insert(static_cast<const SequenceHandler *>(handler.data()), device);

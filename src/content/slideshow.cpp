@@ -1290,8 +1290,6 @@ bool Slideshow::cleanUpFiles()
     if (!allInFolder) {
         for (const auto &copy : std::as_const(copies))
             _copyTargets.append(QFileInfo(copy.second).fileName());
-        _fileCopier.copyFiles(copies);
-        _ui->btnOK->setEnabled(false);
     }
     const QDir dir(_playlistFolder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
@@ -1304,6 +1302,13 @@ bool Slideshow::cleanUpFiles()
         if (QFile::remove(path))
             qCInfo(lcSlideshow) << "cleanUpFiles: " << path;
         QCoreApplication::processEvents();
+    }
+    // The copy starts only now: started before the clean-up, it could finish inside the loop's
+    // event processing and resume the upload before the caller learns that a copy was needed,
+    // which then locked the editor for good.
+    if (!allInFolder) {
+        _fileCopier.copyFiles(copies);
+        _ui->btnOK->setEnabled(false);
     }
     return allInFolder;
 }

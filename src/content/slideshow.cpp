@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QWheelEvent>
 
@@ -44,6 +45,8 @@ const QString MediaTag = QStringLiteral("MEDIA");
 constexpr int FullScreenCapability = 643;
 // The status view refreshes once a second while uploads are active.
 constexpr int StatusPeriodMs = 1000;
+const QString BlueInfo = QStringLiteral("QLabel{color: blue;}");
+const QString RedInfo = QStringLiteral("QLabel{color: red;}");
 // Signage playlists need this firmware capability.
 constexpr int SignageCapability = 663;
 constexpr int FirmwareVersionField = 10;
@@ -134,8 +137,11 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
         for (int c = 0; c < table->columnCount(); ++c)
             table->setItemDelegateForColumn(c, new NullItemDelegate(table));
     }
-    if (_playlistFolder.isEmpty())
+    if (_playlistFolder.isEmpty()) {
         showStatusText(Messages::getInstance()->get(203), true, 0);
+        // Without a folder there is no playlist to send.
+        _ui->btnUpload->setEnabled(false);
+    }
 }
 
 Slideshow::~Slideshow()
@@ -527,6 +533,10 @@ QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
         const SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
         // A job belongs to the device whose handler it runs on.
         QHash<const SequenceHandler *, Device *> owners;
+        // The queue's own lookup walks every waiting job; once per tick a set of their keys does.
+        QSet<unsigned> waitingKeys;
+        for (const QSharedPointer<SequenceDelegate> &job : queue->pendingDelegates())
+            waitingKeys.insert(job->keyHash());
         const QList<Device *> all = manager->deviceList();
         devices.reserve(all.size());
         for (Device *device : all) {
@@ -539,8 +549,9 @@ QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
                 facts.groups = DeviceValues::splitGroupList(groupText);
             facts.groups.removeAll(QString());
             facts.uploading = isUploading(device);
-            facts.pending
-                = !facts.uploading && queue->isPending(device->getInfo(Device::DeviceInfo::e_Device_ID));
+            facts.pending = !facts.uploading
+                && waitingKeys.contains(
+                    _SequenceDelegate::hashOf(device->getInfo(Device::DeviceInfo::e_Device_ID)));
             devices.append(facts);
             if (const auto handler = device->commandHandler(Device::e_PreferredHandler))
                 owners.insert(static_cast<const SequenceHandler *>(handler.data()), device);
@@ -598,9 +609,29 @@ void Slideshow::on_btnOK_clicked()
 
 void Slideshow::showStatusText(const QString &text, bool error, int status)
 {
+    // An empty report while media files are copied would wipe the copy's progress line.
+    if (text.isEmpty() && _fileCopier.isRunning())
+        return;
+    // The queue re-announces waiting jobs every few seconds; on a group page that notice would
+    // hide the running device's progress.
+    if (!_device && text == Messages::getInstance()->get(51)) {
+        for (Device *device : std::as_const(*_devices)) {
+            if (isUploading(device))
+                return;
+        }
+    }
+    // The colour is remembered for the whole process, so the many reports of a running upload
+    // only restyle the line when they turn from progress to error or back.
+    static bool coloured = false;
+    static bool lastError = false;
+    if (!coloured || error != lastError) {
+        _ui->labelInfo->setStyleSheet(error ? RedInfo : BlueInfo);
+        coloured = true;
+        lastError = error;
+    }
     _ui->labelInfo->setText(text);
-    _ui->labelInfo->setStyleSheet(error ? QStringLiteral("color: #d40000;") : QString());
-    _ui->btnUpload->setEnabled(!error && status == 0 && !_playlistFolder.isEmpty());
+    // 1 and 100 mark an upload or a copy under way.
+    _ui->btnUpload->setEnabled(status != 1 && status != 100);
 }
 
 void Slideshow::on_cbUploadingStatusGlobal_clicked(bool)
@@ -636,9 +667,6 @@ QString msg(int id)
 {
     return Messages::getInstance()->get(id);
 }
-
-const QString BlueInfo = QStringLiteral("QLabel{color: blue;}");
-const QString RedInfo = QStringLiteral("QLabel{color: red;}");
 
 } // namespace
 
@@ -1262,8 +1290,6 @@ bool Slideshow::cleanUpFiles()
     if (!allInFolder) {
         for (const auto &copy : std::as_const(copies))
             _copyTargets.append(QFileInfo(copy.second).fileName());
-        _fileCopier.copyFiles(copies);
-        _ui->btnOK->setEnabled(false);
     }
     const QDir dir(_playlistFolder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
@@ -1276,6 +1302,13 @@ bool Slideshow::cleanUpFiles()
         if (QFile::remove(path))
             qCInfo(lcSlideshow) << "cleanUpFiles: " << path;
         QCoreApplication::processEvents();
+    }
+    // The copy starts only now: started before the clean-up, it could finish inside the loop's
+    // event processing and resume the upload before the caller learns that a copy was needed,
+    // which then locked the editor for good.
+    if (!allInFolder) {
+        _fileCopier.copyFiles(copies);
+        _ui->btnOK->setEnabled(false);
     }
     return allInFolder;
 }

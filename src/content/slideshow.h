@@ -76,7 +76,8 @@ public:
     void setFileChooser(std::function<QStringList(const QString &folder)> chooser) { _chooseFiles = std::move(chooser); }
     void setStreamPrompt(std::function<QString()> prompt) { _promptStream = std::move(prompt); }
 
-    // The status line; an error or a status other than 0 keeps "Sync" disabled.
+    // The status line; status 1 (uploading) or 100 (copying) disables "Sync", any other
+    // enables it.
     void showStatusText(const QString &text, bool error, int status);
 
     // Opens the page for one device: 0 when it may be shown, -1 for no device or one that is

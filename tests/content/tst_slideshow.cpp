@@ -289,7 +289,9 @@ void tst_Slideshow::damagedIndexIsKeptAside()
     page->loadIndex();
     QCOMPARE(readBytes(folder() + QStringLiteral("/index.xml.damaged")), QByteArray("<QDV_Slideshow><broken"));
     QVERIFY(!formChild<QLabel>(*page, "labelInfo")->text().isEmpty());
-    QVERIFY(!formChild<QPushButton>(*page, "btnUpload")->isEnabled());
+    // Only a running upload or copy blocks "Sync": it may write a fresh index, the damaged one
+    // is kept aside.
+    QVERIFY(formChild<QPushButton>(*page, "btnUpload")->isEnabled());
     QCOMPARE(rows(*page).size(), 0);
 }
 

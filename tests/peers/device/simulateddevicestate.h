@@ -68,8 +68,15 @@ struct SimulatedDeviceState
     QByteArray sleepClocks;            // the packed list as it came
     QByteArray audioOutput = QByteArray::fromHex("0007");
     bool moderatorCredential = true;
+    // The playlist synchronisation: while it runs, each progress query is answered with the next
+    // of slideshowProgress (sent after "DOWNLOAD#"), then with "OK#", or "ERROR#" when
+    // slideshowFails; after a stop the next query hears "CANCEL#".
     bool slideshowRunning = false;
-    QString slideshowProgress = QStringLiteral("Downloading [1/3] : a.jpg\n40%");
+    QStringList slideshowProgress = {QStringLiteral("[1/2] : a.jpg\n40%"), QStringLiteral("[2/2] : b.jpg\n90%")};
+    bool slideshowFails = false;
+    int slideshowStep = 0;
+    bool slideshowStopped = false;
+    int slideshowStarts = 0;
     // The fault switch, by request (option * 256 + sub-operation byte): unanswered requests get
     // no reply, as if lost; failing ones get a reply with the failure status (argument byte 0)
     // and no payload, and change nothing.

@@ -228,11 +228,24 @@ QByteArray slideshow(SimulatedDeviceState &s, const Request &r)
 {
     switch (r.sub) {
     case 0:
-        return s.slideshowRunning ? datagram(63, 0, 0, text(s.slideshowProgress)) : datagram(63, 0, 0);
+        if (s.slideshowStopped) {
+            s.slideshowStopped = false;
+            return datagram(63, 0, 0, "CANCEL#");
+        }
+        if (!s.slideshowRunning)
+            return datagram(63, 0, 0);
+        if (s.slideshowStep < s.slideshowProgress.size())
+            return datagram(63, 0, 0, "DOWNLOAD#" + text(s.slideshowProgress.at(s.slideshowStep++)));
+        s.slideshowRunning = false;
+        return datagram(63, 0, 0, s.slideshowFails ? QByteArray("ERROR#") : QByteArray("OK#"));
     case 1:
         s.slideshowRunning = true;
+        s.slideshowStep = 0;
+        s.slideshowStopped = false;
+        ++s.slideshowStarts;
         return datagram(63, 0, 0);
     case 2:
+        s.slideshowStopped = s.slideshowRunning;
         s.slideshowRunning = false;
         return datagram(63, 1, Done);
     default:

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void cancelAndCancelAll();
     void uploadStateCountsAndReport();
     void failedJobShowsFailNotFinished();
+    void backgroundReachesEveryDeviceInTurn();
 };
 
 void tst_homescreenconfigui::messageLine_data()
@@ -382,6 +384,71 @@ void tst_homescreenconfigui::failedJobShowsFailNotFinished()
     editor->scheduleRefresh();
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), "[" + fleet.id(0) + "] " + msg(4), Wait);
     QCOMPARE(line->styleSheet(), QStringLiteral("color: red;"));
+}
+
+void tst_homescreenconfigui::backgroundReachesEveryDeviceInTurn()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(3, QString()));
+    std::vector<std::unique_ptr<SimulatedDownloadServer>> servers;
+    for (int i = 0; i < 3; ++i) {
+        servers.push_back(fleet.serveBackgrounds(i));
+        QVERIFY(servers.back());
+    }
+    servers.at(1)->setReplyStatus(500);
+    // The first upload waits until the page has seen the batch.
+    servers.at(0)->setHeld(true);
+
+    homescreenconfigui page;
+    page.setOption(2);
+    page.setDevices(fleet.devices);
+    auto *line = page.findChild<QLabel *>(QStringLiteral("lbMsg"));
+    Recorder recorder;
+    _HomeScreenBGDelegate delegate(fleet.devices, recorder.doneCallback(), recorder.progressCallback());
+    delegate.apply(pictures(QStringLiteral("lobby.png")));
+    // Ended jobs leave the queue, so the test holds them.
+    QList<QSharedPointer<SequenceDelegate>> jobs;
+    for (int i = 0; i < 3; ++i) {
+        jobs.append(backgroundQueue()->sequenceDelegate(fleet.id(i)));
+        QVERIFY(jobs.constLast());
+    }
+
+    // The queue runs one upload at a time; the page follows whichever device uploads.
+    editorOf(page)->scheduleRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(fleet.id(0)), Wait);
+    QCOMPARE(servers.at(1)->uploadCount() + servers.at(2)->uploadCount(), 0);
+    servers.at(0)->peer().releaseHeld();
+    int mostRunning = 0;
+    // The line's texts as the run goes; a message stands for a few seconds only.
+    QSet<QString> texts;
+    const auto ended = [&] {
+        int running = 0;
+        bool all = true;
+        for (const QSharedPointer<SequenceDelegate> &job : std::as_const(jobs)) {
+            running += job->isRunning() ? 1 : 0;
+            all = all && (job->state() == SequenceDelegate::e_Finished || job->state() == SequenceDelegate::e_Error);
+        }
+        mostRunning = std::max(mostRunning, running);
+        texts.insert(line->text());
+        return all;
+    };
+    QVERIFY(QTest::qWaitFor(ended, 3 * Wait));
+    QCOMPARE(mostRunning, 1);
+
+    for (int i : { 0, 2 }) {
+        QCOMPARE(jobs.at(i)->state(), int(SequenceDelegate::e_Finished));
+        QCOMPARE(jobs.at(i)->progress(), 100.0);
+        QCOMPARE(servers.at(i)->pictures().size(), 1);
+        // The service takes file names with the trailing "_" of its wire format.
+        QCOMPARE(servers.at(i)->pictures().first().fileName, QStringLiteral("lobby.png_"));
+        QCOMPARE(servers.at(i)->pictures().first().data, QByteArray("png bytes"));
+        QCOMPARE(servers.at(i)->duration(), 3);
+    }
+    QCOMPARE(jobs.at(1)->state(), int(SequenceDelegate::e_Error));
+    QCOMPARE(servers.at(1)->uploadCount(), 1);
+
+    // The page never reported the batch as a success.
+    QVERIFY(!texts.contains(msg(49)));
 }
 
 QTEST_MAIN(tst_homescreenconfigui)

@@ -3,6 +3,7 @@
 #include "command/legacy/legacycmdhandler.h"
 #include "command/sequence/sequentialoperation.h"
 #include "device/deviceuserdata.h"
+#include "devopt/devicefeaturelist.h"
 #include "devopt/optioncatalogue.h"
 #include "support/peerdevice.h"
 
@@ -126,6 +127,22 @@ void ContentFleet::supportCustomBackgrounds(int i)
     DeviceUserData::DeviceFeatureList features = DeviceUserData::getDeviceFeatureList(*devices.at(i)->info());
     features.setFeature(DevDef::FEATURE_HOME_SCR_CUSTOM_BG, true);
     DeviceUserData::setDeviceFeatureList(*devices.at(i)->info(), features);
+}
+
+std::unique_ptr<SimulatedDownloadServer> ContentFleet::serveBackgrounds(int i)
+{
+    supportCustomBackgrounds(i);
+    // The uploader asks the handler's own feature list, which the simulated device does not
+    // send: the list is handed to the handler as if the device had answered.
+    const auto key = [](int feature) { return DevDef::featureListKey(feature).toLatin1(); };
+    const QByteArray list = "{\"" + key(DevDef::FEATURE_HOME_SCR_CUSTOM_BG) + "\":true,\""
+        + key(DevDef::FEATURE_SECURE_DL_SERVER) + "\":false}";
+    LegacyCmdHandler::replyCallback(devices.at(i)->commandHandler(Device::e_LegacyHandler).data(), QString(), false, 1,
+                                    105, 0, &list);
+    auto server = std::make_unique<SimulatedDownloadServer>(peers.at(i)->sharedState(), false, peers.at(i)->address());
+    if (!server->listen())
+        return nullptr;
+    return server;
 }
 
 std::shared_ptr<StuckUpload> ContentFleet::stickBackgroundUploads(int i)

@@ -5,6 +5,7 @@
 #include "devicemanager/devicepasswordprompter.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddownloadserver.h"
 #include "support/testdevicemanager.h"
 
 #include <QObject>
@@ -83,6 +84,9 @@ struct ContentFleet {
     bool start(int count, const QString &password);
     QString id(int i) const;
     void supportCustomBackgrounds(int i);
+    // Device i takes custom backgrounds over its plain download service, which the returned
+    // server plays on the device's own address; null when it does not listen.
+    std::unique_ptr<SimulatedDownloadServer> serveBackgrounds(int i);
     // Background uploads of device i go nowhere and never end.
     std::shared_ptr<StuckUpload> stickBackgroundUploads(int i);
     // A standing job of device i registered with the queue; null when the queue refused it.

@@ -133,5 +133,7 @@ void SimulatedDownloadServer::answer()
     }
     if (_stalled)
         reply.behaviour = HttpsPeer::Reply::e_Stall;
+    else if (_held)
+        reply.behaviour = HttpsPeer::Reply::e_Hold;
     _peer.setReply(request.target, reply);
 }

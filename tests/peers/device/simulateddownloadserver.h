@@ -48,6 +48,8 @@ public:
     // and never answered.
     void setReplyStatus(int status) { _replyStatus = status; }
     void setStalled(bool stalled) { _stalled = stalled; }
+    // Held requests are answered when peer().releaseHeld() is called.
+    void setHeld(bool held) { _held = held; }
 
     int duration() const { return _duration; }
     const QList<Picture> &pictures() const { return _pictures; }
@@ -66,6 +68,7 @@ private:
     HttpsPeer _peer;
     int _replyStatus = 200;
     bool _stalled = false;
+    bool _held = false;
     int _duration = 0;
     QList<Picture> _pictures;
     int _uploads = 0;

@@ -259,8 +259,11 @@ void ZpLiveActionDelegate::_show(int code, const QString &message, const QByteAr
         _roleWidget->setActionHighlight(ZpLiveActionsItemWidget::e_Screen, false);
         _roleWidget->setActionHighlight(ZpLiveActionsItemWidget::e_Receiver, false);
     }
-    if (_statusTimer && !message.isEmpty()) {
-        _statusItem->setText(message);
+    // A failure the command layer left without words (a time-out of some options) still shows
+    // as failed in the row.
+    const QString text = message.isEmpty() && isError ? Messages::getInstance()->get(MessageSomethingWrong) : message;
+    if (_statusTimer && !text.isEmpty()) {
+        _statusItem->setText(text);
         _statusItem->setForeground(isError ? QColor(Qt::red) : QColor(Qt::blue));
         if (!isError) {
             _statusTimer->remaining = 1;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "announcements/zplivehubdevicelistui.h"
 #include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "dialogs/resetdevicescheculesetting.h"
@@ -33,6 +34,7 @@ DeskSubPageProvider::DeskSubPageProvider()
 {
     DMSubPageProvider::setInstance(this);
     DeviceSettingDialogProvider::setInstance(this);
+    DMHubTable::setFactory(&ZpLiveHubDeviceListUI::create);
 }
 
 DeskSubPageProvider::~DeskSubPageProvider()
@@ -41,6 +43,8 @@ DeskSubPageProvider::~DeskSubPageProvider()
         DMSubPageProvider::setInstance(nullptr);
     if (DeviceSettingDialogProvider::instance() == this)
         DeviceSettingDialogProvider::setInstance(nullptr);
+    if (DMHubTable::factory() == &ZpLiveHubDeviceListUI::create)
+        DMHubTable::setFactory(nullptr);
 }
 
 QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)

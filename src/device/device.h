@@ -312,6 +312,8 @@ public:
     void setAuthDelegate(AuthDelegate *delegate);
     void setOperationErrorDelegate(OperationErrorDelegate *delegate);
     void clearPassword();
+    // The settings password granted for the session; empty when none is kept.
+    const QString &sessionPassword() const { return _settingsPassword; }
 
 private:
     void _grantSettingsAccess(const QString &password);

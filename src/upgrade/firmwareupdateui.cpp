@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "dialogs/inputpassword.h"
+#include "localupgrade/localupgradehelperfunc.h"
 #include "core/mysetting.h"
 #include "core/singleshotcallback.h"
 #include "device/devicevalues.h"
@@ -38,6 +41,7 @@
 
 using __FirmwareUpdateUI::FwUpdateInfoRefreshDelegate;
 using __FirmwareUpdateUI::UpdateStatusDelegate;
+using __FirmwareUpdateUI::_LocalUpgradeStatusUpdateDelegate;
 
 namespace {
 
@@ -49,8 +53,8 @@ constexpr int DeviceTypeCount = 27;
 const QString BoxTitle = QStringLiteral("Zelo Fleet Console");
 const QString ServerProgram = QStringLiteral("ZeloDepot");
 
-// The deferred actions of the page that this part of it carries; the rest belong to the task
-// control.
+// The deferred action that the page's construction and init post; the others are numbered where
+// they are posted.
 enum DeferredAction {
     e_StartServer = 12,
 };
@@ -167,8 +171,10 @@ FirmwareUpdateUI::FirmwareUpdateUI(QWidget *parent, LocalUpgradeHandler *client)
     table->setItemDelegateForColumn(e_CheckColumn, checks);
     table->setItemDelegateForColumn(e_StatusLightColumn, new ConnectStatus_ItemDelegate(table));
     auto *plain = new NullItemDelegate(table);
-    for (int column = e_IdColumn; column < e_ColumnCount; ++column)
+    for (int column = e_IdColumn; column < e_StatusColumn; ++column)
         table->setItemDelegateForColumn(column, plain);
+    table->setItemDelegateForColumn(e_StatusColumn, new __FirmwareUpdateUI::StatusCellDelegate(table));
+    _form->pbTaskProgress->hide();
     table->setColumnWidth(e_CheckColumn, 36);
     table->setColumnWidth(e_StatusLightColumn, 32);
 
@@ -190,10 +196,19 @@ FirmwareUpdateUI::FirmwareUpdateUI(QWidget *parent, LocalUpgradeHandler *client)
         == QLatin1String("True");
     LocalUpgradePackageHandler::getInstance()->initAgent();
 
+    _client->setEntryUpdateDelegateFactory(&__FirmwareUpdateUI::createLocalUpgradeStatusUpdateDelegate, nullptr);
     _client->setServiceStateCallback(&FirmwareUpdateUI::_serviceStateEntry, this);
     _client->setTaskChangedCallback(&FirmwareUpdateUI::_taskChangedEntry, this);
+    _client->setTaskCompleteCallback(&FirmwareUpdateUI::_taskCompleteEntry, this);
     _client->setTransactionCallbacks(nullptr, nullptr, &FirmwareUpdateUI::_transactionCompleteEntry, this);
     _client->setDaemonAddress(QStringLiteral("127.0.0.1"), LocalUpgradeHandler::DefaultPort);
+
+    if (DM *dm = DM::existingInstance()) {
+        connect(dm, &DM::saveDataBegin, this, &FirmwareUpdateUI::deviceManagerSaveDataBegin);
+        connect(dm, &DM::saveDataPartiallyFinished, this, &FirmwareUpdateUI::deviceManagerSaveDataPartiallyFinished);
+        connect(dm, &DM::saveDataFinished, this, &FirmwareUpdateUI::deviceManagerSaveDataFinished);
+        connect(dm, &DM::deviceInstalled, this, &FirmwareUpdateUI::deviceInstalled);
+    }
 
     _setSelectedSummary(0);
     if (_localUpgradeEnabled)
@@ -207,8 +222,25 @@ FirmwareUpdateUI::~FirmwareUpdateUI()
         timer->timer.stop();
         timer->function = nullptr;
     }
+    // The client's delegates outlive the page: they must not call it or write into its rows.
+    const auto release = [](const pLocalUpgradeEntryUpdateDelegate &shared) {
+        if (auto *delegate = dynamic_cast<_LocalUpgradeStatusUpdateDelegate *>(shared.data())) {
+            delegate->setCallback({});
+            delegate->clearItems();
+        }
+    };
+    for (const LocalUpgradeStatusEntry &entry : _client->getTaskStatus(_client->currentTaskId()).entry_list)
+        release(entry.delegate);
+    for (const LocalUpgradeEntry &entry : std::as_const(_pendingTask.entry_list))
+        release(entry.delegate);
+    for (const std::weak_ptr<LocalUpgradeHandler::Result> &weak : std::as_const(_results)) {
+        if (const auto result = weak.lock())
+            result->callback = nullptr;
+    }
+    _client->setEntryUpdateDelegateFactory(nullptr, nullptr);
     _client->setServiceStateCallback(nullptr, nullptr);
     _client->setTaskChangedCallback(nullptr, nullptr);
+    _client->setTaskCompleteCallback(nullptr, nullptr);
     _client->setTransactionCallbacks(nullptr, nullptr, nullptr, nullptr);
     _releaseHooks();
     delete _packageChooser;
@@ -352,9 +384,10 @@ void FirmwareUpdateUI::startLoadingDevices()
             qDebug() << "FirmwareUpdateUI::startLoadingDevices something wrong with local upgrade daemon data";
             setLocalUpgradeEnabled(false);
         } else {
-            // The rows of a running task are the task control's; until it shows them the page
-            // offers the selection.
-            qDebug() << "FirmwareUpdateUI::startLoadingDevices task" << _client->currentTaskId();
+            hideProgressDialog();
+            _collectTaskRows();
+            _startRowTimer();
+            return;
         }
     }
 
@@ -388,9 +421,13 @@ void FirmwareUpdateUI::startLoadingDevices()
     _rowQueue.clear();
     _rowQueue.reserve(_rowSource->size());
     for (Device *device : *_rowSource)
-        _rowQueue.append(device);
+        _rowQueue.append({device, false});
     installDeviceHooks();
+    _startRowTimer();
+}
 
+void FirmwareUpdateUI::_startRowTimer()
+{
     QTableWidget *table = _form->tableWidget;
     table->setSortingEnabled(false);
     table->setRowCount(int(_rowQueue.size()));
@@ -422,6 +459,10 @@ void FirmwareUpdateUI::clearDeviceTable()
     if (DM *dm = DM::existingInstance())
         dm->detachCurrentDevices();
     // The hooks of the rows going fall silent with the old flag.
+    for (const LocalUpgradeStatusEntry &entry : _client->getTaskStatus(_client->currentTaskId()).entry_list) {
+        if (auto *delegate = dynamic_cast<_LocalUpgradeStatusUpdateDelegate *>(entry.delegate.data()))
+            delegate->clearItems();
+    }
     *_rowsAlive = false;
     _rowsAlive = std::make_shared<bool>(true);
     _form->tableWidget->setRowCount(0);
@@ -465,8 +506,16 @@ bool FirmwareUpdateUI::_addNextRow()
 {
     if (_rowQueue.isEmpty())
         return false;
-    Device *device = _rowQueue.takeFirst().data();
+    const RowSlot slot = _rowQueue.takeFirst();
+    Device *device = slot.device.data();
     QTableWidget *table = _form->tableWidget;
+    if (slot.orphan) {
+        if (!_orphanEntries.isEmpty())
+            _buildOrphanRow(_rowsLoaded++, _orphanEntries.takeFirst());
+        else
+            table->setRowCount(qMax(_rowsLoaded, table->rowCount() - 1));
+        return true;
+    }
     if (!device) {
         // Gone while the rows were loading: its row goes with it.
         table->setRowCount(qMax(_rowsLoaded, table->rowCount() - 1));
@@ -515,6 +564,8 @@ void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
     if (!_localUpgradeEnabled) {
         static constexpr int codes[] = {FirmwareUpgradeOption};
         device->setReplyListener(new UpdateStatusDelegate(status, _rowsAlive), 1, codes);
+    } else {
+        _bindTaskRow(device, check, id, status);
     }
     device->setInfoRefreshDelegate(refresh);
 
@@ -547,9 +598,26 @@ void FirmwareUpdateUI::performUImode(int mode)
     qDebug() << "FirmwareUpdateUI::performUImode" << mode;
     if (mode != 0 && mode != 1)
         return;
-    // The task mode's controls are set by the task control; the selection mode is this.
-    if (mode == 1)
+    if (mode == 1) {
+        const EntryCounts counts = countEntryStates(_client->getTaskStatus(_client->currentTaskId()));
+        _form->btnLocalUpgrade->hide();
+        _form->btnUpdateNow->hide();
+        const bool retryable = counts.failed + counts.cancelled > 0;
+        _form->btnSelectAll->setVisible(retryable);
+        _form->btnUnselectAll->setVisible(retryable);
+        if (!counts.allFinished())
+            _form->btnRetry->hide();
+        _form->btnCancel->setVisible(!counts.allFinished());
+        _form->btnCancel->setEnabled(!counts.allFinished());
+        _form->btnFinish->setVisible(counts.allFinished());
+        _form->btnFinish->setEnabled(counts.allFinished());
+        _form->lbUpgradeSummary->show();
+        _showSummary();
+        _form->tableWidget->setSelectionMode(QAbstractItemView::NoSelection);
+        _form->lbSelectedSummary->hide();
         return;
+    }
+    _form->pbTaskProgress->hide();
     _form->btnLocalUpgrade->show();
     _form->btnUpdateNow->show();
     _form->btnSelectAll->show();
@@ -759,11 +827,11 @@ void FirmwareUpdateUI::on_btnRefresh_clicked()
             dm->refreshCurrentDeviceData(-1);
         return;
     }
-    if (_rowSource) {
-        for (Device *device : *_rowSource) {
-            if (device)
-                device->refreshInfo();
-        }
+    // The rows' own devices, which follow a device removed meanwhile; the task's list does not.
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (Device *device = deviceOfItem(table->item(row, e_CheckColumn)))
+            device->refreshInfo();
     }
     (void)_client->requestRetriveTaskStatus(_client->currentTaskId(), QString());
 }
@@ -919,6 +987,7 @@ void FirmwareUpdateUI::_requestServerStart()
 
 void FirmwareUpdateUI::defferAction(int code)
 {
+    qDebug() << "FirmwareUpdateUI::defferAction" << code;
     switch (code) {
     case e_StartServer:
         _serverStartPosted = false;
@@ -931,9 +1000,57 @@ void FirmwareUpdateUI::defferAction(int code)
         rebuildFilterMenu();
         startLoadingDevices();
         return;
+    case 0:
+        _buildPendingTask();
+        return;
+    case 1:
+        _startPendingTask();
+        return;
+    case 2:
+        hideProgressDialog();
+        if (_client->entryCount() != 0)
+            setLocalUpgradeEnabled(true);
+        rebuildFilterMenu();
+        startLoadingDevices();
+        return;
+    case 3:
+        hideProgressDialog();
+        _warn(message(197));
+        return;
+    case 5:
+        // Entries already under way end on their own, which may take minutes: their rows stay
+        // in view, and Done follows by itself once the last one ended.
+        _finishWhenComplete = true;
+        hideProgressDialog();
+        return;
+    case 6:
+        hideProgressDialog();
+        _warn(message(198));
+        return;
+    case 8:
+        hideProgressDialog();
+        rebuildFilterMenu();
+        startLoadingDevices();
+        return;
+    case 9:
+        hideProgressDialog();
+        _warn(message(199));
+        return;
+    case 10:
+        rebuildFilterMenu();
+        startLoadingDevices();
+        return;
+    case 11:
+        _showSummary();
+        return;
+    case 13:
+        if (_client->entryCount() != 0) {
+            WindowPrompter *prompter = _prompter ? _prompter : WindowPrompter::standard();
+            QWidget *parent = CustomWindow::instance();
+            prompter->warning(parent ? parent : this, message(286), message(251));
+        }
+        return;
     default:
-        // The task control's actions (building, starting, cancelling and finishing a task).
-        qDebug() << "FirmwareUpdateUI::defferAction" << code << "is left to the task control";
         return;
     }
 }
@@ -941,23 +1058,43 @@ void FirmwareUpdateUI::defferAction(int code)
 void FirmwareUpdateUI::localUpgradeServiceStateChanged(bool running)
 {
     qDebug() << "FirmwareUpdateUI::localUpgradeServiceStateChanged" << (running ? "true" : "false");
+    if (running && !_pendingTask.task_id.isEmpty()) {
+        postDefferAction(1);
+        updateActionButtons();
+        return;
+    }
     if (!running && _packageChooser->isVisible())
         hideLocalUpgradeDialog();
-    rebuildFilterMenu();
-    startLoadingDevices();
+    if (running)
+        _reloadForClient();
+    else {
+        rebuildFilterMenu();
+        startLoadingDevices();
+    }
     updateActionButtons();
 }
 
 void FirmwareUpdateUI::localUpgradeTaskChanged()
 {
     qDebug() << "FirmwareUpdateUI::localUpgradeTaskChanged";
-    rebuildFilterMenu();
-    startLoadingDevices();
+    _reloadForClient();
 }
 
 void FirmwareUpdateUI::localUpgradeTransactionComplete()
 {
     qDebug() << "FirmwareUpdateUI::localUpgradeTransactionComplete";
+    // A start held back while the server's task list was asked for goes now that it answered.
+    if (!_pendingTask.task_id.isEmpty())
+        postDefferAction(1);
+    _reloadForClient();
+}
+
+void FirmwareUpdateUI::_reloadForClient()
+{
+    // Without a task of the page's the selection shows whatever the server does: loading it
+    // again would only drop the rows the user checked, under an open package chooser too.
+    if (!_localUpgradeEnabled)
+        return;
     rebuildFilterMenu();
     startLoadingDevices();
 }
@@ -1034,4 +1171,608 @@ void FirmwareUpdateUI::onDeviceStateEvent(Device *, int kind, int)
     default:
         break;
     }
+}
+
+// ---- Task mode -------------------------------------------------------------------------------
+
+namespace {
+
+_LocalUpgradeStatusUpdateDelegate *statusDelegateOf(const LocalUpgradeEntry &entry)
+{
+    return dynamic_cast<_LocalUpgradeStatusUpdateDelegate *>(entry.delegate.data());
+}
+
+// Whether every entry bound to a device carries its id in that device's EntryID.
+template <typename Entries>
+bool entryIdsStored(const Entries &entries)
+{
+    for (const auto &entry : entries) {
+        const _LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(entry);
+        const Device *device = delegate ? delegate->device() : nullptr;
+        if (device && device->getInfo(Info::e_Device_EntryID) != entry.entry_id)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void FirmwareUpdateUI::_collectTaskRows()
+{
+    const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(_client->currentTaskId());
+    DM *dm = DM::existingInstance();
+    const QList<Device *> all = dm ? dm->deviceList() : QList<Device *>();
+    // By entry id, the first device listed with it: a task of a thousand entries over a fleet
+    // of thousands is matched in one pass.
+    QHash<QString, Device *> byEntryId;
+    for (Device *device : all) {
+        __FirmwareUpdateUI::setLinkedStatusDelegate(device, nullptr);
+        const QString entryId = device->getInfo(Info::e_Device_EntryID);
+        if (!entryId.isEmpty() && !byEntryId.contains(entryId))
+            byEntryId.insert(entryId, device);
+    }
+    _orphanEntries.clear();
+    _taskDevices.clear();
+    for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
+        _LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(entry);
+        Device *device = delegate ? delegate->device() : nullptr;
+        if (!device && delegate) {
+            device = byEntryId.value(entry.entry_id);
+            delegate->setDevice(device);
+        }
+        if (device) {
+            __FirmwareUpdateUI::setLinkedStatusDelegate(device, delegate);
+            _taskDevices.append(device);
+        } else {
+            _taskDevices.append(nullptr);
+            _orphanEntries.append(entry);
+        }
+    }
+    _rowSource = &_taskDevices;
+    _rowQueue.clear();
+    _rowQueue.reserve(_taskDevices.size());
+    for (Device *device : std::as_const(_taskDevices))
+        _rowQueue.append({device, device == nullptr});
+    performUImode(1);
+    if (ToolBar *toolBar = ToolBar::instance())
+        toolBar->setSingleText(message(182) + QStringLiteral(" - ") + task.task_name);
+}
+
+void FirmwareUpdateUI::_bindTaskRow(Device *device, QTableWidgetItem *check, QTableWidgetItem *id,
+                                    QTableWidgetItem *status)
+{
+    _LocalUpgradeStatusUpdateDelegate *delegate = __FirmwareUpdateUI::linkedStatusDelegate(device);
+    if (!delegate)
+        return;
+    const auto [taskId, entryId] = delegate->getEntryPair();
+    const LocalUpgradeStatusEntry entry = _client->getStatusEntry(taskId, entryId);
+    delegate->setItems(check, status, _rowsAlive);
+    delegate->setCallback({&FirmwareUpdateUI::_entryUpdatedEntry, this});
+    delegate->update(&entry);
+    id->setData(Qt::UserRole, QStringList{taskId, entryId});
+}
+
+void FirmwareUpdateUI::_buildOrphanRow(int row, const LocalUpgradeStatusEntry &orphan)
+{
+    // The entry as it stands now, which may have moved on since the rows were collected.
+    LocalUpgradeStatusEntry entry = _client->getStatusEntry(orphan.task_id, orphan.entry_id);
+    if (entry.entry_id.isEmpty())
+        entry = orphan;
+    auto *check = new DeviceCheckItem(nullptr);
+    check->setData(Qt::CheckStateRole, 0);
+    check->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    auto *id = textItem(entry.device_id);
+    id->setData(Qt::UserRole, QStringList{entry.task_id, entry.entry_id});
+    auto *status = textItem(QString());
+    if (_LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(orphan)) {
+        delegate->setItems(check, status, _rowsAlive);
+        delegate->setCallback({&FirmwareUpdateUI::_entryUpdatedEntry, this});
+        delegate->update(&entry);
+    }
+    QTableWidget *table = _form->tableWidget;
+    table->setItem(row, e_CheckColumn, check);
+    table->setItem(row, e_StatusLightColumn, textItem(QStringLiteral("Gray")));
+    table->setItem(row, e_IdColumn, id);
+    table->setItem(row, e_IpColumn, textItem(entry.device_ip));
+    table->setItem(row, e_TypeColumn, textItem(entry.devcie_board_name));
+    table->setItem(row, e_NameColumn, textItem(QString()));
+    table->setItem(row, e_VersionColumn, textItem(QString()));
+    table->setItem(row, e_ModelColumn, textItem(QString()));
+    table->setItem(row, e_StatusColumn, status);
+}
+
+FirmwareUpdateUI::EntryCounts FirmwareUpdateUI::countEntryStates(const LocalUpgradeTaskStatusEntry &task)
+{
+    EntryCounts counts;
+    for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
+        switch (entry.upgrade_state) {
+        case LocalUpgradeStatusEntry::UpgradeStateFinished:
+            ++counts.finished;
+            break;
+        case LocalUpgradeStatusEntry::UpgradeStateError:
+            ++counts.failed;
+            break;
+        case LocalUpgradeStatusEntry::UpgradeStateCancelled:
+            ++counts.cancelled;
+            break;
+        default:
+            ++counts.remaining;
+            break;
+        }
+    }
+    return counts;
+}
+
+void FirmwareUpdateUI::setUpgradeSummary(const QString &version, int finished, int failed, int cancelled,
+                                         int remaining)
+{
+    const int total = finished + failed + cancelled + remaining;
+    const QString separator = QStringLiteral("  |  ");
+    QString text;
+    if (remaining != 0) {
+        text = message(188).arg(total).arg(version) + separator
+            + QStringLiteral("%1: %2 / %3: %4 / %5: %6 / %7: %8")
+                  .arg(message(200))
+                  .arg(finished)
+                  .arg(message(207))
+                  .arg(failed)
+                  .arg(message(201))
+                  .arg(cancelled)
+                  .arg(message(202))
+                  .arg(remaining);
+    } else if (failed != 0 || cancelled != 0) {
+        text = message(189).arg(finished) + separator
+            + QStringLiteral("%1: %2 / %3: %4").arg(message(207)).arg(failed).arg(message(201)).arg(cancelled);
+    } else {
+        text = message(189).arg(total);
+    }
+    _form->lbUpgradeSummary->setText(text);
+}
+
+QString FirmwareUpdateUI::packageVersion(const LocalUpgradeTaskStatusEntry &task) const
+{
+    const QString read = LocalUpgradePackageHandler::getInstance()->packageInfo().sw_version;
+    if (!read.isEmpty())
+        return read;
+    // After a restart nothing was read: the package folder still holds its description, read
+    // once per folder since the summary is refreshed with every final state.
+    static QHash<QString, QString> versions;
+    const auto known = versions.constFind(task.source_url);
+    if (known != versions.constEnd())
+        return known.value();
+    LocalUpgradeHelperFunc::PackageInfoXmlValue value;
+    QString version;
+    if (!task.source_url.isEmpty()
+        && LocalUpgradeHelperFunc::getPackageInfoXmlValue(task.source_url + QStringLiteral("/info.xml"), &value))
+        version = value.sw_version;
+    versions.insert(task.source_url, version);
+    return version;
+}
+
+void FirmwareUpdateUI::_showSummary()
+{
+    const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(_client->currentTaskId());
+    const EntryCounts counts = countEntryStates(task);
+    setUpgradeSummary(packageVersion(task), counts.finished, counts.failed, counts.cancelled, counts.remaining);
+    // The bar counts the entries that came to an end, however they ended.
+    _form->pbTaskProgress->setMaximum(qMax(1, counts.total()));
+    _form->pbTaskProgress->setValue(counts.total() - counts.remaining);
+    _form->pbTaskProgress->setVisible(counts.total() > 0);
+}
+
+bool FirmwareUpdateUI::_question(const QString &text)
+{
+    WindowPrompter *prompter = _prompter ? _prompter : WindowPrompter::standard();
+    QWidget *parent = CustomWindow::instance();
+    return prompter->question(parent ? parent : this, BoxTitle, text, tr("Yes"), tr("No"));
+}
+
+bool FirmwareUpdateUI::_defaultTaskPasswordPrompt(void *, const QString &title, QString *password, bool *keep)
+{
+    InputPassword dialog(CustomWindow::instance());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *password = dialog.getPassword();
+    *keep = dialog.isKeepChecked();
+    return true;
+}
+
+bool FirmwareUpdateUI::promptTaskPassword(const QString &title, const QString &subtitle,
+                                          const QList<Device *> &devices, QString *password, bool force)
+{
+    if (!force) {
+        // Every device counts: an online device with password data needs the prompt whatever
+        // stands before it, and only offline devices, whose data may be out of date, need asking.
+        bool needed = false;
+        bool offline = false;
+        for (const Device *device : devices) {
+            if (!device)
+                continue;
+            if (!device->isOnline())
+                offline = true;
+            else if (!device->getInfo(Info::e_Device_PasswordData).isEmpty())
+                needed = true;
+        }
+        if (!needed && offline)
+            needed = _question(message(209));
+        if (!needed)
+            return true;
+    }
+    const QString fullTitle = title + QStringLiteral(" : ") + subtitle + QString::asprintf(" (%d)", int(devices.size()));
+    QString typed;
+    bool keep = false;
+    if (!_taskPasswordPrompt.function || !_taskPasswordPrompt.function(_taskPasswordPrompt.context, fullTitle, &typed, &keep))
+        return false;
+    if (password)
+        *password = typed;
+    for (Device *device : devices) {
+        if (device)
+            Device::checkPassword(device, typed, keep ? Device::e_GrantOnMatch : 0);
+    }
+    return true;
+}
+
+void FirmwareUpdateUI::_buildPendingTask()
+{
+    QList<Device *> devices;
+    QList<QTableWidgetItem *> checks;
+    QList<QTableWidgetItem *> statuses;
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *check = table->item(row, e_CheckColumn);
+        Device *device = checkState(check) == 2 ? deviceOfItem(check) : nullptr;
+        if (!device)
+            continue;
+        devices.append(device);
+        checks.append(check);
+        statuses.append(table->item(row, e_StatusColumn));
+    }
+    if (devices.isEmpty())
+        return;
+
+    showLightBox();
+    QString password;
+    if (promptTaskPassword(message(182), _packageChooser->taskName(), devices, &password, false)) {
+        LocalUpgradeTaskEntry task;
+        task.task_id = QUuid::createUuid().toString();
+        task.task_name = _packageChooser->taskName();
+        task.source_url = _packageChooser->selectedPackageFolder();
+        qDebug() << "FirmwareUpdateUI::defferAction task.source_url" << task.source_url;
+        for (qsizetype i = 0; i < devices.size(); ++i) {
+            Device *device = devices.at(i);
+            LocalUpgradeEntry entry;
+            entry.task_id = task.task_id;
+            entry.entry_id = device->getInfo(Info::e_Device_EntryID);
+            if (entry.entry_id.isEmpty()) {
+                // The id goes with the device into the database, so that the entry finds its
+                // device again after a restart; the start waits until it is saved.
+                _entryIdsSaved = false;
+                entry.entry_id = QUuid::createUuid().toString();
+                qDebug() << "FirmwareUpdateUI::defferAction create entry id" << entry.entry_id;
+                device->setInfo(Info::e_Device_EntryID, entry.entry_id);
+            }
+            entry.device_ip = device->getInfo(Info::e_Device_IP);
+            entry.device_id = device->getInfo(Info::e_Device_ID);
+            entry.device_model_name = device->getInfo(Info::e_Device_FirmwareName);
+            entry.devcie_board_name = DeviceValues::modelDisplayName(deviceTypeOf(device), QString());
+            entry.device_password = password;
+            entry.source_url = task.source_url;
+            auto *delegate = new _LocalUpgradeStatusUpdateDelegate(task.task_id, entry.entry_id);
+            entry.delegate = pLocalUpgradeEntryUpdateDelegate(delegate);
+            delegate->setDevice(device);
+            delegate->setItems(checks.at(i), statuses.at(i), _rowsAlive);
+            delegate->setCallback({&FirmwareUpdateUI::_entryUpdatedEntry, this});
+            __FirmwareUpdateUI::setLinkedStatusDelegate(device, delegate);
+            task.entry_list.append(entry);
+        }
+        _pendingTask = task;
+        postDefferAction(1);
+    }
+    hideLightBox();
+}
+
+void FirmwareUpdateUI::_startPendingTask()
+{
+    if (!_entryIdsSaved) {
+        qDebug() << "FirmwareUpdateUI::defferAction start ignore because entry id is not saved yet";
+        return;
+    }
+    if (_pendingTask.task_id.isEmpty())
+        return;
+    if (!_client->isServiceRunning()) {
+        if (_client->launchService()) {
+            showProgressDialog();
+        } else {
+            _warn(message(62).arg(ServerProgram));
+            hideProgressDialog();
+        }
+        return;
+    }
+    if (_client->isTransactioning()) {
+        // The server is not known to be up until its task list answered; the end of the
+        // transaction posts the start again.
+        showProgressDialog();
+        return;
+    }
+    LocalUpgradeHandler::pResult result = _client->requestStartTask(_pendingTask);
+    if (!result)
+        return;
+    _watchResult(result, &FirmwareUpdateUI::_startResultEntry);
+    showProgressDialog();
+    _pendingTask = LocalUpgradeTaskEntry();
+}
+
+void FirmwareUpdateUI::_watchResult(const LocalUpgradeHandler::pResult &result,
+                                    void (*callback)(void *context, int status, quintptr tag))
+{
+    result->callback = callback;
+    result->context = this;
+    // Requests may outlive the page; the destructor silences those still out.
+    _results.erase(std::remove_if(_results.begin(), _results.end(),
+                                  [](const std::weak_ptr<LocalUpgradeHandler::Result> &r) { return r.expired(); }),
+                   _results.end());
+    _results.append(result);
+}
+
+void FirmwareUpdateUI::_dropPendingTask()
+{
+    for (const LocalUpgradeEntry &entry : std::as_const(_pendingTask.entry_list)) {
+        if (_LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(entry)) {
+            if (__FirmwareUpdateUI::linkedStatusDelegate(delegate->device()) == delegate)
+                __FirmwareUpdateUI::setLinkedStatusDelegate(delegate->device(), nullptr);
+            delegate->dispose();
+        }
+    }
+    _pendingTask = LocalUpgradeTaskEntry();
+    // The wait for saved ids belonged to the task that is gone.
+    _entryIdsSaved = true;
+}
+
+void FirmwareUpdateUI::localUpgradeRequestStartResult(int status, quintptr)
+{
+    postDefferAction(status != LocalUpgradeHandler::StatusCodeOK ? 3 : 2);
+}
+
+void FirmwareUpdateUI::on_btnCancel_clicked()
+{
+    if (!_question(message(184)))
+        return;
+    const QString taskId = _client->currentTaskId();
+    if (_client->isTaskFinished(taskId))
+        return;
+    LocalUpgradeHandler::pResult result = _client->requestStopTask(taskId, QString());
+    if (!result)
+        return;
+    _watchResult(result, &FirmwareUpdateUI::_cancelResultEntry);
+    _form->btnCancel->setEnabled(false);
+    showProgressDialog();
+}
+
+void FirmwareUpdateUI::localUpgradeRequestCancelResult(int status, quintptr)
+{
+    postDefferAction(status != LocalUpgradeHandler::StatusCodeOK ? 6 : 5);
+    _form->btnCancel->setEnabled(true);
+}
+
+void FirmwareUpdateUI::on_btnFinish_clicked(bool)
+{
+    const QString taskId = _client->currentTaskId();
+    if (taskId.isEmpty())
+        return;
+    const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(taskId);
+    LocalUpgradeHandler::pResult result = _client->requestClearTask(task.task_id, QString());
+    if (!result)
+        return;
+    // The package stays in the store, where the chooser offers it for later tasks.
+    result->tag = ++_lastClearTag;
+    _clearTags.insert(result->tag, QStringList{task.source_url, QStringLiteral("False")});
+    _watchResult(result, &FirmwareUpdateUI::_clearResultEntry);
+    _form->btnRetry->setEnabled(false);
+    _form->btnFinish->setEnabled(false);
+    showProgressDialog();
+}
+
+void FirmwareUpdateUI::localUpgradeRequestClearResult(int status, quintptr tag)
+{
+    const QStringList request = _clearTags.take(tag);
+    if (status != LocalUpgradeHandler::StatusCodeOK) {
+        postDefferAction(9);
+    } else {
+        if (_client->entryCount() == 0)
+            setLocalUpgradeEnabled(false);
+        if (request.value(1) == QLatin1String("True")) {
+            qDebug().noquote() << "localUpgradeRequestClearResult clear resource" << QLatin1Char('"') + request.value(0) + QLatin1Char('"');
+            LocalUpgradePackageHandler::clearFolder(request.value(0));
+        }
+        postDefferAction(8);
+    }
+    _form->btnRetry->setEnabled(true);
+    _form->btnFinish->setEnabled(true);
+}
+
+void FirmwareUpdateUI::on_btnRetry_clicked(bool)
+{
+    _form->btnFinish->hide();
+    const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(_client->currentTaskId());
+    LocalUpgradeTaskEntry retry;
+    static_cast<__LocalUpgradeTaskEntry &>(retry) = task;
+    QList<Device *> devices;
+    bool force = false;
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (checkState(table->item(row, e_CheckColumn)) != 2)
+            continue;
+        const QTableWidgetItem *id = table->item(row, e_IdColumn);
+        const QStringList pair = id ? id->data(Qt::UserRole).toStringList() : QStringList();
+        if (pair.size() != 2)
+            continue;
+        const LocalUpgradeStatusEntry entry = _client->getStatusEntry(pair.at(0), pair.at(1));
+        if (entry.entry_id.isEmpty())
+            continue;
+        retry.entry_list.append(static_cast<const LocalUpgradeEntry &>(entry));
+        const _LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(entry);
+        if (Device *device = delegate ? delegate->device() : nullptr)
+            devices.append(device);
+        else if (!entry.device_password.isEmpty())
+            // No device tells whether it needs a password; the entry's own did.
+            force = true;
+    }
+    if (retry.entry_list.isEmpty()) {
+        performUImode(1);
+        return;
+    }
+
+    showLightBox();
+    QString password;
+    if (promptTaskPassword(message(182), task.task_name, devices, &password, force)) {
+        _form->btnRetry->hide();
+        for (LocalUpgradeEntry &entry : retry.entry_list)
+            entry.device_password = password;
+        if (LocalUpgradeHandler::pResult result = _client->requestStartTask(retry)) {
+            _watchResult(result, &FirmwareUpdateUI::_startResultEntry);
+        } else {
+            // Nothing went out: the task stays as it was, with its buttons.
+            _form->btnRetry->show();
+            performUImode(1);
+        }
+    } else {
+        performUImode(1);
+    }
+    hideLightBox();
+}
+
+void FirmwareUpdateUI::deviceManagerSaveDataBegin()
+{
+    qDebug() << "FirmwareUpdateUI::deviceManagerSaveDataBegin";
+    if (_pageActive && !_entryIdsSaved) {
+        if (CustomWindow *window = CustomWindow::instance())
+            window->setBackButtonEnabled(false);
+        showProgressDialog();
+    }
+}
+
+void FirmwareUpdateUI::deviceManagerSaveDataPartiallyFinished(int error)
+{
+    qDebug() << "FirmwareUpdateUI::deviceManagerSaveDataPartiallyFinished" << error;
+}
+
+void FirmwareUpdateUI::deviceManagerSaveDataFinished(int error)
+{
+    qDebug() << "FirmwareUpdateUI::deviceManagerSaveDataFinished" << error;
+    if (_pageActive && !_entryIdsSaved) {
+        if (CustomWindow *window = CustomWindow::instance())
+            window->setBackButtonEnabled(true);
+    }
+    const bool pending = !_pendingTask.task_id.isEmpty() || !_pendingTask.entry_list.isEmpty();
+    if (error == 0 && !_entryIdsSaved) {
+        if (!pending) {
+            if (_client->entryCount() != 0
+                && entryIdsStored(_client->getTaskStatus(_client->currentTaskId()).entry_list)) {
+                qDebug() << "FirmwareUpdateUI::deviceManagerSaveDataFinished all entry id saved";
+                _entryIdsSaved = true;
+            }
+            return;
+        }
+        if (!entryIdsStored(_pendingTask.entry_list))
+            return;
+        qDebug() << "FirmwareUpdateUI::deviceManagerSaveDataFinished all entry id saved";
+        _entryIdsSaved = true;
+        postDefferAction(1);
+        return;
+    }
+    if (error != 0 && pending) {
+        _dropPendingTask();
+        hideProgressDialog();
+        postDefferAction(3);
+    }
+}
+
+void FirmwareUpdateUI::deviceInstalled(Device *device)
+{
+    if (!_localUpgradeEnabled || !device)
+        return;
+    const LocalUpgradeTaskStatusEntry task = _client->getTaskStatus(_client->currentTaskId());
+    const QString ip = device->getInfo(Info::e_Device_IP);
+    // A placeholder ("Device 7") stands for an id not known yet.
+    const QString id = device->placeholderNumber() >= 0 ? QString() : device->getInfo(Info::e_Device_ID);
+    // A device on a reused address must not take another device's entry: where both ids are
+    // known they must agree as well.
+    const auto it = std::find_if(task.entry_list.cbegin(), task.entry_list.cend(), [&](const LocalUpgradeStatusEntry &entry) {
+        return entry.device_ip == ip && (entry.device_id.isEmpty() || id.isEmpty() || entry.device_id == id);
+    });
+    if (it == task.entry_list.cend())
+        return;
+    _LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(*it);
+    if (!delegate)
+        return;
+    if (delegate->device()) {
+        qDebug() << "FirmwareUpdateUI::deviceInstalled failed to map device to entry, the entry is occupied by another "
+                    "device which has the same ip"
+                 << ip;
+        return;
+    }
+    delegate->setDevice(device);
+    if (device->getInfo(Info::e_Device_EntryID).isEmpty()) {
+        _entryIdsSaved = false;
+        device->setInfo(Info::e_Device_EntryID, it->entry_id);
+    }
+    postDefferAction(10);
+}
+
+void FirmwareUpdateUI::localUpgradeTaskComplete(const QString &taskId)
+{
+    qDebug().noquote() << "FirmwareUpdateUI::localUpgradeTaskComplete" << QLatin1Char('"') + taskId + QLatin1Char('"');
+    performUImode(1);
+    if (_finishWhenComplete) {
+        _finishWhenComplete = false;
+        if (!_form->btnFinish->isHidden())
+            on_btnFinish_clicked();
+    }
+}
+
+void FirmwareUpdateUI::localUpgradeEntryUpdated(const LocalUpgradeStatusEntry &entry)
+{
+    qDebug() << "localUpgradeEntryUpdated" << int(entry.upgrade_state);
+    qDebug().noquote() << "localUpgradeEntryUpdated" << QLatin1Char('"') + entry.device_ip + QLatin1Char('"');
+    switch (entry.upgrade_state) {
+    case LocalUpgradeStatusEntry::UpgradeStateUploading:
+    case LocalUpgradeStatusEntry::UpgradeStateUpgrading:
+        return;
+    case LocalUpgradeStatusEntry::UpgradeStateCancelled:
+    case LocalUpgradeStatusEntry::UpgradeStateError:
+        _form->btnRetry->show();
+        _form->btnSelectAll->show();
+        _form->btnUnselectAll->show();
+        break;
+    default:
+        break;
+    }
+    _summaryTimer.remaining = 1;
+    _summaryTimer.timer.start(_summaryDelayMs);
+}
+
+void FirmwareUpdateUI::_taskCompleteEntry(void *context, const QString &taskId)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeTaskComplete(taskId);
+}
+
+void FirmwareUpdateUI::_entryUpdatedEntry(void *context, const LocalUpgradeStatusEntry &entry)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeEntryUpdated(entry);
+}
+
+void FirmwareUpdateUI::_startResultEntry(void *context, int status, quintptr tag)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeRequestStartResult(status, tag);
+}
+
+void FirmwareUpdateUI::_cancelResultEntry(void *context, int status, quintptr tag)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeRequestCancelResult(status, tag);
+}
+
+void FirmwareUpdateUI::_clearResultEntry(void *context, int status, quintptr tag)
+{
+    static_cast<FirmwareUpdateUI *>(context)->localUpgradeRequestClearResult(status, tag);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -9,11 +10,12 @@
 #include <memory>
 
 #include "core/timercallback.h"
+#include "localupgrade/localupgradeentry.h"
+#include "upgrade/localupgradehandler.h"
 #include "upgrade/fwupdaterowdelegates.h"
 
 class Device;
 class FilterMenuButton;
-class LocalUpgradeHandler;
 class LocalUpgradeSelectDialog;
 class MaskingDialog;
 class QLightBoxWidget;
@@ -71,6 +73,23 @@ public:
         void *context = nullptr;
     };
     using InfoCallback = __FirmwareUpdateUI::FwUpdateInfoRefreshDelegate::Callback;
+    // Asks for the password of a task's devices: true when the user gave one, with the password
+    // and the "Keep" choice. The default runs the device password dialog over the main window.
+    struct TaskPasswordPrompt
+    {
+        bool (*function)(void *context, const QString &title, QString *password, bool *keep) = nullptr;
+        void *context = nullptr;
+    };
+    // The entries of a task by how they ended; remaining counts every entry still under way.
+    struct EntryCounts
+    {
+        int finished = 0;
+        int failed = 0;
+        int cancelled = 0;
+        int remaining = 0;
+        int total() const { return finished + failed + cancelled + remaining; }
+        bool allFinished() const { return remaining == 0; }
+    };
 
     // client: the local upgrade client the page talks to, the program's own when null.
     explicit FirmwareUpdateUI(QWidget *parent = nullptr, LocalUpgradeHandler *client = nullptr);
@@ -106,6 +125,15 @@ public:
     // The page's hook on every current device.
     void onDeviceStateEvent(Device *device, int kind, int argument);
 
+    static EntryCounts countEntryStates(const LocalUpgradeTaskStatusEntry &task);
+    void setUpgradeSummary(const QString &version, int finished, int failed, int cancelled, int remaining);
+    QString packageVersion(const LocalUpgradeTaskStatusEntry &task) const;
+    // Asks for the devices' password unless none needs one; false when the user cancelled.
+    bool promptTaskPassword(const QString &title, const QString &subtitle, const QList<Device *> &devices,
+                            QString *password, bool force);
+    const LocalUpgradeTaskEntry &pendingTask() const { return _pendingTask; }
+    bool entryIdsSaved() const { return _entryIdsSaved; }
+
     static Device *deviceOfItem(const QTableWidgetItem *item);
     // Whether the online update may go to the device, online or not: everything except the
     // types 12 and 13 of the French edition, whose firmware updates by other means.
@@ -127,6 +155,7 @@ public:
     // Message boxes come from the prompter (the standard one when null).
     void setPrompter(WindowPrompter *prompter) { _prompter = prompter; }
     void setPasswordPrompt(const PasswordPrompt &prompt) { _passwordPrompt = prompt; }
+    void setTaskPasswordPrompt(const TaskPasswordPrompt &prompt) { _taskPasswordPrompt = prompt; }
     // The delays of the filter refill and the reload after device events, and of the summary.
     void setDelays(int reloadMs, int summaryMs);
 
@@ -136,6 +165,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
+    void on_btnRetry_clicked(bool checked = false);
+    void on_btnCancel_clicked();
+    void on_btnFinish_clicked(bool checked = false);
     void on_btnRefresh_clicked();
     void on_btnUpdateNow_clicked();
     void on_btnSelectAll_clicked();
@@ -144,6 +176,10 @@ public Q_SLOTS:
     void on_btnLocalUpgrade_clicked(bool checked = false);
     void acceptLocalUpgrade();
     void rejectLocalUpgrade();
+    void deviceManagerSaveDataBegin();
+    void deviceManagerSaveDataPartiallyFinished(int error);
+    void deviceManagerSaveDataFinished(int error);
+    void deviceInstalled(Device *device);
     void localUpgradeExtractBegin();
     void localUpgradeExtractEnd();
     void on_cbFilter_currentIndexChanged(int index);
@@ -163,12 +199,38 @@ private:
     static void _taskChangedEntry(void *context);
     static void _transactionCompleteEntry(void *context);
     static bool _defaultPasswordPrompt(void *context, const QString &title, const QList<Device *> &devices);
+    static bool _defaultTaskPasswordPrompt(void *context, const QString &title, QString *password, bool *keep);
+    static void _taskCompleteEntry(void *context, const QString &taskId);
+    static void _entryUpdatedEntry(void *context, const LocalUpgradeStatusEntry &entry);
+    static void _startResultEntry(void *context, int status, quintptr tag);
+    static void _cancelResultEntry(void *context, int status, quintptr tag);
+    static void _clearResultEntry(void *context, int status, quintptr tag);
 
     void localUpgradeServiceStateChanged(bool running);
     void localUpgradeTaskChanged();
     void localUpgradeTransactionComplete();
+    void localUpgradeTaskComplete(const QString &taskId);
+    void _reloadForClient();
+    void localUpgradeEntryUpdated(const LocalUpgradeStatusEntry &entry);
+    void localUpgradeRequestStartResult(int status, quintptr tag);
+    void localUpgradeRequestCancelResult(int status, quintptr tag);
+    void localUpgradeRequestClearResult(int status, quintptr tag);
+    // The task side of the deferred actions: building, starting, summing up.
+    void _buildPendingTask();
+    void _startPendingTask();
+    void _showSummary();
+    // Matches the current task's entries to devices by their entry ids; the rows to load.
+    void _collectTaskRows();
+    void _buildOrphanRow(int row, const LocalUpgradeStatusEntry &entry);
+    // Binds a row's task entry to its cells; false when the device's entry is not held.
+    void _bindTaskRow(Device *device, QTableWidgetItem *check, QTableWidgetItem *id, QTableWidgetItem *status);
+    void _watchResult(const std::shared_ptr<LocalUpgradeHandler::Result> &result,
+                      void (*callback)(void *context, int status, quintptr tag));
+    void _dropPendingTask();
+    bool _question(const QString &text);
     // Adds the next row; false when every row is in.
     bool _addNextRow();
+    void _startRowTimer();
     void _finishLoading();
     void _buildDeviceRow(int row, Device *device);
     void _setSelectedSummary(int checked);
@@ -190,7 +252,13 @@ private:
     QLightBoxWidget *_lightBox = nullptr;
     // The list the rows come from: the device manager page's current list or _filteredDevices.
     const QList<Device *> *_rowSource = nullptr;
-    QList<QPointer<Device>> _rowQueue;
+    // One slot per row still to add; an orphan slot takes the next orphan entry.
+    struct RowSlot
+    {
+        QPointer<Device> device;
+        bool orphan = false;
+    };
+    QList<RowSlot> _rowQueue;
     QList<Device *> _filteredDevices;
     // Devices carrying the page's event hook, so that it goes with the page.
     QList<QPointer<Device>> _hookedDevices;
@@ -219,4 +287,21 @@ private:
     bool _serverStartPosted = false;
     WindowPrompter *_prompter = nullptr;
     PasswordPrompt _passwordPrompt{&FirmwareUpdateUI::_defaultPasswordPrompt, nullptr};
+    TaskPasswordPrompt _taskPasswordPrompt{&FirmwareUpdateUI::_defaultTaskPasswordPrompt, nullptr};
+
+    // A task built from the checked rows and not yet accepted by the server; none when its id
+    // and entries are empty.
+    LocalUpgradeTaskEntry _pendingTask;
+    // False while a new entry id of the pending task has not reached the device database.
+    bool _entryIdsSaved = true;
+    bool _finishWhenComplete = false;
+    // Entries of the current task that no device could be matched to, in row order.
+    QList<LocalUpgradeStatusEntry> _orphanEntries;
+    // One element per entry of the current task, null for an orphan.
+    QList<Device *> _taskDevices;
+    // The folder and clear flag of each clear request still out, by the request's tag.
+    QHash<quintptr, QStringList> _clearTags;
+    quintptr _lastClearTag = 0;
+    // Requests whose answer comes to the page.
+    QList<std::weak_ptr<LocalUpgradeHandler::Result>> _results;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -8,6 +9,8 @@
 
 #include "command/interface/interactivecmdhandler.h"
 #include "device/device.h"
+#include "localupgrade/localupgradeentry.h"
+#include "widgets/clickableitemdelegate.h"
 
 class QTableWidgetItem;
 
@@ -75,5 +78,78 @@ private:
     QTableWidgetItem *_statusItem = nullptr;
     RowsAlive _alive;
 };
+
+// The status cell of a task row draws a bar when its item carries a value in ProgressRole: 0 to
+// 100 fills it, BusyProgress draws a busy bar, no value leaves the plain text. The text is drawn
+// on the bar either way.
+constexpr int ProgressRole = Qt::UserRole + 1;
+constexpr int BusyProgress = -1;
+
+class StatusCellDelegate final : public ClickableItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatusCellDelegate)
+
+public:
+    explicit StatusCellDelegate(QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+// Shows one upgrade-task entry in its row: the status text by state and error, its colour, the
+// bar of the status cell, and the check mark that lets only failed and cancelled entries be
+// checked again. The client and the page's pending task share it through the entry; it follows
+// its device's destruction and writes into its row only while that row's items exist.
+class _LocalUpgradeStatusUpdateDelegate final : public QObject, public LocalUpgradeEntryUpdateDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(_LocalUpgradeStatusUpdateDelegate)
+
+public:
+    // Told after each applied status, with the entry as it then stands.
+    struct Callback
+    {
+        void (*function)(void *context, const LocalUpgradeStatusEntry &entry) = nullptr;
+        void *context = nullptr;
+    };
+
+    _LocalUpgradeStatusUpdateDelegate(const QString &taskId, const QString &entryId);
+    ~_LocalUpgradeStatusUpdateDelegate() override;
+
+    void update(const LocalUpgradeEntry *entry) override;
+    void dispose() override;
+
+    Device *device() const { return _device; }
+    void setDevice(Device *device);
+    void setItems(QTableWidgetItem *checkItem, QTableWidgetItem *statusItem, RowsAlive alive);
+    void clearItems();
+    bool hasItems() const { return _checkItem && _statusItem; }
+    void setCallback(const Callback &callback) { _callback = callback; }
+    int lastState() const { return _lastState; }
+
+    // The text of an entry's state, and whether the state and error are known ones; progress is
+    // set to what the bar shows (0-100, BusyProgress, or -2 for no bar).
+    static bool statusText(const LocalUpgradeStatusEntry &entry, QString *text, int *progress);
+
+public Q_SLOTS:
+    void onDeviceDestroyed(QObject *object);
+
+private:
+    Device *_device = nullptr;
+    QTableWidgetItem *_checkItem = nullptr;
+    QTableWidgetItem *_statusItem = nullptr;
+    RowsAlive _alive;
+    int _lastState = LocalUpgradeStatusEntry::UpgradeStateNone;
+    Callback _callback;
+};
+
+// What the client asks for each entry it takes into its model: a delegate with the entry pair
+// and nothing else, which the page binds to a device and a row when it shows the task.
+pLocalUpgradeEntryUpdateDelegate createLocalUpgradeStatusUpdateDelegate(void *context, const QString &taskId,
+                                                                        const QString &entryId);
+
+// The delegate linked to a device while its entry is shown, null when none; the device manager
+// page clears the link when it takes its devices back.
+_LocalUpgradeStatusUpdateDelegate *linkedStatusDelegate(const Device *device);
+void setLinkedStatusDelegate(Device *device, _LocalUpgradeStatusUpdateDelegate *delegate);
 
 } // namespace __FirmwareUpdateUI

@@ -512,10 +512,16 @@ void LocalUpgradeHandler::_handleStart(const _InternalResult &result)
         _currentTaskId = _taskIds.constFirst();
     }
     if (LocalUpgradeTaskStatusEntry *held = _heldTask(record.task_id)) {
-        // The server starts the task over, or a status brought the task in before this answer:
-        // the rows keep their delegates and begin again.
-        for (LocalUpgradeStatusEntry &entry : held->entry_list)
-            zeroStatus(entry);
+        // The server starts the entries it was sent over (a retry names only some), or a status
+        // brought the task in before this answer: those rows keep their delegates and begin
+        // again; the others keep how they ended.
+        QSet<QString> sentIds;
+        for (const LocalUpgradeEntry &entry : sent.entry_list)
+            sentIds.insert(entry.entry_id);
+        for (LocalUpgradeStatusEntry &entry : held->entry_list) {
+            if (sentIds.contains(entry.entry_id))
+                zeroStatus(entry);
+        }
     } else {
         // Only rows that enter the model get a delegate: one made for a task already held would
         // be a second one for its row, never told anything and never disposed.
@@ -690,13 +696,8 @@ void LocalUpgradeHandler::_applyUpdate()
         return;
     }
     const LocalUpgradeStatusEntry update = _updateQueue.takeFirst();
-    qsizetype finished = 0;
     for (LocalUpgradeStatusEntry &entry : task->entry_list) {
-        if (LocalUpgradeHelperFunc::isEntryFinished(entry)) {
-            ++finished;
-            continue;
-        }
-        if (entry.entry_id != update.entry_id)
+        if (LocalUpgradeHelperFunc::isEntryFinished(entry) || entry.entry_id != update.entry_id)
             continue;
         if (entry.current_package_size != update.current_package_size)
             qDebug() << "j->current_package_size :" << entry.current_package_size
@@ -710,11 +711,11 @@ void LocalUpgradeHandler::_applyUpdate()
         entry.upgrade_error = update.upgrade_error;
         if (changed && entry.delegate)
             entry.delegate->update(&update);
-        if (LocalUpgradeHelperFunc::isEntryFinished(entry))
-            ++finished;
         break;
     }
-    if (finished == task->entry_list.size()) {
+    // Over every entry: the one that ends the task need not be the last of the list, as after a
+    // retry of an entry ahead of others that finished before.
+    if (isTaskFinished(task->task_id)) {
         pauseStatusMonitoring();
         // Whatever is left concerns finished entries, which never change again.
         _clearQueue();

@@ -139,6 +139,8 @@ private Q_SLOTS:
                                                << "Hub found" << 1 << message(45) << true << "false" << "---" << -1;
         QTest::newRow("hub query failed") << 256 << 2 << 3 << true << QByteArray() << "Timed out" << 2
                                           << "Timed out" << true << "keep" << "---" << -1;
+        QTest::newRow("hub query timed out without words") << 256 << 2 << 0 << true << QByteArray() << "" << 2
+                                                           << message(45) << true << "keep" << "---" << -1;
         QTest::newRow("hub stored") << 256 << 1 << 2 << false << QByteArray() << "Stored" << 3 << "Stored" << false
                                     << "keep" << "---" << -1;
         QTest::newRow("hub store failed, generic 19 keeps the text")

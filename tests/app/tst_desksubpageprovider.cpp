@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "announcements/zplivehubdevicelistui.h"
 #include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "desksubpageprovider.h"
@@ -56,6 +57,13 @@ private Q_SLOTS:
         _provider.reset();
         QVERIFY(!DMSubPageProvider::instance());
         QVERIFY(!DeviceSettingDialogProvider::instance());
+        QVERIFY(!DMHubTable::factory());
+    }
+
+    // The page made while the provider lives has the program's hub-session table as page 2.
+    void hubTableIsTheHubSessionPage()
+    {
+        QVERIFY(qobject_cast<ZpLiveHubDeviceListUI *>(dm()->hubTable()));
     }
 
     void onlyTheBuiltKindsExist()

@@ -1,10 +1,13 @@
 #include "peers/device/simulateddevicefleet.h"
+#include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulatedupgradechannel.h"
 #include "peers/device/simulatedupgradeservice.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTcpSocket>
+#include <QtEndian>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -16,6 +19,16 @@ constexpr int Count = 40;
 QByteArray request(int option, int sub, const QByteArray &payload = {})
 {
     return char(4 + payload.size()) + QByteArray(1, char(option)) + char(sub) + '\0' + payload;
+}
+
+// An app-service frame of the hub service (16) as the console sends it without a session.
+QByteArray hubFrame(int sub, const QByteArray &payload)
+{
+    QByteArray frame(8, '\0');
+    qToBigEndian<quint16>(quint16(frame.size() + payload.size()), frame.data());
+    frame[2] = char(16);
+    frame[5] = char(sub);
+    return frame + payload;
 }
 
 } // namespace
@@ -120,6 +133,61 @@ private Q_SLOTS:
         for (auto it = infos.cbegin(); it != infos.cend(); ++it)
             QVERIFY2(it.value().contains(QByteArray("\"DeviceId\":\"" + ids.value(it.key()).toLatin1() + "\"")),
                      it.value().constData());
+    }
+
+    // Each device's data channel runs on the device's own address beside the legacy channel, and
+    // misbehaves alone when its fault is set.
+    void dataChannelFaultsPerDevice()
+    {
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = 3;
+        options.first = QHostAddress(QStringLiteral("127.0.%1.20").arg(QRandomGenerator::global()->bounded(64, 250)));
+        options.dataChannels = true;
+        QCOMPARE(fleet.start(options), 3);
+        const QList<QHostAddress> addresses = fleet.addresses();
+        using Fault = SimulatedDeviceFleet::DataChannelFault;
+        QVERIFY(fleet.setDataChannelFault(addresses.at(0), Fault::Silent));
+        QVERIFY(fleet.setDataChannelFault(addresses.at(1), Fault::AppServiceError));
+        QVERIFY(fleet.setDataChannelFault(addresses.at(2), Fault::Refused));
+
+        const auto storeHub = [](const QHostAddress &address, QTcpSocket &socket) {
+            socket.connectToHost(address, SimulatedDataChannel::AppServicePort);
+            if (!socket.waitForConnected(Timeout))
+                return false;
+            socket.write(hubFrame(1, R"({"groupId":"{g}"})"));
+            return socket.waitForBytesWritten(Timeout);
+        };
+        const auto requestsOf = [&fleet](const QHostAddress &address) {
+            int count = -1;
+            fleet.withDevice(address, [&count](SimulatedDevice &device) { count = int(device.dataChannel()->requests().size()); });
+            return count;
+        };
+
+        QTcpSocket silent;
+        QVERIFY(storeHub(addresses.at(0), silent));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(addresses.at(0)), 1, Timeout);
+        QCOMPARE(silent.bytesAvailable(), 0);
+
+        QTcpSocket failing;
+        QVERIFY(storeHub(addresses.at(1), failing));
+        QTRY_VERIFY_WITH_TIMEOUT(failing.bytesAvailable() >= 8 || failing.waitForReadyRead(100), Timeout);
+        const QByteArray reply = failing.readAll();
+        QCOMPARE(int(reply.at(5)), 1);
+        QCOMPARE(int(reply.at(6)), SimulatedDeviceFleet::FaultAppServiceErrorCode);
+
+        QTcpSocket refused;
+        refused.connectToHost(addresses.at(2), SimulatedDataChannel::AppServicePort);
+        QVERIFY(!refused.waitForConnected(Timeout));
+        QCOMPARE(refused.error(), QAbstractSocket::ConnectionRefusedError);
+
+        // Cleared, the refusing device listens again and stores the hub.
+        QVERIFY(fleet.setDataChannelFault(addresses.at(2), Fault::None));
+        QTcpSocket healed;
+        QVERIFY(storeHub(addresses.at(2), healed));
+        QTRY_VERIFY_WITH_TIMEOUT(healed.bytesAvailable() >= 8 || healed.waitForReadyRead(100), Timeout);
+        QCOMPARE(int(healed.readAll().at(5)), 0);
+        QVERIFY(!fleet.setDataChannelFault(QHostAddress(QStringLiteral("127.0.0.0")), Fault::None));
     }
 
     void nextAddressSkipsNetworkAndBroadcastBytes_data()

@@ -3,26 +3,42 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include <algorithm>
 #include <memory>
 
+#include "core/callbackadapters.h"
 #include "core/messages.h"
 #include "core/mysetting.h"
+#include "core/processchecker.h"
+#include "core/simpleenc.h"
 #include "device/devicevalues.h"
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
+#include "localupgrade/localupgradefolder.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddevicefleet.h"
+#include "peers/localupgrade/simulatedlocalupgradeserver.h"
+#include "transport/rest/restfulapi.h"
 #include "upgrade/filtermenubutton.h"
 #include "upgrade/firmwareupdateui.h"
 #include "upgrade/localupgradedaemonrequester.h"
 #include "upgrade/localupgradehandler.h"
+#include "upgrade/localupgradepackagehandler.h"
 #include "upgrade/localupgradeselectdialog.h"
+#include "upgrade/support/fakelister.h"
+#include "upgrade/support/packagewriter.h"
 #include "widgets/maskingdialog.h"
 #include "widgets/qlightboxwidget.h"
 
@@ -83,6 +99,27 @@ struct PasswordAnswer
     }
 };
 
+// Answers the task actions' password prompt and remembers its titles.
+struct TaskPasswordAnswer
+{
+    bool answer = true;
+    QString password = QStringLiteral("secret 1%");
+    bool keep = false;
+    QStringList titles;
+
+    static bool prompt(void *context, const QString &title, QString *password, bool *keep)
+    {
+        auto *self = static_cast<TaskPasswordAnswer *>(context);
+        self->titles.append(title);
+        *password = self->password;
+        *keep = self->keep;
+        return self->answer;
+    }
+};
+
+using Server = SimulatedLocalUpgradeServer;
+using Status = LocalUpgradeStatusEntry;
+
 } // namespace
 
 // The firmware-update page over the device manager page's real devices, pointed at simulated
@@ -101,18 +138,28 @@ private:
     PasswordAnswer _passwords;
     std::unique_ptr<LocalUpgradeHandler> _client;
     std::unique_ptr<Page> _page;
+    // The task side: a client on the simulated ZeloDepot, which the process list shows running.
+    TaskPasswordAnswer _taskPasswords;
+    std::shared_ptr<FakeLister> _lister;
+    std::unique_ptr<ProcessChecker> _checker;
+    std::unique_ptr<Server> _server;
+    std::unique_ptr<LocalUpgradeHandler> _taskClient;
+    QTemporaryDir _packages;
 
     // A page over the device manager page as it stands, shown so that the table lays out rows.
-    Page *openPage()
+    Page *openPage(LocalUpgradeHandler *client = nullptr, bool activate = true)
     {
-        _page = std::make_unique<Page>(nullptr, _client.get());
+        _page = std::make_unique<Page>(nullptr, client ? client : _client.get());
+        _page->setTaskPasswordPrompt({&TaskPasswordAnswer::prompt, &_taskPasswords});
         _page->setPrompter(&_boxes);
         _page->setPasswordPrompt({&PasswordAnswer::prompt, &_passwords});
         _page->setDelays(ShortMs, ShortMs);
         _page->resize(957, 436);
         _page->show();
-        _page->init();
-        _page->startLoadingDevices();
+        if (activate) {
+            _page->init();
+            _page->startLoadingDevices();
+        }
         return _page.get();
     }
     bool waitLoaded() const
@@ -120,7 +167,7 @@ private:
         return QTest::qWaitFor([this] { return !_page->isLoading(); }, PageFixture::Timeout);
     }
     // The fleet in the database, and one device that never answers; every fleet device online.
-    bool openFleet()
+    bool openFleet(bool entryIds = true)
     {
         QList<StoredDevice> stored;
         QStringList ids;
@@ -128,7 +175,7 @@ private:
         for (int i = 0; i < FleetSize; ++i)
             stored.append({_fleetIps.at(i), ids.at(i), QStringLiteral("Room %1").arg(i), {}, {}, {}});
         stored.append({_offlineIp, QStringLiteral("SIMGONE"), QStringLiteral("Gone"), {}, {}, {}});
-        if (!PageFixture::writeDatabase({}, {}, stored) || !_dm.open(FleetSize + 1))
+        if (!PageFixture::writeDatabase({}, {}, stored) || (!entryIds && !dropEntryIds()) || !_dm.open(FleetSize + 1))
             return false;
         const auto ready = [this] {
             int count = 0;
@@ -145,6 +192,17 @@ private:
                 device->_commitInfo(Info::e_Device_FirmwareRegion, QString::fromLatin1(kFleet[at].edition));
         }
         return true;
+    }
+    // The stored devices without the entry ids the fixture gives them.
+    static bool dropEntryIds()
+    {
+        QFile file(PageFixture::databasePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.remove(QRegularExpression(QStringLiteral(" EntryID=\"[^\"]*\"")));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
     void checkRow(int row)
     {
@@ -174,10 +232,185 @@ private:
         return rows;
     }
     QPushButton *button(const char *name) const { return _page->findChild<QPushButton *>(QLatin1String(name)); }
+    QLabel *label(const char *name) const { return _page->findChild<QLabel *>(QLatin1String(name)); }
+
+    // The simulated ZeloDepot with ZeloDesk's pinned identity, and a client on it that polls
+    // fast; the process list shows ZeloDepot running.
+    bool startServer()
+    {
+        MySetting::getInstance()->set(QLatin1String(RESTfulAPI::LocalUpgradeServerPinKey), QString());
+        if (!LocalUpgradeHandler::_ensureServerIdentity())
+            return false;
+        _server = std::make_unique<Server>(LocalUpgradeFolder::dataFolder());
+        if (!_server->listen())
+            return false;
+        _taskClient = makeTaskClient();
+        _lister->setRunning(true);
+        return true;
+    }
+    std::unique_ptr<LocalUpgradeHandler> makeTaskClient(ProcessChecker *checker = nullptr)
+    {
+        LocalUpgradeHandler::Options options;
+        options.processChecker = checker ? checker : _checker.get();
+        options.watchSeconds = 1;
+        options.pollMs = 40;
+        options.transactionDelayMs = 10;
+        options.retryDelayMs = 10;
+        auto requester = std::make_unique<_LocalUpgradeDaemonRequester>();
+        _LocalUpgradeDaemonRequester *raw = requester.get();
+        auto client = std::make_unique<LocalUpgradeHandler>(std::move(requester), options);
+        raw->setReplyCallback({&CallbackAdapters::forward<&LocalUpgradeHandler::_reply, int, int, QByteArray *>,
+                               client.get()});
+        return client;
+    }
+    // The task page once the client saw the server up and asked for its task list.
+    bool openTaskPage()
+    {
+        openPage(_taskClient.get());
+        return QTest::qWaitFor([this] { return _taskClient->isServiceRunning() && !_taskClient->isTransactioning(); },
+                               PageFixture::Timeout)
+            && waitLoaded();
+    }
+    QString fleetId(int at)
+    {
+        QString id;
+        _fleet.forEachDevice([&](SimulatedDevice &device) {
+            if (device.address().toString() == _fleetIps.at(at))
+                id = device.state().deviceId;
+        });
+        return id;
+    }
+    Device *fleetDevice(int at) const
+    {
+        for (Device *device : _dm.dm->deviceList()) {
+            if (device->getInfo(Info::e_Device_IP) == _fleetIps.at(at))
+                return device;
+        }
+        return nullptr;
+    }
+    QTableWidgetItem *cell(int at, int column) const
+    {
+        const int row = rowOfIp(_page->table(), _fleetIps.at(at));
+        return row < 0 ? nullptr : _page->table()->item(row, column);
+    }
+    QString statusOf(int at) const
+    {
+        const QTableWidgetItem *item = cell(at, Page::e_StatusColumn);
+        return item ? item->text() : QString();
+    }
+    // Chooses a package file in the page's chooser and unpacks it; the chooser accepts.
+    bool choosePackage()
+    {
+        const QString path = _packages.filePath(QStringLiteral("b8.zpkg"));
+        if (!QFile::exists(path) && !PackageWriter::writePackage(path, QStringLiteral("ZB-B8_4.7.2"), 64 * 1024))
+            return false;
+        button("btnLocalUpgrade")->click();
+        LocalUpgradeSelectDialog *chooser = _page->packageChooser();
+        if (!chooser->isVisible())
+            return false;
+        chooser->on_dropLocalUpgradePackage(path);
+        auto *ok = chooser->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        auto *pages = chooser->findChild<QStackedWidget *>(QStringLiteral("stkMain"));
+        ok->click();
+        if (!QTest::qWaitFor([&] { return pages->currentIndex() == LocalUpgradeSelectDialog::PageInformation; },
+                             PageFixture::Timeout))
+            return false;
+        ok->click();
+        return QTest::qWaitFor([&] { return !chooser->isVisible(); }, PageFixture::Timeout);
+    }
+    // Moves every entry one step and waits until the rows have been told.
+    void advanceTo(const QString &text, int at)
+    {
+        _server->advance();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(at), text, PageFixture::Timeout);
+    }
+    // A task over the fleet devices at, from the checked rows as the chooser's acceptance
+    // builds it; the devices carry entry ids already, so it starts at once.
+    bool startTaskOn(const QList<int> &fleet)
+    {
+        if (!openFleet() || !startServer() || !openTaskPage())
+            return false;
+        for (int at : fleet)
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        _page->defferAction(0);
+        return QTest::qWaitFor([&] { return _page->isLocalUpgradeEnabled() && !_page->isLoading()
+                                            && _page->table()->rowCount() == fleet.size(); },
+                               PageFixture::Timeout);
+    }
+    // What ZeloDepot holds when ZeloDesk starts again: a task over fleet devices 0 and 2 (their
+    // stored entry ids e1 and e3) and one device no longer in the list, started by an earlier
+    // run of the program.
+    bool serverHoldsEarlierTask(QString *taskId)
+    {
+        if (!openFleet() || !startServer())
+            return false;
+        LocalUpgradeTaskEntry task;
+        task.task_id = QUuid::createUuid().toString();
+        task.task_name = QStringLiteral("Earlier");
+        const auto entry = [&](const QString &entryId, const QString &ip, const QString &id) {
+            LocalUpgradeEntry e;
+            e.task_id = task.task_id;
+            e.entry_id = entryId;
+            e.device_ip = ip;
+            e.device_id = id;
+            e.devcie_board_name = QStringLiteral("Board X");
+            e.device_password = QStringLiteral("kept");
+            return e;
+        };
+        task.entry_list = {entry(QStringLiteral("e1"), _fleetIps.at(0), fleetId(0)),
+                           entry(QStringLiteral("{gone}"), QStringLiteral("127.0.250.9"), QStringLiteral("ZDGONE")),
+                           entry(QStringLiteral("e3"), _fleetIps.at(2), fleetId(2))};
+        // A watch of its own: the program's client must see ZeloDepot appear.
+        ProcessChecker earlierChecker(_lister, 20);
+        std::unique_ptr<LocalUpgradeHandler> earlier = makeTaskClient(&earlierChecker);
+        earlier->setDaemonAddress(QStringLiteral("127.0.0.1"), LocalUpgradeHandler::DefaultPort);
+        if (!QTest::qWaitFor([&] { return earlier->isServiceRunning() && !earlier->isTransactioning(); },
+                             PageFixture::Timeout))
+            return false;
+        LocalUpgradeHandler::pResult result = earlier->requestStartTask(task);
+        int status = -1;
+        if (result) {
+            result->context = &status;
+            result->callback = [](void *context, int s, quintptr) { *static_cast<int *>(context) = s; };
+        }
+        if (!result || !QTest::qWaitFor([&] { return status == 0; }, PageFixture::Timeout))
+            return false;
+        earlier.reset();
+        _server->advance(); // the first device is uploading
+        *taskId = task.task_id;
+        // The program starts with its page, whose client takes the task from the server; the
+        // page is shown later.
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("True"));
+        openPage(_taskClient.get(), false);
+        if (!QTest::qWaitFor([&] { return _taskClient->entryCount() == 1 && !_taskClient->isTransactioning(); },
+                             PageFixture::Timeout))
+            return false;
+        _page->init();
+        _page->startLoadingDevices();
+        return QTest::qWaitFor([&] { return _page->table()->rowCount() == 3 && !_page->isLoading(); },
+                               PageFixture::Timeout);
+    }
+    int requestsTo(const QByteArray &path) const
+    {
+        int count = 0;
+        for (const Server::Request &request : _server->requests())
+            count += request.path == path ? 1 : 0;
+        return count;
+    }
+    int startsOf(const QString &taskId) const
+    {
+        int starts = 0;
+        for (const Server::Request &request : _server->requests())
+            starts += request.path == "/LocalUpgrade/Task/Start" && request.document.contains(taskId.toUtf8()) ? 1 : 0;
+        return starts;
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
+        for (const char *name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(name);
+        QVERIFY(_packages.isValid());
         PageFixture::setUpSuite(nullptr);
         // The devices send their progress to whatever port the program's listener took.
         Communication::setUpgradeProgressPort(0);
@@ -216,7 +449,12 @@ private Q_SLOTS:
     void init()
     {
         _boxes.shown.clear();
+        _boxes.answerYes = false;
         _passwords = {};
+        _taskPasswords = {};
+        _lister = std::make_shared<FakeLister>();
+        // One check "second" is 20 ms, so the watch sees ZeloDepot at once.
+        _checker = std::make_unique<ProcessChecker>(_lister, 20);
         _fleet.forEachDevice([](SimulatedDevice &device) {
             device.setAnswersLegacyRequests(true);
             device.state().appUpgradeStarts = 0;
@@ -227,6 +465,11 @@ private Q_SLOTS:
     {
         _page.reset();
         _dm.close();
+        _taskClient.reset();
+        _server.reset();
+        _checker.reset();
+        _lister.reset();
+        MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("False"));
     }
 
     void rowsLoadOverSeveralPasses_data()
@@ -630,6 +873,371 @@ private Q_SLOTS:
                 text = text.arg(1000);
             QCOMPARE(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + text});
         }
+    }
+
+    void taskRunsFromChoiceToDone()
+    {
+        // Devices that never took part in a task: they carry no entry id yet.
+        QVERIFY(openFleet(false));
+        QVERIFY(startServer());
+        _server->setScript(fleetId(1), Server::errorScript(Status::UpgradeErrorNetworkErr));
+        QVERIFY(openTaskPage());
+        QCOMPARE(_page->isLocalUpgradeEnabled(), false);
+        for (int at : {0, 1, 2})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        QCOMPARE(_page->checkedRowCount(), 3);
+        QVERIFY(choosePackage());
+        const QString folder = _page->packageChooser()->selectedPackageFolder();
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // No device needs a password; every device gets a braced entry id, saved with the
+        // device database before the task goes out.
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        QVERIFY(_taskPasswords.titles.isEmpty());
+        const QString taskId = _server->taskIds().constFirst();
+        QVERIFY(taskId.startsWith(QLatin1Char('{')) && taskId.endsWith(QLatin1Char('}')));
+        const LocalUpgradeTaskStatusEntry sent = _server->task(taskId);
+        QCOMPARE(sent.source_url, folder);
+        QCOMPARE(sent.entry_list.size(), 3);
+        QFile database(PageFixture::databasePath());
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        QByteArray stored = database.readAll();
+        if (!stored.startsWith("<?xml"))
+            stored = SimpleEnc::Decrypt(stored);
+        for (int at : {0, 1, 2}) {
+            const QString entryId = fleetDevice(at)->getInfo(Info::e_Device_EntryID);
+            QVERIFY(!QUuid::fromString(entryId).isNull());
+            QVERIFY(stored.contains(entryId.toUtf8()));
+        }
+        for (const Status &entry : sent.entry_list)
+            QVERIFY(entry.device_password.isEmpty());
+
+        // Task mode: the entries' rows, the task buttons, Pending in each status cell.
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->isLoading(), PageFixture::Timeout);
+        QCOMPARE(MySetting::getInstance()->get(MySetting::keyText(MySetting::EnableLocalUpgrade), QString()),
+                 QStringLiteral("True"));
+        QCOMPARE(_page->table()->rowCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), message(92), PageFixture::Timeout);
+        QVERIFY(button("btnUpdateNow")->isHidden());
+        QVERIFY(button("btnLocalUpgrade")->isHidden());
+        QVERIFY(!button("btnCancel")->isHidden());
+        QVERIFY(button("btnFinish")->isHidden());
+        QCOMPARE(_page->table()->selectionMode(), QAbstractItemView::NoSelection);
+
+        // Half the image sent: the bar and its text; one device cannot be reached.
+        advanceTo(message(95) + QStringLiteral(" 50.0 % 1/1"), 0);
+        QCOMPARE(cell(0, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).toInt(), 50);
+        QCOMPARE(cell(0, Page::e_StatusColumn)->foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(cell(0, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(195), PageFixture::Timeout);
+        QCOMPARE(cell(1, Page::e_StatusColumn)->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(!cell(1, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).isValid());
+        QCOMPARE(cell(1, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 0);
+        QVERIFY(!button("btnRetry")->isHidden());
+        // The others go on: verifying and installing show a busy bar.
+        advanceTo(message(190) + QStringLiteral("..."), 0);
+        QCOMPARE(cell(0, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).toInt(),
+                 __FirmwareUpdateUI::BusyProgress);
+        advanceTo(message(191) + QStringLiteral("..."), 2);
+        advanceTo(message(192), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), message(192), PageFixture::Timeout);
+        QVERIFY(!cell(0, Page::e_StatusColumn)->data(__FirmwareUpdateUI::ProgressRole).isValid());
+
+        // Every entry ended: polling stops, Done is offered, the summary counts 2 and 1.
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnFinish")->isHidden(), PageFixture::Timeout);
+        QVERIFY(!_taskClient->isStatusMonitoring());
+        QVERIFY(button("btnCancel")->isHidden());
+        const QString summary = message(189).arg(2) + QStringLiteral("  |  ")
+            + QStringLiteral("%1: %2 / %3: %4").arg(message(207)).arg(1).arg(message(201)).arg(0);
+        QTRY_COMPARE_WITH_TIMEOUT(label("lbUpgradeSummary")->text(), summary, PageFixture::Timeout);
+        auto *bar = _page->findChild<QProgressBar *>(QStringLiteral("pbTaskProgress"));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->value(), 3);
+        QCOMPARE(bar->maximum(), 3);
+
+        // Retry of the failed row, under the same task id; this time the device answers.
+        _server->setScript(fleetId(1), Server::defaultScript());
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(1)));
+        QVERIFY(button("btnRetry")->isEnabled());
+        button("btnRetry")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(startsOf(taskId), 2, PageFixture::Timeout);
+        QCOMPARE(_server->taskIds(), QStringList{taskId});
+        QCOMPARE(_server->task(taskId).entry_list.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(92), PageFixture::Timeout);
+        // The finished rows keep how they ended.
+        QCOMPARE(statusOf(0), message(192));
+        for (int step = 0; step < 4; ++step)
+            _server->advance();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(192), PageFixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(label("lbUpgradeSummary")->text(), message(189).arg(3), PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnFinish")->isHidden() && button("btnFinish")->isEnabled(), PageFixture::Timeout);
+
+        // Done clears the task and keeps the package; the page is back in the selection.
+        button("btnFinish")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!_page->isLocalUpgradeEnabled(), PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnUpdateNow")->isHidden() && !_page->isLoading(), PageFixture::Timeout);
+        QCOMPARE(_server->taskIds(), QStringList());
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(MySetting::getInstance()->get(MySetting::keyText(MySetting::EnableLocalUpgrade), QString()),
+                 QStringLiteral("False"));
+        QCOMPARE(_page->table()->rowCount(), FleetSize + 1);
+        QVERIFY(label("lbUpgradeSummary")->isHidden());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!_page->busyOverlay()->isVisible());
+        QVERIFY(_boxes.shown.isEmpty());
+    }
+
+    void taskPasswordPromptLooksAtEveryDevice_data()
+    {
+        // Devices: o online, p online with password data, x offline.
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("prompted");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("online, no password data") << "oo" << false << false << true << false << false << true;
+        QTest::newRow("password data behind an offline device") << "xp" << false << false << true << false << true << true;
+        QTest::newRow("password data first") << "po" << false << false << true << false << true << true;
+        QTest::newRow("offline, the lock is on") << "ox" << false << true << true << true << true << true;
+        QTest::newRow("offline, no lock") << "ox" << false << false << true << true << false << true;
+        QTest::newRow("forced") << "oo" << true << false << true << false << true << true;
+        QTest::newRow("prompt cancelled") << "p" << false << false << false << false << true << false;
+    }
+    void taskPasswordPromptLooksAtEveryDevice()
+    {
+        QFETCH(QString, devices);
+        QFETCH(bool, force);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, typed);
+        QFETCH(bool, asked);
+        QFETCH(bool, prompted);
+        QFETCH(bool, result);
+        QVERIFY(PageFixture::writeDatabase({}, {}, {}));
+        QVERIFY(_dm.open(0));
+        openPage();
+        std::vector<std::unique_ptr<Device>> owned;
+        QList<Device *> list;
+        for (const QChar kind : devices) {
+            owned.push_back(std::make_unique<Device>());
+            Device *device = owned.back().get();
+            device->info()->setFlag(Info::e_Device_Online, kind != QLatin1Char('x'));
+            if (kind == QLatin1Char('p'))
+                device->info()->setValue(Info::e_Device_PasswordData, QStringLiteral("data"));
+            list.append(device);
+        }
+        _boxes.answerYes = answerYes;
+        _taskPasswords.answer = typed;
+        QString password = QStringLiteral("unchanged");
+        QCOMPARE(_page->promptTaskPassword(message(182), QStringLiteral("Task"), list, &password, force), result);
+        QCOMPARE(_boxes.shown.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(_boxes.shown.constFirst().contains(message(209)));
+        QCOMPARE(_taskPasswords.titles.size(), prompted ? 1 : 0);
+        if (prompted)
+            QCOMPARE(_taskPasswords.titles.constFirst(),
+                     message(182) + QStringLiteral(" : Task (%1)").arg(list.size()));
+        QCOMPARE(password, prompted && typed ? _taskPasswords.password : QStringLiteral("unchanged"));
+    }
+
+    void startWaitsForSavedEntryIds_data()
+    {
+        QTest::addColumn<bool>("entryIds");
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("ids stored: starts at once") << true << false;
+        QTest::newRow("new ids: starts once saved") << false << false;
+        QTest::newRow("save failed: dropped, the next task starts") << false << true;
+    }
+    void startWaitsForSavedEntryIds()
+    {
+        QFETCH(bool, entryIds);
+        QFETCH(bool, saveFails);
+        QVERIFY(openFleet(entryIds));
+        QVERIFY(startServer());
+        QVERIFY(openTaskPage());
+        QSignalSpy saves(_dm.dm.get(), &DM::saveDataFinished);
+        for (int at : {0, 1})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        _page->defferAction(0);
+        QCOMPARE(_page->pendingTask().entry_list.size(), 2);
+        QCOMPARE(_page->entryIdsSaved(), entryIds);
+        if (saveFails) {
+            // The database could not be written: the task goes with a warning, and so does its
+            // wait for the save.
+            Q_EMIT _dm.dm->saveDataFinished(1);
+            QTRY_COMPARE_WITH_TIMEOUT(_boxes.shown,
+                                      QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(197)},
+                                      PageFixture::Timeout);
+            QVERIFY(_page->pendingTask().task_id.isEmpty());
+            QVERIFY(_page->entryIdsSaved());
+            QVERIFY(!_page->busyOverlay()->isVisible());
+            QTest::qWait(10 * ShortMs);
+            QCOMPARE(_server->taskIds().size(), 0);
+            // The devices keep the ids they were given: a new task needs no save to start.
+            saves.clear();
+            _page->defferAction(0);
+            QVERIFY(_page->entryIdsSaved());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        if (!entryIds && !saveFails)
+            QVERIFY(!saves.isEmpty());
+        const LocalUpgradeTaskStatusEntry task = _server->task(_server->taskIds().constFirst());
+        QCOMPARE(task.entry_list.size(), 2);
+        for (const Status &entry : task.entry_list)
+            QCOMPARE(entry.entry_id, fleetDevice(int(_fleetIps.indexOf(entry.device_ip)))->getInfo(Info::e_Device_EntryID));
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled(), PageFixture::Timeout);
+    }
+
+    void startWaitsForTheServersTaskList()
+    {
+        QVERIFY(openFleet());
+        MySetting::getInstance()->set(QLatin1String(RESTfulAPI::LocalUpgradeServerPinKey), QString());
+        QVERIFY(LocalUpgradeHandler::_ensureServerIdentity());
+        _server = std::make_unique<Server>(LocalUpgradeFolder::dataFolder());
+        QVERIFY(_server->listen());
+        // A server just seen running is asked for its task list only after a while.
+        LocalUpgradeHandler::Options options;
+        options.processChecker = _checker.get();
+        options.watchSeconds = 1;
+        options.pollMs = 40;
+        options.transactionDelayMs = 1500;
+        auto requester = std::make_unique<_LocalUpgradeDaemonRequester>();
+        _LocalUpgradeDaemonRequester *raw = requester.get();
+        _taskClient = std::make_unique<LocalUpgradeHandler>(std::move(requester), options);
+        raw->setReplyCallback({&CallbackAdapters::forward<&LocalUpgradeHandler::_reply, int, int, QByteArray *>,
+                               _taskClient.get()});
+        _lister->setRunning(true);
+        openPage(_taskClient.get());
+        QVERIFY(waitLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(_taskClient->isTransactioning(), PageFixture::Timeout);
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(0)));
+        _page->defferAction(0);
+        QTRY_VERIFY_WITH_TIMEOUT(_page->busyOverlay()->isVisible(), PageFixture::Timeout);
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Start"), 0);
+        QVERIFY(!_page->pendingTask().task_id.isEmpty());
+        // Once the server answered that it holds nothing, the task goes.
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        QVERIFY(requestsTo("/LocalUpgrade/Task/TaskList") >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->busyOverlay()->isVisible(),
+                                 PageFixture::Timeout);
+        QVERIFY(_boxes.shown.isEmpty());
+    }
+
+    void cancelEndsInDone()
+    {
+        QVERIFY(startTaskOn({0, 1}));
+        _server->advance();
+        QTRY_VERIFY_WITH_TIMEOUT(statusOf(0).startsWith(message(95)), PageFixture::Timeout);
+        // A No sends nothing.
+        _boxes.answerYes = false;
+        button("btnCancel")->click();
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().contains(message(184)));
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Stop"), 0);
+        // Yes cancels the whole task; once every entry ended the page presses Done itself.
+        _boxes.answerYes = true;
+        button("btnCancel")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/LocalUpgrade/Task/Stop"), 1, PageFixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/LocalUpgrade/Task/Clear"), 1, PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!_page->isLocalUpgradeEnabled() && !button("btnUpdateNow")->isHidden(),
+                                 PageFixture::Timeout);
+        QCOMPARE(_server->taskIds(), QStringList());
+        QVERIFY(!_page->busyOverlay()->isVisible());
+        QCOMPARE(_boxes.shown.size(), 2);
+    }
+
+    void failedClearKeepsTheTask()
+    {
+        QVERIFY(startTaskOn({0}));
+        for (int step = 0; step < 4; ++step)
+            _server->advance();
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnFinish")->isHidden(), PageFixture::Timeout);
+        // Every entry ended: Cancel has nothing left to stop.
+        _boxes.answerYes = true;
+        _page->on_btnCancel_clicked();
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Stop"), 0);
+        _boxes.shown.clear();
+
+        _server->setForcedReply("/LocalUpgrade/Task/Clear", Server::statusReply(500));
+        button("btnFinish")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(199)},
+                                  PageFixture::Timeout);
+        QVERIFY(!_page->busyOverlay()->isVisible());
+        QVERIFY(button("btnFinish")->isEnabled());
+        QVERIFY(button("btnRetry")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !button("btnFinish")->isHidden(),
+                                 PageFixture::Timeout);
+        QCOMPARE(_server->taskIds().size(), 1);
+    }
+
+    void restartFindsRowsByEntryId()
+    {
+        QString taskId;
+        QVERIFY(serverHoldsEarlierTask(&taskId));
+        // The page says an update is under way, and shows the task's rows in entry order.
+        QTRY_COMPARE_WITH_TIMEOUT(_boxes.shown,
+                                  QStringList{QStringLiteral("warning|%1|%2").arg(message(286), message(251))},
+                                  PageFixture::Timeout);
+        QTableWidget *table = _page->table();
+        QCOMPARE(FirmwareUpdateUI::deviceOfItem(cell(0, Page::e_CheckColumn)), fleetDevice(0));
+        QCOMPARE(FirmwareUpdateUI::deviceOfItem(cell(2, Page::e_CheckColumn)), fleetDevice(2));
+        QCOMPARE(cell(0, Page::e_IdColumn)->data(Qt::UserRole).toStringList(), (QStringList{taskId, QStringLiteral("e1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(statusOf(0).startsWith(message(95)), PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(statusOf(2).startsWith(message(95)), PageFixture::Timeout);
+        // The entry no device answers to: a grey row of its own fields.
+        const int orphan = rowOfIp(table, QStringLiteral("127.0.250.9"));
+        QVERIFY(orphan >= 0);
+        QCOMPARE(table->item(orphan, Page::e_StatusLightColumn)->text(), QStringLiteral("Gray"));
+        QCOMPARE(table->item(orphan, Page::e_IdColumn)->text(), QStringLiteral("ZDGONE"));
+        QCOMPARE(table->item(orphan, Page::e_TypeColumn)->text(), QStringLiteral("Board X"));
+        QCOMPARE(table->item(orphan, Page::e_IdColumn)->data(Qt::UserRole).toStringList(),
+                 (QStringList{taskId, QStringLiteral("{gone}")}));
+        QVERIFY(!FirmwareUpdateUI::deviceOfItem(table->item(orphan, Page::e_CheckColumn)));
+        QTRY_VERIFY_WITH_TIMEOUT(table->item(orphan, Page::e_StatusColumn)->text().startsWith(message(95)),
+                                 PageFixture::Timeout);
+        QVERIFY(!button("btnCancel")->isHidden());
+    }
+
+    void deviceInstalledTakesAFreeEntry_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the entry's address and id") << "127.0.250.9" << "ZDGONE" << true;
+        QTest::newRow("the address, id not known yet") << "127.0.250.9" << "" << true;
+        QTest::newRow("the address, another device") << "127.0.250.9" << "ZDOTHER" << false;
+        QTest::newRow("an entry that has its device") << "fleet0" << "" << false;
+    }
+    void deviceInstalledTakesAFreeEntry()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, id);
+        QFETCH(bool, taken);
+        QString taskId;
+        QVERIFY(serverHoldsEarlierTask(&taskId));
+        if (ip == QLatin1String("fleet0"))
+            ip = _fleetIps.at(0);
+        Device added;
+        added._commitInfo(Info::e_Device_IP, ip);
+        if (!id.isEmpty())
+            added._commitInfo(Info::e_Device_ID, id);
+        Q_EMIT _dm.dm->deviceInstalled(&added);
+        if (taken) {
+            QCOMPARE(added.getInfo(Info::e_Device_EntryID), QStringLiteral("{gone}"));
+            QVERIFY(!_page->entryIdsSaved());
+            QTRY_VERIFY_WITH_TIMEOUT(FirmwareUpdateUI::deviceOfItem(_page->table()->item(
+                                         rowOfIp(_page->table(), ip), Page::e_CheckColumn)) == &added,
+                                     PageFixture::Timeout);
+        } else {
+            QTest::qWait(5 * ShortMs);
+            QVERIFY(added.getInfo(Info::e_Device_EntryID).isEmpty());
+            QVERIFY(_page->entryIdsSaved());
+            const int row = rowOfIp(_page->table(), ip);
+            QVERIFY(FirmwareUpdateUI::deviceOfItem(_page->table()->item(row, Page::e_CheckColumn)) != &added);
+        }
+        // The rows go before the device does.
+        _page.reset();
     }
 };
 

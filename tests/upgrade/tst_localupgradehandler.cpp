@@ -7,13 +7,12 @@
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
 #include "peers/localupgrade/simulatedlocalupgradeserver.h"
-#include "platform/processlister.h"
 #include "transport/rest/restfulapi.h"
 #include "upgrade/localupgradedaemonrequester.h"
+#include "upgrade/support/fakelister.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,28 +28,6 @@ namespace {
 
 constexpr int Wait = 10000;
 constexpr int Start = 195, Stop = 196, Clear = 197, StatusOf = 198, TaskList = 199;
-
-// The process list the checker sees: ZeloDepot runs exactly while the test says so.
-class FakeLister final : public Platform::ProcessLister
-{
-public:
-    bool imageNames(QStringList *names) override
-    {
-        QMutexLocker lock(&_mutex);
-        if (_running)
-            names->append(QStringLiteral("ZeloDepot"));
-        return true;
-    }
-    void setRunning(bool running)
-    {
-        QMutexLocker lock(&_mutex);
-        _running = running;
-    }
-
-private:
-    QMutex _mutex;
-    bool _running = false;
-};
 
 // Records what the handler sends; the test answers through Handler::_reply.
 class ScriptedRequester final : public __LocalUpgradeHandler::LocalUpgradeDaemonRequester

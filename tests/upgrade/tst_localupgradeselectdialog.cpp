@@ -43,35 +43,7 @@ public:
     QStringList questions;
 };
 
-QByteArray infoXml(const QString &packageId, const QString &name)
-{
-    LocalUpgradeHelperFunc::PackageInfoXmlValue value;
-    value.package_id = packageId;
-    value.package_name = name;
-    value.series = QStringLiteral("ZB-B");
-    value.model = QStringLiteral("ZB-B8");
-    value.bsp_version_from = QStringLiteral("4.0.0");
-    value.bsp_version_to = QStringLiteral("4.7.2");
-    value.sw_version = QStringLiteral("4.7.2.1188");
-    value.entry_list.append({QStringLiteral("standard")});
-    return LocalUpgradeHelperFunc::packageInfoXmlValueToXmlData(value);
-}
-
-// A package with its information, its update documents and an image of imageSize bytes.
-bool writePackage(const QString &path, const QString &packageId, qint64 imageSize, bool withInfo = true,
-                  const QByteArray &password = Handler::DefaultPassPhrase)
-{
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    bool ok = true;
-    if (withInfo)
-        ok = PackageWriter::addEntry(zip, QStringLiteral("info.xml"), infoXml(packageId, QStringLiteral("ZeloBeam B8 4.7.2")), password);
-    ok = ok && PackageWriter::addEntry(zip, QStringLiteral("update.xml"), "<update/>", password)
-        && PackageWriter::addEntry(zip, QStringLiteral("image.bin"), PackageWriter::image(imageSize), password);
-    zip.close();
-    return ok && zip.getZipError() == 0;
-}
+using PackageWriter::writePackage;
 
 // The controls the tests drive, found by the object names the page relies on too.
 struct Form

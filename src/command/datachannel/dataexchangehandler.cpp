@@ -42,6 +42,10 @@ SocketManagerUV::MASocketUiInterface::CryptoSessionHandlerCreator creatorOf(Fami
     return createDataExchangeCryptoSessionHandler;
 }
 
+// The time-outs new handlers start with.
+int g_connectTimeoutMsecs = DataExchangeHandler::DefaultConnectTimeoutMsecs;
+int g_exchangeTimeoutMsecs = DataExchangeHandler::DefaultExchangeTimeoutMsecs;
+
 } // namespace
 
 DataExchangeHandler::DataExchangeHandler(QObject *parent, SocketManagerUV::SocketManager *socketManager)
@@ -51,6 +55,13 @@ DataExchangeHandler::DataExchangeHandler(QObject *parent, SocketManagerUV::Socke
 {
     if (_timer)
         _timer->setCallback({ &DataExchangeHandler::timerCallback, this });
+    setTimeouts(g_connectTimeoutMsecs, g_exchangeTimeoutMsecs);
+}
+
+void DataExchangeHandler::setDefaultTimeouts(int connectMsecs, int exchangeMsecs)
+{
+    g_connectTimeoutMsecs = connectMsecs > 0 ? connectMsecs : DefaultConnectTimeoutMsecs;
+    g_exchangeTimeoutMsecs = exchangeMsecs > 0 ? exchangeMsecs : DefaultExchangeTimeoutMsecs;
 }
 
 DataExchangeHandler::~DataExchangeHandler()

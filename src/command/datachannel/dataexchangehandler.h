@@ -119,6 +119,8 @@ public:
 
     // The connect time-out, and the time-out of each later step (negotiation, send, receive).
     void setTimeouts(int connectMsecs, int exchangeMsecs);
+    // The time-outs of the handlers made from now on (0 or less: the default); tests shorten them.
+    static void setDefaultTimeouts(int connectMsecs, int exchangeMsecs);
 
     // The action in flight, 0 while idle; and how many requests wait behind it.
     int currentAction() const { return _current.act; }

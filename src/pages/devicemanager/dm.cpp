@@ -56,6 +56,7 @@ namespace {
 
 DM *g_instance = nullptr;
 DMSubPageProvider *g_subPageProvider = nullptr;
+DMHubTable::Factory g_hubTableFactory = nullptr;
 // Set until the program's first load has finished.
 bool g_firstLoad = true;
 DM::ResetPasswordDelegateFactory g_resetPasswordFactory = nullptr;
@@ -114,6 +115,16 @@ QString makeGroupItemToolTip(bool editHint, const QString &name, int online, int
     if (editHint)
         tip += QStringLiteral("\n") + message(175);
     return tip;
+}
+
+DMHubTable::Factory DMHubTable::factory()
+{
+    return g_hubTableFactory;
+}
+
+void DMHubTable::setFactory(Factory factory)
+{
+    g_hubTableFactory = factory;
 }
 
 DMSubPageProvider *DMSubPageProvider::instance()
@@ -178,6 +189,10 @@ DM::~DM()
     clearGroupList();
     // The tables give their devices back before the devices go; the program is done with them.
     _stopTables(true);
+    // The hub table's rows reach the manager: it goes while the manager stands.
+    detachHubDevices();
+    _hubTable = nullptr;
+    delete std::exchange(_hubTableWidget, nullptr);
     _currentDevices->clear();
     clearAll();
     delete _currentDevices;
@@ -285,9 +300,18 @@ void DM::_buildForm()
     connect(_groupedTable, &GroupedDeviceListUI::changeDeviceIdleMode, this, &DM::ui_onChangeDeviceIdleMode);
     connect(_groupedTable, &GroupedDeviceListUI::devicesLoadingProgress, this, &DM::ui_deviceLoadingProgress);
     _form->stkRight->addWidget(_groupedTable);
-    // The hub table takes page 2 once it is built; until then a hub shows its devices in the
-    // flat table.
-    _form->stkRight->addWidget(new QWidget(this));
+    // Page 2 is the hub table of the installed factory; without one a hub shows its devices in
+    // the flat table.
+    const DMHubTable::Factory hubFactory = DMHubTable::factory();
+    _hubTableWidget = hubFactory ? hubFactory(this) : nullptr;
+    _hubTable = dynamic_cast<DMHubTable *>(_hubTableWidget);
+    if (!_hubTable) {
+        delete _hubTableWidget;
+        _hubTableWidget = new QWidget(this);
+    } else {
+        connect(_hubTableWidget, SIGNAL(changeDeviceIdleMode(int)), this, SLOT(ui_onChangeDeviceIdleMode(int)));
+    }
+    _form->stkRight->addWidget(_hubTableWidget);
     _form->stkLeft->setAnimation(QEasingCurve::InOutExpo);
     _form->stkLeft->setSpeed(300);
 
@@ -471,6 +495,8 @@ void DM::_stopTables(bool clearRows)
 {
     _flatTable->stopLoading();
     _groupedTable->stopLoading();
+    if (_hubTable)
+        _hubTable->deactivate();
     if (clearRows) {
         _flatTable->clearRows();
         _groupedTable->clearRows();
@@ -508,8 +534,14 @@ void DM::ui_refreshDeviceList(bool save_file)
             device->setReplyCallback({&DM::_hubReplyEntry, this}, InteractiveCmdHandler::AllCodes, nullptr);
         if (!listed)
             return;
-        _form->stkRight->setCurrentIndex(0);
-        _flatTable->startLoadingDevices();
+        auto *hub = _selection >= 0 && _hubTable ? dynamic_cast<ZpLiveHub *>(groups().at(_selection)) : nullptr;
+        if (hub) {
+            _form->stkRight->setCurrentIndex(2);
+            _hubTable->showDevices(hub);
+        } else {
+            _form->stkRight->setCurrentIndex(0);
+            _flatTable->startLoadingDevices();
+        }
         qDebug() << "DM::ui_refreshDeviceList startLoadingDevices end";
         updateHubListItems();
     }

@@ -16,6 +16,7 @@
 #include "core/timercallback.h"
 #include "devicemanager/zplivemanagerui.h"
 #include "mainwindow/userrecord.h"
+#include "pages/devicemanager/dmhubtable.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 
 class DataObj;
@@ -177,6 +178,9 @@ public:
 
     DeviceListUI *flatTable() const { return _flatTable; }
     GroupedDeviceListUI *groupedTable() const { return _groupedTable; }
+    // The hub view's table (page 2 of the table stack), made by the installed DMHubTable factory;
+    // null without one.
+    QWidget *hubTable() const { return _hubTableWidget; }
     QLightBoxWidget *pageOverlay() const { return _pageOverlay; }
     // The sub-page of a DMSubPageProvider kind, null when none was made.
     QWidget *subPage(int kind) const;
@@ -453,6 +457,8 @@ private:
     QList<bool> _ownSubPages;
     DeviceListUI *_flatTable = nullptr;
     GroupedDeviceListUI *_groupedTable = nullptr;
+    QWidget *_hubTableWidget = nullptr;
+    DMHubTable *_hubTable = nullptr;
     MaskingDialog *_busyDialog = nullptr;
     QList<Device *> *_currentDevices = new QList<Device *>;
     int _selection = AllDevices;

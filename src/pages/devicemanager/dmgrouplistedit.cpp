@@ -27,6 +27,7 @@ namespace {
 
 const QString FlatTableName = QStringLiteral("DeviceListUI");
 const QString GroupedTableName = QStringLiteral("GroupedDeviceListUI");
+const QString HubTableName = QStringLiteral("ZpLiveHubDeviceListUI");
 
 void setToolBarActionsEnabled(bool enabled)
 {
@@ -134,9 +135,11 @@ int DM::_deviceIndexOfTableRow(const QString &table, int row, bool hub) const
 {
     if (table == FlatTableName)
         return _flatTable->deviceIndexOfRow(row);
-    // The grouped table lists groups only; the hub view's own table is not built yet.
+    // The grouped table lists groups only, the hub table hubs only.
     if (table == GroupedTableName && !hub)
         return _groupedTable->deviceIndexOfRow(row);
+    if (table == HubTableName && hub && _hubTable)
+        return _hubTable->deviceIndexOfRow(row);
     return -1;
 }
 

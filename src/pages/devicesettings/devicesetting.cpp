@@ -335,9 +335,11 @@ void DeviceSetting::applySecurityGroups()
 
 void DeviceSetting::refreshMiracastRows()
 {
-    const bool miracast = _device && supported(86) && _device->isMiracastSettingSupported();
+    // Miracast needs the radios: not while the device has its Wi-Fi switched off.
+    const bool wifiAvailable = _device && (!_device->isDisableWifiBluetoothDriverSupported() || !_wifiBtDisabled);
+    const bool miracast = wifiAvailable && supported(86) && _device->isMiracastSettingSupported();
     _form->wgMiracastSetting->setVisible(miracast);
-    _form->wgMiracastSettingPw->setVisible(miracast && _device->isMiracastPasswordSupported());
+    _form->wgMiracastSettingPw->setVisible(miracast && _device->isMiracastPasswordSupported() && _miracast);
 }
 
 void DeviceSetting::applyRowVisibility()

@@ -9,13 +9,17 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "device/device.h"
 #include "pages/devicesettings/devicesettinglists.h"
 
+class QCheckBox;
+class QDialog;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class SetSettingsProtection;
 class Ui_DeviceSetting;
 
 // The page on which the administrator sees and changes the settings of one device, or one
@@ -105,6 +109,19 @@ public:
     QString softwareEdition() const { return _softwareEdition; }
     // While the page's Wi-Fi dialog runs: a change of the device's Wi-Fi state then closes it.
     void setWifiDialogOpen(bool open) { _wifiDialogOpen = open; }
+    bool isWifiBtDisabled() const { return _wifiBtDisabled; }
+
+    // What the device last reported of its locks: whether it has a settings password (its text
+    // is never kept), the screen lock (2 locked) and the screen-lock password (1 none, 2 set).
+    bool hasSettingsPassword() const { return _hasSettingsPassword; }
+    int screenLockState() const { return _screenLockState; }
+    int screenLockPasswordState() const { return _screenLockPasswordState; }
+    // A password-reset file larger than this is refused unread.
+    static constexpr qint64 MaxResetFileSize = 64 * 1024 * 1024;
+    // Asks for the password-reset file (parent, caption, folder, filter); an empty path cancels.
+    // Tests replace the file dialog.
+    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setFileChooser(FileChooser chooser) { _chooseFile = std::move(chooser); }
 
     void fillDisplayFormats();
     // The row of a zone identifier in the time-zone box, -1 when it has none.
@@ -182,7 +199,62 @@ public Q_SLOTS:
     void on_btnSetNtpSource_clicked();
     void on_btnSetNtpSourceDefault_clicked();
 
+    // Wi-Fi and wireless connection.
+    void on_cbEnableWifiBt_clicked();
+    void on_btnSetEnableWifiBt_clicked();
+    void on_btnConnectTo_clicked();
+    void on_btnIndependentConnectTo_clicked();
+
+    // Settings password, password reset and screen lock.
+    void s_PASSWORD(const QString &password);
+    void on_btnSetPassword_clicked();
+    void on_btnRemovePassword_clicked();
+    void on_btnResetPassword_clicked();
+    void on_btnSetScreenLockPw_clicked(bool checked);
+    void on_btnSetScreenLock_clicked(bool checked);
+
+    // The cast switches: PIN, AirPlay and its code, Google Cast, Miracast and its PIN, and the
+    // presentation agreement.
+    void on_cbPincodeSetting_clicked(bool checked);
+    void on_cbEnableAirplayPw_clicked(bool checked);
+    void on_cbEnableAirplay_clicked(bool checked);
+    void on_cbEnableGoogleCast_clicked(bool checked);
+    void on_cbMiracastSetting_clicked(bool checked);
+    void on_cbMiracastSettingPw_clicked(bool checked);
+    void on_cbPresentAgreement_clicked(bool checked);
+    void on_btnPincodeSetting_clicked();
+    void on_btnEnableAirplayPw_clicked();
+    void on_btnEnableAirplay_clicked();
+    void on_btnEnableGoogleCast_clicked();
+    void on_btnMiracastSetting_clicked(bool checked);
+    void on_btnMiracastSettingPw_clicked();
+    void on_btnPresentAgreement_clicked(bool checked);
+
 private:
+    // One on/off cast setting: its query, its set (two sub-operations where on and off differ),
+    // its row on the form and the value the device last reported.
+    struct CastSwitch
+    {
+        int option;
+        int querySub;
+        int onSub;
+        int offSub;
+        QCheckBox *Ui_DeviceSetting::*box;
+        QPushButton *Ui_DeviceSetting::*button;
+        bool DeviceSetting::*stored;
+        void (InteractiveCmdHandler::*set)(bool);
+        bool (*decodeOn)(const DeviceSetting &page, const Report &report, bool *on);
+    };
+    static const CastSwitch *findCastSwitch(int option, int subopt);
+    template <typename Value>
+    static bool decodeSwitch(const DeviceSetting &page, const Report &report, bool *on);
+    void onCastBoxClicked(int option, int querySub);
+    void sendCastSwitch(const CastSwitch &row, bool on);
+    // Switches a row off once the report being handled is done.
+    void sendCastSwitchLater(int option, int querySub);
+    void applyCastSet(int option, int querySub, bool askAccess);
+    bool onCastReport(const Report &report);
+    void showCastSwitch(const CastSwitch &row, bool on);
     // The topic that owns the reports of an option, or of a range of its sub-operations. It
     // returns true when its branch ended the handling, so that no success text follows.
     struct ReportOwner
@@ -244,6 +316,30 @@ private:
     bool onPictureReport(const Report &report);
     bool onTimeZoneReport(const Report &report);
     bool onNtpReport(const Report &report);
+    bool onWifiBtReport(const Report &report);
+    bool onSettingsPasswordReport(const Report &report);
+    bool onScreenLockReport(const Report &report);
+    bool onPasswordResetReport(const Report &report);
+    bool onTokenReport(const Report &report);
+
+    // Settings access of a kind: 2 lets the device bind a one-time password to the next
+    // operation, 0 leaves binding to the page (bindAccess before each operation it sends).
+    Device::AuthResultEx requestAccess(int kind);
+    static void bindAccess(const Device::AuthResultEx &access, const Operation &operation);
+    // The dialog of a provider kind with the page as parent, null without a provider.
+    QDialog *createDialog(int kind);
+    // Shows the turn-on question when Wi-Fi is off on firmware that cannot configure it so;
+    // true when it applied (and the connection dialog must not open).
+    bool handleWifiTurnOnPrompt();
+    // Runs a Wi-Fi dialog to its end; true when it was accepted and the device is online.
+    bool runWifiDialog(__WiFiConnectTo::WifiDialogBase *dialog);
+    QList<WifiChannel> dialogChannels() const;
+    bool miracastModeAvailable() const;
+    bool hotspotModeAvailable() const;
+    void applyWifiBtState();
+    // Runs a lock dialog of a kind (0 settings password, 1 screen-lock password, 2 screen lock)
+    // to its end; true when it was accepted. The dialog stays the caller's.
+    bool runProtectionDialog(SetSettingsProtection *dialog, bool enabled, int kind);
     void restoreBlueLightFilter();
     void showStoredTimeZone();
     void sendBlueLightFilterToList();
@@ -312,4 +408,24 @@ private:
     // Time zone and NTP.
     QString _timeZone;
     QString _ntpServer;
+
+    // Wi-Fi and Bluetooth hardware.
+    bool _wifiBtDisabled = false;
+
+    // Locks. The settings password is kept only as a digest, to notice that it changed.
+    bool _hasSettingsPassword = false;
+    QByteArray _settingsPasswordDigest;
+    bool _settingsDialogOpen = false;
+    int _screenLockState = 0;
+    int _screenLockPasswordState = 0;
+    FileChooser _chooseFile;
+
+    // Cast switches as the device last reported them.
+    bool _pinRequired = false;
+    bool _airplayCode = false;
+    bool _airplay = false;
+    bool _googleCast = false;
+    bool _miracast = false;
+    bool _miracastPin = false;
+    bool _presentAgreement = false;
 };

@@ -64,6 +64,7 @@ const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int
         {12, 0, 255, &DeviceSetting::onInformationReport},   // WIFI_MAC_ADDRESS
         {13, 0, 255, &DeviceSetting::onInformationReport},   // ETHERNET_MAC_ADDRESS
         {50, 0, 255, &DeviceSetting::onNetworkReport},       // NETWORK_INTERFACE
+        {51, 0, 255, &DeviceSetting::onSettingsPasswordReport}, // SETTINGS_PASSWORD
         {52, 0, 255, &DeviceSetting::onDisplayReport},       // DISPLAY_SETTING
         {53, 0, 255, &DeviceSetting::onLanguageReport},      // DISPLAY_LANGUAGE
         {54, 0, 255, &DeviceSetting::onInformationReport},   // QDV_EDITION
@@ -72,11 +73,21 @@ const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int
         {57, 0, 255, &DeviceSetting::onInformationReport},   // ZLB_MODEL
         {58, 0, 255, &DeviceSetting::onDeviceNameReport},    // DEVICE_NAME
         {67, 0, 3, &DeviceSetting::onPictureReport},         // DISPLAY_SETTING_2: filter, indicator
+        {67, 4, 6, &DeviceSetting::onScreenLockReport},      // DISPLAY_SETTING_2: screen lock
+        {69, 0, 255, &DeviceSetting::onWifiBtReport},        // DEVICE_HARDWARE_SETTINGS
         {70, 0, 255, &DeviceSetting::onNetworkReport},       // NETWORK_INTERFACE_1
         {71, 0, 255, &DeviceSetting::onHdmiCecReport},       // HDMI_CEC
         {72, 0, 255, &DeviceSetting::onInformationReport},   // SW_EDITION
         {74, 0, 255, &DeviceSetting::onTimeZoneReport},      // TIME_ZONE
         {75, 0, 255, &DeviceSetting::onNtpReport},           // NTP_SETTING
+        {79, 0, 255, &DeviceSetting::onPasswordResetReport}, // ZELO_PASSWORD_RESET
+        {82, 0, 255, &DeviceSetting::onCastReport},          // PIN_CODE_SETTING
+        {83, 0, 255, &DeviceSetting::onCastReport},          // AIRPLAY_PASSWORD_SETTING
+        {84, 0, 255, &DeviceSetting::onCastReport},          // AIRPLAY_SETTING
+        {85, 0, 255, &DeviceSetting::onCastReport},          // GOOGLECAST_SETTING
+        {86, 0, 255, &DeviceSetting::onCastReport},          // MIRACAST_SETTING
+        {91, 2, 3, &DeviceSetting::onCastReport},            // PRESENTATION_SETTING: agreement
+        {129, 0, 255, &DeviceSetting::onTokenReport},        // GET_TOKEN
     };
     for (const ReportOwner &owner : owners) {
         if (owner.option == option && (subopt < 0 || (subopt >= owner.firstSub && subopt <= owner.lastSub)))

@@ -81,6 +81,18 @@ void DeviceSetting::resetTopicValues()
     _mirroringIndicator = false;
     _timeZone.clear();
     _ntpServer.clear();
+    _wifiBtDisabled = false;
+    _hasSettingsPassword = false;
+    _settingsPasswordDigest.clear();
+    _screenLockState = 0;
+    _screenLockPasswordState = 0;
+    _pinRequired = false;
+    _airplayCode = false;
+    _airplay = false;
+    _googleCast = false;
+    _miracast = false;
+    _miracastPin = false;
+    _presentAgreement = false;
 }
 
 void DeviceSetting::s_DEVICE_NAME(const QString &name)

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "devopt/devicetype.h"
+
 namespace DeviceSettingLists {
 namespace {
 
@@ -151,3 +153,20 @@ QList<Item> timeZones(const QList<DevDef::DEVICE_TIMEZONE> &deviceZones,
 }
 
 } // namespace DeviceSettingLists
+
+QList<WifiChannel> DeviceSettingLists::hotspotChannels(bool fromDevice, const QList<uint> &reported, int deviceType,
+                                                       int regionCode)
+{
+    QList<WifiChannel> channels;
+    if (!fromDevice)
+        return channels;
+    if (reported.isEmpty()) {
+        for (const DevDef::WIFI_CHANNEL &channel : DevDef::defaultWifiChannelList(deviceType, regionCode))
+            channels.append({channel.channel, channel.value, channel.is5GHz ? 1 : 0});
+        return channels;
+    }
+    // Channels above 13 are the 5 GHz band's.
+    for (const uint channel : reported)
+        channels.append({int(channel), int(channel), channel > 13 ? 1 : 0});
+    return channels;
+}

@@ -7,6 +7,7 @@
 #include "core/devicetimezone.h"
 #include "devopt/devicexmldata.h"
 #include "devopt/legacyreplyrecords.h"
+#include "dialogs/wificonnectto.h"
 
 // The item lists of the settings page's display-format, language and time-zone boxes, computed
 // from what the device reported and nothing else, so that the page only fills its boxes with them.
@@ -36,5 +37,11 @@ QList<Item> displayLanguages(bool simplifiedChinese, bool korean);
 // "None" (noneText, data "None").
 QList<Item> timeZones(const QList<DevDef::DEVICE_TIMEZONE> &deviceZones,
                       const QList<DeviceTimeZone::TimeZoneStr> &builtIn, const QString &noneText);
+
+// The hotspot channels a Wi-Fi dialog offers. Only a device that reports its channels (fromDevice)
+// gets a list: the channels it reported, those above 13 on 5 GHz, or, when it reported none, the
+// default plan of its type and Wi-Fi region. Without it the list is empty and the dialog shows no
+// channel row.
+QList<WifiChannel> hotspotChannels(bool fromDevice, const QList<uint> &reported, int deviceType, int regionCode);
 
 } // namespace DeviceSettingLists

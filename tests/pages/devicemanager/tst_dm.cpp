@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,9 +27,11 @@
 #include "peers/device/simulateddevice.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmhubtable.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "support/pagefixture.h"
+#include "storage/zplivehub.h"
 #include "widgets/qlightboxwidget.h"
 
 namespace {
@@ -74,6 +77,26 @@ QString message(int id)
 {
     return Messages::getInstance()->get(id);
 }
+
+// The hub table of a later library as the page sees it: what it was asked to show.
+class StandInHubTable final : public QWidget, public DMHubTable
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    static QWidget *create(DM *page) { return new StandInHubTable(page); }
+
+    void showDevices(ZpLiveHub *hub) override { shown.append(hub->info()->value(Group::e_Name)); }
+    void deactivate() override { ++deactivations; }
+    int deviceIndexOfRow(int row) const override { return row; }
+
+    QStringList shown;
+    int deactivations = 0;
+
+Q_SIGNALS:
+    void changeDeviceIdleMode(int index);
+};
 
 // The manager's own boxes (import and export outcomes), written down.
 // The password-reset delegate a page makes for the tool bar, with what it was made from.
@@ -918,6 +941,40 @@ private Q_SLOTS:
         }
         if (state != QLatin1String("users"))
             QVERIFY(_prompter.shown.isEmpty());
+    }
+
+    // With a hub table installed, a selected hub shows its members there; a row dragged from it
+    // onto the hub list's Unassigned Devices entry leaves the hub; leaving the view stops it.
+    void selectedHubShowsInTheHubTable()
+    {
+        _page.close();
+        QVERIFY(PageFixture::writeDatabase({QStringLiteral("Lab"), QStringLiteral("Hall")}, {QStringLiteral("Stage")}, Fleet));
+        DM::setFirstLoad(false);
+        DMHubTable::setFactory(&StandInHubTable::create);
+        const bool opened = _page.open(int(Fleet.size()));
+        DMHubTable::setFactory(nullptr);
+        QVERIFY(opened);
+        auto *table = qobject_cast<StandInHubTable *>(dm()->hubTable());
+        QVERIFY(table);
+        auto *stack = qobject_cast<QStackedWidget *>(table->parentWidget());
+        QVERIFY(stack);
+        dm()->enterHubMode();
+        QVERIFY(_page.waitForTable(1));
+        QCOMPARE(stack->currentIndex(), 0);
+        table->shown.clear();
+        select(0);
+        QCOMPARE(stack->currentWidget(), table);
+        QCOMPARE(table->shown, QStringList{"Stage"});
+        QCOMPARE(_page.currentIds(), QStringList{"ZB-5"});
+
+        dm()->dropTableRowOnHubEntry(dm()->unassignedDevicesItem(), QStringLiteral("ZpLiveHubDeviceListUI"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(_page.deviceById(QStringLiteral("ZB-5"))->getInfo(Info::e_Device_ZpLiveHub), QString(),
+                                  PageFixture::Timeout);
+
+        const int before = table->deactivations;
+        dm()->leaveHubMode();
+        QVERIFY(table->deactivations > before);
+        QCOMPARE(stack->currentIndex(), 0);
     }
 
     void hubViewSwitchesOnce()

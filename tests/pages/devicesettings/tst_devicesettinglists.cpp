@@ -39,6 +39,8 @@ private Q_SLOTS:
     void displayLanguages_data();
     void displayLanguages();
     void timeZones();
+    void hotspotChannels_data();
+    void hotspotChannels();
 };
 
 void tst_DeviceSettingLists::displayFormats_data()
@@ -112,6 +114,42 @@ void tst_DeviceSettingLists::timeZones()
     // The device's own list replaces the built-in one.
     QCOMPARE(DeviceSettingLists::timeZones(own, builtIn, "None"), (QList<Item>{berlin, none}));
     QCOMPARE(DeviceSettingLists::timeZones({}, {}, "None"), QList<Item>{none});
+}
+
+void tst_DeviceSettingLists::hotspotChannels_data()
+{
+    // Each entry as "number/value", "5" marking the 5 GHz band.
+    QTest::addColumn<bool>("fromDevice");
+    QTest::addColumn<QList<uint>>("reported");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QStringList>("channels");
+    const QStringList eleven = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+    QStringList thirteen = eleven;
+    thirteen << "12" << "13";
+    QTest::newRow("not from the device: none, whatever it reported")
+        << false << QList<uint>{1, 6} << 1 << 0 << QStringList{};
+    QTest::newRow("the device's own, above 13 on 5 GHz")
+        << true << QList<uint>{1, 13, 14, 36} << 1 << 0 << QStringList{"1", "13", "14 5", "36 5"};
+    QTest::newRow("none reported, unknown type: none") << true << QList<uint>{} << 0 << 0 << QStringList{};
+    QTest::newRow("none reported, region TW: 1 to 13") << true << QList<uint>{} << 1 << 4 << thirteen;
+    QTest::newRow("none reported, region US: 1 to 11") << true << QList<uint>{} << 1 << 1 << eleven;
+    QTest::newRow("none reported, a type with 5 GHz")
+        << true << QList<uint>{} << 11 << 4 << (QStringList(thirteen) << "36 5" << "40 5" << "44 5" << "48 5");
+}
+
+void tst_DeviceSettingLists::hotspotChannels()
+{
+    QFETCH(bool, fromDevice);
+    QFETCH(QList<uint>, reported);
+    QFETCH(int, type);
+    QFETCH(int, region);
+    QStringList channels;
+    for (const WifiChannel &channel : DeviceSettingLists::hotspotChannels(fromDevice, reported, type, region)) {
+        QCOMPARE(channel.value, channel.number);
+        channels << (channel.band == 1 ? QStringLiteral("%1 5").arg(channel.number) : QString::number(channel.number));
+    }
+    QTEST(channels, "channels");
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceSettingLists)

@@ -18,7 +18,7 @@
 #include "devopt/optioncatalogue.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulatedlegacyprotocol.h"
-#include "support/settingspeer.h"
+#include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
 #include "support/testdevicemanager.h"
 #include "ui_devicesetting.h"
@@ -28,9 +28,8 @@ namespace {
 using namespace SettingsPeer;
 using Fault = SimulatedDeviceState::Fault;
 
-// A gateway firmware that has every setting of these topics.
-const QString Model = QStringLiteral("ZeloBeam-ZB-B8");
-const QString Firmware = QStringLiteral("2.7.5");
+const QString Model = PageModel;
+const QString Firmware = PageFirmware;
 
 // A password prompt that answers as scripted and counts how often it was asked.
 class ScriptedPrompt final : public QObject, public DevicePasswordPrompter::Prompt
@@ -67,39 +66,6 @@ public:
     bool accept = true;
     QString password;
     QStringList titles;
-};
-
-// The page shown for one simulated device, loaded, its poll stopped so that a test decides
-// what is asked; settings access is granted unless a test says otherwise.
-struct LoadedPage
-{
-    PeerFixture peer;
-    DeviceSetting page;
-
-    bool start(const QString &firmware = Firmware, const QByteArray &features = R"({"blue_light_filter_support": true})")
-    {
-        if (!peer.start(Model, firmware))
-            return false;
-        if (!features.isEmpty())
-            setFeatures(peer.dev(), features);
-        grantAccess(true);
-        page.setSetReplyTimeout(3000);
-        page.init(peer.dev());
-        page.pollTimer()->stop();
-        return QTest::qWaitFor([this] { return page.loadProgress()->isHidden() && peer.pagePort() != 0; }, Wait);
-    }
-    ~LoadedPage() { page.on_btn_ok_clicked(); }
-
-    Ui_DeviceSetting *form() const { return page.form(); }
-    void grantAccess(bool granted) { peer.device.manager().authAnswer.status = granted ? 0 : 1; }
-    // Every request the page sent before this call has reached the device when it returns true:
-    // the device hears the page's requests in order.
-    bool settled()
-    {
-        const int before = peer.count(58, 0);
-        peer.dev()->commandHandler(Device::e_PreferredHandler)->query(DevOptDef::DEVICE_NAME_OPT(false));
-        return QTest::qWaitFor([&] { return peer.count(58, 0) > before; }, Wait);
-    }
 };
 
 QStringList itemTexts(const QComboBox *box)

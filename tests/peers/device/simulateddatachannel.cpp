@@ -166,6 +166,12 @@ bool SimulatedDataChannel::start(const QHostAddress &address)
     return true;
 }
 
+void SimulatedDataChannel::stop()
+{
+    qDeleteAll(_servers);
+    _servers.clear();
+}
+
 bool SimulatedDataChannel::start()
 {
     const int first = QRandomGenerator::global()->bounded(2, 250);

@@ -45,6 +45,9 @@ public:
     // Listens on all four ports of address; start() picks a free 127.0.0.N.
     bool start(const QHostAddress &address);
     bool start();
+    // Stops listening: connections to the ports are refused from now on.
+    void stop();
+    bool isListening() const { return !_servers.isEmpty(); }
     QHostAddress address() const { return _address; }
 
     void setSessionKeyText(const QString &base) { _base = base; }

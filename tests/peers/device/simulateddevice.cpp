@@ -1,6 +1,7 @@
 #include "peers/device/simulateddevice.h"
 
 #include "peers/device/envelopecipher.h"
+#include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulatedlegacyprotocol.h"
 #include "peers/device/simulatedupgradechannel.h"
 #include "peers/device/simulatedupgradeservice.h"
@@ -17,6 +18,17 @@ SimulatedDevice::SimulatedDevice(QObject *parent)
 }
 
 SimulatedDevice::~SimulatedDevice() = default;
+
+bool SimulatedDevice::startDataChannel()
+{
+    if (_dataChannel)
+        return true;
+    auto channel = std::make_unique<SimulatedDataChannel>();
+    if (_address.isNull() || !channel->start(_address))
+        return false;
+    _dataChannel = std::move(channel);
+    return true;
+}
 
 bool SimulatedDevice::startUpgradeService(quint16 port)
 {

@@ -12,6 +12,7 @@
 
 class QTimer;
 class QUdpSocket;
+class SimulatedDataChannel;
 class SimulatedUpgradeService;
 
 // A device of the fleet on its own loopback address 127.0.0.N, listening on the legacy command
@@ -45,6 +46,10 @@ public:
     // queries (commands 1 to 3) from the state, with the device's RSA key.
     bool startUpgradeService(quint16 port = UpgradeServicePort);
     SimulatedUpgradeService *upgradeService() const { return _upgradeService.get(); }
+    // The device's TCP data channel beside the legacy one, on the same address, in the same
+    // thread; after start. Null until started.
+    bool startDataChannel();
+    SimulatedDataChannel *dataChannel() const { return _dataChannel.get(); }
 
     std::shared_ptr<SimulatedDeviceState> sharedState() const { return _state; }
     SimulatedDeviceState &state() { return *_state; }
@@ -127,4 +132,5 @@ private:
     int _establishRequests = 0;
     QHash<QString, PeerSession> _peers;
     std::unique_ptr<SimulatedUpgradeService> _upgradeService;
+    std::unique_ptr<SimulatedDataChannel> _dataChannel;
 };

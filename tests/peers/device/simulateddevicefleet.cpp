@@ -1,5 +1,7 @@
 #include "peers/device/simulateddevicefleet.h"
 
+#include "peers/device/simulateddatachannel.h"
+
 #include <algorithm>
 
 #include <QThread>
@@ -97,7 +99,8 @@ int SimulatedDeviceFleet::start(const Options &options)
                 const QHostAddress address = next;
                 next = nextAddress(next);
                 if (!device->start(address)
-                    || (options.upgradeServicePort != 0 && !device->startUpgradeService(options.upgradeServicePort))) {
+                    || (options.upgradeServicePort != 0 && !device->startUpgradeService(options.upgradeServicePort))
+                    || (options.dataChannels && !device->startDataChannel())) {
                     delete device;
                     continue;
                 }
@@ -132,6 +135,43 @@ void SimulatedDeviceFleet::forEachDevice(const std::function<void(SimulatedDevic
                 work(*device);
         });
     }
+}
+
+bool SimulatedDeviceFleet::withDevice(const QHostAddress &address, const std::function<void(SimulatedDevice &)> &work)
+{
+    for (const std::unique_ptr<Shard> &shard : _shards) {
+        bool found = false;
+        shard->run([&] {
+            for (SimulatedDevice *device : shard->devices) {
+                if (device->address() == address) {
+                    work(*device);
+                    found = true;
+                    return;
+                }
+            }
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+bool SimulatedDeviceFleet::setDataChannelFault(const QHostAddress &address, DataChannelFault fault)
+{
+    bool applied = false;
+    withDevice(address, [&](SimulatedDevice &device) {
+        SimulatedDataChannel *channel = device.dataChannel();
+        if (!channel)
+            return;
+        applied = true;
+        channel->setSilent(fault == DataChannelFault::Silent);
+        channel->setAppServiceError(fault == DataChannelFault::AppServiceError ? FaultAppServiceErrorCode : 0);
+        if (fault == DataChannelFault::Refused)
+            channel->stop();
+        else if (!channel->isListening())
+            applied = channel->start(device.address());
+    });
+    return applied;
 }
 
 QByteArray SimulatedDeviceFleet::deviceListDocument(int count)

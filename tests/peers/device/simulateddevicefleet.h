@@ -30,7 +30,14 @@ public:
         int devicesPerThread = 256;
         // Every device also runs its upgrade web service on this port of its address; 0: none.
         quint16 upgradeServicePort = 0;
+        // Every device also runs its TCP data channel on its address.
+        bool dataChannels = false;
     };
+
+    // How a device's data channel misbehaves: it reads requests and never answers, it fails
+    // every app-service change with an error code, or it refuses connections.
+    enum class DataChannelFault { None, Silent, AppServiceError, Refused };
+    static constexpr int FaultAppServiceErrorCode = 2;
 
     explicit SimulatedDeviceFleet(QObject *parent = nullptr);
     ~SimulatedDeviceFleet() override;
@@ -44,6 +51,10 @@ public:
     QList<QHostAddress> addresses() const { return _addresses; }
     // Runs work on every device inside the device's thread, and waits for all of it.
     void forEachDevice(const std::function<void(SimulatedDevice &)> &work);
+    // Runs work on the device at address inside its thread; false when no device has it.
+    bool withDevice(const QHostAddress &address, const std::function<void(SimulatedDevice &)> &work);
+    // False when no device has the address or it runs no data channel.
+    bool setDataChannelFault(const QHostAddress &address, DataChannelFault fault);
 
     // The console's plain device-list document (as its export writes it) naming the first count
     // devices (all for -1), in address order, by address and name only: the console finds each

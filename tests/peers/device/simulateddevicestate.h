@@ -44,7 +44,9 @@ struct SimulatedDeviceState
     QString systemTime = QStringLiteral("2026-01-01 08:00:00");
     char deviceIdFlag = 'E';
     int userCount = 0;
-    int wifiModeCode = 0;     // 0 client, 1 hotspot, 2 off
+    int wifiModeCode = 0;     // 0 client, 1 hotspot, 2 off, 3 Miracast
+    bool wifiOn = true;       // the client and the hotspot as independent radios switch them
+    bool hotspotOn = false;
     int wifiSetting = -1;     // the sub-operation of the last Wi-Fi set
     QString wifiPassword;     // as the last client set sent it
     int wifiSecurity = 0;

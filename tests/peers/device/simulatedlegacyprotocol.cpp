@@ -8,6 +8,8 @@ namespace {
 constexpr int Failed = 0;
 constexpr int Done = 1;
 constexpr int RebootNeeded = 18;
+constexpr int MiracastOption = 86;
+constexpr int MiracastOn = 4;
 
 struct Request {
     int option = 0;
@@ -111,7 +113,9 @@ QByteArray settingsPassword(SimulatedDeviceState &s, const Request &r)
     switch (r.sub) {
     case 0:
     case 3: // the extended query answers like the plain one
-        return datagram(51, 0, 0, s.settingsPassword.toUtf8());
+        // A sealed password is answered as it was set.
+        return datagram(51, 0, 0, s.sealedSettingsPassword.isEmpty() ? s.settingsPassword.toUtf8()
+                                                                      : s.sealedSettingsPassword);
     case 1: {
         const QStringList texts = textItems(r.payload);
         s.settingsPassword = texts.value(0);
@@ -162,14 +166,21 @@ QByteArray wifiSetting(SimulatedDeviceState &s, const Request &r)
         s.wifiPassword = password;
         s.wifiIdentity = identity;
         s.wifiModeCode = 0;
+        s.wifiOn = true;
         break;
     }
     case 1:
         s.wifiModeCode = 1;
+        s.hotspotOn = true;
         break;
     case 2:
+        s.wifiModeCode = 2;
+        s.wifiOn = false;
+        s.hotspotOn = false;
+        break;
     case 6:
         s.wifiModeCode = 2;
+        s.wifiOn = false;
         break;
     case 3: {
         const QStringList texts = textItems(r.payload);
@@ -179,10 +190,13 @@ QByteArray wifiSetting(SimulatedDeviceState &s, const Request &r)
             return datagram(59, 3, 0);
         s.hotspotChannel = channel;
         s.hotspotBridge = texts.at(1) == QLatin1String("true");
+        s.hotspotOn = true;
         break;
     }
     case 4:
+        break;
     case 5:
+        s.hotspotOn = false;
         break;
     default:
         return {};
@@ -462,6 +476,9 @@ Answer answer(SimulatedDeviceState &state, const QByteArray &bytes)
             return {datagram(r.option, r.sub, byteSetting(state, r.option, r.sub))};
         if (r.sub == setting.onSub || r.sub == setting.offSub) {
             state.byteSettings[key(r.option, setting.querySub)] = r.sub == setting.onSub ? 1 : 0;
+            // Miracast takes the radio.
+            if (r.option == MiracastOption && r.sub == MiracastOn)
+                state.wifiModeCode = 3;
             return {datagram(r.option, r.sub, Done)};
         }
     }

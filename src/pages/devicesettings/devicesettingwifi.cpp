@@ -1,0 +1,294 @@
+// The settings page's Wi-Fi topic: the Wi-Fi and Bluetooth hardware switch, and the two Wi-Fi
+// connection dialogs (one radio mode at a time, or client and hotspot independently). The page
+// fills a dialog from what the device last reported, runs it, and sends only what the user
+// changed; the device's next network answer shows the outcome.
+
+#include "pages/devicesettings/devicesetting.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+#include "core/messages.h"
+#include "devopt/devicetype.h"
+#include "devopt/firmwarerequirementtable.h"
+#include "devopt/optioncatalogue.h"
+#include "dialogs/wificonnecttoindependentui.h"
+#include "dialogs/wificonnecttoui.h"
+#include "pages/devicesettings/devicesettingdialogprovider.h"
+#include "ui_devicesetting.h"
+
+namespace {
+
+using Info = Device::DeviceInfo;
+namespace Opt = DevOptDef;
+
+QString message(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+// Firmware that configures Wi-Fi while it is off; older firmware must have it turned on first.
+constexpr int CapabilityConfigureWhileOff = 655;
+constexpr int CapabilityFallback = 512;
+constexpr int CapabilityHotspotConfig = 514;
+constexpr int CapabilityDot1x = 515;
+constexpr int CapabilityDeviceChannels = 518;
+constexpr int OptionMiracast = 86;
+constexpr int OptionHardware = 69;
+constexpr int SubQueryWifiBt = 0;
+constexpr int SubDisableWifiBtOn = 1;
+constexpr int SubDisableWifiBtOff = 2;
+constexpr int TypeGw3 = 13;
+constexpr int ModeClient = 0;
+constexpr int ModeHotspot = 1;
+constexpr int ModeOff = 2;
+constexpr int ModeMiracast = 3;
+
+} // namespace
+
+Device::AuthResultEx DeviceSetting::requestAccess(int kind)
+{
+    if (!_device)
+        return {};
+    return Device::requestSettingsAccess(_device, kind == 2 ? Device::e_BindToNextOperation : 0);
+}
+
+void DeviceSetting::bindAccess(const Device::AuthResultEx &access, const Operation &operation)
+{
+    // A password kept for the session needs no binding; a one-time one serves this operation only.
+    if (!access.accepted && access.binder)
+        access.binder->bind(operation, access);
+}
+
+QDialog *DeviceSetting::createDialog(int kind)
+{
+    DeviceSettingDialogProvider *provider = DeviceSettingDialogProvider::instance();
+    return provider ? provider->createDialog(kind, this) : nullptr;
+}
+
+void DeviceSetting::on_cbEnableWifiBt_clicked()
+{
+    _form->btnSetEnableWifiBt->setEnabled(!_form->cbEnableWifiBt->isChecked() != _wifiBtDisabled);
+}
+
+void DeviceSetting::on_btnSetEnableWifiBt_clicked()
+{
+    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
+    if (!preferred || requestAccess(2).status != 0)
+        return;
+    if (_form->cbEnableWifiBt->isChecked()) {
+        preferred->setWifiBtEnabled();
+        trackSet(OptionHardware, SubDisableWifiBtOff);
+    } else {
+        preferred->setWifiBtDisabled();
+        trackSet(OptionHardware, SubDisableWifiBtOn);
+    }
+    _form->btnSetEnableWifiBt->setEnabled(false);
+}
+
+bool DeviceSetting::onWifiBtReport(const Report &report)
+{
+    if (report.isFailure() || report.status != 2)
+        return false;
+    if (report.subopt == SubQueryWifiBt) {
+        Opt::TYPED_REPLY_DATA<bool> disabled;
+        if (!decode(report, &disabled))
+            return false;
+        _wifiBtDisabled = disabled.value;
+        _form->cbEnableWifiBt->setChecked(!_wifiBtDisabled);
+        _form->btnSetEnableWifiBt->setEnabled(false);
+    } else if (report.subopt == SubDisableWifiBtOn || report.subopt == SubDisableWifiBtOff) {
+        _wifiBtDisabled = !_form->cbEnableWifiBt->isChecked();
+    } else {
+        return false;
+    }
+    refreshMiracastRows();
+    applyWifiBtState();
+    return false;
+}
+
+void DeviceSetting::applyWifiBtState()
+{
+    const bool available = !_device || !_device->isDisableWifiBluetoothDriverSupported() || !_wifiBtDisabled;
+    _form->btnConnectTo->setEnabled(available);
+    _form->btnIndependentConnectTo->setEnabled(available);
+}
+
+bool DeviceSetting::handleWifiTurnOnPrompt()
+{
+    const QString version = _device->getInfo(Info::e_Device_QdvVersion);
+    if (Opt::isSupportedByFirmware(deviceType(), version, CapabilityConfigureWhileOff) || _wifiMode != ModeOff)
+        return false;
+    QMessageBox box(QMessageBox::Warning, message(157), message(158), QMessageBox::NoButton, this);
+    QPushButton *turnOn = box.addButton(message(159), QMessageBox::AcceptRole);
+    box.addButton(message(50), QMessageBox::RejectRole);
+    box.setDefaultButton(turnOn);
+    box.exec();
+    if (box.clickedButton() != turnOn || !_device)
+        return true;
+    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
+    if (preferred && requestAccess(2).status == 0)
+        preferred->setWifiEnabled(true);
+    return true;
+}
+
+QList<WifiChannel> DeviceSetting::dialogChannels() const
+{
+    return DeviceSettingLists::hotspotChannels(supported(CapabilityDeviceChannels), _hotspot.channels, deviceType(),
+                                               DevDef::wifiRegionCode(_softwareEdition));
+}
+
+bool DeviceSetting::miracastModeAvailable() const
+{
+    return (_wifiMode == ModeMiracast || supported(OptionMiracast)) && !DevDef::hasFixedMiracastSupport(deviceType());
+}
+
+bool DeviceSetting::hotspotModeAvailable() const
+{
+    return !(deviceType() == TypeGw3 && _form->le_QDV_Version->text().contains(QLatin1String("v6.0.1")));
+}
+
+bool DeviceSetting::runWifiDialog(__WiFiConnectTo::WifiDialogBase *dialog)
+{
+    dialog->setModal(false);
+    connect(this, &DeviceSetting::forceWifiConfigDlgClose, dialog, &__WiFiConnectTo::WifiDialogBase::slot_forceQuit);
+    _wifiDialogOpen = true;
+    const int answer = dialog->exec();
+    _wifiDialogOpen = false;
+    // What the user chose is sent only to a device that is still there to take it.
+    return answer == QDialog::Accepted && _device && _device->isOnline();
+}
+
+void DeviceSetting::on_btnConnectTo_clicked()
+{
+    if (!_device || handleWifiTurnOnPrompt())
+        return;
+    const std::unique_ptr<QDialog> made(createDialog(DeviceSettingDialogProvider::e_WifiConnectTo));
+    auto *dialog = qobject_cast<WiFiConnectToUI *>(made.get());
+    if (!dialog)
+        return;
+    WiFiConnectToUI::WifiSetting setting;
+    setting.hotspotConfigurable = supported(CapabilityHotspotConfig);
+    setting.bridgeLocked = false;
+    setting.channel = _hotspot.channel;
+    setting.channels = dialogChannels();
+    setting.bridgeEnabled = _hotspot.routingEnabled;
+    setting.fallbackSupported = supported(CapabilityFallback);
+    if (setting.fallbackSupported)
+        setting.fallbackEnabled = _hotspot.fallbackEnabled;
+    setting.dot1xSupported = supported(CapabilityDot1x);
+    setting.miracastSupported = miracastModeAvailable();
+    setting.hotspotSupported = hotspotModeAvailable();
+    setting.mode = _wifiMode;
+    dialog->setWifiSetting(setting);
+    if (!runWifiDialog(dialog))
+        return;
+
+    const int newMode = dialog->getWifiMode();
+    qDebug() << "c.getWifiMode()" << newMode << "_old_wifi_mode" << _wifiMode;
+    // The client's data are sent again even when the mode stays: the user may have changed them.
+    const bool changed = newMode != _wifiMode || newMode == ModeClient
+                         || (newMode == ModeHotspot && !dialog->isHotspotConfigUnchanged());
+    if (!changed)
+        return;
+    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
+    const Device::AuthResultEx access = requestAccess(0);
+    if (!preferred || access.status != 0)
+        return;
+    switch (newMode) {
+    case ModeHotspot:
+        if (setting.hotspotConfigurable) {
+            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CHANNEL_OPT(false));
+            preferred->configWifiHotspot(dialog->getChannel(), dialog->isEthHotspotBridgeChecked());
+        } else {
+            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OPT(false));
+            preferred->setWiFiAsHotspot();
+        }
+        break;
+    case ModeClient:
+        bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false));
+        preferred->setWiFiAsClient(dialog->getSsid(), dialog->getPassword(), dialog->isUseHotspotIfFailChecked(),
+                                   dialog->isSecurity8021x() ? dialog->getIdentity() : QString());
+        break;
+    case ModeOff:
+        bindAccess(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false));
+        preferred->setWifiEnabled(false);
+        break;
+    case ModeMiracast:
+        bindAccess(access, Opt::MIRACAST_SETTING_OPT::SET_ENABLE_OPT(false));
+        preferred->setMiracastEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceSetting::on_btnIndependentConnectTo_clicked()
+{
+    if (!_device || handleWifiTurnOnPrompt())
+        return;
+    const std::unique_ptr<QDialog> made(createDialog(DeviceSettingDialogProvider::e_WifiConnectToIndependent));
+    auto *dialog = qobject_cast<WiFiConnectToIndependentUI *>(made.get());
+    if (!dialog)
+        return;
+    WiFiConnectToIndependentUI::WifiSetting setting;
+    setting.hotspotConfigurable = supported(CapabilityHotspotConfig);
+    setting.channel = _hotspot.channel;
+    setting.channels = dialogChannels();
+    setting.bridgeEnabled = _hotspot.routingEnabled;
+    setting.dot1xSupported = supported(CapabilityDot1x);
+    setting.hotspotSupported = hotspotModeAvailable();
+    setting.wifiOn = _wifiOn;
+    setting.hotspotOn = _hotspotOn;
+    dialog->setWifiSetting(setting);
+    if (!runWifiDialog(dialog))
+        return;
+
+    const bool hotspotOn = dialog->isHotspotOn();
+    const bool wifiOn = dialog->isWifiOn();
+    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
+    if (!preferred)
+        return;
+    if (!hotspotOn && !wifiOn && _hotspotOn && _wifiOn) {
+        // One operation switches both off.
+        const Device::AuthResultEx access = requestAccess(0);
+        if (access.status != 0)
+            return;
+        bindAccess(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false));
+        preferred->setWifiEnabled(false);
+        return;
+    }
+    if (hotspotOn != _hotspotOn || !dialog->isHotspotConfigUnchanged()) {
+        const Device::AuthResultEx access = requestAccess(0);
+        if (access.status == 0) {
+            if (!hotspotOn) {
+                bindAccess(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OFF_OPT(false));
+                preferred->setWiFiAsHotspotOff();
+            } else if (!setting.hotspotConfigurable
+                       || (dialog->getChannel() == _hotspot.channel
+                           && dialog->isEthHotspotBridgeChecked() == _hotspot.routingEnabled)) {
+                bindAccess(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OPT(false));
+                preferred->setWiFiAsHotspot();
+            } else {
+                bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CHANNEL_OPT(false));
+                preferred->configWifiHotspot(dialog->getChannel(), dialog->isEthHotspotBridgeChecked());
+            }
+        }
+    }
+    if (wifiOn || wifiOn != _wifiOn) {
+        const Device::AuthResultEx access = requestAccess(0);
+        if (access.status != 0)
+            return;
+        if (!wifiOn) {
+            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_WIFI_OFF_OPT(false));
+            preferred->setWiFiAsWifiOff();
+        } else {
+            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false));
+            preferred->setWiFiAsClient(dialog->getSsid(), dialog->getPassword(), false,
+                                       dialog->isSecurity8021x() ? dialog->getIdentity() : QString());
+        }
+    }
+}

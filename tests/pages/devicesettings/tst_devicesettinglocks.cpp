@@ -1,0 +1,355 @@
+#include <QFile>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/mysetting.h"
+#include "devopt/devicecipher.h"
+#include "dialogs/setsettingsprotection.h"
+#include "pages/devicesettings/devicesetting.h"
+#include "support/settingspage.h"
+#include "support/socketthreadsettle.h"
+#include "ui_devicesetting.h"
+
+namespace {
+
+using namespace SettingsPeer;
+
+const QByteArray ScreenLock = R"({"screen_lock_support": true})";
+// Firmware of the test model without the enciphered password form.
+const QString ClearFirmware = QStringLiteral("2.6.1");
+
+QStringList g_log;
+
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_log.append(text);
+}
+
+// The protection dialog's answer: a new password typed twice, or the first choice (off, remove,
+// unlocked) with an empty password.
+ModalScript::Step protect(const QString &password)
+{
+    return [password](QDialog *dialog) {
+        if (password.isEmpty()) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rbSettingsProtectionDisable"))->click();
+        } else {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rbSettingsProtectionEnable"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("leNewPassword"))->setText(password);
+            dialog->findChild<QLineEdit *>(QStringLiteral("leConfirmPassword"))->setText(password);
+        }
+        clickAndClose(dialog, "btnOK");
+    };
+}
+
+void queryPassword(LoadedPage &loaded)
+{
+    loaded.peer.dev()->commandHandler(Device::e_PreferredHandler)->query(DevOptDef::SETTINGS_PASSWORD_OPT(false));
+}
+
+} // namespace
+
+// The security topic of the settings page against a simulated device: the settings password as
+// the device reports it, set and removed through the protection dialog, the forgotten-password
+// reset file, and the screen lock with its password. No password reaches the log.
+class tst_DeviceSettingLocks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PeerDevice::setUpRoutineTiming();
+        MySetting::getInstance()->set(QStringLiteral("LanguageID"), QStringLiteral("5"));
+    }
+    void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
+
+    void reportedPassword_data();
+    void reportedPassword();
+    void setOrRemovePassword_data();
+    void setOrRemovePassword();
+    void dialogClosedWhenThePasswordChanges();
+    void noPasswordInTheLog();
+    void screenLockStates_data();
+    void screenLockStates();
+    void screenLockDialogs();
+    void resetFile_data();
+    void resetFile();
+};
+
+void tst_DeviceSettingLocks::reportedPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a password") << "abc" << true;
+    QTest::newRow("bytes after a zero byte do not count") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << true;
+    QTest::newRow("a zero byte first: none") << QString(QChar(0)) + QStringLiteral("cd") << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_DeviceSettingLocks::reportedPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, enabled);
+    LoadedPage loaded;
+    QVERIFY(loaded.start());
+    Ui_DeviceSetting *form = loaded.form();
+    // From a known opposite state, so that the reply is what changes the row.
+    loaded.page.s_PASSWORD(enabled ? QString() : QStringLiteral("x"));
+    loaded.peer.state().settingsPassword = password;
+    queryPassword(loaded);
+    QTRY_COMPARE_WITH_TIMEOUT(form->le_password->text(), message(enabled ? 152 : 153), Wait);
+    QCOMPARE(loaded.page.hasSettingsPassword(), enabled);
+    QCOMPARE(form->btnResetPassword->isHidden(), !enabled);
+    // The Remove button stays hidden: removal goes through the dialog.
+    QVERIFY(form->btnRemovePassword->isHidden());
+}
+
+void tst_DeviceSettingLocks::setOrRemovePassword_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sub");
+    QTest::newRow("set in the clear") << ClearFirmware << "" << "Newpass12" << 1;
+    QTest::newRow("set sealed with the device's key") << PageFirmware << "" << "Newpass12" << 4;
+    QTest::newRow("empty confirmed password: REMOVE") << ClearFirmware << "oldpass1" << "" << 2;
+}
+
+void tst_DeviceSettingLocks::setOrRemovePassword()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, current);
+    QFETCH(QString, typed);
+    QFETCH(int, sub);
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(firmware, {}, PageModel, current));
+    // The password is given once and not kept: the set must carry it.
+    Device::AuthResult &answer = loaded.peer.device.manager().authAnswer;
+    answer.password = current;
+    answer.accepted = current.isEmpty();
+    const int from = int(loaded.peer.heard.size());
+    bool enabledAtStart = false;
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        enabledAtStart = dialog->findChild<QRadioButton *>(QStringLiteral("rbSettingsProtectionEnable"))->isChecked();
+        protect(typed)(dialog);
+    });
+    loaded.form()->btnSetPassword->click();
+    QCOMPARE(script.seen, QStringList{QStringLiteral("SetSettingsProtection")});
+    QCOMPARE(enabledAtStart, !current.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.peer.count(51, sub, from), 1, Wait);
+    QCOMPARE(loaded.peer.count(51, 1, from) + loaded.peer.count(51, 2, from) + loaded.peer.count(51, 4, from), 1);
+    QVERIFY(loaded.peer.device.manager().refusals.isEmpty());
+
+    SimulatedDeviceState &state = loaded.peer.state();
+    if (sub == 4) {
+        const QString keyText = loaded.peer.dev()->getInfo(Device::DeviceInfo::e_Device_ID).mid(5);
+        QVERIFY(DevDef::compareAesDevicePassword(keyText, state.sealedSettingsPassword, typed));
+        QVERIFY(state.settingsPassword.isEmpty());
+    } else {
+        QCOMPARE(state.settingsPassword, typed);
+    }
+    // The page asks again and shows what the device now has.
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.form()->le_password->text(), message(typed.isEmpty() ? 153 : 152), Wait);
+}
+
+void tst_DeviceSettingLocks::dialogClosedWhenThePasswordChanges()
+{
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(ClearFirmware));
+    loaded.page.s_PASSWORD(QStringLiteral("first"));
+    const int from = int(loaded.peer.heard.size());
+    bool openAfterSame = false;
+    bool openAfterChange = true;
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        loaded.page.s_PASSWORD(QStringLiteral("first"));
+        openAfterSame = dialog->isVisible();
+        loaded.page.s_PASSWORD(QStringLiteral("second"));
+        openAfterChange = dialog->isVisible();
+        if (openAfterChange)
+            protect(QStringLiteral("Newpass12"))(dialog);
+    });
+    loaded.form()->btnSetPassword->click();
+    QVERIFY(openAfterSame);
+    QVERIFY(!openAfterChange);
+    QVERIFY(loaded.settled());
+    QCOMPARE(loaded.peer.count(51, 1, from) + loaded.peer.count(51, 4, from), 0);
+}
+
+void tst_DeviceSettingLocks::noPasswordInTheLog()
+{
+    const QString secret = QStringLiteral("Zq9secretpw");
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(ClearFirmware));
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    ModalScript script;
+    script.then(protect(secret));
+    loaded.form()->btnSetPassword->click();
+    const bool reached = QTest::qWaitFor([&] { return loaded.peer.state().settingsPassword == secret; }, Wait);
+    // The page's own re-query and the poll's bring the password back through the page.
+    const bool shown = QTest::qWaitFor([&] { return loaded.form()->le_password->text() == message(152); }, Wait);
+    queryPassword(loaded);
+    QVERIFY(loaded.settled());
+    qInstallMessageHandler(previous);
+    QVERIFY(reached);
+    QVERIFY(shown);
+    QVERIFY(!g_log.isEmpty());
+    for (const QString &line : std::as_const(g_log))
+        QVERIFY2(!line.contains(secret), qPrintable(line));
+}
+
+void tst_DeviceSettingLocks::screenLockStates_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("enable");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<int>("lockState");
+    // The device's enable byte: 0 locked, 1 unlocked.
+    QTest::newRow("unlocked, no password") << PageModel << 1 << "" << message(325) << false << 1;
+    QTest::newRow("locked, numeric password: the placeholder") << "ZP-J74" << 0 << "1234" << "7351" << true << 2;
+    QTest::newRow("a password on a type without numeric ones: unchanged") << PageModel << 1 << "1234" << "" << false << 1;
+}
+
+void tst_DeviceSettingLocks::screenLockStates()
+{
+    QFETCH(QString, model);
+    QFETCH(int, enable);
+    QFETCH(QString, password);
+    QFETCH(bool, masked);
+    QFETCH(int, lockState);
+    LoadedPage loaded;
+    loaded.peer.state().screenLockEnable = enable;
+    loaded.peer.state().screenLockPassword = password;
+    QVERIFY(loaded.start(PageFirmware, ScreenLock, model));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.page.screenLockState(), lockState, Wait);
+    QCOMPARE(loaded.page.screenLockPasswordState(), password.isEmpty() ? 1 : 2);
+    QLineEdit *field = loaded.form()->leScreenLockState;
+    QTEST(field->text(), "text");
+    QCOMPARE(field->echoMode() == QLineEdit::Password, masked);
+}
+
+void tst_DeviceSettingLocks::screenLockDialogs()
+{
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(PageFirmware, ScreenLock));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.page.screenLockPasswordState(), 1, Wait);
+    Ui_DeviceSetting *form = loaded.form();
+    // Its group opens on a click, as the settings password's is open.
+    form->gbScreenLock->setChecked(true);
+    loaded.page.on_gbScreenLock_clicked(true);
+
+    // A new screen-lock password reaches the device, and the page reads the state back.
+    ModalScript script;
+    script.then(protect(QStringLiteral("4321")));
+    form->btnSetScreenLockPw->click();
+    QCOMPARE(script.seen, QStringList{QStringLiteral("SetSettingsProtection")});
+    QVERIFY2(loaded.peer.device.manager().refusals.isEmpty(),
+             qPrintable(QString::number(loaded.peer.device.manager().refusals.value(0).first)));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.peer.state().screenLockPassword, QStringLiteral("4321"), Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.page.screenLockPasswordState(), 2, Wait);
+    // Not a numeric type: the field keeps its text, and the password never shows.
+    QCOMPARE(form->leScreenLockState->text(), message(325));
+
+    // The lock: a change of the lock state closes the lock dialog, not the password one.
+    QSignalSpy closes(&loaded.page, &DeviceSetting::forceSettingsProtectionDlgClose);
+    bool lockDialogOpen = true;
+    script.then([&](QDialog *dialog) {
+        loaded.peer.state().screenLockEnable = 0;
+        loaded.page.timer_timeout();
+        lockDialogOpen = !QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, Wait);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    form->btnSetScreenLock->click();
+    QVERIFY(!lockDialogOpen);
+    QCOMPARE(closes.size(), 1);
+    QCOMPARE(closes.first().first().toInt(), 2);
+    QCOMPARE(loaded.page.screenLockState(), 2);
+
+    // Unlocking through the dialog, now preset to locked.
+    bool presetLocked = false;
+    script.then([&](QDialog *dialog) {
+        presetLocked = dialog->findChild<QRadioButton *>(QStringLiteral("rbSettingsProtectionEnable"))->isChecked();
+        dialog->findChild<QRadioButton *>(QStringLiteral("rbSettingsProtectionDisable"))->click();
+        clickAndClose(dialog, "btnOK");
+    });
+    form->btnSetScreenLock->click();
+    QVERIFY(presetLocked);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.peer.state().screenLockEnable, 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.page.screenLockState(), 1, Wait);
+}
+
+void tst_DeviceSettingLocks::resetFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("readable: its bytes unchanged") << "good" << true;
+    QTest::newRow("missing: the warning, nothing sent") << "missing" << false;
+    QTest::newRow("above 64 MiB: the warning, nothing sent") << "large" << false;
+    QTest::newRow("notice closed: no file asked") << "closed" << false;
+}
+
+void tst_DeviceSettingLocks::resetFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, sent);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("reset.bin"));
+    const QByteArray bytes = QByteArray::fromHex("00ff10") + QByteArray("reset-file");
+    if (kind == QLatin1String("good") || kind == QLatin1String("closed")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    } else if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(DeviceSetting::MaxResetFileSize + 1));
+    }
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    // The device has a password nobody here knows: the reset needs none.
+    QVERIFY(loaded.start(ClearFirmware, {}, PageModel, QStringLiteral("forgotten1")));
+    loaded.grantAccess(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.form()->btnResetPassword->isHidden(), Wait);
+    const int requests = loaded.peer.device.manager().passwordRequests;
+    QStringList asked;
+    loaded.page.setFileChooser([&](QWidget *, const QString &caption, const QString &, const QString &filter) {
+        asked << caption << filter;
+        return path;
+    });
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        clickAndClose(dialog, kind == QLatin1String("closed") ? "pushButton_2" : "pushButton");
+    });
+    if (!sent && kind != QLatin1String("closed"))
+        script.then([](QDialog *dialog) { dialog->accept(); });
+    loaded.form()->btnResetPassword->click();
+    QStringList expected = {QStringLiteral("UploadConfigConfirm")};
+    if (!sent && kind != QLatin1String("closed"))
+        expected << QStringLiteral("QMessageBox");
+    QCOMPARE(script.seen, expected);
+    QCOMPARE(asked, kind == QLatin1String("closed") ? QStringList{} : (QStringList{message(59), message(67)}));
+    if (sent) {
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.peer.channel.content(79, 0), bytes, Wait);
+    } else {
+        QVERIFY(loaded.settled());
+        QVERIFY(loaded.peer.channel.content(79, 0).isEmpty());
+    }
+    QCOMPARE(loaded.peer.device.manager().passwordRequests, requests);
+}
+
+QTEST_MAIN(tst_DeviceSettingLocks)
+#include "tst_devicesettinglocks.moc"

@@ -1,0 +1,363 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/mysetting.h"
+#include "dialogs/wificonnecttoindependentui.h"
+#include "dialogs/wificonnecttoui.h"
+#include "pages/devicesettings/devicesetting.h"
+#include "peers/device/simulatedlegacyprotocol.h"
+#include "support/settingspage.h"
+#include "support/socketthreadsettle.h"
+#include "ui_devicesetting.h"
+
+namespace {
+
+using namespace SettingsPeer;
+
+const QByteArray Independent = R"({"independent_wireless_network_configure_support": true})";
+const QByteArray Miracast = R"({"miracast_setting_support": true})";
+
+// The Wi-Fi and Miracast sets the device heard from the index on, as "option/sub".
+QStringList wifiSets(const PeerFixture &peer, int from)
+{
+    QStringList sets;
+    for (int at = from; at < peer.heard.size(); ++at) {
+        const Heard &request = peer.heard.at(at);
+        if (request.option == 59 || (request.option == 86 && (request.sub == 4 || request.sub == 5)))
+            sets << QStringLiteral("%1/%2").arg(request.option).arg(request.sub);
+    }
+    return sets;
+}
+
+// The client network "office", secured with "secret12", as the user types it.
+void typeClient(QDialog *dialog)
+{
+    dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->setCurrentIndex(1);
+    dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->setText(QStringLiteral("office"));
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lePw")), QStringLiteral("secret12"));
+}
+
+// What the user does in the one-mode dialog: picks a mode (client with new data), optionally
+// another channel, and applies.
+ModalScript::Step chooseMode(int mode, bool otherChannel = false)
+{
+    return [mode, otherChannel](QDialog *dialog) {
+        static const char *const radios[] = {"radioBtn_W", "radioBtn_H", "radioBtn_WifiOff", "radioBtn_Miracast"};
+        dialog->findChild<QRadioButton *>(QLatin1String(radios[mode]))->click();
+        if (mode == 0)
+            typeClient(dialog);
+        if (otherChannel) {
+            auto *channels = dialog->findChild<QComboBox *>(QStringLiteral("cbChannel"));
+            channels->setCurrentIndex((channels->currentIndex() + 1) % channels->count());
+        }
+        clickAndClose(dialog, "btnOK");
+    };
+}
+
+void answerBox(QDialog *dialog, const QString &buttonText)
+{
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == buttonText) {
+            button->click();
+            return;
+        }
+    }
+    dialog->reject();
+}
+
+} // namespace
+
+// The Wi-Fi topic of the settings page against a simulated device: what each answer of the
+// connection dialogs sends, the turn-on question, the settings password bound to each operation,
+// and the Wi-Fi and Bluetooth switch.
+class tst_DeviceSettingWifi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PeerDevice::setUpRoutineTiming();
+        MySetting::getInstance()->set(QStringLiteral("LanguageID"), QStringLiteral("5"));
+    }
+    void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
+
+    void connectionDecisions_data();
+    void connectionDecisions();
+    void dialogRecord();
+    void turnOnPrompt_data();
+    void turnOnPrompt();
+    void independentDecisions_data();
+    void independentDecisions();
+    void oneTimePasswordBoundToEachOperation();
+    void wifiBluetoothSwitch();
+};
+
+void tst_DeviceSettingWifi::connectionDecisions_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("otherChannel");
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<int>("modeAfter");
+    // 2.7.5 configures the hotspot (514); 2.1.0 does not.
+    QTest::newRow("client again: always re-sent") << PageModel << "2.7.5" << 0 << 0 << false << QStringList{"59/0"} << 0;
+    QTest::newRow("hotspot, configurable: SET_CHANNEL") << PageModel << "2.7.5" << 0 << 1 << false << QStringList{"59/3"} << 0;
+    QTest::newRow("hotspot, not configurable: SET_HOTSPOT") << PageModel << "2.1.0" << 0 << 1 << false << QStringList{"59/1"} << 1;
+    QTest::newRow("hotspot again, unchanged: nothing") << PageModel << "2.7.5" << 1 << 1 << false << QStringList{} << 1;
+    QTest::newRow("hotspot again, other channel: SET_CHANNEL") << PageModel << "2.7.5" << 1 << 1 << true << QStringList{"59/3"} << 1;
+    QTest::newRow("off: SET_OFF") << PageModel << "2.7.5" << 0 << 2 << false << QStringList{"59/2"} << 2;
+    QTest::newRow("off again: nothing") << PageModel << "2.7.5" << 2 << 2 << false << QStringList{} << 2;
+    QTest::newRow("miracast again: nothing") << PageModel << "2.7.5" << 3 << 3 << false << QStringList{} << 3;
+    QTest::newRow("client from miracast: SET_CLIENT") << PageModel << "2.7.5" << 3 << 0 << false << QStringList{"59/0"} << 0;
+    QTest::newRow("cancelled: nothing") << PageModel << "2.7.5" << 0 << -1 << false << QStringList{} << 0;
+}
+
+void tst_DeviceSettingWifi::connectionDecisions()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    QFETCH(bool, otherChannel);
+    QFETCH(QStringList, sets);
+    QFETCH(int, modeAfter);
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    loaded.peer.state().wifiModeCode = stored;
+    QVERIFY(loaded.start(firmware, Miracast, model));
+    QCOMPARE(loaded.page.wifiMode(), stored);
+    const int from = int(loaded.peer.heard.size());
+
+    ModalScript script;
+    if (chosen < 0)
+        script.then([](QDialog *dialog) { clickAndClose(dialog, "btnCancel"); });
+    else
+        script.then(chooseMode(chosen, otherChannel));
+    QVERIFY(loaded.form()->btnConnectTo->isEnabled());
+    loaded.form()->btnConnectTo->click();
+    QCOMPARE(script.seen, QStringList{QStringLiteral("WiFiConnectToUI")});
+    QVERIFY(loaded.settled());
+    QTRY_COMPARE_WITH_TIMEOUT(wifiSets(loaded.peer, from), sets, Wait);
+    QCOMPARE(loaded.peer.state().wifiModeCode, modeAfter);
+    if (chosen == 0) {
+        QCOMPARE(loaded.peer.state().ssid, QStringLiteral("office"));
+        QCOMPARE(loaded.peer.state().wifiPassword, QStringLiteral("secret12"));
+        QCOMPARE(loaded.peer.state().wifiIdentity, QString());
+    }
+    // The page's next network query shows what the device now reports.
+    loaded.page.on_btnRefresh_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.page.wifiMode(), modeAfter, Wait);
+}
+
+void tst_DeviceSettingWifi::dialogRecord()
+{
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    loaded.peer.state().channelList = QStringLiteral("1,6,36");
+    loaded.peer.state().hotspotChannel = 36;
+    // In Miracast mode the choice stays offered even where the firmware has no Miracast settings.
+    loaded.peer.state().wifiModeCode = 3;
+    QVERIFY(loaded.start(PageFirmware, Miracast));
+    QStringList channels;
+    int current = -1;
+    bool miracastShown = false;
+    bool hotspotShown = false;
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        auto *box = dialog->findChild<QComboBox *>(QStringLiteral("cbChannel"));
+        for (int at = 0; at < box->count(); ++at)
+            channels << box->itemText(at);
+        current = box->currentData().toInt();
+        miracastShown = !dialog->findChild<QRadioButton *>(QStringLiteral("radioBtn_Miracast"))->isHidden();
+        hotspotShown = !dialog->findChild<QRadioButton *>(QStringLiteral("radioBtn_H"))->isHidden();
+        dialog->reject();
+    });
+    loaded.form()->btnConnectTo->click();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(channels, (QStringList{"1", "6", "36 (5Ghz)"}));
+    QCOMPARE(current, 36);
+    QVERIFY(miracastShown);
+    QVERIFY(hotspotShown);
+
+    // A type without the device's own channel list (518): no channel row, whatever it reported.
+    LoadedPage older;
+    QVERIFY(older.start(PageFirmware, {}, QStringLiteral("ZeloBeam-ZB-T31")));
+    QVERIFY(!older.page.hotspotInfo().channels.isEmpty());
+    bool rowShown = true;
+    script.then([&](QDialog *dialog) {
+        rowShown = !dialog->findChild<QWidget *>(QStringLiteral("wgChannelBase"))->isHidden();
+        dialog->reject();
+    });
+    older.form()->btnConnectTo->click();
+    QCOMPARE(script.seen.size(), 2);
+    QVERIFY(!rowShown);
+}
+
+void tst_DeviceSettingWifi::turnOnPrompt_data()
+{
+    QTest::addColumn<bool>("independent");
+    QTest::addColumn<bool>("turnOn");
+    QTest::newRow("turned on") << false << true;
+    QTest::newRow("cancelled") << false << false;
+    QTest::newRow("independent dialog, turned on") << true << true;
+}
+
+void tst_DeviceSettingWifi::turnOnPrompt()
+{
+    QFETCH(bool, independent);
+    QFETCH(bool, turnOn);
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    loaded.peer.state().wifiModeCode = 2;
+    // Older than the firmware that configures Wi-Fi while it is off.
+    QVERIFY(loaded.start(QStringLiteral("2.5.0"), independent ? Independent : QByteArray()));
+    QCOMPARE(loaded.page.wifiMode(), 2);
+    const int from = int(loaded.peer.heard.size());
+    QString title;
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        answerBox(dialog, turnOn ? message(159) : message(50));
+    });
+    if (independent)
+        loaded.page.on_btnIndependentConnectTo_clicked();
+    else
+        loaded.form()->btnConnectTo->click();
+    // The question, and no connection dialog.
+    QCOMPARE(script.seen, QStringList{QStringLiteral("QMessageBox")});
+    QCOMPARE(title, message(157));
+    QVERIFY(loaded.settled());
+    QTRY_COMPARE_WITH_TIMEOUT(wifiSets(loaded.peer, from), turnOn ? QStringList{"59/4"} : QStringList{}, Wait);
+}
+
+void tst_DeviceSettingWifi::independentDecisions_data()
+{
+    QTest::addColumn<bool>("wifiOn");
+    QTest::addColumn<bool>("hotspotOn");
+    QTest::addColumn<bool>("tickWifi");
+    QTest::addColumn<bool>("tickHotspot");
+    QTest::addColumn<bool>("otherChannel");
+    QTest::addColumn<QStringList>("sets");
+    QTest::newRow("both off from both on: one SET_OFF") << true << true << false << false << false << QStringList{"59/2"};
+    QTest::newRow("only the hotspot off: SET_HOTSPOT_OFF, the client again")
+        << true << true << true << false << false << QStringList{"59/5", "59/0"};
+    QTest::newRow("the hotspot on, same channel: SET_HOTSPOT") << false << false << false << true << false
+                                                               << QStringList{"59/1"};
+    QTest::newRow("the hotspot on another channel: SET_CHANNEL") << false << true << false << true << true
+                                                                 << QStringList{"59/3"};
+    QTest::newRow("Wi-Fi off, the hotspot as it was: SET_WIFI_OFF") << true << true << false << true << false
+                                                                    << QStringList{"59/6"};
+    QTest::newRow("nothing changed, both off: nothing") << false << false << false << false << false << QStringList{};
+}
+
+void tst_DeviceSettingWifi::independentDecisions()
+{
+    QFETCH(bool, wifiOn);
+    QFETCH(bool, hotspotOn);
+    QFETCH(bool, tickWifi);
+    QFETCH(bool, tickHotspot);
+    QFETCH(bool, otherChannel);
+    QFETCH(QStringList, sets);
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(PageFirmware, Independent));
+    loaded.page.s_NETWORK_INTERFACE_QUERY_NETWORK_INFO(wifiOn, hotspotOn, QStringLiteral("office"), {},
+                                                       QStringLiteral("hotspot"), {}, {});
+    const int from = int(loaded.peer.heard.size());
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        auto *wifi = dialog->findChild<QCheckBox *>(QStringLiteral("cbWifiOn"));
+        auto *hotspot = dialog->findChild<QCheckBox *>(QStringLiteral("cbHotspotOn"));
+        if (wifi->isChecked() != tickWifi)
+            wifi->click();
+        if (hotspot->isChecked() != tickHotspot)
+            hotspot->click();
+        if (tickWifi)
+            typeClient(dialog);
+        if (otherChannel) {
+            auto *channels = dialog->findChild<QComboBox *>(QStringLiteral("cbChannel"));
+            channels->setCurrentIndex((channels->currentIndex() + 1) % channels->count());
+        }
+        clickAndClose(dialog, "btnOK");
+    });
+    loaded.page.on_btnIndependentConnectTo_clicked();
+    QCOMPARE(script.seen, QStringList{QStringLiteral("WiFiConnectToIndependentUI")});
+    QVERIFY(loaded.settled());
+    QTRY_COMPARE_WITH_TIMEOUT(wifiSets(loaded.peer, from), sets, Wait);
+}
+
+void tst_DeviceSettingWifi::oneTimePasswordBoundToEachOperation()
+{
+    // The device has a settings password and the user does not keep it for the session: the
+    // validator refuses every set that has no password bound to it.
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(QStringLiteral("2.6.1"), Independent, PageModel, QStringLiteral("s3cret")));
+    Device::AuthResult &answer = loaded.peer.device.manager().authAnswer;
+    answer.password = QStringLiteral("s3cret");
+    answer.accepted = false;
+    QVERIFY(!loaded.peer.dev()->isPasswordAccessGranted());
+    loaded.page.s_NETWORK_INTERFACE_QUERY_NETWORK_INFO(true, true, {}, {}, {}, {}, {});
+    const int from = int(loaded.peer.heard.size());
+    const int asked = loaded.peer.device.manager().passwordRequests;
+    ModalScript script;
+    script.then([](QDialog *dialog) {
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbHotspotOn"))->click();
+        typeClient(dialog);
+        clickAndClose(dialog, "btnOK");
+    });
+    loaded.page.on_btnIndependentConnectTo_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(wifiSets(loaded.peer, from), (QStringList{"59/5", "59/0"}), Wait);
+    // Each step asked once, and nothing was refused.
+    QCOMPARE(loaded.peer.device.manager().passwordRequests - asked, 2);
+    QVERIFY(loaded.peer.device.manager().refusals.isEmpty());
+    QVERIFY(!loaded.peer.dev()->isPasswordAccessGranted());
+    QCOMPARE(loaded.peer.state().ssid, QStringLiteral("office"));
+    QCOMPARE(loaded.peer.state().wifiPassword, QStringLiteral("secret12"));
+}
+
+void tst_DeviceSettingWifi::wifiBluetoothSwitch()
+{
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(PageFirmware, R"({"disable_wifi_bluetooth_driver_support": true})"));
+    Ui_DeviceSetting *form = loaded.form();
+    QTRY_VERIFY_WITH_TIMEOUT(form->cbEnableWifiBt->isChecked(), Wait);
+    QVERIFY(!loaded.page.isWifiBtDisabled());
+    QVERIFY(!form->btnSetEnableWifiBt->isEnabled());
+
+    form->cbEnableWifiBt->click();
+    QVERIFY(form->btnSetEnableWifiBt->isEnabled());
+    form->cbEnableWifiBt->click();
+    QVERIFY(!form->btnSetEnableWifiBt->isEnabled());
+    form->cbEnableWifiBt->click();
+    form->btnSetEnableWifiBt->click();
+    QVERIFY(!form->btnSetEnableWifiBt->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(SimulatedLegacyProtocol::byteSetting(loaded.peer.state(), 69, 0), 1, Wait);
+    // With the radios off there is nothing to configure.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.page.isWifiBtDisabled(), Wait);
+    QVERIFY(!form->btnConnectTo->isEnabled());
+    QVERIFY(!form->btnIndependentConnectTo->isEnabled());
+
+    // Refused access sends nothing; the next load reads the device's state back.
+    loaded.grantAccess(false);
+    form->cbEnableWifiBt->click();
+    form->btnSetEnableWifiBt->click();
+    QVERIFY(loaded.settled());
+    QCOMPARE(SimulatedLegacyProtocol::byteSetting(loaded.peer.state(), 69, 0), 1);
+    loaded.page.on_btnRefresh_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->cbEnableWifiBt->isChecked() && loaded.page.loadProgress()->isHidden(), Wait);
+    QVERIFY(loaded.page.isWifiBtDisabled());
+}
+
+QTEST_MAIN(tst_DeviceSettingWifi)
+#include "tst_devicesettingwifi.moc"

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,7 +14,8 @@
 #include "devopt/devicefeaturelist.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddatachannel.h"
-#include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddevicefleet.h"
+#include "command/datachannel/dataexchangehandler.h"
 #include "ui_zpalertui.h"
 
 using Info = Device::DeviceInfo;
@@ -22,8 +24,8 @@ namespace {
 
 constexpr int Timeout = PageFixture::Timeout;
 // A model and firmware that take announcements.
-const QString AlertModel = QStringLiteral("ZeloBeam-ZB-P61");
-const QString AlertVersion = QStringLiteral("3.3.2");
+const QString AlertModel = QStringLiteral("ZeloBeam-ZB-H52");
+const QString AlertVersion = QStringLiteral("4.1.0");
 
 QString message(int id)
 {
@@ -38,20 +40,6 @@ QList<StoredDevice> unreachable(int count)
                         QStringLiteral("room %1").arg(i), {}, {}, {}});
     return devices;
 }
-
-// A panel that takes announcements: the legacy channel and the data channel on one address.
-struct Panel
-{
-    bool start()
-    {
-        device.state().model = AlertModel;
-        device.state().appVersion = AlertVersion;
-        device.state().deviceIdFlag = 'D';
-        return device.start() && channel.start(device.address());
-    }
-    SimulatedDevice device;
-    SimulatedDataChannel channel;
-};
 
 } // namespace
 
@@ -106,6 +94,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         PageFixture::setUpSuite(nullptr);
+        // A silent data channel fails its row within a second and a half.
+        DataExchangeHandler::setDefaultTimeouts(1000, 1500);
         QFile::remove(ZpAlertDataHandler::filePath());
         QVERIFY(ZpAlertDataHandler::writeDefaultsIfMissing());
     }
@@ -221,23 +211,66 @@ private Q_SLOTS:
         delegate.onReport(QStringLiteral("late"), false, 2, 87, 2, nullptr);
     }
 
-    // Show sends each checked panel a one-entry list of the chosen announcement; the row shows
-    // the panel's answer.
+    // Show sends each checked panel a one-entry list of the chosen announcement and Hide switches
+    // it off; a panel that does not answer turns red in its own row, the others blue.
     void showAndHide()
     {
-        Panel first;
-        QVERIFY(first.start());
-        QVERIFY(openOver({{first.device.address().toString(), {}, QStringLiteral("hall"), {}, {}, {}}}));
-        QTRY_VERIFY_WITH_TIMEOUT(dm()->currentDevices()->at(0)->isZpAlertSupported(), Timeout);
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = 3;
+        options.first = QHostAddress(QStringLiteral("127.3.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
+        options.dataChannels = true;
+        options.model = AlertModel;
+        options.firmware = AlertVersion;
+        QCOMPARE(fleet.start(options), 3);
+        QList<StoredDevice> stored;
+        fleet.forEachDevice([&stored](SimulatedDevice &device) {
+            // The console keys a device's crypto session with its id; the feature list offers
+            // announcements.
+            device.setSessionKeyText(device.state().deviceId);
+            device.dataChannel()->setSessionKeyText(device.state().deviceId);
+            device.dataChannel()->setContent(105, 0, "{\"zp_alert_support\":true}");
+            stored.append({device.address().toString(), device.state().deviceId, device.state().deviceName, {}, {}, {}});
+        });
+        std::sort(stored.begin(), stored.end(), [](const StoredDevice &a, const StoredDevice &b) {
+            return QHostAddress(a.ip).toIPv4Address() < QHostAddress(b.ip).toIPv4Address();
+        });
+        const QHostAddress silent(stored.last().ip);
+        QVERIFY(openOver(stored));
+        const auto settled = [](const Device *d) {
+            return d->isOnline() && d->isTypeVersionKnown() && d->isZpAlertSupported()
+                && d->waitActionState() == Device::e_NoWait;
+        };
+        const bool allSettled = QTest::qWaitFor(
+            [&] {
+                const QList<Device *> all = *dm()->currentDevices();
+                return std::all_of(all.cbegin(), all.cend(), settled);
+            },
+            Timeout);
+        QVERIFY(allSettled);
+        QVERIFY(fleet.setDataChannelFault(silent, SimulatedDeviceFleet::DataChannelFault::Silent));
+
         form()->btnSelectAll->click();
         form()->cbAnnouncementMenu->setCurrentIndex(2);
         const DevDef::DEVICE_ALERT_MSG chosen = ZpAlertDataHandler::defaultRecords().at(2);
         form()->btnShow->click();
         QVERIFY(!form()->btnShow->isEnabled() && _alerts->isBusy());
-        QTRY_COMPARE_WITH_TIMEOUT(first.channel.content(87, 1), DevDef::toDeviceAlertMsgXmlData({chosen}), Timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(!table()->item(0, ZpAlertUI::e_StatusColumn)->text().isEmpty(), Timeout);
-        QCOMPARE(table()->item(0, ZpAlertUI::e_StatusColumn)->foreground().color(), QColor(Qt::blue));
-        QTRY_VERIFY_WITH_TIMEOUT(form()->btnShow->isEnabled(), Timeout);
+        const auto statusOf = [this](const QString &ip) {
+            QTableWidgetItem *found = table()->findItems(ip, Qt::MatchExactly).value(0);
+            return found ? table()->item(found->row(), ZpAlertUI::e_StatusColumn) : nullptr;
+        };
+        fleet.forEachDevice([&](SimulatedDevice &device) {
+            if (device.address() == silent)
+                return;
+            QTRY_COMPARE_WITH_TIMEOUT(device.dataChannel()->content(87, 1), DevDef::toDeviceAlertMsgXmlData({chosen}),
+                                      Timeout);
+        });
+        for (const StoredDevice &device : std::as_const(stored)) {
+            const bool quiet = device.ip == silent.toString();
+            QTRY_VERIFY_WITH_TIMEOUT(statusOf(device.ip) && !statusOf(device.ip)->text().isEmpty(), Timeout);
+            QCOMPARE(statusOf(device.ip)->foreground().color(), quiet ? QColor(Qt::red) : QColor(Qt::blue));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(form()->btnHide->isEnabled(), Timeout);
     }
 
     // Apply in the editor: a new announcement goes to the end of the file and becomes current; an

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "announcements/zplivehubdevicelistui.h"
+#include "content/homescreenconfigui.h"
 #include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
+#include "device/device.h"
 #include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
 #include "dialogs/uploadconfigconfirm.h"
@@ -54,6 +56,15 @@ QWidget *DeskSubPageProvider::createSubPage(int kind, QWidget *parent)
         return new DeviceSetting(parent);
     case e_Credentials:
         return new ModeratorCredentialsUI(parent);
+    case e_HomeScreenConfig:
+        return new homescreenconfigui(parent);
+    case e_Signage: {
+        // The one playlist page of the program, shown over the device manager page.
+        Slideshow *page = Slideshow::getInstance();
+        page->setParent(parent);
+        page->hide();
+        return page;
+    }
     default:
         return nullptr;
     }
@@ -98,6 +109,26 @@ bool DeskSubPageProvider::prepareSubPage(QWidget *page, const DMSubPageRequest &
         if (request.devices.isEmpty())
             return false;
         credentials->openForDevices(request.devices, request.mode);
+        return true;
+    }
+    case e_Signage: {
+        auto *signage = qobject_cast<Slideshow *>(page);
+        if (!signage)
+            return false;
+        // Uploads report through the devices' preferred handlers.
+        if (request.device)
+            return signage->openForDevice(request.device, Device::e_PreferredHandler) == 0;
+        return !request.devices.isEmpty()
+            && signage->openForDevices(request.devices, request.caption, Device::e_PreferredHandler) == 0;
+    }
+    case e_HomeScreenConfig: {
+        // Layout options and background together, over every listed device.
+        auto *homeScreen = qobject_cast<homescreenconfigui *>(page);
+        if (!homeScreen || request.devices.isEmpty())
+            return false;
+        homeScreen->setOption(3);
+        homeScreen->setMultiDeviceMode(true);
+        homeScreen->setDevices(request.devices);
         return true;
     }
     default:

@@ -1,9 +1,19 @@
 #include "content/slideshow.h"
 
+#include "command/interface/interactivecmdhandler.h"
+#include "command/sequence/slideshowsequentialoperation.h"
+#include "command/sequence/slideshowsequncedelegate.h"
 #include "core/messages.h"
 #include "device/device.h"
+#include "device/devicemanageraccess.h"
+#include "device/devicevalues.h"
+#include "devicemanager/deviceauthdelegate.h"
+#include "devicemanager/zplivemanagerui.h"
+#include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
 #include "mainwindow/uihelpers.h"
+#include "pages/devicemanager/devicetypeselectdialog.h"
+#include "pages/devicemanager/dm.h"
 #include "ui_slideshow.h"
 #include "widgets/clickableitemdelegate.h"
 #include "widgets/durationspinboxdelegate.h"
@@ -32,6 +42,10 @@ const QString IndexFileName = QStringLiteral("index.xml");
 const QString StreamTag = QStringLiteral("STREAMING");
 const QString MediaTag = QStringLiteral("MEDIA");
 constexpr int FullScreenCapability = 643;
+// The status view refreshes once a second while uploads are active.
+constexpr int StatusPeriodMs = 1000;
+// Signage playlists need this firmware capability.
+constexpr int SignageCapability = 663;
 constexpr int FirmwareVersionField = 10;
 constexpr Qt::Alignment DurationAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -72,7 +86,10 @@ QString numberedName(const QString &fileName, int n)
 
 Slideshow *Slideshow::getInstance()
 {
-    static Slideshow *const page = new Slideshow;
+    // The page may be handed to a parent that deletes it; the next caller gets a new one.
+    static QPointer<Slideshow> page;
+    if (!page)
+        page = new Slideshow;
     return page;
 }
 
@@ -109,6 +126,8 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
     connect(&_fileCopier, &AsyncFileCopy::finished, this, &Slideshow::copyFinished);
 
     _ui->btnCancel->hide();
+    // The upload waits for the copy of new media files into the folder and goes on after it.
+    _startUpload = [this] { startUpload(false); };
     on_cbUploadingStatusGlobal_clicked(false);
     for (QTableWidget *table : {_ui->tbUploadingAllDeviceStatus, _ui->tbUploadingUnassignedDeviceStatus,
                                 _ui->tbUploadingGroupStatus}) {
@@ -121,6 +140,7 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
 
 Slideshow::~Slideshow()
 {
+    detachAllDevices();
     delete _typeSelectionDelegate;
     delete _devices;
     delete _ui;
@@ -384,11 +404,168 @@ void Slideshow::g_disconnected() { refreshConnectionLed(); }
 void Slideshow::activating() { refreshConnectionLed(); }
 void Slideshow::slot_onIdleModeStateChanged() { refreshConnectionLed(); }
 
+bool Slideshow::attachDevice(Device *device)
+{
+    if (!device || _attachedDevices.contains(device))
+        return false;
+    connect(device, SIGNAL(g_connected()), this, SLOT(g_connected()));
+    connect(device, SIGNAL(g_disconnected()), this, SLOT(g_disconnected()));
+    connect(device, SIGNAL(s_idleModeStateChanged()), this, SLOT(slot_onIdleModeStateChanged()));
+    connect(device, SIGNAL(s_PROTOCOL_END()), this, SLOT(activating()));
+    registerReplyCallback(device);
+    _attachedDevices.append(device);
+    return true;
+}
+
 void Slideshow::detachDevice(Device *device)
 {
-    _attachedDevices.removeAll(device);
-    if (device)
-        disconnect(device, nullptr, this, nullptr);
+    if (!_attachedDevices.removeAll(device) || !device)
+        return;
+    disconnect(device, nullptr, this, nullptr);
+    if (const auto handler = device->commandHandler(_handlerKind))
+        handler->clearReplyCallback();
+}
+
+void Slideshow::registerReplyCallback(Device *device)
+{
+    static constexpr int Options[] = { 63, 65 };
+    if (const auto handler = device->commandHandler(_handlerKind))
+        handler->setReplyCallback(
+            { &CallbackAdapters::forward<&Slideshow::uploadStatusCallback>, this }, 2, Options);
+}
+
+void Slideshow::setUploadTarget(Device *device, int handlerKind)
+{
+    detachAllDevices();
+    _handlerKind = handlerKind;
+    _groupName.clear();
+    if (attachDevice(device))
+        _device = device;
+}
+
+void Slideshow::setUploadTargets(const QList<Device *> &devices, const QString &groupName, int handlerKind)
+{
+    detachAllDevices();
+    _handlerKind = handlerKind;
+    _groupName = groupName;
+    for (Device *device : devices) {
+        if (attachDevice(device))
+            _devices->append(device);
+    }
+}
+
+bool Slideshow::isUploading(Device *device) const
+{
+    const auto handler = device ? device->commandHandler(_handlerKind) : nullptr;
+    return handler && handler->isSlideshowUploadRunning();
+}
+
+bool Slideshow::hasScheduledJob(const Device *device)
+{
+    const QSharedPointer<SequenceDelegate> job
+        = SlideshowSequentialOperation::getInstance()->sequenceDelegateOfDevice(device);
+    return job && (job->enqueueCount() > 0 || job->state() != SequenceDelegate::e_Running);
+}
+
+bool Slideshow::queueJob(Device *device)
+{
+    const auto handler = device->commandHandler(Device::e_PreferredHandler);
+    if (!handler)
+        return false;
+    registerReplyCallback(device);
+    QSharedPointer<SequenceDelegate> job(
+        new SlideshowSequnceDelegate(handler, device->getInfo(Device::DeviceInfo::e_Device_ID)));
+    return SlideshowSequentialOperation::getInstance()->addSequenceDelegate(job) == 0;
+}
+
+int Slideshow::startUpload(bool writeIndexFirst)
+{
+    if (_device) {
+        if (Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
+            return -1;
+        if (isUploading(_device) || hasScheduledJob(_device))
+            return -1;
+        if (writeIndexFirst) {
+            writeIndex();
+            if (!cleanUpFiles())
+                return 1;
+        }
+        if (!queueJob(_device))
+            return -1;
+        _refreshTimer->start(StatusPeriodMs);
+        return 0;
+    }
+    if (_devices->isEmpty())
+        return -1;
+    if (writeIndexFirst) {
+        writeIndex();
+        if (!cleanUpFiles())
+            return 1;
+    }
+    qDebug() << "checkPasswordGroupWide" << _devices->size();
+    if (!promptDevicesPassword(_groupName, *_devices))
+        return -1;
+    int added = 0;
+    for (Device *device : std::as_const(*_devices)) {
+        if (!isUploading(device) && !hasScheduledJob(device) && queueJob(device))
+            ++added;
+    }
+    if (added == 0)
+        return -1;
+    _refreshTimer->start(StatusPeriodMs);
+    return 0;
+}
+
+QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
+{
+    QStringList names;
+    QList<SlideshowUploadStatus::DeviceFacts> devices;
+    QList<SlideshowUploadStatus::JobFacts> jobs;
+    if (DeviceManagerAccess *manager = DeviceManagerAccess::instance()) {
+        if (ZpLiveManagerUI *groups = manager->zpLiveManagerUI())
+            names = groups->groupNames();
+        const SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
+        // A job belongs to the device whose handler it runs on.
+        QHash<const SequenceHandler *, Device *> owners;
+        const QList<Device *> all = manager->deviceList();
+        devices.reserve(all.size());
+        for (Device *device : all) {
+            SlideshowUploadStatus::DeviceFacts facts;
+            facts.device = device;
+            facts.type
+                = DevDef::deviceTypeFromModelName(device->getInfo(Device::DeviceInfo::e_Device_FirmwareName));
+            const QString groupText = device->getInfo(Device::DeviceInfo::e_Device_Group);
+            if (!groupText.isEmpty())
+                facts.groups = DeviceValues::splitGroupList(groupText);
+            facts.groups.removeAll(QString());
+            facts.uploading = isUploading(device);
+            facts.pending
+                = !facts.uploading && queue->isPending(device->getInfo(Device::DeviceInfo::e_Device_ID));
+            devices.append(facts);
+            if (const auto handler = device->commandHandler(Device::e_PreferredHandler))
+                owners.insert(static_cast<const SequenceHandler *>(handler.data()), device);
+        }
+        const QList<QSharedPointer<SequenceDelegate>> registered = queue->sequenceDelegates();
+        for (const QSharedPointer<SequenceDelegate> &job : registered) {
+            if (Device *owner = owners.value(job->handler().data()))
+                jobs.append({ owner, job->enqueueCount(), job->state(), job->progress() });
+        }
+    }
+    return SlideshowUploadStatus::collect(names, devices, jobs, activeType);
+}
+
+void Slideshow::uploadStatusCallback(
+    const QString &text, bool error, int status, int cmd, int, const QByteArray *)
+{
+    if (cmd != 63)
+        return;
+    showStatusText(text, error, status);
+    const Messages *messages = Messages::getInstance();
+    // Waiting and cancel notices come often and change no job: no refresh for them.
+    if (text == messages->get(51) || text == messages->get(50) + QStringLiteral(" ...")
+        || text == messages->get(47))
+        return;
+    slot_onTimeout();
 }
 
 void Slideshow::detachAllDevices()
@@ -433,7 +610,439 @@ void Slideshow::on_cbUploadingStatusGlobal_clicked(bool)
 
 void Slideshow::slot_onTimeout()
 {
-    // Polled by the signage upload while its jobs run.
+    int active = 0;
+    const QList<UploadStatusGroup> groups = collectUploadStatus(&active);
+    if (active != 0)
+        _lastDeviceType = active;
+    refreshUploadingStatusUI(groups, _lastDeviceType);
+    if (_device)
+        updateScheduleButtons(_lastDeviceType);
+    else if (!_devices->isEmpty())
+        updateGroupScheduleButtons(mergedGroup(groups), _lastDeviceType);
+    if (active == 0) {
+        _refreshTimer->stop();
+        showResetHistory(true);
+    }
+}
+
+namespace {
+
+int deviceTypeOf(const Device *device)
+{
+    return DevDef::deviceTypeFromModelName(device->getInfo(Device::DeviceInfo::e_Device_FirmwareName));
+}
+
+QString msg(int id)
+{
+    return Messages::getInstance()->get(id);
+}
+
+const QString BlueInfo = QStringLiteral("QLabel{color: blue;}");
+const QString RedInfo = QStringLiteral("QLabel{color: red;}");
+
+} // namespace
+
+UploadStatusGroup Slideshow::mergedGroup(const QList<UploadStatusGroup> &groups) const
+{
+    return SlideshowUploadStatus::merge(groups, _groupName);
+}
+
+void Slideshow::showTypeMissing(int type)
+{
+    _ui->labelInfo->setStyleSheet(RedInfo);
+    _ui->labelInfo->setText(QStringLiteral("None of ") + DeviceValues::modelDisplayName(type, QString())
+        + QStringLiteral(" Devices can be found."));
+}
+
+int Slideshow::openForDevice(Device *device, int handlerKind)
+{
+    if (!device)
+        return -1;
+    if (DM *dm = DM::existingInstance(); dm && !dm->checkDeviceReady(device, true))
+        return -1;
+    const QString title = msg(272) + QStringLiteral(" - ") + device->getInfo(Device::DeviceInfo::e_Device_ID)
+        + QStringLiteral(" (") + device->getInfo(Device::DeviceInfo::e_Device_IP) + QLatin1Char(')');
+    _ui->frmUploadingStatus->hide();
+    _ui->frmConfig->hide();
+    _ui->frmUploadingStatusMulti->hide();
+    _ui->labelInfo->setStyleSheet(BlueInfo);
+    _ui->labelInfo->clear();
+    _ui->label_connectStatus->show();
+    setUploadTarget(device, handlerKind);
+    refreshConnectionLed();
+
+    int active = 0;
+    const QList<UploadStatusGroup> groups = collectUploadStatus(&active);
+    const int type = deviceTypeOf(device);
+    _ui->label_Title->setText(title);
+    if (active != 0) {
+        _ui->twUploadingStatus->setCurrentIndex(
+            device->getInfo(Device::DeviceInfo::e_Device_Group).isEmpty() ? 1 : 0);
+        _lastDeviceType = active;
+        _refreshTimer->start(StatusPeriodMs);
+        refreshUploadingStatusUI(groups, active);
+        updateScheduleButtons(active);
+        if (type != active)
+            showTypeMissing(active);
+        return 0;
+    }
+    if (groups.constLast().history.hasEnded()) {
+        refreshUploadingStatusUI(groups, _lastDeviceType);
+        updateScheduleButtons(_lastDeviceType);
+        showResetHistory(true);
+        return 0;
+    }
+    resetPage(type, device->getInfo(Device::DeviceInfo::e_Device_QdvVersion));
+    loadIndex();
+    const bool busy = isUploading(device)
+        || SlideshowSequentialOperation::getInstance()->isPending(
+            device->getInfo(Device::DeviceInfo::e_Device_ID))
+        || _fileCopier.isRunning();
+    if (!busy)
+        showStatusText(QString(), false, -1);
+    _ui->btnUpload->setEnabled(!busy && !_playlistFolder.isEmpty());
+    return 0;
+}
+
+int Slideshow::openForDevices(const QList<Device *> &devices, const QString &groupName, int handlerKind)
+{
+    _ui->label_Title->setText(msg(272) + QStringLiteral(" - ") + groupName);
+    _ui->labelInfo->setStyleSheet(BlueInfo);
+    _ui->labelInfo->clear();
+    _ui->twUploadingStatus->setCurrentIndex(2);
+    detachAllDevices();
+    _handlerKind = handlerKind;
+    _groupName = groupName;
+    _ui->frmUploadingStatus->hide();
+    _ui->frmConfig->hide();
+    _ui->frmUploadingStatusMulti->show();
+    _ui->label_connectStatus->setPixmap(QPixmap(QStringLiteral(":/icons/icons/led_green.png")));
+    _ui->label_connectStatus->hide();
+
+    int active = 0;
+    const QList<UploadStatusGroup> groups = collectUploadStatus(&active);
+    const UploadStatusGroup merged = mergedGroup(groups);
+    const auto bindType = [this, &merged](int type) {
+        for (Device *device : merged.ofType(type).all) {
+            if (attachDevice(device))
+                _devices->append(device);
+        }
+    };
+    if (active != 0) {
+        bindType(active);
+        _lastDeviceType = active;
+        _refreshTimer->start(StatusPeriodMs);
+        refreshUploadingStatusUI(groups, active);
+        updateGroupScheduleButtons(merged, active);
+        if (_devices->isEmpty())
+            showTypeMissing(active);
+        refreshConnectionLed();
+        return 0;
+    }
+    if (groups.constLast().history.hasEnded()) {
+        refreshUploadingStatusUI(groups, _lastDeviceType);
+        updateGroupScheduleButtons(merged, _lastDeviceType);
+        showResetHistory(true);
+        bindType(_lastDeviceType);
+        refreshConnectionLed();
+        return 0;
+    }
+
+    int chosen = 0;
+    if (_typeSelectionDelegate) {
+        chosen = _typeSelectionDelegate->selectedDeviceType();
+    } else if (merged.types.size() == 1) {
+        chosen = merged.types.constFirst();
+    } else if (merged.types.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Zelo Fleet Console"), msg(156));
+        return -1;
+    } else {
+        QList<QPair<int, int>> counts;
+        for (int type : merged.types) {
+            if (DevOptDef::isSupportedByFirmware(type, QStringLiteral("9.9.9"), SignageCapability))
+                counts.append({ type, int(merged.ofType(type).all.size()) });
+        }
+        if (!counts.isEmpty()) {
+            if (_chooseType) {
+                chosen = _chooseType(counts);
+            } else {
+                QList<DeviceTypeCount> choices;
+                for (const auto &[type, count] : std::as_const(counts))
+                    choices.append({ type, count });
+                DeviceTypeSelectDialog dialog(this);
+                dialog.setDeviceTypes(choices);
+                if (dialog.exec() == QDialog::Accepted)
+                    chosen = dialog.selectedType();
+            }
+        }
+        if (chosen == 0) {
+            on_btnOK_clicked();
+            return -1;
+        }
+    }
+    bindType(chosen);
+    _lastDeviceType = chosen;
+    resetPage(chosen, QString());
+    loadIndex();
+    if (!_fileCopier.isRunning())
+        showStatusText(QString(), false, -1);
+    _ui->btnUpload->setEnabled(!_fileCopier.isRunning() && !_playlistFolder.isEmpty());
+    refreshConnectionLed();
+    return 0;
+}
+
+void Slideshow::showResetHistory(bool show)
+{
+    _ui->frmUploadingResetHistory->setVisible(show);
+    if (show) {
+        _ui->labelInfo->setStyleSheet(BlueInfo);
+        _ui->labelInfo->setText(msg(49));
+    }
+}
+
+void Slideshow::refreshUploadingStatusUI(const QList<UploadStatusGroup> &groups, int type)
+{
+    if (groups.isEmpty() || type == 0) {
+        qDebug() << "Slideshow::refreshUploadingStatusUI status is empty, leave";
+        return;
+    }
+    if (_ui->frmUploadingStatus->isHidden()) {
+        _ui->frmUploadingStatus->show();
+        _ui->frmUploadingAction->show();
+        _ui->frmUploadingResetHistory->hide();
+        _ui->frmBtnAction->hide();
+        _ui->leUploadingType->setText(DeviceValues::modelDisplayName(type, QString()));
+        _ui->btnUploadingActEnqueue->setEnabled(false);
+        _ui->btnUploadingActCancel->setEnabled(false);
+    }
+    _ui->frmConfig->hide();
+
+    const UploadStatusGroup &all = groups.constLast();
+    const SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
+    if (_device) {
+        const bool uploading = isUploading(_device);
+        const bool waiting = queue->isPending(_device->getInfo(Device::DeviceInfo::e_Device_ID));
+        const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegateOfDevice(_device);
+        const bool scheduled = all.history.scheduled.contains(_device);
+        if (deviceTypeOf(_device) != type || !scheduled) {
+            _ui->leUploadingStatusState->setText(msg(94));
+            _ui->pbUploadingStatus->setValue(0);
+            _ui->frmUploadingAction->setVisible(deviceTypeOf(_device) == type || uploading || waiting);
+        } else {
+            const auto show = [this](const QString &text, int value) {
+                _ui->leUploadingStatusState->setText(text);
+                _ui->pbUploadingStatus->setValue(value);
+            };
+            if (uploading)
+                show(msg(95), job ? int(job->progress()) : 0);
+            else if (waiting)
+                show(msg(92), 0);
+            else if (all.history.finished.contains(_device))
+                show(msg(49), 100);
+            else if (all.history.failed.contains(_device))
+                show(msg(4), 100);
+            else if (all.history.cancelled.contains(_device))
+                show(msg(47), 100);
+            else
+                _ui->pbUploadingStatus->setValue(0);
+            _ui->frmUploadingAction->setVisible(uploading || waiting);
+        }
+    } else {
+        const UploadStatusGroup group = mergedGroup(groups);
+        const UploadStatusGroup::TypeLists &lists = group.ofType(type);
+        QList<SlideshowUploadStatus::JobFacts> jobs;
+        for (const QSharedPointer<SequenceDelegate> &job : queue->sequenceDelegates()) {
+            for (Device *device : lists.uploading) {
+                if (queue->sequenceDelegateOfDevice(device) == job)
+                    jobs.append({ device, job->enqueueCount(), job->state(), job->progress() });
+            }
+        }
+        const int value = SlideshowUploadStatus::groupProgress(group, type, jobs);
+        _ui->leUploadingStatusTotal->setText(QString::number(lists.all.size()));
+        _ui->leUploadingStatusSucceed->setText(QString::number(group.history.finished.size()));
+        _ui->leUploadingStatusFailed->setText(QString::number(group.history.failed.size()));
+        _ui->leUploadingStatusCanceled->setText(QString::number(group.history.cancelled.size()));
+        const bool unscheduled = lists.all.size() != group.history.scheduled.size();
+        if (lists.all.isEmpty()) {
+            _ui->leUploadingStatusState->setText(msg(94));
+        } else if (value == 100) {
+            _ui->leUploadingStatusState->setText(msg(49));
+            _ui->labelInfo->setStyleSheet(BlueInfo);
+            _ui->labelInfo->setText(msg(49));
+        } else if (!lists.uploading.isEmpty()) {
+            _ui->leUploadingStatusState->setText(msg(95));
+        } else if (!lists.pending.isEmpty()) {
+            _ui->leUploadingStatusState->setText(msg(92));
+        } else if (unscheduled) {
+            _ui->leUploadingStatusState->setText(msg(94));
+        }
+        _ui->pbUploadingStatus->setValue(value);
+        _ui->frmUploadingAction->setVisible(
+            !lists.uploading.isEmpty() || !lists.pending.isEmpty() || unscheduled);
+    }
+
+    switch (_ui->twUploadingStatus->currentIndex()) {
+    case 0:
+        fillDeviceTable(_ui->tbUploadingAllDeviceStatus, all, type);
+        break;
+    case 1:
+        for (const UploadStatusGroup &group : groups) {
+            if (group.name.isEmpty())
+                fillDeviceTable(_ui->tbUploadingUnassignedDeviceStatus, group, type);
+        }
+        break;
+    case 2:
+        fillGroupTable(groups, type);
+        break;
+    default:
+        break;
+    }
+}
+
+void Slideshow::fillDeviceTable(QTableWidget *table, const UploadStatusGroup &group, int type)
+{
+    table->setSortingEnabled(false);
+    table->setRowCount(0);
+    const UploadStatusGroup::TypeLists &lists = group.ofType(type);
+    QList<Device *> remaining = lists.all;
+    const auto add = [table, &remaining](Device *device, const QString &status) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, new QTableWidgetItem(device->getInfo(Device::DeviceInfo::e_Device_Name)));
+        table->setItem(row, 1, new QTableWidgetItem(device->getInfo(Device::DeviceInfo::e_Device_IP)));
+        table->setItem(row, 2, new QTableWidgetItem(status));
+        remaining.removeAll(device);
+    };
+    for (Device *device : group.history.finished)
+        add(device, msg(49));
+    for (Device *device : lists.uploading)
+        add(device, msg(95));
+    for (Device *device : lists.pending)
+        add(device, msg(92));
+    for (Device *device : group.history.cancelled)
+        add(device, msg(47));
+    for (Device *device : group.history.failed)
+        add(device, msg(4));
+    for (Device *device : QList<Device *>(remaining))
+        add(device, msg(94));
+    table->setSortingEnabled(true);
+}
+
+void Slideshow::fillGroupTable(const QList<UploadStatusGroup> &groups, int type)
+{
+    QTableWidget *table = _ui->tbUploadingGroupStatus;
+    table->setSortingEnabled(false);
+    table->setRowCount(0);
+    for (const SlideshowUploadStatus::GroupRow &entry : SlideshowUploadStatus::groupRows(groups, type)) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const QStringList cells { entry.name, entry.status, QString::number(entry.total),
+            QString::number(entry.finished), QString::number(entry.failed),
+            QString::number(entry.cancelled) };
+        for (int column = 0; column < cells.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    table->setSortingEnabled(true);
+}
+
+void Slideshow::updateScheduleButtons(int type)
+{
+    _ui->btnUploadingActEnqueue->setText(msg(103));
+    _ui->btnUploadingActCancel->setText(msg(50));
+    int state = 0;
+    if (_device && deviceTypeOf(_device) == type) {
+        const QString id = _device->getInfo(Device::DeviceInfo::e_Device_ID);
+        if (isUploading(_device) || SlideshowSequentialOperation::getInstance()->isPending(id)) {
+            state = 2;
+        } else {
+            int active = 0;
+            const UploadJobHistory history = collectUploadStatus(&active).constLast().history;
+            const bool ended = history.finished.contains(_device) || history.failed.contains(_device)
+                || history.cancelled.contains(_device);
+            state = ended ? 0 : 1;
+        }
+    }
+    _ui->btnUploadingActEnqueue->setEnabled(state == 1);
+    _ui->btnUploadingActCancel->setEnabled(state == 2);
+}
+
+void Slideshow::updateGroupScheduleButtons(const UploadStatusGroup &group, int type)
+{
+    const SlideshowUploadStatus::ScheduleButtons buttons = _devices->isEmpty()
+        ? SlideshowUploadStatus::ScheduleButtons { msg(103), false, msg(50), false }
+        : SlideshowUploadStatus::groupScheduleButtons(group, type);
+    _ui->btnUploadingActEnqueue->setText(buttons.addText);
+    _ui->btnUploadingActEnqueue->setEnabled(buttons.addEnabled);
+    _ui->btnUploadingActCancel->setText(buttons.cancelText);
+    _ui->btnUploadingActCancel->setEnabled(buttons.cancelEnabled);
+}
+
+void Slideshow::on_btnUpload_clicked()
+{
+    const int result = startUpload(true);
+    if (result == 1) {
+        setEditingEnabled(false);
+        return;
+    }
+    if (result != 0)
+        return;
+    if (_device) {
+        _ui->twUploadingStatus->setCurrentIndex(
+            _device->getInfo(Device::DeviceInfo::e_Device_Group).isEmpty() ? 1 : 0);
+        _lastDeviceType = deviceTypeOf(_device);
+    } else {
+        _ui->twUploadingStatus->setCurrentIndex(2);
+        _lastDeviceType = deviceTypeOf(_devices->constFirst());
+    }
+    int active = 0;
+    const QList<UploadStatusGroup> groups = collectUploadStatus(&active);
+    refreshUploadingStatusUI(groups, _lastDeviceType);
+    if (_device)
+        updateScheduleButtons(_lastDeviceType);
+    else
+        updateGroupScheduleButtons(mergedGroup(groups), _lastDeviceType);
+}
+
+void Slideshow::on_btnUploadingActEnqueue_clicked()
+{
+    if (startUpload(false) == 0)
+        slot_onTimeout();
+}
+
+void Slideshow::on_btnCancel_clicked()
+{
+    SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
+    if (_device) {
+        const QString id = _device->getInfo(Device::DeviceInfo::e_Device_ID);
+        if (isUploading(_device)) {
+            queue->cancelSequenceDelegate(id);
+        } else if (queue->isPending(id)) {
+            queue->cancelSequenceDelegate(id);
+            _ui->labelInfo->clear();
+            _ui->btnUpload->setEnabled(true);
+        }
+        return;
+    }
+    for (Device *device : std::as_const(*_devices))
+        queue->cancelSequenceDelegate(device->getInfo(Device::DeviceInfo::e_Device_ID));
+}
+
+void Slideshow::on_btnUploadingActCancel_clicked()
+{
+    _ui->btnUploadingActEnqueue->setEnabled(false);
+    on_btnCancel_clicked();
+    _refreshTimer->start(StatusPeriodMs);
+}
+
+void Slideshow::on_btnUploadingResetHistory_clicked()
+{
+    SlideshowSequentialOperation::getInstance()->removeAllSequenceDelegates();
+    on_btnOK_clicked();
+}
+
+void Slideshow::on_twUploadingStatus_currentChanged(int)
+{
+    slot_onTimeout();
 }
 
 // ---- Folder and index ----------------------------------------------------------------------

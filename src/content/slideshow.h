@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/slideshowuploadstatus.h"
 #include "core/asyncfilecopy.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <functional>
 
 class Device;
+class QTableWidget;
 
 namespace Ui {
 class Slideshow;
@@ -77,6 +79,42 @@ public:
     // The status line; an error or a status other than 0 keeps "Sync" disabled.
     void showStatusText(const QString &text, bool error, int status);
 
+    // Opens the page for one device: 0 when it may be shown, -1 for no device or one that is
+    // not ready. The page shows the status view while any upload is active or ended.
+    int openForDevice(Device *device, int handlerKind);
+    // Opens the page for a group's devices of one device type (the installed type choice, the
+    // only type, or the user's choice): 0 when it may be shown, -1 when no type can be chosen.
+    int openForDevices(const QList<Device *> &devices, const QString &groupName, int handlerKind);
+    // Shows the status of the device type: the summary, the current tab's table.
+    void refreshUploadingStatusUI(const QList<UploadStatusGroup> &groups, int type);
+    void updateScheduleButtons(int type);
+    void updateGroupScheduleButtons(const UploadStatusGroup &group, int type);
+    void showResetHistory(bool show);
+    // The user's choice among the group's types; replaces the type dialog (tests).
+    using TypeChooser = std::function<int(const QList<QPair<int, int>> &typeCounts)>;
+    void setTypeChooser(TypeChooser chooser) { _chooseType = std::move(chooser); }
+
+    // Binds the page to one device (kind: the handler kind of its reports) or to the devices
+    // of a group, without opening anything.
+    void setUploadTarget(Device *device, int handlerKind);
+    void setUploadTargets(const QList<Device *> &devices, const QString &groupName, int handlerKind);
+    // Connects the device's signals and the page's reply callback; false when it was attached.
+    bool attachDevice(Device *device);
+    // One job per target device in the signage queue: 0 when at least one was registered, 1 when
+    // the media files are copied into the folder first (the upload goes on when the copy is
+    // done), -1 when nothing started (access or password refused, every device busy or done).
+    int startUpload(bool writeIndexFirst);
+    // The device has a job that was queued or has ended: it gets no new one until the history
+    // is cleared.
+    static bool hasScheduledJob(const Device *device);
+    // The status of every group, the unassigned devices and all devices, from the device
+    // manager's devices and the signage queue's jobs.
+    QList<UploadStatusGroup> collectUploadStatus(int *activeType) const;
+    // The reply callback of the attached devices' handlers: only signage reports count.
+    void uploadStatusCallback(
+        const QString &text, bool error, int status, int cmd, int subopt, const QByteArray *data);
+    QTimer *statusTimer() const { return _refreshTimer; }
+
 signals:
     void myClose(const QString &name, bool accepted);
 
@@ -100,6 +138,12 @@ private slots:
     void copyProgress(const QString &source, int progress);
     void copyFinished();
     void slot_onTimeout();
+    void on_btnUpload_clicked();
+    void on_btnUploadingActEnqueue_clicked();
+    void on_btnUploadingActCancel_clicked();
+    void on_btnUploadingResetHistory_clicked();
+    void on_btnCancel_clicked();
+    void on_twUploadingStatus_currentChanged(int index);
     void g_connected();
     void g_disconnected();
     void activating();
@@ -113,6 +157,14 @@ private:
     QString rowName(int row) const;
     // The path a row's file has on disk, or empty when the name may not be used as one.
     QString filePathOf(const QString &name) const;
+    bool isUploading(Device *device) const;
+    void fillDeviceTable(QTableWidget *table, const UploadStatusGroup &group, int type);
+    void fillGroupTable(const QList<UploadStatusGroup> &groups, int type);
+    void showTypeMissing(int type);
+    UploadStatusGroup mergedGroup(const QList<UploadStatusGroup> &groups) const;
+    void registerReplyCallback(Device *device);
+    // Registers the device's job with the signage queue; true when the queue took it.
+    bool queueJob(Device *device);
 
     Ui::Slideshow *_ui;
     QTimer *_refreshTimer;
@@ -137,4 +189,5 @@ private:
     std::function<void()> _startUpload;
     std::function<QStringList(const QString &)> _chooseFiles;
     std::function<QString()> _promptStream;
+    TypeChooser _chooseType;
 };

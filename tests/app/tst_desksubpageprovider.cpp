@@ -1,4 +1,6 @@
 #include <QDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -7,7 +9,10 @@
 #include <memory>
 
 #include "announcements/zplivehubdevicelistui.h"
+#include "content/homescreenconfigui.h"
 #include "content/slideshow.h"
+#include "content/homescreenconfig.h"
+#include "core/messages.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "desksubpageprovider.h"
 #include "dialogs/logouploader.h"
@@ -23,7 +28,7 @@
 
 // The program's sub-pages as the device manager page opens them: the settings page from the flat
 // table's Config button for a simulated device, and for a list of devices; the credentials page
-// from the device manager page's openers; the kinds the program does not build yet stay absent.
+// from the device manager page's openers; the home-screen page for a list; the kinds the program does not build yet stay absent.
 class tst_DeskSubPageProvider : public QObject
 {
     Q_OBJECT
@@ -75,9 +80,8 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<RoutingTableConfig *>(dm()->subPage(DMSubPageProvider::e_RoutingTable)));
         QVERIFY(qobject_cast<LogoUploader *>(dm()->subPage(DMSubPageProvider::e_LogoUploader)));
         QVERIFY(qobject_cast<ModeratorCredentialsUI *>(dm()->subPage(DMSubPageProvider::e_Credentials)));
-        QVERIFY(!dm()->subPage(DMSubPageProvider::e_Signage));
+        QCOMPARE(dm()->subPage(DMSubPageProvider::e_Signage), Slideshow::getInstance());
         QWidget parent;
-        QVERIFY(!_provider->createSubPage(DMSubPageProvider::e_HomeScreenConfig, &parent));
         for (int kind = 0; kind < DeviceSettingDialogProvider::e_KindCount; ++kind) {
             std::unique_ptr<QDialog> dialog(_provider->createDialog(kind, &parent));
             QVERIFY(dialog);
@@ -160,6 +164,31 @@ private Q_SLOTS:
         QVERIFY(!settings->currentDevice());
         settings->form()->btn_ok->click();
         QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+    }
+
+    // The home-screen page is made for one opening over the list and goes when it closes.
+    void homeScreenPageOpensForTheListAndGoes()
+    {
+        Device *device = _page.deviceById(_peer.state().deviceId);
+        QVERIFY(device);
+        dm()->ui_showConfigHomeScreenUI({device}, dm()->currentGroupTitle());
+        QPointer<homescreenconfigui> page = dm()->findChild<homescreenconfigui *>();
+        QVERIFY(page);
+        QVERIFY(page->isVisibleTo(dm()));
+        QVERIFY(dm()->pageOverlay()->isVisibleTo(dm()));
+        const QString title = page->findChild<QLabel *>(QStringLiteral("label_Title"))->text();
+        QCOMPARE(title, Messages::getInstance()->get(272) + QStringLiteral(" - ") + dm()->currentGroupTitle());
+        // Both sections, for several devices.
+        auto *editor = page->findChild<homescreenconfig::homescreenconfig *>();
+        QCOMPARE(editor->option(), 3);
+        QVERIFY(editor->isMultiDeviceMode());
+
+        page->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+        QTRY_VERIFY_WITH_TIMEOUT(!page, PageFixture::Timeout);
+        // An empty list opens nothing.
+        dm()->ui_showConfigHomeScreenUI({}, QString());
+        QVERIFY(!dm()->findChild<homescreenconfigui *>());
     }
 
     void credentialOpenersOpenThePage_data()

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "credentials/support/credentialtesting.h"
 #include "core/messages.h"
 #include "credentials/credentiallists.h"
 #include "credentials/moderatorcredentialsui.h"
@@ -13,36 +14,14 @@
 #include "mainwindow/uihelpers.h"
 #include "ui_moderatorcredentialsui.h"
 
+using namespace CredentialTesting;
+
 namespace {
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
-
-QString registerPath(const QString &name)
-{
-    return rfidLoginDataPath() + QLatin1Char('/') + name;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList column(const QTableWidget *table, int at)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts.append(table->item(row, at) ? table->item(row, at)->text() : QString());
-    return texts;
 }
 
 // Readable and writable by its owner, by nobody else.

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "credentials/support/credentialtesting.h"
 #include "core/messages.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "credentials/rfidloginregisters.h"
@@ -21,36 +22,14 @@
 #include "support/testdevicemanager.h"
 #include "ui_moderatorcredentialsui.h"
 
+using namespace CredentialTesting;
+
 namespace {
 
 constexpr int Wait = PeerDevice::Timeout;
 constexpr int QuietPollMs = 600000;
 const QString PeerPassword = QStringLiteral("pw-Tansy-8812");
 const QByteArray DeviceList = QByteArrayLiteral("R,1234ABCD,HID,Desk reader\nC,1234567,Front desk\n");
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
-
-QString registerPath(const QString &name)
-{
-    return rfidLoginDataPath() + QLatin1Char('/') + name;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList column(const QTableWidget *table, int at)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts.append(table->item(row, at) ? table->item(row, at)->text() : QString());
-    return texts;
-}
 
 bool samePixmap(const QLabel *label, const QString &image)
 {

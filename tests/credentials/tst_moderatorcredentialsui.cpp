@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include "credentials/support/credentialtesting.h"
 #include "core/messages.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "credentials/rfidcredentialsactionsbutton.h"
@@ -17,39 +18,11 @@
 #include "mainwindow/uihelpers.h"
 #include "ui_moderatorcredentialsui.h"
 
+using namespace CredentialTesting;
+
 namespace {
 
 constexpr int Wait = 5000;
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
-
-QString registerPath(const QString &name)
-{
-    return rfidLoginDataPath() + QLatin1Char('/') + name;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QString cell(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
-QStringList column(const QTableWidget *table, int at)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts.append(cell(table, row, at));
-    return texts;
-}
 
 // The cell editor that is open on the table, if any (a closed one is hidden until it is deleted).
 QLineEdit *openEditor(QTableWidget *table)

@@ -730,7 +730,7 @@ private Q_SLOTS:
         guardWithPassword(0, QStringLiteral("first-pw"));
         guardWithPassword(1, QStringLiteral("other-pw"));
         // Rows stand in list order until sorted.
-        QCOMPARE(list()->deviceAtRow(1), list()->visibleDevices().at(1));
+        QTRY_COMPARE_WITH_TIMEOUT(list()->deviceAtRow(1), list()->visibleDevices().value(1), PageFixture::Timeout);
         GroupPasswordPrompter prompter;
         prompter.password = QStringLiteral("first-pw");
         list()->multiFunctionsMenuClicked(QStringLiteral("5"));

@@ -1,0 +1,144 @@
+#include "support/contentfleet.h"
+
+#include "command/legacy/legacycmdhandler.h"
+#include "command/sequence/sequentialoperation.h"
+#include "device/deviceuserdata.h"
+#include "devopt/optioncatalogue.h"
+#include "support/peerdevice.h"
+
+#include <QTest>
+
+namespace {
+
+class ScriptedPrompt final : public QObject, public DevicePasswordPrompter::Prompt {
+public:
+    bool exec() override { return accept; }
+    QString getPassword() const override { return password; }
+    bool isKeepChecked() const override { return false; }
+    QObject *object() override { return this; }
+
+    bool accept = false;
+    QString password;
+};
+
+} // namespace
+
+ScriptedPrompter::ScriptedPrompter()
+{
+    install(this);
+}
+
+ScriptedPrompter::~ScriptedPrompter()
+{
+    install(nullptr);
+}
+
+DevicePasswordPrompter::Prompt *ScriptedPrompter::createPasswordPrompt(const QString &)
+{
+    ++prompts;
+    auto *prompt = new ScriptedPrompt;
+    prompt->accept = accept;
+    prompt->password = password;
+    return prompt;
+}
+
+Operation StandingJob::operation() const
+{
+    return DevOptDef::HOME_SCREEN_BACKGROUND_OPT::SET_OPT(false);
+}
+
+int StandingJob::start()
+{
+    _started = true;
+    return 0;
+}
+
+int StandingJob::cancel()
+{
+    _started = false;
+    return 0;
+}
+
+void StandingJob::stand(int state, bool pending, double progress)
+{
+    _state = state;
+    _pending = pending;
+    _progress = progress;
+}
+
+double StandingJob::progressFromText(const QString &, bool *ok) const
+{
+    *ok = false;
+    return 0;
+}
+
+void ContentFleet::setUpRoutineTiming()
+{
+    PeerDevice::setUpRoutineTiming();
+}
+
+bool ContentFleet::start(int count, const QString &password)
+{
+    for (int i = 0; i < count; ++i) {
+        auto peer = std::make_unique<SimulatedDevice>();
+        if (!peer->start())
+            return false;
+        peer->state().deviceIdFlag = 'D';
+        // The queues key jobs by device ID: each device needs its own.
+        peer->state().deviceId = QStringLiteral("ROOM-%1").arg(i + 1);
+        peer->state().model = QStringLiteral("ZeloBeam-ZB-B8");
+        peer->state().appVersion = QStringLiteral("2.6.1");
+        peer->state().settingsPassword = password;
+        auto channel = std::make_unique<SimulatedDataChannel>();
+        if (!channel->start(peer->address()))
+            return false;
+        auto *info = new Device::DefaultDeviceInfo;
+        info->setValue(Device::DeviceInfo::e_Device_IP, peer->address().toString());
+        Device *device = manager.addDevice(info, false);
+        static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
+            ->setSenderTiming(50, 3);
+        devices.append(device);
+        peers.push_back(std::move(peer));
+        channels.push_back(std::move(channel));
+    }
+    return QTest::qWaitFor(
+        [this, &password] {
+            for (int i = 0; i < devices.size(); ++i) {
+                const Device *d = devices.at(i);
+                if (!d->isTypeVersionVerified()
+                    || d->getInfo(Device::DeviceInfo::e_Device_ID) != peers.at(i)->state().deviceId
+                    || d->getInfo(Device::DeviceInfo::e_Device_PasswordData) != password
+                    || d->waitActionState() != Device::e_NoWait)
+                    return false;
+            }
+            return true;
+        },
+        Timeout);
+}
+
+QString ContentFleet::id(int i) const
+{
+    return devices.at(i)->getInfo(Device::DeviceInfo::e_Device_ID);
+}
+
+void ContentFleet::supportCustomBackgrounds(int i)
+{
+    DeviceUserData::DeviceFeatureList features = DeviceUserData::getDeviceFeatureList(*devices.at(i)->info());
+    features.setFeature(DevDef::FEATURE_HOME_SCR_CUSTOM_BG, true);
+    DeviceUserData::setDeviceFeatureList(*devices.at(i)->info(), features);
+}
+
+std::shared_ptr<StuckUpload> ContentFleet::stickBackgroundUploads(int i)
+{
+    auto upload = std::make_shared<StuckUpload>();
+    static_cast<LegacyCmdHandler *>(devices.at(i)->commandHandler(Device::e_LegacyHandler).data())
+        ->setHomeScreenBackgroundUpload(upload);
+    return upload;
+}
+
+QSharedPointer<StandingJob> ContentFleet::standingJob(int i, SequentialOperation *queue)
+{
+    auto job = QSharedPointer<StandingJob>::create(
+        devices.at(i)->commandHandler(Device::e_PreferredHandler), id(i));
+    return queue->addSequenceDelegate(job) == 0 ? job : nullptr;
+}

@@ -228,7 +228,6 @@ private Q_SLOTS:
             // The console keys a device's crypto session with its id; the feature list offers
             // announcements.
             device.setSessionKeyText(device.state().deviceId);
-            device.dataChannel()->setSessionKeyText(device.state().deviceId);
             device.dataChannel()->setContent(105, 0, "{\"zp_alert_support\":true}");
             stored.append({device.address().toString(), device.state().deviceId, device.state().deviceName, {}, {}, {}});
         });
@@ -248,6 +247,9 @@ private Q_SLOTS:
             },
             Timeout);
         QVERIFY(allSettled);
+        // The data channel runs its own session, keyed with the device's id once the feature list
+        // is in.
+        fleet.forEachDevice([](SimulatedDevice &device) { device.dataChannel()->setSessionKeyText(device.state().deviceId); });
         QVERIFY(fleet.setDataChannelFault(silent, SimulatedDeviceFleet::DataChannelFault::Silent));
 
         form()->btnSelectAll->click();

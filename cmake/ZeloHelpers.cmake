@@ -64,6 +64,9 @@ function(zelo_tests label)
         set(_target ${label}_${_name})
         add_executable(${_target} ${_src} ${_support} ${_qrc})
         target_link_libraries(${_target} PRIVATE ${_support_lib} ${_libs} Qt6::Test)
+        # A position-dependent test program needs no relocation table for the sanitizers' data,
+        # a quarter of its size. The code stays position independent, as Qt's headers ask.
+        target_link_options(${_target} PRIVATE -no-pie)
         target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
         target_compile_definitions(${_target} PRIVATE
             ZELO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"

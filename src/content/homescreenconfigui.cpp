@@ -1,9 +1,9 @@
 #include "content/homescreenconfigui.h"
+#include "content/homescreenbackgroundjobs.h"
 
 #include "ui_homescreenconfigui.h"
 
 #include "command/interface/interactivecmdhandler.h"
-#include "command/sequence/homescreenbackgroundsequencedelegate.h"
 #include "command/sequence/homescreenbackgroundsequentialoperation.h"
 #include "core/messages.h"
 #include "device/device.h"
@@ -19,11 +19,6 @@
 namespace __homescreenconfigui {
 
 namespace {
-
-QString deviceKey(const Device *device)
-{
-    return device->getInfo(Device::DeviceInfo::e_Device_ID);
-}
 
 // The name of the device manager page's selection, for titles and password prompts.
 QString selectionTitle()
@@ -118,7 +113,7 @@ homescreenconfig::UploadState _HomeScreenBGDelegate::uploadState()
     double runningProgress = 0.0;
     Device *lastWaiting = nullptr;
     for (Device *device : live(_devices)) {
-        const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegate(deviceKey(device));
+        const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegate(HomeScreenBackgroundJobs::jobKey(device));
         if (job)
             remember(device, job);
         const bool running = job && job->isRunning();
@@ -168,25 +163,8 @@ void _HomeScreenBGDelegate::queue(const homescreenconfig::BackgroundSetting *set
     const QList<Device *> devices = live(_devices);
     if (!promptDevicesPassword(selectionTitle(), devices))
         return;
-    SequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
-    for (Device *device : devices) {
-        const QString key = deviceKey(device);
-        if (queue->sequenceDelegate(key)) {
-            // A device's job keeps its own setting; one that runs, waits or ended is left alone.
-            queue->enqueueSequenceDelegate(key);
-            continue;
-        }
-        const auto handler = device->commandHandler(Device::e_PreferredHandler);
-        if (!handler)
-            continue;
-        QSharedPointer<SequenceDelegate> job;
-        if (setting)
-            job.reset(new HomeScreenBackgroundSequenceDelegate(handler, key, *setting));
-        else
-            job.reset(new HomeScreenBackgroundSequenceDelegate(handler, key));
-        // A device whose handler is already disposed is refused and stays ready.
-        queue->addSequenceDelegate(job);
-    }
+    for (Device *device : devices)
+        HomeScreenBackgroundJobs::queue(device, setting);
     _done.call();
 }
 
@@ -194,7 +172,7 @@ void _HomeScreenBGDelegate::cancel()
 {
     SequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
     for (Device *device : live(_devices))
-        queue->removeSequenceDelegateByKey(deviceKey(device));
+        queue->removeSequenceDelegateByKey(HomeScreenBackgroundJobs::jobKey(device));
 }
 
 void _HomeScreenBGDelegate::cancelAll()
@@ -316,7 +294,7 @@ void homescreenconfigui::showUploadProgress(Device *device, int kind, double per
 {
     const Messages *messages = Messages::getInstance();
     const QString prefix
-        = device ? QStringLiteral("[%1] ").arg(__homescreenconfigui::deviceKey(device)) : QString();
+        = device ? QStringLiteral("[%1] ").arg(HomeScreenBackgroundJobs::jobKey(device)) : QString();
     const QString blue = QStringLiteral("color: blue;");
     switch (kind) {
     case 1:

@@ -1,7 +1,7 @@
 #include "pages/devicesettings/devicesettingdelegates.h"
 
 #include "command/interface/interactivecmdhandler.h"
-#include "command/sequence/homescreenbackgroundsequencedelegate.h"
+#include "content/homescreenbackgroundjobs.h"
 #include "command/sequence/homescreenbackgroundsequentialoperation.h"
 #include "core/messages.h"
 #include "device/device.h"
@@ -21,11 +21,6 @@ bool accessGranted(Device *device)
 QSharedPointer<InteractiveCmdHandler> preferredHandler(Device *device)
 {
     return device ? device->commandHandler(Device::e_PreferredHandler) : nullptr;
-}
-
-QString deviceKey(const Device *device)
-{
-    return device->getInfo(Device::DeviceInfo::e_Device_ID);
 }
 
 const QString StatusTextShape = QStringLiteral(
@@ -98,7 +93,7 @@ homescreenconfig::UploadState _HomeScreenBGDelegate::uploadState()
         state.runningCount = 1;
         return state;
     }
-    const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegate(deviceKey(_device));
+    const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegate(HomeScreenBackgroundJobs::jobKey(_device));
     if (!job)
         state.readyCount = 1;
     else if (job->isPending())
@@ -122,28 +117,13 @@ void _HomeScreenBGDelegate::queue(const homescreenconfig::BackgroundSetting *set
 {
     if (!accessGranted(_device))
         return;
-    SequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
-    const QString key = deviceKey(_device);
-    if (queue->sequenceDelegate(key)) {
-        // The registered job keeps its own setting; a waiting or running one is left alone.
-        queue->enqueueSequenceDelegate(key);
-        return;
-    }
-    const auto handler = preferredHandler(_device);
-    if (!handler)
-        return;
-    QSharedPointer<SequenceDelegate> job;
-    if (setting)
-        job.reset(new HomeScreenBackgroundSequenceDelegate(handler, key, *setting));
-    else
-        job.reset(new HomeScreenBackgroundSequenceDelegate(handler, key));
-    queue->addSequenceDelegate(job);
+    HomeScreenBackgroundJobs::queue(_device, setting);
 }
 
 void _HomeScreenBGDelegate::cancel()
 {
     if (_device)
-        HomeScreenBackgroundSequentialOperation::getInstance()->removeSequenceDelegateByKey(deviceKey(_device));
+        HomeScreenBackgroundSequentialOperation::getInstance()->removeSequenceDelegateByKey(HomeScreenBackgroundJobs::jobKey(_device));
 }
 
 void _HomeScreenBGDelegate::cancelAll()

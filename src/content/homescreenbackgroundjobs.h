@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "devopt/backgroundsetting.h"
+
+class Device;
+
+// A device's background-picture job in the program's one background queue, shared by the pages
+// that send home-screen pictures. GUI thread only.
+namespace HomeScreenBackgroundJobs {
+
+// The key the queue holds a device's job under.
+QString jobKey(const Device *device);
+
+// A device that has a job keeps it, with its own setting, and is queued again; otherwise a new
+// job for the setting (null: back to the default picture) goes in. Nothing for a device without a
+// command handler.
+void queue(Device *device, const homescreenconfig::BackgroundSetting *setting);
+
+} // namespace HomeScreenBackgroundJobs

@@ -1,5 +1,8 @@
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include "announcements/zpalertrowdelegates.h"
 #include "announcements/zpalertui.h"
 #include "core/messages.h"
+#include "legacy/operationstatusmsg.h"
 #include "device/deviceuserdata.h"
 #include "devopt/devicefeaturelist.h"
 #include "pages/devicemanager/support/pagefixture.h"
@@ -41,6 +45,46 @@ QList<StoredDevice> unreachable(int count)
     return devices;
 }
 
+// Panels of a model and firmware that take announcements, keyed as the console keys them (the
+// device's id) on both channels, their feature lists offering announcements; stored gets them
+// in address order.
+bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice> *stored)
+{
+    SimulatedDeviceFleet::Options options;
+    options.count = count;
+    options.first = QHostAddress(QStringLiteral("127.3.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
+    options.dataChannels = true;
+    options.model = AlertModel;
+    options.firmware = AlertVersion;
+    if (fleet.start(options) != count)
+        return false;
+    QMutex lock;
+    fleet.forEachDevice([stored, &lock](SimulatedDevice &device) {
+        device.setSessionKeyText(device.state().deviceId);
+        device.dataChannel()->setSessionKeyText(device.state().deviceId);
+        device.dataChannel()->setContent(105, 0, "{\"zp_alert_support\":true}");
+        const QMutexLocker locked(&lock);
+        stored->append({device.address().toString(), device.state().deviceId, device.state().deviceName, {}, {}, {}});
+    });
+    std::sort(stored->begin(), stored->end(), [](const StoredDevice &a, const StoredDevice &b) {
+        return QHostAddress(a.ip).toIPv4Address() < QHostAddress(b.ip).toIPv4Address();
+    });
+    return true;
+}
+
+// The announcement lists a panel received on its data channel, in order.
+QList<QByteArray> uploadsOf(SimulatedDeviceFleet &fleet, const QHostAddress &address)
+{
+    QList<QByteArray> uploads;
+    fleet.withDevice(address, [&uploads](SimulatedDevice &device) {
+        for (const SimulatedDataChannel::Request &request : device.dataChannel()->requests()) {
+            if (request.optionId == 87 && request.subOperationId == 1)
+                uploads.append(request.payload);
+        }
+    });
+    return uploads;
+}
+
 } // namespace
 
 // The announcements page over the real device manager page: rows, check boxes and selection,
@@ -68,10 +112,61 @@ private:
             return false;
         _alerts = std::make_unique<ZpAlertUI>();
         _alerts->setActionLock(200);
-        _alerts->setStatusClearDelay(300);
+        _alerts->setStatusClearDelay(Timeout);
         _alerts->activate();
         _alerts->startLoadingDevices();
         return QTest::qWaitFor([this] { return !_alerts->isLoading(); }, Timeout);
+    }
+    // Opens the page over the devices and waits until each is online, verified, known to take
+    // announcements and idle.
+    bool openSettled(const QList<StoredDevice> &devices)
+    {
+        if (!openOver(devices))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                const QList<Device *> all = *dm()->currentDevices();
+                return std::all_of(all.cbegin(), all.cend(), [](const Device *d) {
+                    return d->isOnline() && d->isTypeVersionKnown() && d->isZpAlertSupported()
+                           && d->waitActionState() == Device::e_NoWait;
+                });
+            },
+            Timeout);
+    }
+    QTableWidgetItem *statusOf(const QString &ip) const
+    {
+        const QTableWidgetItem *found = table()->findItems(ip, Qt::MatchExactly).value(0);
+        return found ? table()->item(found->row(), ZpAlertUI::e_StatusColumn) : nullptr;
+    }
+    // True once the silent panel's row shows a failure in red and every other row its completion
+    // in blue (a started report shows in blue before). With othersFirst the other rows must be
+    // complete when the silent one fails: none waits for another.
+    bool waitForOutcomes(const QList<StoredDevice> &devices, const QHostAddress &silent, int subOperation,
+                         bool othersFirst)
+    {
+        const QString completed = getOperationStatusMsg(87, subOperation, 2, 0);
+        const auto failed = [this](const QString &ip) {
+            const QTableWidgetItem *status = statusOf(ip);
+            return status && !status->text().isEmpty() && status->foreground().color() == QColor(Qt::red);
+        };
+        const auto othersDone = [&](bool warn) {
+            bool done = true;
+            for (const StoredDevice &device : devices) {
+                const QTableWidgetItem *status = statusOf(device.ip);
+                if (device.ip == silent.toString())
+                    continue;
+                if (!status || status->text() != completed || status->foreground().color() != QColor(Qt::blue)) {
+                    if (warn)
+                        qWarning() << "the row of" << device.ip << "says" << (status ? status->text() : QString());
+                    done = false;
+                }
+            }
+            return done;
+        };
+        if (othersFirst)
+            return QTest::qWaitFor([&] { return failed(silent.toString()); }, Timeout) && othersDone(true);
+        return QTest::qWaitFor([&] { return failed(silent.toString()) && othersDone(false); }, Timeout)
+               || othersDone(true);
     }
     int checkedRows() const
     {
@@ -164,20 +259,29 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
 
-        auto *info = new Device::DefaultDeviceInfo;
-        info->setValue(Info::e_Device_IP, QStringLiteral("127.1.95.200"));
-        info->setFlag(Info::e_Device_Online, online);
-        info->setFlag(Info::e_Device_Alert, showing);
-        const std::unique_ptr<Device> device = std::make_unique<Device>(nullptr, info);
-        DevDef::DEVICE_FEATURE_LIST features;
-        features.setFeature(DevDef::FEATURE_ZP_ALERT, supported);
-        DeviceUserData::setDeviceFeatureList(*device->info(), features);
-        if (listed) {
-            DevDef::DEVICE_ALERT_MSG fire;
-            fire.name = QStringLiteral("Fire");
-            fire.text = QStringLiteral("Leave now");
-            DeviceUserData::setDeviceAlertMsgList(*device->info(), {fire});
+        // A verified panel takes announcements; a device without command handlers takes none.
+        SimulatedDeviceFleet fleet;
+        std::unique_ptr<Device> bare;
+        Device *device = nullptr;
+        if (supported) {
+            QList<StoredDevice> stored;
+            QVERIFY(startAlertFleet(fleet, 1, &stored));
+            QVERIFY(openSettled(stored));
+            device = dm()->currentDevices()->constFirst();
+        } else {
+            auto *info = new Device::DefaultDeviceInfo;
+            info->setValue(Info::e_Device_IP, QStringLiteral("127.1.95.200"));
+            bare = std::make_unique<Device>(nullptr, info);
+            device = bare.get();
         }
+        device->info()->setFlag(Info::e_Device_Online, online);
+        device->info()->setFlag(Info::e_Device_Alert, showing);
+        DevDef::DEVICE_ALERT_MSG fire;
+        fire.name = QStringLiteral("Fire");
+        fire.text = QStringLiteral("Leave now");
+        DeviceUserData::setDeviceAlertMsgList(*device->info(),
+                                              listed ? DeviceUserData::DeviceAlertMsgList{fire}
+                                                     : DeviceUserData::DeviceAlertMsgList{});
         QCOMPARE(ZpAlertUI::activityText(*device), (QPair<QString, QColor>(text, colour)));
     }
 
@@ -211,85 +315,79 @@ private Q_SLOTS:
         delegate.onReport(QStringLiteral("late"), false, 2, 87, 2, nullptr);
     }
 
-    // Show sends each checked panel a one-entry list of the chosen announcement and Hide switches
-    // it off; a panel that does not answer turns red in its own row, the others blue.
+    // Show sends each checked panel one one-entry list of the chosen announcement on its data
+    // channel and Hide switches it off over the legacy channel; a panel that does not answer turns
+    // red in its own row without holding back the others, which turn blue.
     void showAndHide()
     {
         SimulatedDeviceFleet fleet;
-        SimulatedDeviceFleet::Options options;
-        options.count = 3;
-        options.first = QHostAddress(QStringLiteral("127.3.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
-        options.dataChannels = true;
-        options.model = AlertModel;
-        options.firmware = AlertVersion;
-        QCOMPARE(fleet.start(options), 3);
         QList<StoredDevice> stored;
-        fleet.forEachDevice([&stored](SimulatedDevice &device) {
-            // The console keys a device's crypto session with its id; the feature list offers
-            // announcements.
-            device.setSessionKeyText(device.state().deviceId);
-            device.dataChannel()->setContent(105, 0, "{\"zp_alert_support\":true}");
-            stored.append({device.address().toString(), device.state().deviceId, device.state().deviceName, {}, {}, {}});
-        });
-        std::sort(stored.begin(), stored.end(), [](const StoredDevice &a, const StoredDevice &b) {
-            return QHostAddress(a.ip).toIPv4Address() < QHostAddress(b.ip).toIPv4Address();
-        });
+        QVERIFY(startAlertFleet(fleet, 4, &stored));
         const QHostAddress silent(stored.last().ip);
-        QVERIFY(openOver(stored));
-        const auto settled = [](const Device *d) {
-            return d->isOnline() && d->isTypeVersionKnown() && d->isZpAlertSupported()
-                && d->waitActionState() == Device::e_NoWait;
-        };
-        const bool allSettled = QTest::qWaitFor(
-            [&] {
-                const QList<Device *> all = *dm()->currentDevices();
-                return std::all_of(all.cbegin(), all.cend(), settled);
-            },
-            Timeout);
-        QVERIFY(allSettled);
-        // The data channel runs its own session, keyed with the device's id once the feature list
-        // is in.
-        fleet.forEachDevice([](SimulatedDevice &device) { device.dataChannel()->setSessionKeyText(device.state().deviceId); });
+        QVERIFY(openSettled(stored));
         QVERIFY(fleet.setDataChannelFault(silent, SimulatedDeviceFleet::DataChannelFault::Silent));
+        QVERIFY(fleet.withDevice(silent, [](SimulatedDevice &device) { device.setAnswersLegacyRequests(false); }));
 
         form()->btnSelectAll->click();
         form()->cbAnnouncementMenu->setCurrentIndex(2);
-        const DevDef::DEVICE_ALERT_MSG chosen = ZpAlertDataHandler::defaultRecords().at(2);
+        const QByteArray chosen = DevDef::toDeviceAlertMsgXmlData({ZpAlertDataHandler::defaultRecords().at(2)});
         form()->btnShow->click();
-        QVERIFY(!form()->btnShow->isEnabled() && _alerts->isBusy());
-        const auto statusOf = [this](const QString &ip) {
-            QTableWidgetItem *found = table()->findItems(ip, Qt::MatchExactly).value(0);
-            return found ? table()->item(found->row(), ZpAlertUI::e_StatusColumn) : nullptr;
-        };
-        fleet.forEachDevice([&](SimulatedDevice &device) {
-            if (device.address() == silent)
-                return;
-            QTRY_COMPARE_WITH_TIMEOUT(device.dataChannel()->content(87, 1), DevDef::toDeviceAlertMsgXmlData({chosen}),
-                                      Timeout);
-        });
+        QVERIFY(!form()->btnShow->isEnabled() && !form()->btnHide->isEnabled() && _alerts->isBusy());
+        QVERIFY(waitForOutcomes(stored, silent, 1, true));
         for (const StoredDevice &device : std::as_const(stored)) {
-            const bool quiet = device.ip == silent.toString();
-            QTRY_VERIFY_WITH_TIMEOUT(statusOf(device.ip) && !statusOf(device.ip)->text().isEmpty(), Timeout);
-            QCOMPARE(statusOf(device.ip)->foreground().color(), quiet ? QColor(Qt::red) : QColor(Qt::blue));
+            const QHostAddress address(device.ip);
+            if (address == silent)
+                continue;
+            QCOMPARE(uploadsOf(fleet, address), QList<QByteArray>{chosen});
         }
-        QTRY_VERIFY_WITH_TIMEOUT(form()->btnHide->isEnabled(), Timeout);
+        // The lock ends on its own, whatever the silent panel does.
+        QTRY_VERIFY_WITH_TIMEOUT(form()->btnShow->isEnabled() && form()->btnHide->isEnabled(), Timeout);
+
+        for (int row = 0; row < table()->rowCount(); ++row)
+            table()->item(row, ZpAlertUI::e_StatusColumn)->setText(QString());
+        form()->btnHide->click();
+        QVERIFY(!form()->btnHide->isEnabled());
+        QVERIFY(waitForOutcomes(stored, silent, 2, false));
     }
 
-    // Apply in the editor: a new announcement goes to the end of the file and becomes current; an
-    // edit index the file no longer holds writes nothing.
+    // The page's Edit opens the editor on the chosen announcement and its Apply saves the change
+    // to the file; a new announcement goes to the end and becomes current; an edit index the
+    // file no longer holds writes nothing.
     void editorApply()
     {
         QVERIFY(openOver(unreachable(1)));
+        ZpAlertConfigDialog *editor = _alerts->configDialog();
+        auto *name = editor->findChild<QLineEdit *>(QStringLiteral("leName"));
+        auto *text = editor->findChild<QPlainTextEdit *>(QStringLiteral("teMessage"));
+        auto *apply = editor->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        QVERIFY(name && text && apply);
+
+        form()->cbAnnouncementMenu->setCurrentIndex(3);
+        form()->btnEdit->click();
+        QVERIFY(editor->isVisibleTo(_alerts.get()));
+        QCOMPARE(name->text(), ZpAlertDataHandler::defaultRecords().at(3).name);
+        text->setPlainText(QStringLiteral("Meet at the front door"));
+        apply->click();
+        QVERIFY(!editor->isVisibleTo(_alerts.get()));
+        QList<DevDef::DEVICE_ALERT_MSG> saved = ZpAlertDataHandler::getInstance()->read();
+        QCOMPARE(saved.size(), ZpAlertDataHandler::DefaultCount);
+        QCOMPARE(saved.at(3).text, QStringLiteral("Meet at the front door"));
+        QCOMPARE(form()->cbAnnouncementMenu->currentIndex(), 3);
+
         _alerts->slot_itemEditClicked(-1);
-        QVERIFY(_alerts->configDialog()->isVisibleTo(_alerts.get()));
-        _alerts->slot_onConfigDone();
-        const QList<DevDef::DEVICE_ALERT_MSG> saved = ZpAlertDataHandler::getInstance()->read();
+        QVERIFY(editor->isVisibleTo(_alerts.get()));
+        name->setText(QStringLiteral("Drill"));
+        text->setPlainText(QStringLiteral("This is a drill"));
+        apply->click();
+        saved = ZpAlertDataHandler::getInstance()->read();
         QCOMPARE(saved.size(), ZpAlertDataHandler::DefaultCount + 1);
+        QCOMPARE(saved.last().name, QStringLiteral("Drill"));
         QCOMPARE(form()->cbAnnouncementMenu->currentIndex(), ZpAlertDataHandler::DefaultCount);
 
-        _alerts->hideZpAlertConfigDialog();
         _alerts->slot_itemEditClicked(40);
-        _alerts->slot_onConfigDone();
+        name->setText(QStringLiteral("Gone"));
+        text->setPlainText(QStringLiteral("Nowhere"));
+        apply->click();
         QCOMPARE(ZpAlertDataHandler::getInstance()->read(), saved);
         QVERIFY(ZpAlertDataHandler::getInstance()->write(ZpAlertDataHandler::defaultRecords()));
     }

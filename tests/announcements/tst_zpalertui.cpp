@@ -15,6 +15,8 @@
 #include "core/messages.h"
 #include "legacy/operationstatusmsg.h"
 #include "device/deviceuserdata.h"
+#include "devicemanager/devicepasswordprompter.h"
+#include "devopt/devicecipher.h"
 #include "devopt/devicefeaturelist.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddatachannel.h"
@@ -84,6 +86,40 @@ QList<QByteArray> uploadsOf(SimulatedDeviceFleet &fleet, const QHostAddress &add
     });
     return uploads;
 }
+
+// The group's password prompt: answers with the password, or is cancelled.
+class AlertPasswordPrompter final : public DevicePasswordPrompter
+{
+public:
+    class Prompt final : public QObject, public DevicePasswordPrompter::Prompt
+    {
+    public:
+        Prompt(bool accept, const QString &password) : _accept(accept), _password(password) {}
+        bool exec() override { return _accept; }
+        QString getPassword() const override { return _password; }
+        bool isKeepChecked() const override { return false; }
+        QObject *object() override { return this; }
+
+    private:
+        bool _accept;
+        QString _password;
+    };
+
+    AlertPasswordPrompter() { install(this); }
+    ~AlertPasswordPrompter() override { install(nullptr); }
+    Q_DISABLE_COPY_MOVE(AlertPasswordPrompter)
+
+    DevicePasswordPrompter::Prompt *createPasswordPrompt(const QString &) override
+    {
+        ++prompts;
+        return new Prompt(accept, password);
+    }
+    void showWarning(const QString &, const QString &) override {}
+
+    bool accept = true;
+    QString password;
+    int prompts = 0;
+};
 
 } // namespace
 
@@ -348,6 +384,46 @@ private Q_SLOTS:
         form()->btnHide->click();
         QVERIFY(!form()->btnHide->isEnabled());
         QVERIFY(waitForOutcomes(stored, silent, 2, false));
+    }
+
+    // A cancelled password prompt sends nothing: the Show accepted after it is the first and only
+    // upload each panel receives, since a panel's data channel serves its requests in order.
+    void cancelledPromptSendsNothing()
+    {
+        SimulatedDeviceFleet fleet;
+        QList<StoredDevice> stored;
+        QVERIFY(startAlertFleet(fleet, 2, &stored));
+        QVERIFY(openSettled(stored));
+        // The panels answer no password queries, so the password the console holds stays.
+        fleet.forEachDevice([](SimulatedDevice &device) {
+            for (int sub : {0, 3})
+                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
+        });
+        const QString password = QStringLiteral("guarded");
+        for (Device *device : *dm()->currentDevices()) {
+            const QString kept = device->isAesPasswordSupported()
+                ? QString::fromLatin1(
+                      DevDef::devicePasswordAesEncrypt(device->getInfo(Info::e_Device_ID).mid(5), password).toHex())
+                : password;
+            device->_commitInfo(Info::e_Device_PasswordData, kept);
+        }
+        AlertPasswordPrompter prompter;
+        prompter.accept = false;
+        prompter.password = password;
+
+        form()->btnSelectAll->click();
+        form()->btnShow->click();
+        QCOMPARE(prompter.prompts, 1);
+        // Locked all the same, and for the shortened interval only.
+        QVERIFY(!form()->btnShow->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(form()->btnShow->isEnabled(), Timeout);
+
+        prompter.accept = true;
+        form()->cbAnnouncementMenu->setCurrentIndex(1);
+        form()->btnShow->click();
+        const QByteArray chosen = DevDef::toDeviceAlertMsgXmlData({ZpAlertDataHandler::defaultRecords().at(1)});
+        for (const StoredDevice &device : std::as_const(stored))
+            QTRY_COMPARE_WITH_TIMEOUT(uploadsOf(fleet, QHostAddress(device.ip)), QList<QByteArray>{chosen}, Timeout);
     }
 
     // The page's Edit opens the editor on the chosen announcement and its Apply saves the change

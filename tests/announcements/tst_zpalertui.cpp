@@ -17,7 +17,6 @@
 #include "device/deviceuserdata.h"
 #include "devicemanager/devicepasswordprompter.h"
 #include "devopt/devicecipher.h"
-#include "devopt/devicefeaturelist.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevicefleet.h"

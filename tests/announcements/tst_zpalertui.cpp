@@ -320,6 +320,53 @@ private Q_SLOTS:
         QCOMPARE(ZpAlertUI::activityText(*device), (QPair<QString, QColor>(text, colour)));
     }
 
+    void statusChangeFetchesList_data()
+    {
+        QTest::addColumn<bool>("showing");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("downloads");
+
+        QTest::newRow("showing, list unknown") << true << false << 1;
+        QTest::newRow("showing, list known") << true << true << 0;
+        QTest::newRow("idle") << false << false << 0;
+    }
+
+    // A changed announcement status fetches the panel's own list when it shows one the page does
+    // not know, once. A marker upload queued after it tells when the channel has sent it, as a
+    // panel's data channel serves its requests in order.
+    void statusChangeFetchesList()
+    {
+        QFETCH(bool, showing);
+        QFETCH(bool, listed);
+        QFETCH(int, downloads);
+
+        SimulatedDeviceFleet fleet;
+        QList<StoredDevice> stored;
+        QVERIFY(startAlertFleet(fleet, 1, &stored));
+        QVERIFY(openSettled(stored));
+        const QHostAddress address(stored.constFirst().ip);
+        const auto requestsOf = [&fleet, &address](int subOperation) {
+            int count = 0;
+            fleet.withDevice(address, [&count, subOperation](SimulatedDevice &device) {
+                for (const SimulatedDataChannel::Request &request : device.dataChannel()->requests())
+                    count += request.optionId == 87 && request.subOperationId == subOperation ? 1 : 0;
+            });
+            return count;
+        };
+        const int before = requestsOf(0);
+        Device *device = dm()->currentDevices()->constFirst();
+        device->info()->setFlag(Info::e_Device_Alert, showing);
+        DevDef::DEVICE_ALERT_MSG fire;
+        fire.name = QStringLiteral("Fire");
+        fire.text = QStringLiteral("Leave now");
+        DeviceUserData::setDeviceAlertMsgList(*device->info(), listed ? DeviceUserData::DeviceAlertMsgList{fire}
+                                                                      : DeviceUserData::DeviceAlertMsgList{});
+        ZpAlertUI::deviceEventCallback(_alerts.get(), device, 8, 0);
+        device->commandHandler(Device::e_PreferredHandler)->uploadAlertMessages({fire});
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(1), 1, Timeout);
+        QCOMPARE(requestsOf(0) - before, downloads);
+    }
+
     // The row's reports: an upload in the Status cell in blue or red, cleared later; an empty
     // message neither shows nor restarts; the status query changes nothing.
     void rowReports()

@@ -320,6 +320,38 @@ private Q_SLOTS:
         QCOMPARE(ZpAlertUI::activityText(*device), (QPair<QString, QColor>(text, colour)));
     }
 
+    void rowFollowsDevice_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("goes offline") << int(Info::e_Device_Online) << false << message(0);
+        QTest::newRow("starts showing") << int(Info::e_Device_Alert) << true << message(319) + ": [Fire] Leave now";
+        QTest::newRow("stops showing") << int(Info::e_Device_Alert) << false << message(94);
+    }
+
+    // The Activity cell follows the device's own changes without a reload.
+    void rowFollowsDevice()
+    {
+        QFETCH(int, flag);
+        QFETCH(bool, value);
+        QFETCH(QString, text);
+
+        SimulatedDeviceFleet fleet;
+        QList<StoredDevice> stored;
+        QVERIFY(startAlertFleet(fleet, 1, &stored));
+        QVERIFY(openSettled(stored));
+        Device *device = dm()->currentDevices()->constFirst();
+        DevDef::DEVICE_ALERT_MSG fire;
+        fire.name = QStringLiteral("Fire");
+        fire.text = QStringLiteral("Leave now");
+        DeviceUserData::setDeviceAlertMsgList(*device->info(), {fire});
+        device->setInfoFlag(Info::e_Device_Alert, !value);
+        device->setInfoFlag(flag, value);
+        QCOMPARE(table()->item(0, ZpAlertUI::e_ActivityColumn)->text(), text);
+    }
+
     void statusChangeFetchesList_data()
     {
         QTest::addColumn<bool>("showing");

@@ -248,6 +248,7 @@ void ZpAlertUI::loadNextDevice()
         new __ZpAlertUI::UpdateActivityAndStatusDelegate(device, {table, activity}, {table, status}, _statusClearMs),
         int(std::size(codes)), codes);
 
+    connect(device, &QObject::destroyed, this, &ZpAlertUI::removeRowOfDestroyed, Qt::UniqueConnection);
     device->refreshInfo();
     device->setMonitorZpAlertStatusEnable(true);
     ++_loadedRows;
@@ -328,6 +329,30 @@ int ZpAlertUI::rowOf(const Device *device) const
             return row;
     }
     return -1;
+}
+
+int ZpAlertUI::rowOfObject(const QObject *device) const
+{
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem *item = ui->tableWidget->item(row, e_CheckColumn);
+        // Only the address is compared: the device is being destroyed.
+        if (item && static_cast<const QObject *>(static_cast<const Device *>(item->data(DeviceRole).value<void *>())) == device)
+            return row;
+    }
+    return -1;
+}
+
+void ZpAlertUI::removeRowOfDestroyed(QObject *device)
+{
+    const int row = rowOfObject(device);
+    if (row < 0)
+        return;
+    ui->tableWidget->removeRow(row);
+    --_loadedRows;
+    _enteredRow = _anchorRow = _previousAnchorRow = -1;
+    setSummary(int(checkedDevices().size()));
+    if (!_busy)
+        updateActionButtons();
 }
 
 void ZpAlertUI::setSummary(int checked)

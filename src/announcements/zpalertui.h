@@ -94,6 +94,10 @@ public Q_SLOTS:
     void slot_onConfigDone();
     void slot_itemEditClicked(int index);
 
+private Q_SLOTS:
+    // A device that goes takes its row with it: the row's pointer to it would dangle.
+    void removeRowOfDestroyed(QObject *device);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -114,6 +118,7 @@ private:
     void sendToChecked(int action);
     void lockActions();
     int rowOf(const Device *device) const;
+    int rowOfObject(const QObject *device) const;
 
     Ui::ZpAlertUI *ui = nullptr;
     ZpAlertConfigDialog *_configDialog = nullptr;

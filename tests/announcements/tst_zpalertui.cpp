@@ -566,6 +566,44 @@ private Q_SLOTS:
         // The devices refresh with nobody listening.
         dm()->refreshCurrentDeviceData(-1);
     }
+
+    // A device removed while rows still load gets no row, one removed after its row went in
+    // takes the row with it, and neither is touched again, by the load, by Hide or when the page
+    // leaves.
+    void deviceRemovedMidLoad()
+    {
+        _page.close();
+        const QList<StoredDevice> devices = unreachable(200);
+        QVERIFY(PageFixture::writeDatabase({}, {}, devices));
+        DM::setFirstLoad(false);
+        QVERIFY(_page.open(200));
+        _alerts = std::make_unique<ZpAlertUI>();
+        _alerts->activate();
+        _alerts->startLoadingDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(_alerts->loadedRows() > 0, Timeout);
+        QVERIFY(_alerts->loadedRows() < 199);
+        const QPointer<Device> doomed = dm()->currentDevices()->last();
+        const QString ip = doomed->getInfo(Info::e_Device_IP);
+        QVERIFY(dm()->requestRemoveDevice(doomed));
+        QTRY_VERIFY_WITH_TIMEOUT(!doomed, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!_alerts->isLoading(), Timeout);
+        QCOMPARE(table()->rowCount(), 199);
+        QVERIFY(table()->findItems(ip, Qt::MatchExactly).isEmpty());
+        // A device that goes once its row stands takes the row with it; Show and Hide take their
+        // devices from the rows.
+        const QPointer<Device> shown = dm()->currentDevices()->constFirst();
+        const QString shownIp = shown->getInfo(Info::e_Device_IP);
+        form()->btnSelectAll->click();
+        QVERIFY(dm()->requestRemoveDevice(shown));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown, Timeout);
+        QCOMPARE(table()->rowCount(), 198);
+        QVERIFY(table()->findItems(shownIp, Qt::MatchExactly).isEmpty());
+        QVERIFY(form()->lbSelectedSummary->text().contains(QStringLiteral("198</span> / 198")));
+        form()->btnHide->click();
+        QVERIFY(!form()->btnHide->isEnabled());
+        _alerts->deactivate();
+        QCOMPARE(table()->rowCount(), 0);
+    }
 };
 
 QTEST_MAIN(tst_ZpAlertUI)

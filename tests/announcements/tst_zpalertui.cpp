@@ -46,6 +46,15 @@ QList<StoredDevice> unreachable(int count)
     return devices;
 }
 
+// The announcement a panel shows in the tests of its row.
+DevDef::DEVICE_ALERT_MSG fireAnnouncement()
+{
+    DevDef::DEVICE_ALERT_MSG fire;
+    fire.name = QStringLiteral("Fire");
+    fire.text = QStringLiteral("Leave now");
+    return fire;
+}
+
 // Panels of a model and firmware that take announcements, keyed as the console keys them (the
 // device's id) on both channels, their feature lists offering announcements; stored gets them
 // in address order.
@@ -167,6 +176,11 @@ private:
                 });
             },
             Timeout);
+    }
+    // The page over one settled panel of a fresh fleet.
+    bool openOnePanel(SimulatedDeviceFleet &fleet, QList<StoredDevice> *stored)
+    {
+        return startAlertFleet(fleet, 1, stored) && openSettled(*stored);
     }
     QTableWidgetItem *statusOf(const QString &ip) const
     {
@@ -300,8 +314,7 @@ private Q_SLOTS:
         Device *device = nullptr;
         if (supported) {
             QList<StoredDevice> stored;
-            QVERIFY(startAlertFleet(fleet, 1, &stored));
-            QVERIFY(openSettled(stored));
+            QVERIFY(openOnePanel(fleet, &stored));
             device = dm()->currentDevices()->constFirst();
         } else {
             auto *info = new Device::DefaultDeviceInfo;
@@ -311,9 +324,7 @@ private Q_SLOTS:
         }
         device->info()->setFlag(Info::e_Device_Online, online);
         device->info()->setFlag(Info::e_Device_Alert, showing);
-        DevDef::DEVICE_ALERT_MSG fire;
-        fire.name = QStringLiteral("Fire");
-        fire.text = QStringLiteral("Leave now");
+        const DevDef::DEVICE_ALERT_MSG fire = fireAnnouncement();
         DeviceUserData::setDeviceAlertMsgList(*device->info(),
                                               listed ? DeviceUserData::DeviceAlertMsgList{fire}
                                                      : DeviceUserData::DeviceAlertMsgList{});
@@ -340,12 +351,9 @@ private Q_SLOTS:
 
         SimulatedDeviceFleet fleet;
         QList<StoredDevice> stored;
-        QVERIFY(startAlertFleet(fleet, 1, &stored));
-        QVERIFY(openSettled(stored));
+        QVERIFY(openOnePanel(fleet, &stored));
         Device *device = dm()->currentDevices()->constFirst();
-        DevDef::DEVICE_ALERT_MSG fire;
-        fire.name = QStringLiteral("Fire");
-        fire.text = QStringLiteral("Leave now");
+        const DevDef::DEVICE_ALERT_MSG fire = fireAnnouncement();
         DeviceUserData::setDeviceAlertMsgList(*device->info(), {fire});
         device->setInfoFlag(Info::e_Device_Alert, !value);
         device->setInfoFlag(flag, value);
@@ -374,8 +382,7 @@ private Q_SLOTS:
 
         SimulatedDeviceFleet fleet;
         QList<StoredDevice> stored;
-        QVERIFY(startAlertFleet(fleet, 1, &stored));
-        QVERIFY(openSettled(stored));
+        QVERIFY(openOnePanel(fleet, &stored));
         const QHostAddress address(stored.constFirst().ip);
         const auto requestsOf = [&fleet, &address](int subOperation) {
             int count = 0;
@@ -388,9 +395,7 @@ private Q_SLOTS:
         const int before = requestsOf(0);
         Device *device = dm()->currentDevices()->constFirst();
         device->info()->setFlag(Info::e_Device_Alert, showing);
-        DevDef::DEVICE_ALERT_MSG fire;
-        fire.name = QStringLiteral("Fire");
-        fire.text = QStringLiteral("Leave now");
+        const DevDef::DEVICE_ALERT_MSG fire = fireAnnouncement();
         DeviceUserData::setDeviceAlertMsgList(*device->info(), listed ? DeviceUserData::DeviceAlertMsgList{fire}
                                                                       : DeviceUserData::DeviceAlertMsgList{});
         ZpAlertUI::deviceEventCallback(_alerts.get(), device, 8, 0);

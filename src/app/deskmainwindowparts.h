@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcements/zpalertwindowpage.h"
 #include "desksubpageprovider.h"
 #include "mainwindow/mainwindowparts.h"
 #include "pages/devicemanager/dmwindowpage.h"
@@ -25,8 +26,7 @@ public:
 };
 
 // What the program has of the main window's parts today: the device manager page with the
-// sub-pages built so far, the firmware-update page and the report listener. The pages and dialogs
-// of later parts are absent.
+// sub-pages built so far, the firmware-update and announcements pages and the report listener.
 class DeskMainWindowParts final : public MainWindowParts
 {
 public:
@@ -35,6 +35,7 @@ public:
 
     DeviceManagerPage *deviceManagerPage() override { return &_page; }
     WindowSubPage *firmwareUpdatePage() override { return &_firmwarePage; }
+    WindowSubPage *announcementPage() override { return &_announcementPage; }
     ReportListener *reportListener() override { return &_reportListener; }
     void runPreferences(QWidget *parent) override;
     bool runReportingDevicesDialog(QWidget *parent, QList<DeviceManagerPage::pDeviceRecord> *selected) override;
@@ -48,4 +49,5 @@ private:
     DMWindowPage _page;
     DeskReportListener _reportListener;
     FirmwareUpdateWindowPage _firmwarePage;
+    ZpAlertWindowPage _announcementPage;
 };

@@ -966,6 +966,28 @@ void groupOperationIcons()
     });
 }
 
+// The announcements page's Show and Hide: a panel with a text line on it, and the same panel
+// blank and struck through, light for the dark buttons.
+void announcementIcons()
+{
+    const auto panel = [](QPainter &p, bool showing) {
+        p.setPen(pen(kLight, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(1.5, 3, 15, 10), 1.5, 1.5);
+        p.drawLine(QPointF(6, 16), QPointF(12, 16));
+        if (showing) {
+            p.setPen(pen(kOrange, 1.6));
+            p.drawLine(QPointF(4.5, 6.5), QPointF(13.5, 6.5));
+            p.drawLine(QPointF(4.5, 9.5), QPointF(10.5, 9.5));
+        } else {
+            p.setPen(pen(kRed, 1.6));
+            p.drawLine(QPointF(3, 14.5), QPointF(15, 1.5));
+        }
+    };
+    draw(QStringLiteral("announcement_show.png"), 18, 18, [&panel](QPainter &p) { panel(p, true); });
+    draw(QStringLiteral("announcement_hide.png"), 18, 18, [&panel](QPainter &p) { panel(p, false); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -986,5 +1008,6 @@ int main(int argc, char **argv)
     settingsIcons();
     groupListIcons();
     groupOperationIcons();
+    announcementIcons();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "command/legacy/legacycmdhandler.h"
 #include "core/mysetting.h"
 #include "pages/devicesettings/devicesetting.h"
+#include "peers/device/simulatedlegacyprotocol.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
 #include "ui_devicesetting.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
 
     void chain_data();
     void chain();
+    void signageSwitch();
     void cloudManaged();
     void lockedThenAuthentication();
     void autoPlaySet_data();
@@ -146,6 +148,30 @@ void tst_DeviceSettingSignage::chain()
     QCOMPARE(form->cbAutoPlayStartTime->currentData().toInt(), startTime);
     QCOMPARE(form->wgAutoPlayExtraSettings->isHidden(), startTime == -1);
     QCOMPARE(form->cbAutoPlayShowConnInfo->isChecked(), !message);
+}
+
+void tst_DeviceSettingSignage::signageSwitch()
+{
+    LoadedSignagePage loaded;
+    QVERIFY(loaded.start(On, Playlists, "true:30:Hall:false"));
+    Ui_DeviceSetting *form = loaded.form();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->gbAutoPlaySetup->isHidden(), Wait);
+    QVERIFY(form->rbEnableSignage->isChecked() && !form->btnSetSignage->isEnabled());
+
+    // Off: the device takes it and the auto-play setup goes.
+    form->rbDisableSignage->click();
+    QVERIFY(form->btnSetSignage->isEnabled());
+    form->btnSetSignage->click();
+    QTRY_COMPARE_WITH_TIMEOUT(SimulatedLegacyProtocol::byteSetting(loaded.peer.state(), 90, 0), Off, Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(form->gbAutoPlaySetup->isHidden() && !form->btnSetSignage->isEnabled(), Wait);
+
+    // A set without an answer shows the device's state again.
+    loaded.peer.state().setFault(90, 1, SimulatedDeviceState::Fault::Silent);
+    form->rbEnableSignage->click();
+    form->btnSetSignage->click();
+    QTRY_COMPARE_WITH_TIMEOUT(form->label_status_1->styleSheet(), Red, Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(form->rbDisableSignage->isChecked() && !form->btnSetSignage->isEnabled(), Wait);
+    QCOMPARE(SimulatedLegacyProtocol::byteSetting(loaded.peer.state(), 90, 0), Off);
 }
 
 void tst_DeviceSettingSignage::cloudManaged()

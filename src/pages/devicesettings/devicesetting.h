@@ -230,6 +230,37 @@ public Q_SLOTS:
     void on_btnMiracastSettingPw_clicked();
     void on_btnPresentAgreement_clicked(bool checked);
 
+    // Presentation, casting method and login role.
+    void on_rbEnablePresentation_clicked(bool checked);
+    void on_rbDisablePresentation_clicked(bool checked);
+    void on_btnSetPresentation_clicked(bool checked);
+    void on_cbSetCasting_currentIndexChanged(int index);
+    void on_btnSetCasting_clicked();
+    void on_rbLoginAsModerator_clicked();
+    void on_rbLoginAsUser_clicked();
+    void on_btnSetLoginSetting_clicked();
+
+    // Signage, auto-play and the app store.
+    void on_rbEnableSignage_clicked(bool checked);
+    void on_rbDisableSignage_clicked(bool checked);
+    void on_btnSetSignage_clicked(bool checked);
+    void on_cbAutoPlayStartTime_currentIndexChanged(int index);
+    void on_cbAutoPlayStartTarget_currentIndexChanged(int index);
+    void on_cbAutoPlayShowConnInfo_clicked(bool checked);
+    void on_cbAutoPlayFromExtStorage_clicked(bool checked);
+    void on_btnSetAutoPlay_clicked(bool checked);
+    void on_cbEnableAppStore_clicked(bool checked);
+    void on_btnEnableAppStore_clicked(bool checked);
+
+public:
+    // Asks the device for its signage state again: the spinner shows until the chain of
+    // signage, playlist and auto-play answers ends in the loaded rows or a message.
+    void refreshSignageSetup();
+    void rebuildAutoPlaySettings();
+    // True when at least one app is enabled (status 1); false for an empty list.
+    static bool _isAppStoreEnabled(const QList<DevDef::APP_STATUS_INFO> &apps);
+    const QList<DevDef::APP_STATUS_INFO> &appStatuses() const { return _appStatuses; }
+
 private:
     // One on/off cast setting: its query, its set (two sub-operations where on and off differ),
     // its row on the form and the value the device last reported.
@@ -321,6 +352,34 @@ private:
     bool onScreenLockReport(const Report &report);
     bool onPasswordResetReport(const Report &report);
     bool onTokenReport(const Report &report);
+
+    // Presentation, casting method, login role, signage, auto-play and the app store.
+    bool onPresentationReport(const Report &report);
+    bool onCastingMethodReport(const Report &report);
+    bool onLoginReport(const Report &report);
+    bool onSignageReport(const Report &report);
+    bool onDsPlaylistReport(const Report &report);
+    bool onAutoPlayReport(const Report &report);
+    bool onAutoPlaySetReport(const Report &report);
+    bool onAppStatusReport(const Report &report);
+    void resetSignageValues();
+    void refitTab();
+    // A set of (option, sub-operation) is out: a query answer then must not overwrite the
+    // control the user has changed.
+    bool isSetPending(int option, int subopt) const { return _trackedSets.contains(option * 256 + subopt); }
+    void showPresentation(bool on);
+    void showLoginRole(bool user);
+    void showSignageRadios(bool on);
+    // Binds the kept settings access to a signage request before it goes out.
+    void bindSignageAccess(const Operation &operation);
+    void requestDsPlaylists();
+    void requestDsAutoPlaySetting();
+    // The message page of the signage rows for a failed signage request: the cloud notice,
+    // the lock or authentication text with its link, or the general failure.
+    void showSignageFailure(int code);
+    void resetAutoPlayValues();
+    bool autoPlayDiffers() const;
+    void restoreAutoPlayControls();
 
     // Settings access of a kind: 2 lets the device bind a one-time password to the next
     // operation, 0 leaves binding to the page (bindAccess before each operation it sends).
@@ -428,4 +487,19 @@ private:
     bool _miracast = false;
     bool _miracastPin = false;
     bool _presentAgreement = false;
+
+    // Presentation, casting method and login role as the device last reported them.
+    bool _presentation = false;
+    int _castingMethod = 0;
+    bool _loginAsUser = false;
+    // Signage and auto-play; the start time and playlist are the engine's.
+    bool _signage = false;
+    bool _autoPlayShowConnInfo = false;
+    bool _autoPlayFromExtStorage = false;
+    bool _autoPlayValid = false;
+    QStringList _dsPlaylists;
+    bool _dsPlaylistsValid = false;
+    // The lock text was shown once: a second refusal means the password given was wrong.
+    bool _signageLockShown = false;
+    QList<DevDef::APP_STATUS_INFO> _appStatuses;
 };

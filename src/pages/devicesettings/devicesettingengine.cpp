@@ -88,6 +88,14 @@ const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int
         {86, 0, 255, &DeviceSetting::onCastReport},          // MIRACAST_SETTING
         {91, 2, 3, &DeviceSetting::onCastReport},            // PRESENTATION_SETTING: agreement
         {129, 0, 255, &DeviceSetting::onTokenReport},        // GET_TOKEN
+        // Presentation, casting method, login role, signage, auto-play and the app store.
+        {81, 0, 255, &DeviceSetting::onCastingMethodReport}, // MIRACAST_GOOGLECAST
+        {90, 0, 255, &DeviceSetting::onSignageReport},       // SIGNAGE_SETTING
+        {91, 0, 1, &DeviceSetting::onPresentationReport},    // PRESENTATION_SETTING
+        {102, 10, 11, &DeviceSetting::onAppStatusReport},    // SERVICE_OPERATION: app store
+        {104, 0, 255, &DeviceSetting::onLoginReport},        // LOGIN_SETTING
+        {400, 0, 255, &DeviceSetting::onDsPlaylistReport},   // DS_PLAYLIST
+        {401, 0, 255, &DeviceSetting::onAutoPlayReport},     // DS_AUTOPLAY_SETTING
     };
     for (const ReportOwner &owner : owners) {
         if (owner.option == option && (subopt < 0 || (subopt >= owner.firstSub && subopt <= owner.lastSub)))
@@ -218,7 +226,8 @@ void DeviceSetting::queryBurst()
     }
     if (device->isSignageSettingSupported() || device->isDsServiceSupported()) {
         reloadSignage();
-        sentAs(device->isSignageSettingSupported() ? 90 : 400, -1);
+        // The chain starts at the signage switch when the handler has one, else at the playlists.
+        sentAs(preferred->isOperationSupported(Opt::SIGNAGE_SETTING_OPT(false)) ? 90 : 400, -1);
     }
     const Opt::PRESENTATION_SETTING_OPT presentation(false);
     if (preferred->isOperationSupported(presentation) && deviceType() != TypeRv2) {
@@ -258,13 +267,7 @@ void DeviceSetting::queryBurst()
 
 void DeviceSetting::reloadSignage()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!_device || !preferred)
-        return;
-    if (_device->isSignageSettingSupported())
-        preferred->query(Opt::SIGNAGE_SETTING_OPT(false));
-    else if (_device->isDsServiceSupported())
-        preferred->queryDsPlaylists();
+    refreshSignageSetup();
 }
 
 void DeviceSetting::startLoadProgress(int expected)

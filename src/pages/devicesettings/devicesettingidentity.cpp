@@ -93,6 +93,7 @@ void DeviceSetting::resetTopicValues()
     _miracast = false;
     _miracastPin = false;
     _presentAgreement = false;
+    resetSignageValues();
 }
 
 void DeviceSetting::s_DEVICE_NAME(const QString &name)

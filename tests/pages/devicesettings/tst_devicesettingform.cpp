@@ -185,7 +185,7 @@ void tst_DeviceSettingForm::fixedItemLists_data()
                                              QStringLiteral("Polski"), QStringLiteral("Italiano"), QStringLiteral("Svenska"),
                                              QStringLiteral("Dansk"), QStringLiteral("Nederlands"), QStringLiteral("한국어")};
     QTest::newRow("casting, in the order the page reads by index") << "cbSetCasting"
-                                                                   << QStringList{"Google Cast", "Miracast"};
+                                                                   << QStringList{"Miracast", "Google Cast"};
 }
 
 void tst_DeviceSettingForm::fixedItemLists()

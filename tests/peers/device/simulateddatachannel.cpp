@@ -3,6 +3,9 @@
 #include "peers/device/envelopecipher.h"
 #include "peers/device/signagecipher.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -36,6 +39,34 @@ int retrieveOf(int optionId, int subOperationId)
         { key(256, 1), key(256, 2) },
     };
     return pairs.value(key(optionId, subOperationId), -1);
+}
+
+// An app-store change as the device applies it: each named package of the change takes its new
+// enable state in the device's list; the answer lists the apps it changed, whole. A list or a
+// change that is no JSON array leaves the list as the change says, as any other upload.
+bool applyAppStatusChange(QByteArray &list, const QByteArray &change, QByteArray &changed)
+{
+    const QJsonDocument listed = QJsonDocument::fromJson(list);
+    const QJsonDocument asked = QJsonDocument::fromJson(change);
+    if (!listed.isArray() || !asked.isArray())
+        return false;
+    QJsonArray apps = listed.array();
+    QJsonArray answer;
+    for (const QJsonValue &wanted : asked.array()) {
+        const QString package = wanted.toObject().value(QStringLiteral("package_name")).toString();
+        for (qsizetype at = 0; at < apps.size(); ++at) {
+            QJsonObject app = apps.at(at).toObject();
+            if (app.value(QStringLiteral("package_name")).toString() != package)
+                continue;
+            app.insert(QStringLiteral("enable_status"), wanted.toObject().value(QStringLiteral("enable_status")));
+            apps.replace(at, app);
+            answer.append(app);
+            break;
+        }
+    }
+    list = QJsonDocument(apps).toJson(QJsonDocument::Compact);
+    changed = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    return true;
 }
 
 quint16 freshKeyId()
@@ -354,7 +385,12 @@ void SimulatedDataChannel::handleDataFrame(Connection *connection, const QByteAr
         return;
     QByteArray reply;
     const int retrieve = retrieveOf(optionId, subOperationId);
-    if (retrieve >= 0) {
+    QByteArray apps = _content.value(key(102, 10));
+    QByteArray changedApps;
+    if (key(optionId, subOperationId) == key(102, 11) && applyAppStatusChange(apps, payload, changedApps)) {
+        _content.insert(key(102, 10), apps);
+        _content.insert(key(102, 11), changedApps);
+    } else if (retrieve >= 0) {
         _content.insert(key(optionId, subOperationId), payload);
         _content.insert(retrieve, payload);
     }
@@ -545,6 +581,12 @@ QByteArray SimulatedDataChannel::signageAnswer(const QByteArray &command)
     if (takeNextReply(reply))
         return reply;
     static const QByteArray setPrefix = QByteArrayLiteral("REMOTE_CONTROL;[SET_ZeloScreen_Playlist_Settings]");
+    if (_signageError != 0) {
+        const QByteArray error = QByteArrayLiteral("[ERROR]") + QByteArray::number(_signageError);
+        return (command == "GET_PLAYLISTS;NULL" ? QByteArrayLiteral("[GET_PLAYLISTS]")
+                                                : QByteArrayLiteral("[REMOTE_CONTROL]"))
+            + error;
+    }
     if (command == "GET_PLAYLISTS;NULL")
         return QByteArrayLiteral("[GET_PLAYLISTS]") + _content.value(key(400, 0));
     if (command == "REMOTE_CONTROL;[GET_All]")

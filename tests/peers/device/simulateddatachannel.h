@@ -59,12 +59,16 @@ public:
     void setAcceptAnySignagePassword(bool accept) { _acceptAnyPassword = accept; }
 
     // What the device holds for a retrieve, by option and sub-operation id. Uploads replace the
-    // content of their retrieve as well as their own.
+    // content of their retrieve as well as their own, except an app-store change to a listed
+    // app store: it changes the named apps' enable states and answers with those apps.
     void setContent(int optionId, int subOperationId, const QByteArray &content);
     QByteArray content(int optionId, int subOperationId) const;
     void setAppState(char first, char second);
     // An error code in the answers to app-service changes (0: none).
     void setAppServiceError(int code) { _appServiceError = code; }
+    // The device's error number in every signage answer, "[ERROR]" and the number after the
+    // command's own prefix (0: none). 91111 says that the cloud manages the device's signage.
+    void setSignageError(int number) { _signageError = number; }
 
     // The next answer, verbatim, in place of the device's own: a frame on the frame ports (wrapped
     // when in a session), a text on the signage port (packed when the handshake ran).
@@ -133,6 +137,7 @@ private:
     QHash<int, QByteArray> _content;
     char _appState[2] = { 1, 0 };
     int _appServiceError = 0;
+    int _signageError = 0;
     QByteArray _nextReply;
     bool _hasNextReply = false;
     int _replyPieces = 1;

@@ -11,6 +11,13 @@ constexpr int RebootNeeded = 18;
 constexpr int MiracastOption = 86;
 constexpr int MiracastOn = 4;
 
+// The cast method and the login role are set in the reverse of how they are reported: a set
+// with argument 1 reads back as 0 (Miracast, the moderator), any other as 1.
+bool isReportedInverted(int option)
+{
+    return option == 81 || option == 104;
+}
+
 struct Request {
     int option = 0;
     int sub = 0;
@@ -478,7 +485,8 @@ Answer answer(SimulatedDeviceState &state, const QByteArray &bytes)
         if (r.sub == setting.querySub)
             return {datagram(r.option, r.sub, byteSetting(state, r.option, r.sub))};
         if (r.sub == setting.setSub) {
-            state.byteSettings[key(r.option, setting.querySub)] = r.arg;
+            state.byteSettings[key(r.option, setting.querySub)]
+                = isReportedInverted(r.option) ? (r.arg == 1 ? 0 : 1) : r.arg;
             return {datagram(r.option, r.sub, setting.setStatus)};
         }
     }

@@ -433,6 +433,9 @@ private:
     void openLogPage();
     void showLogExploreButton(QPushButton *explore, bool on);
     void showLogDownload();
+    // The edit rule of a log-download row; exploreRow, when given, follows the explore button.
+    void editLogDownload(bool checked, QPushButton *apply, QPushButton *explore, QWidget *exploreRow);
+    void sendLogDownload(bool on);
     // Closes this page for another page of the same device; this one re-opens when that closes.
     void leaveForPage(bool (DM::*open)(Device *device));
     bool onAppUpgradeReport(const Report &report);

@@ -125,22 +125,37 @@ void DeviceSetting::showLogExploreButton(QPushButton *explore, bool on)
         explore->show();
 }
 
-void DeviceSetting::on_cbEnableLogDownload_2_clicked(bool checked)
+void DeviceSetting::editLogDownload(bool checked, QPushButton *apply, QPushButton *explore, QWidget *exploreRow)
 {
-    _form->btnEnableLogDownload_2->setEnabled(checked != _logDownloadOn);
+    apply->setEnabled(checked != _logDownloadOn);
+    // The log page exists only once the device has the download on.
     if (checked && !_logDownloadOn)
         return;
-    _form->btnEnableLogDownloadExplore_2->setEnabled(checked);
-    _form->btnEnableLogDownloadExplore_2->setVisible(checked);
+    explore->setEnabled(checked);
+    explore->setVisible(checked);
+    if (exploreRow) {
+        exploreRow->setVisible(checked);
+        on_tbMain_currentChanged(_form->tbMain->currentIndex());
+    }
 }
 
-void DeviceSetting::on_btnEnableLogDownload_2_clicked()
+void DeviceSetting::sendLogDownload(bool on)
 {
     const QSharedPointer<InteractiveCmdHandler> preferred = handler();
     if (!preferred || !maintenanceAccessGranted())
         return;
-    preferred->setLogDownload(_form->cbEnableLogDownload_2->isChecked());
+    preferred->setLogDownload(on);
     trackSet(73, 1);
+}
+
+void DeviceSetting::on_cbEnableLogDownload_2_clicked(bool checked)
+{
+    editLogDownload(checked, _form->btnEnableLogDownload_2, _form->btnEnableLogDownloadExplore_2, nullptr);
+}
+
+void DeviceSetting::on_btnEnableLogDownload_2_clicked()
+{
+    sendLogDownload(_form->cbEnableLogDownload_2->isChecked());
 }
 
 void DeviceSetting::on_btnEnableLogDownloadExplore_2_clicked()
@@ -150,22 +165,13 @@ void DeviceSetting::on_btnEnableLogDownloadExplore_2_clicked()
 
 void DeviceSetting::on_cbEnableLogDownload_clicked(bool checked)
 {
-    _form->btnEnableLogDownload->setEnabled(checked != _logDownloadOn);
-    if (checked && !_logDownloadOn)
-        return;
-    _form->btnEnableLogDownloadExplore->setEnabled(checked);
-    _form->btnEnableLogDownloadExplore->setVisible(checked);
-    _form->wgEnableLogDownloadExplore->setVisible(checked);
-    on_tbMain_currentChanged(_form->tbMain->currentIndex());
+    editLogDownload(checked, _form->btnEnableLogDownload, _form->btnEnableLogDownloadExplore,
+                    _form->wgEnableLogDownloadExplore);
 }
 
 void DeviceSetting::on_btnEnableLogDownload_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || !maintenanceAccessGranted())
-        return;
-    preferred->setLogDownload(_form->cbEnableLogDownload->isChecked());
-    trackSet(73, 1);
+    sendLogDownload(_form->cbEnableLogDownload->isChecked());
 }
 
 void DeviceSetting::on_btnEnableLogDownloadExplore_clicked()

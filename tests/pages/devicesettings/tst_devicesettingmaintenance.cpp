@@ -76,6 +76,8 @@ void tst_DeviceSettingMaintenance::oneShotActions()
     QFETCH(Counter, counter);
     QFETCH(QString, firmware);
     LoadedPage loaded;
+    // The device clears its upgrade history (its failure answer is the default).
+    loaded.peer.state().upgradeResetStatus = 0;
     QVERIFY(loaded.start(firmware));
     // Refused access sends nothing.
     loaded.grantAccess(false);

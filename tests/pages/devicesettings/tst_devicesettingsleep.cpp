@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "core/mysetting.h"
-#include "devicemanager/devicepasswordprompter.h"
 #include "devopt/devicecipher.h"
 #include "pages/devicesettings/deviceidlemodebutton.h"
 #include "pages/devicesettings/devicesetting.h"
+#include "support/scriptedprompts.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
 #include "ui_devicesetting.h"
@@ -54,54 +54,6 @@ QByteArray packedClock(int onHour, int onMinute, int offHour, int offMinute, qui
         bytes.append(char(value));
     return bytes;
 }
-
-void answerBox(QDialog *dialog, const QString &buttonText)
-{
-    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == buttonText) {
-                button->click();
-                return;
-            }
-        }
-    }
-    dialog->reject();
-}
-
-// The bulk password prompt, answered as scripted; it counts how often it was asked.
-class AnsweringPrompt final : public QObject, public DevicePasswordPrompter::Prompt
-{
-    Q_OBJECT
-
-public:
-    explicit AnsweringPrompt(bool accept) : _accept(accept) {}
-    bool exec() override { return _accept; }
-    QString getPassword() const override { return QStringLiteral("alpha"); }
-    bool isKeepChecked() const override { return false; }
-    QObject *object() override { return this; }
-
-public Q_SLOTS:
-    void slot_forceQuit() {}
-
-private:
-    bool _accept;
-};
-
-class AnsweringPrompter final : public DevicePasswordPrompter
-{
-public:
-    AnsweringPrompter() { install(this); }
-    ~AnsweringPrompter() override { install(nullptr); }
-    Prompt *createPasswordPrompt(const QString &title) override
-    {
-        titles.append(title);
-        return new AnsweringPrompt(accept);
-    }
-    void showWarning(const QString &, const QString &) override {}
-
-    bool accept = true;
-    QStringList titles;
-};
 
 } // namespace
 
@@ -401,8 +353,9 @@ void tst_DeviceSettingSleep::bulkApply()
     QFETCH(bool, accept);
     QFETCH(QString, answer);
     QFETCH(bool, sent);
-    AnsweringPrompter prompter;
+    ScriptedPrompter prompter;
     prompter.accept = accept;
+    prompter.password = QStringLiteral("alpha");
     std::array<PeerFixture, 3> peers;
     QList<Device *> devices;
     for (PeerFixture &peer : peers) {

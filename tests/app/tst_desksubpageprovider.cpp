@@ -227,6 +227,52 @@ private Q_SLOTS:
         QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
         QVERIFY(!credentials->device());
     }
+
+    // The settings page's buttons for another page of the device: the settings page closes, the
+    // other page opens, and when that one closes the settings page comes back on the tab it was
+    // left on.
+    void settingsPageLeavesAndComesBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("routing table") << int(DMSubPageProvider::e_RoutingTable) << "btnBack";
+        QTest::newRow("RFID login") << int(DMSubPageProvider::e_Credentials) << "btnClose";
+    }
+    void settingsPageLeavesAndComesBack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, back);
+        Device *device = _page.deviceById(_peer.state().deviceId);
+        QVERIFY(device);
+        QTRY_VERIFY_WITH_TIMEOUT(device->isOnline() && device->isTypeVersionKnown(), PageFixture::Timeout);
+        auto *settings = qobject_cast<DeviceSetting *>(dm()->subPage(DMSubPageProvider::e_DeviceSettings));
+        QVERIFY(dm()->ui_showDeviceSetting(device));
+        QTabWidget *tabs = settings->form()->tbMain;
+        const auto showTab = [tabs](const QString &title) {
+            for (int at = 0; at < tabs->count(); ++at) {
+                if (tabs->tabText(at) == title)
+                    tabs->setCurrentIndex(at);
+            }
+        };
+        showTab(QStringLiteral("Network"));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Network"));
+
+        if (kind == DMSubPageProvider::e_RoutingTable)
+            settings->form()->btnRoutineTable->click();
+        else
+            settings->on_btnRfidLogin_clicked(false);
+        QWidget *other = dm()->subPage(kind);
+        QCOMPARE(dm()->shownSubPage(), other);
+        QVERIFY(settings->isHidden());
+        QVERIFY(!settings->currentDevice());
+
+        other->findChild<QPushButton *>(back)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->shownSubPage(), static_cast<QWidget *>(settings), PageFixture::Timeout);
+        QCOMPARE(settings->currentDevice(), device);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Network"));
+        settings->form()->btn_ok->click();
+        QVERIFY(!dm()->pageOverlay()->isVisibleTo(dm()));
+    }
 };
 
 QTEST_MAIN(tst_DeskSubPageProvider)

@@ -96,6 +96,7 @@ DeviceSetting::DeviceSetting(QWidget *parent)
     connect(_form->lbSignageModeMsg, &QLabel::linkActivated, this,
             [this] { SingleShotCallback::post(&DeviceSetting::_authRequiredEntry, this, 0); });
 
+    connectSleepClockEditor();
     initDevicePropertiesUIandVal();
 
     for (int tab = 0; tab < TabCount; ++tab)
@@ -727,13 +728,6 @@ void DeviceSetting::initBulk(const QList<Device *> &devices, int mode, const QSt
         break;
     }
     on_tbMain_currentChanged(_form->tbMain->currentIndex());
-}
-
-void DeviceSetting::on_rbSleepTimerOff_clicked()
-{
-    // Off needs neither the suspend period nor the clock.
-    _form->wgSleepTimerSuspend->setEnabled(false);
-    _form->wgSleepTimerPeriod->setEnabled(false);
 }
 
 void DeviceSetting::on_btn_ok_clicked()

@@ -12,13 +12,17 @@
 #include <functional>
 
 #include "device/device.h"
+#include "devopt/layoutoptions.h"
+#include "dialogs/audioconfig.h"
 #include "pages/devicesettings/devicesettinglists.h"
 
+class DM;
 class QCheckBox;
 class QDialog;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QUrl;
 class SetSettingsProtection;
 class Ui_DeviceSetting;
 
@@ -129,6 +133,38 @@ public:
     // Without entries, the device's stored list, else the built-in one.
     void rebuildTimeZoneList(const QList<DevDef::DEVICE_TIMEZONE> &entries = {});
 
+    // Sleep timer and reboot schedule.
+    using pSleepClock = QSharedPointer<InteractiveCmd::SleepClockBase>;
+    // The clock every settings page shows until a device reports one; null before the first page.
+    static pSleepClock &storedSleepClock();
+    // "08:00 - 17:30 | Mon. Tue", or the word for every day.
+    static QString sleepClockText(const pSleepClock &clock);
+    // The period button's change callback: keeps a valid edit, puts the stored clock back
+    // otherwise and posts the reason.
+    void onSleepClockChanged(const pSleepClock &edited);
+    // 0 no day chosen, 1 turn-on not before turn-off; other kinds show nothing.
+    void showSleepTimerError(int kind);
+    int sleepMode() const { return _sleepMode; }
+
+    // Maintenance.
+    // The device's log page for its address text: only a plain IPv4 address gives one.
+    static QUrl logPageUrl(const QString &address);
+    // Opens a page in the browser; tests replace it.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    void setUrlOpener(UrlOpener opener) { _openUrl = std::move(opener); }
+    // A configuration file larger than this is refused unread.
+    static constexpr qint64 MaxConfigurationFileSize = 64 * 1024 * 1024;
+    enum ConfigurationFileCheck { ConfigurationOk = 0, ConfigurationUnreadable = 1, ConfigurationBadFormat = 2 };
+    static int checkConfigurationFile(const QString &path);
+
+    // Home screen and audio: what the device last reported or took.
+    const homescreenconfig::LayoutOptions &layoutOptions() const { return _layoutOptions; }
+    const audioconfig::OutputSetting &audioOutput() const { return _audioOutput; }
+    int audioSamplingRate() const { return _audioSamplingRate; }
+    bool isHomeScreenSettingEnabled() const { return _homeScreenEnabled; }
+    // Puts the audio editor back to the stored output and rate, in its current mode.
+    void reapplyAudioConfig();
+
 Q_SIGNALS:
     void myClose(QString name, bool isOK);
     void forceWifiConfigDlgClose();
@@ -156,7 +192,6 @@ public Q_SLOTS:
     void on_gbScreenLock_clicked(bool checked);
     void on_gbCastAndPincode_clicked(bool checked);
     void on_gbCastScreenMethod_clicked(bool checked);
-    void on_rbSleepTimerOff_clicked();
 
     // Identity and network information.
     void s_DEVICE_NAME(const QString &name);
@@ -229,6 +264,37 @@ public Q_SLOTS:
     void on_btnMiracastSetting_clicked(bool checked);
     void on_btnMiracastSettingPw_clicked();
     void on_btnPresentAgreement_clicked(bool checked);
+
+    // Sleep timer and reboot schedule.
+    void on_rbSleepTimerOff_clicked();
+    void on_rbSleepTimerSuspend_clicked();
+    void on_rbSleepTimerOn_clicked();
+    void on_cbSleepTimerSuspend_currentIndexChanged(int index);
+    void on_btnSleepTimer_clicked();
+    void on_btnResetSchedule_clicked(bool checked);
+
+    // Maintenance.
+    void on_btnQDV_Upgrade_clicked();
+    void on_btnResetQDV_clicked();
+    void on_btnResetDevice_clicked();
+    void on_btnZeloUpgradeReset_clicked(bool checked);
+    void on_btnTerminateSession_clicked();
+    void on_cbEnableLogDownload_2_clicked(bool checked);
+    void on_btnEnableLogDownload_2_clicked();
+    void on_btnEnableLogDownloadExplore_2_clicked();
+    void on_cbEnableLogDownload_clicked(bool checked);
+    void on_btnEnableLogDownload_clicked();
+    void on_btnEnableLogDownloadExplore_clicked();
+    void on_btnUploadConfigurationFile_clicked();
+    void on_btnSetModerator_clicked(bool checked);
+    void on_btnRoutineTable_clicked(bool checked);
+    void on_btnIndependentRoutineTable_clicked(bool checked);
+    void on_btnSlideshow_clicked(bool checked);
+    void on_btnRfidLogin_clicked(bool checked);
+
+    // Home screen and audio.
+    void on_cbHomeScreenSettings_clicked(bool checked);
+    void on_btnHomeScreenSettings_clicked(bool checked);
 
     // Presentation, casting method and login role.
     void on_rbEnablePresentation_clicked(bool checked);
@@ -403,6 +469,55 @@ private:
     void showStoredTimeZone();
     void sendBlueLightFilterToList();
     void resetTopicValues();
+
+    // Sleep timer and reboot schedule.
+    static void _sleepClockChangedEntry(void *context, const pSleepClock &clock);
+    void connectSleepClockEditor();
+    void resetSleepValues();
+    void showStoredSleepClock();
+    QString sleepTimerTip() const;
+    int chosenSleepMode() const;
+    bool confirmSleepTimerOverAutoPlay();
+    void sendSleepTimer(InteractiveCmdHandler &target, int mode);
+    void restoreSleepTimer();
+    void showResetSchedule();
+    bool onSleepTimerReport(const Report &report);
+    bool onResetScheduleReport(const Report &report);
+    // 0 never, 1 weekly clock, 2 idle time-out, or what else the device last reported.
+    int _sleepMode = 0;
+
+    // Maintenance.
+    void resetMaintenanceValues();
+    bool maintenanceAccessGranted();
+    void openLogPage();
+    void showLogExploreButton(QPushButton *explore, bool on);
+    void showLogDownload();
+    // The edit rule of a log-download row; exploreRow, when given, follows the explore button.
+    void editLogDownload(bool checked, QPushButton *apply, QPushButton *explore, QWidget *exploreRow);
+    void sendLogDownload(bool on);
+    // Closes this page for another page of the same device; this one re-opens when that closes.
+    void leaveForPage(bool (DM::*open)(Device *device));
+    bool onAppUpgradeReport(const Report &report);
+    bool onSessionReport(const Report &report);
+    bool onLogDownloadReport(const Report &report);
+    bool _logDownloadOn = false;
+    UrlOpener _openUrl;
+
+    // Home screen and audio.
+    void resetHomeScreenAudioValues();
+    // Byte 12 (the Wi-Fi line) follows the device's radios where it can switch them off.
+    void applyWifiBtStateToLayoutOptions(homescreenconfig::LayoutOptions &options) const;
+    void applyWifiBtStateToHomeScreen();
+    void showStoredLayoutOptions();
+    void restoreHomeScreenSetting();
+    bool onHomeScreenSettingReport(const Report &report);
+    bool onHomeScreenConfigReport(const Report &report);
+    bool onHomeScreenBackgroundReport(const Report &report);
+    bool onAudioReport(const Report &report);
+    bool _homeScreenEnabled = false;
+    homescreenconfig::LayoutOptions _layoutOptions;
+    audioconfig::OutputSetting _audioOutput;
+    int _audioSamplingRate = 0;
 
     Ui_DeviceSetting *_form = nullptr;
     QTimer *_pollTimer = nullptr;

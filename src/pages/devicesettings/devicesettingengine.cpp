@@ -96,6 +96,19 @@ const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int
         {104, 0, 255, &DeviceSetting::onLoginReport},        // LOGIN_SETTING
         {400, 0, 255, &DeviceSetting::onDsPlaylistReport},   // DS_PLAYLIST
         {401, 0, 255, &DeviceSetting::onAutoPlayReport},     // DS_AUTOPLAY_SETTING
+        // Sleep timer and reboot schedule.
+        {62, 1, 2, &DeviceSetting::onResetScheduleReport},   // RESET_DEVICE: schedule
+        {66, 0, 255, &DeviceSetting::onSleepTimerReport},    // DEVICE_SLEEP_TIMER
+        // Maintenance.
+        {10, 0, 255, &DeviceSetting::onSessionReport},       // USER_NUMBER
+        {33, 0, 255, &DeviceSetting::onSessionReport},       // REQUEST_SESSION_END
+        {60, 0, 255, &DeviceSetting::onAppUpgradeReport},    // QDV_UPGRADE
+        {73, 0, 255, &DeviceSetting::onLogDownloadReport},   // LOG_DOWNLOAD
+        // Home screen and audio.
+        {67, 7, 8, &DeviceSetting::onHomeScreenSettingReport}, // DISPLAY_SETTING_2: home screen
+        {68, 0, 255, &DeviceSetting::onAudioReport},         // AUDIO_SETTING
+        {80, 3, 4, &DeviceSetting::onHomeScreenConfigReport}, // ZELO_CONFIGURATION: home screen
+        {455, 0, 255, &DeviceSetting::onHomeScreenBackgroundReport}, // HOME_SCREEN_BACKGROUND
     };
     for (const ReportOwner &owner : owners) {
         if (owner.option == option && (subopt < 0 || (subopt >= owner.firstSub && subopt <= owner.lastSub)))
@@ -434,6 +447,9 @@ void DeviceSetting::initDevicePropertiesUIandVal()
     _homeScreenConfigBuffer.clear();
     _deviceName.clear();
     resetTopicValues();
+    resetSleepValues();
+    resetMaintenanceValues();
+    resetHomeScreenAudioValues();
 
     for (QLineEdit *field : {_form->le_Device_Name, _form->le_ZLB_Model, _form->le_QDV_Edition, _form->le_QDV_Version,
                              _form->le_BSP_Version, _form->le_software_edition, _form->tb_WiFi_Mode, _form->tb_SSID,

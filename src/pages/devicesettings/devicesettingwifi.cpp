@@ -115,6 +115,7 @@ void DeviceSetting::applyWifiBtState()
     const bool available = !_device || !_device->isDisableWifiBluetoothDriverSupported() || !_wifiBtDisabled;
     _form->btnConnectTo->setEnabled(available);
     _form->btnIndependentConnectTo->setEnabled(available);
+    applyWifiBtStateToHomeScreen();
 }
 
 bool DeviceSetting::handleWifiTurnOnPrompt()

@@ -18,6 +18,7 @@
 #include "devopt/optioncatalogue.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulatedlegacyprotocol.h"
+#include "support/scriptedprompts.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
 #include "support/testdevicemanager.h"
@@ -30,43 +31,6 @@ using Fault = SimulatedDeviceState::Fault;
 
 const QString Model = PageModel;
 const QString Firmware = PageFirmware;
-
-// A password prompt that answers as scripted and counts how often it was asked.
-class ScriptedPrompt final : public QObject, public DevicePasswordPrompter::Prompt
-{
-    Q_OBJECT
-
-public:
-    ScriptedPrompt(bool accept, const QString &password) : _accept(accept), _password(password) {}
-    bool exec() override { return _accept; }
-    QString getPassword() const override { return _password; }
-    bool isKeepChecked() const override { return false; }
-    QObject *object() override { return this; }
-
-public Q_SLOTS:
-    void slot_forceQuit() {}
-
-private:
-    bool _accept;
-    QString _password;
-};
-
-class ScriptedPrompter final : public DevicePasswordPrompter
-{
-public:
-    ScriptedPrompter() { install(this); }
-    ~ScriptedPrompter() override { install(nullptr); }
-    Prompt *createPasswordPrompt(const QString &title) override
-    {
-        titles.append(title);
-        return new ScriptedPrompt(accept, password);
-    }
-    void showWarning(const QString &, const QString &) override {}
-
-    bool accept = true;
-    QString password;
-    QStringList titles;
-};
 
 QStringList itemTexts(const QComboBox *box)
 {

@@ -11,6 +11,7 @@
 #include "dialogs/wificonnecttoui.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulatedlegacyprotocol.h"
+#include "support/scriptedprompts.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
 #include "ui_devicesetting.h"
@@ -57,18 +58,6 @@ ModalScript::Step chooseMode(int mode, bool otherChannel = false)
         }
         clickAndClose(dialog, "btnOK");
     };
-}
-
-void answerBox(QDialog *dialog, const QString &buttonText)
-{
-    auto *box = qobject_cast<QMessageBox *>(dialog);
-    for (QAbstractButton *button : box->buttons()) {
-        if (button->text() == buttonText) {
-            button->click();
-            return;
-        }
-    }
-    dialog->reject();
 }
 
 } // namespace

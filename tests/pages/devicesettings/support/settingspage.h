@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "devopt/optioncatalogue.h"
+#include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
 #include "dialogs/uploadconfigconfirm.h"
 #include "dialogs/wificonnecttoindependentui.h"
@@ -92,6 +93,8 @@ public:
             return new SetSettingsProtection(parent);
         case e_UploadConfigConfirm:
             return new UploadConfigConfirm(parent);
+        case e_ResetSchedule:
+            return new ResetDeviceScheculeSetting(parent);
         default:
             return nullptr;
         }

@@ -296,6 +296,10 @@ void homescreenconfigui::showUploadProgress(Device *device, int kind, double per
     const QString prefix
         = device ? QStringLiteral("[%1] ").arg(HomeScreenBackgroundJobs::jobKey(device)) : QString();
     const QString blue = QStringLiteral("color: blue;");
+    // A batch that starts while the page is open counts as activity too: without this, the end
+    // of such a batch, and a device that failed in it, would never be told.
+    if (kind == 1 || kind == 2)
+        _uploadsWereActive = true;
     switch (kind) {
     case 1:
         if (percent != 0.0) { // NaN too: an odd report still says the device uploads

@@ -109,5 +109,7 @@ private:
 
     Ui::homescreenconfigui *_ui = nullptr;
     QTimer _msgTimer;
+    // Uploads ran or waited (when the page opened, or since the last report without activity): the
+    // next report without activity tells how they ended, once.
     bool _uploadsWereActive = false;
 };

@@ -158,6 +158,14 @@ void tst_homescreenconfigui::finishedShownOnceAfterEarlierActivity()
     line->clear();
     page.showUploadProgress(nullptr, 0, 0.0);
     QVERIFY(line->text().isEmpty());
+
+    // An upload the open page saw is told when it ends, once, like one running at opening.
+    page.showUploadProgress(fleet.devices.constFirst(), 1, 50.0);
+    page.showUploadProgress(nullptr, 0, 0.0);
+    QCOMPARE(line->text(), msg(49));
+    line->clear();
+    page.showUploadProgress(nullptr, 0, 0.0);
+    QVERIFY(line->text().isEmpty());
 }
 
 void tst_homescreenconfigui::heights_data()
@@ -447,8 +455,12 @@ void tst_homescreenconfigui::backgroundReachesEveryDeviceInTurn()
     QCOMPARE(jobs.at(1)->state(), int(SequenceDelegate::e_Error));
     QCOMPARE(servers.at(1)->uploadCount(), 1);
 
-    // The page never reported the batch as a success.
+    // The page never reported the batch as a success; once it is over, the failed device is named
+    // in red (before the message timer clears the line).
     QVERIFY(!texts.contains(msg(49)));
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), "[" + fleet.id(1) + "] " + msg(4), Wait);
+    QCOMPARE(line->styleSheet(), QStringLiteral("color: red;"));
+    QCOMPARE(page.findChild<QProgressBar *>(QStringLiteral("pbMsg"))->value(), 100);
 }
 
 QTEST_MAIN(tst_homescreenconfigui)

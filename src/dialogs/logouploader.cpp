@@ -48,6 +48,11 @@ WindowPrompter *LogoUploader::prompter() const
     return _prompter ? _prompter : WindowPrompter::standard();
 }
 
+Device *LogoUploader::device() const
+{
+    return _device;
+}
+
 void LogoUploader::setDevice(Device *device)
 {
     disconnectDevice();

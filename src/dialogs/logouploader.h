@@ -38,6 +38,7 @@ public:
     ~LogoUploader() override;
 
     void setDevice(Device *device);
+    Device *device() const;
     // The boxes and file dialogs; null restores the real ones.
     void setPrompter(WindowPrompter *prompter) { _prompter = prompter; }
 

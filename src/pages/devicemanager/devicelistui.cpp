@@ -37,6 +37,12 @@ QTableWidgetItem *editableItem(const QString &text)
     return new QTableWidgetItem(text);
 }
 
+// First-generation firmware knows no home-screen configuration; its home screen is a logo.
+bool hasFirstGenerationFirmware(const Device *device)
+{
+    return device->getInfo(Info::e_Device_QdvVersion).startsWith(QLatin1String("v1"));
+}
+
 } // namespace
 
 QString deviceActivityText(const Device *device)
@@ -56,6 +62,7 @@ DeviceListUI::DeviceListUI(QWidget *parent)
     , _form(std::make_unique<Ui::DeviceListUI>())
 {
     _form->setupUi(this);
+    _form->btnHomeScreen->setToolTip(message(272));
     _form->tableWidget->setObjectName(QStringLiteral("DeviceListUI"));
     styleTable(_form->tableWidget, "#E3EBF0");
     // The search takes every column but the status LED.
@@ -102,6 +109,13 @@ bool DeviceListUI::isRowVisible(const Device *device)
     return DeviceTableRows::isRowVisible(device);
 }
 
+bool DeviceListUI::offersHomeScreen(const Device *device)
+{
+    return device
+        && (hasFirstGenerationFirmware(device) || device->isHomeScreenConfigSupported()
+            || device->isHomeScreenCustomBackgroundSupported());
+}
+
 void DeviceListUI::startLoadingDevices()
 {
     qDebug() << "DeviceListUI::startLoadingDevices";
@@ -113,7 +127,7 @@ void DeviceListUI::startLoadingDevices()
     _form->btnEdit->setEnabled(false);
     _form->tableWidget->horizontalHeaderItem(e_GroupColumn)->setText(message(dm->isHubMode() ? 211 : 55));
     const bool any = !_devices->isEmpty();
-    for (QPushButton *button : {_form->btnRefresh, _form->btnConfig, _form->btnDelete, _form->btnEdit})
+    for (QPushButton *button : {_form->btnRefresh, _form->btnConfig, _form->btnHomeScreen, _form->btnDelete, _form->btnEdit})
         button->setVisible(any);
 
     _queueRows();
@@ -197,12 +211,15 @@ void DeviceListUI::updateDeviceButtons(bool enable)
 {
     if (!enable) {
         _form->btnConfig->setEnabled(false);
+        _form->btnHomeScreen->setEnabled(false);
         return;
     }
     Device *device = deviceAtRow(_form->tableWidget->currentRow());
     if (!device || !isRowVisible(device))
         return;
     _form->btnConfig->setEnabled(true);
+    // What the firmware can take is known only once its type and version are.
+    _form->btnHomeScreen->setEnabled(offersHomeScreen(device));
 }
 
 void DeviceListUI::_countsRefreshed(const Counts &counts)
@@ -223,6 +240,21 @@ void DeviceListUI::on_btnConfig_clicked()
 {
     if (DM *dm = DM::existingInstance())
         dm->ui_showDeviceSetting(deviceAtRow(_form->tableWidget->currentRow()));
+}
+
+void DeviceListUI::on_btnHomeScreen_clicked()
+{
+    DM *dm = DM::existingInstance();
+    Device *device = deviceAtRow(_form->tableWidget->currentRow());
+    if (!dm || !offersHomeScreen(device))
+        return;
+    if (hasFirstGenerationFirmware(device)) {
+        dm->ui_showLogoUploader(device);
+        return;
+    }
+    // The configuration page takes a list; it asks nothing of readiness itself.
+    if (dm->checkDeviceReady(device, true))
+        dm->ui_showConfigHomeScreenUI({device}, dm->currentGroupTitle());
 }
 
 void DeviceListUI::on_btnDelete_clicked()

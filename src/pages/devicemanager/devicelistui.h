@@ -56,9 +56,13 @@ public:
     void startLoadingDevices();
     // Whether the row's device passed the search at the last count pass.
     static bool isRowVisible(const Device *device);
+    // Whether the home-screen button serves the device: first-generation firmware has the logo
+    // page, later firmware the home-screen configuration when it can take one.
+    static bool offersHomeScreen(const Device *device);
 
 private Q_SLOTS:
     void on_btnConfig_clicked();
+    void on_btnHomeScreen_clicked();
     void on_btnDelete_clicked();
     void on_btnEdit_clicked();
     void on_tableWidget_itemSelectionChanged();

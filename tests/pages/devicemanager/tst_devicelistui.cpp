@@ -11,6 +11,8 @@
 
 #include "core/messages.h"
 #include "device/support/socketthreadsettle.h"
+#include "dialogs/logouploader.h"
+#include "widgets/qlightboxwidget.h"
 #include "mainwindow/devicestatusbar.h"
 #include "mainwindow/windowprompter.h"
 #include "pages/devicemanager/devicelistui.h"
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void init()
     {
         _provider.opened.clear();
+        _provider.listed.clear();
         _prompter.asked.clear();
     }
     void cleanup()
@@ -136,7 +139,7 @@ private Q_SLOTS:
     {
         QVERIFY(PageFixture::writeDatabase({}, {}, {}));
         QVERIFY(_page.open(0));
-        for (const char *name : {"btnRefresh", "btnConfig", "btnDelete", "btnEdit"})
+        for (const char *name : {"btnRefresh", "btnConfig", "btnHomeScreen", "btnDelete", "btnEdit"})
             QVERIFY2(button(name)->isHidden(), name);
         QVERIFY(!list()->findChild<QLineEdit *>(QStringLiteral("leFilter"))->isEnabled());
         QVERIFY(list()->table()->isSortingEnabled());
@@ -237,6 +240,67 @@ private Q_SLOTS:
         QCOMPARE(_provider.opened.constFirst().second, gamma);
         gamma->setInfoFlag(Info::e_Device_Online, false);
         QVERIFY(!button("btnConfig")->isEnabled());
+    }
+
+    // The home-screen button by firmware: first-generation firmware gets the logo page, later
+    // firmware the home-screen configuration when it can take one, other devices nothing.
+    void homeScreenButton_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("first generation: logo page") << "ZeloBeam-ZB-B8" << "v1.0.7" << int(DMSubPageProvider::e_LogoUploader);
+        QTest::newRow("configurable: configuration page")
+            << "ZeloBeam-ZB-P71" << "3.2.1" << int(DMSubPageProvider::e_HomeScreenConfig);
+        QTest::newRow("neither: no button") << "ZeloBeam-ZB-B8" << "1.0.7" << -1;
+    }
+    void homeScreenButton()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, version);
+        QFETCH(int, opens);
+        QVERIFY(PageFixture::writeDatabase(
+            {}, {}, {{QStringLiteral("127.0.52.41"), QStringLiteral("ZB-41"), QStringLiteral("lobby"), {}, {}, {}}}));
+        QVERIFY(_page.open(1));
+        QVERIFY(_page.waitAllDown());
+        Device *device = _page.deviceById(QStringLiteral("ZB-41"));
+        list()->table()->setCurrentCell(0, DeviceListUI::e_NameColumn);
+        QPushButton *homeScreen = button("btnHomeScreen");
+        QVERIFY(!homeScreen->isHidden());
+        QVERIFY(!homeScreen->isEnabled());
+
+        device->info()->setValue(Info::e_Device_FirmwareName, model);
+        device->info()->setValue(Info::e_Device_QdvVersion, version);
+        device->setInfoFlag(Info::e_Device_Online, true);
+        QCOMPARE(homeScreen->isEnabled(), opens >= 0);
+        if (opens < 0)
+            return;
+
+        auto *logo = qobject_cast<LogoUploader *>(_page.dm->subPage(DMSubPageProvider::e_LogoUploader));
+        QVERIFY(logo);
+        homeScreen->click();
+        if (opens == DMSubPageProvider::e_HomeScreenConfig) {
+            QVERIFY(logo->isHidden());
+            QCOMPARE(_provider.listed,
+                     (QList<SettingsPageProvider::ListOpening>{{DMSubPageProvider::e_HomeScreenConfig, 1, 1}}));
+            return;
+        }
+        QVERIFY(_provider.listed.isEmpty());
+        QVERIFY(!logo->isHidden());
+        QCOMPARE(logo->device(), device);
+        QVERIFY(logo->isConnected());
+        QVERIFY(!_page.dm->pageOverlay()->isHidden());
+
+        // Back hands the page back: the overlay goes and the table is usable again.
+        logo->findChild<QPushButton *>(QStringLiteral("btn_cancel"))->click();
+        QVERIFY(_page.dm->pageOverlay()->isHidden());
+        QVERIFY(logo->isHidden());
+        QVERIFY(!list()->isHidden());
+        QVERIFY(homeScreen->isEnabled());
+
+        // A device going offline takes the button with it.
+        device->setInfoFlag(Info::e_Device_Online, false);
+        QVERIFY(!homeScreen->isEnabled());
     }
 
     void inPlaceEditsReachTheSavedDatabase()

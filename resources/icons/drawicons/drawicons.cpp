@@ -913,6 +913,19 @@ void settingsIcons()
         p.drawRect(QRectF(7.5, 10.5, 3, 4.5));
     });
     draw(QStringLiteral("rfid_login.png"), 18, 18, [](QPainter &p) { rfidMark(p, kLight); });
+    // The device rows' home-screen button and group operation: a house with a picture in it.
+    draw(QStringLiteral("home_screen_bg.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        const QPointF house[] = {{2, 9}, {9, 2}, {16, 9}, {16, 16}, {2, 16}};
+        p.drawPolygon(house, 5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue.lighter(150));
+        const QPointF hill[] = {{5, 14}, {8, 10.5}, {10, 12.5}, {11.5, 11}, {13, 14}};
+        p.drawPolygon(hill, 5);
+        p.setBrush(kOrange);
+        p.drawEllipse(QPointF(12, 8.5), 1.3, 1.3);
+    });
 }
 
 // The group actions menu: its sort and list-view titles and the arrow of the ascending sort.

@@ -194,6 +194,10 @@ private:
     void _clear()
     {
         _clearTimer->stop();
+        // The timer runs on the routine thread: a clear already on its way when await stopped it
+        // must not take the pending text either.
+        if (_awaited >= 0)
+            return;
         if (QTableWidgetItem *cell = _liveCell()) {
             cell->setText(QString());
             cell->setForeground(reportColor(false));

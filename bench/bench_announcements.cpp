@@ -6,7 +6,7 @@
 // longest pass over the baseline's, the goal at most 3. Each row also hooks its device, switches
 // its announcement monitoring on and asks for a refresh of its data; "refreshes_per_s" is how
 // many rows of devices with a known type and version (each one refresh on the network) the load
-// starts per second.
+// starts per second; "longest_at_row" is how many rows stood before the longest pass.
 //
 // BM_AnnouncementsRefreshBurst then plays the same 2,000 devices with a simulated fleet on their
 // addresses (legacy command port and TCP data channels), lets the console bring them online, and
@@ -69,8 +69,10 @@ Fixture &fixture()
 }
 
 // Runs passes of the event loop until done() holds; returns the longest pass in seconds, or -1
-// past the time-out.
-double longestPass(const std::function<bool()> &done)
+// past the time-out. With progress given, at is what it said before the longest pass (where in
+// the load the window stood still).
+double longestPass(const std::function<bool()> &done, const std::function<int()> &progress = {},
+                   int *at = nullptr)
 {
     QElapsedTimer overall;
     overall.start();
@@ -78,10 +80,14 @@ double longestPass(const std::function<bool()> &done)
     while (!done()) {
         if (overall.elapsed() > TimeoutMs)
             return -1;
+        const int before = progress ? progress() : 0;
         QElapsedTimer pass;
         pass.start();
         QCoreApplication::processEvents();
-        longest = qMax(longest, double(pass.nsecsElapsed()) / 1e9);
+        const double seconds = double(pass.nsecsElapsed()) / 1e9;
+        if (seconds > longest && at)
+            *at = before;
+        longest = qMax(longest, seconds);
     }
     return longest;
 }
@@ -129,6 +135,7 @@ void BM_AnnouncementsLoad(benchmark::State &state)
     double baseLongest = 0;
     double oursSeconds = 0;
     double refreshes = 0;
+    int longestAt = 0;
     for (auto _ : state) {
         int known = 0;
         for (const Device *device : *f.dm->currentDevices())
@@ -137,13 +144,17 @@ void BM_AnnouncementsLoad(benchmark::State &state)
         timer.start();
         f.page->activate();
         f.page->startLoadingDevices();
-        const double ours = longestPass([&f] { return !f.page->isLoading(); });
+        int at = 0;
+        const double ours = longestPass([&f] { return !f.page->isLoading(); },
+                                        [&f] { return f.page->loadedRows(); }, &at);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         if (ours < 0 || f.page->loadedRows() != Devices) {
             state.SkipWithError("the page did not reach its last row");
             return;
         }
         f.page->deactivate();
+        if (ours > oursLongest)
+            longestAt = at;
 
         const double base = plainFill(plain, *f.dm->currentDevices());
         if (base < 0) {
@@ -161,6 +172,8 @@ void BM_AnnouncementsLoad(benchmark::State &state)
     state.counters["ratio"] = baseLongest > 0 ? oursLongest / baseLongest : 0;
     state.counters["refreshes_per_s"] = oursSeconds > 0 ? refreshes / oursSeconds : 0;
     state.counters["rows"] = Devices;
+    // The rows loaded before the longest pass: Devices when it was the pass that ends the load.
+    state.counters["longest_at_row"] = longestAt;
 }
 
 BENCHMARK(BM_AnnouncementsLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -43,6 +43,13 @@ constexpr int Devices = 2000;
 constexpr int Columns = ZpAlertUI::e_ColumnCount;
 constexpr int TimeoutMs = 120000;
 
+// A few passes of the event loop, so that what a show posted is done before anything is timed.
+void settle()
+{
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+}
+
 struct Fixture
 {
     QTemporaryDir folder;
@@ -58,6 +65,8 @@ struct Fixture
         page = std::make_unique<ZpAlertUI>();
         page->resize(1200, 800);
         page->show();
+        // The window's first layout and paint are not the load's work.
+        settle();
         return true;
     }
 };
@@ -131,6 +140,7 @@ void BM_AnnouncementsLoad(benchmark::State &state)
     QTableWidget plain;
     plain.resize(1200, 800);
     plain.show();
+    settle();
     double oursLongest = 0;
     double baseLongest = 0;
     double oursSeconds = 0;

@@ -22,8 +22,9 @@ namespace {
 
 using Table = GroupedDeviceListUI;
 
-// Short, so the silent device's failure shows well inside the test's wait.
-constexpr int ReplyWaitMs = 600;
+// Well below the handler's own time-out, so the silent device's row shows the table's failure
+// before the handler gives up on the request.
+constexpr int ReplyWaitMs = 200;
 
 // The device manager's sub-pages stay closed: the test opens the settings page itself.
 class ClosedSubPages final : public DMSubPageProvider
@@ -157,9 +158,9 @@ private Q_SLOTS:
 
         for (const QHostAddress &address : addresses.mid(0, 2)) {
             const int row = rowOf(address);
-            QTRY_VERIFY_WITH_TIMEOUT(reportText(list(), row) != Table::tr("Sending..."), PageFixture::Timeout);
-            QVERIFY(!reportText(list(), row).isEmpty());
-            QCOMPARE(reportColor(list(), row), QColor(Qt::blue));
+            // The device's own report replaces the pending text; a plain success may bring none.
+            QTRY_VERIFY_WITH_TIMEOUT(reportText(list(), row) != Table::tr("Sending...") && reportColor(list(), row) == QColor(Qt::blue),
+                                     PageFixture::Timeout);
         }
         const int silentRow = rowOf(silent);
         QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), silentRow), QColor(Qt::red), PageFixture::Timeout);

@@ -642,10 +642,18 @@ void GroupedDeviceListUI::_sendToEach(const QList<QPointer<Device>> &devices, in
             continue;
         }
         // Pending first: a handler may report a refusal before it returns.
-        if (listener)
-            listener->await(cmd, tr("Sending..."), tr("No answer from the device."), _replyWaitMs);
+        awaitReply(device.data(), cmd);
         request(*handler, *device);
     }
+}
+
+bool GroupedDeviceListUI::awaitReply(Device *device, int cmd)
+{
+    GroupActionDelegate *listener = _listeners.value(device);
+    if (!listener)
+        return false;
+    listener->await(cmd, tr("Sending..."), tr("No answer from the device."), _replyWaitMs);
+    return true;
 }
 
 void GroupedDeviceListUI::_runSettingsPassword(const QList<QPointer<Device>> &devices)

@@ -87,6 +87,10 @@ public:
     void setReportClearDelay(int msec) { _reportClearMs = msec; }
     // How long a row waits for its device's answer to a group operation; tests shorten it.
     void setReplyWait(int msec) { _replyWaitMs = msec; }
+    // The device was just sent cmd (one of listenedOptions) from elsewhere, as the settings
+    // page's bulk apply does: its row says pending until the device's last report of cmd, and
+    // shows a failure when none comes within the reply wait. False when no row listens to it.
+    bool awaitReply(Device *device, int cmd);
 
     ListMenuButton *groupOperationsButton() const;
     QString caption() const;

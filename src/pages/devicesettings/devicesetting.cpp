@@ -11,6 +11,8 @@
 #include "core/singleshotcallback.h"
 #include "devopt/devicetype.h"
 #include "mainwindow/uihelpers.h"
+#include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicesettings/devicesettingdelegates.h"
 #include "ui_devicesetting.h"
 #include "widgets/loadingframes.h"
@@ -676,6 +678,25 @@ int DeviceSetting::tabHeight(const QString &title) const
         return height;
     }
     return -1;
+}
+
+void DeviceSetting::sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd,
+                                         const std::function<void(InteractiveCmdHandler &handler)> &send)
+{
+    DM *manager = DM::existingInstance();
+    GroupedDeviceListUI *table = manager ? manager->groupedTable() : nullptr;
+    for (const QPointer<Device> &device : devices) {
+        // Gone while a prompt was open.
+        if (!device)
+            continue;
+        const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
+        if (!preferred)
+            continue;
+        // Pending first: a handler may report a refusal before it returns.
+        if (table)
+            table->awaitReply(device.data(), cmd);
+        send(*preferred);
+    }
 }
 
 void DeviceSetting::initBulk(const QList<Device *> &devices, int mode, const QString &caption)

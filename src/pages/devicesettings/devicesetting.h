@@ -522,6 +522,11 @@ private:
     Ui_DeviceSetting *_form = nullptr;
     QTimer *_pollTimer = nullptr;
     QPointer<Device> _device;
+    // One set to each device of a bulk apply that is still there, each on its own: when the
+    // device manager's grouped table shows the device, its row says pending until the device's
+    // last report of cmd, or a failure when none comes in time.
+    void sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd,
+                              const std::function<void(InteractiveCmdHandler &handler)> &send);
     QList<Device *> _bulkDevices;
     int _bulkMode = 0;
     int _statusCountdown = -1;

@@ -287,12 +287,8 @@ void DeviceSetting::sendBlueLightFilterToList()
     const int value = _form->rbBlueFilterEnable->isChecked() ? _form->hsBlueFilterVal->value() : BlueLightFilterOff;
     // A device the password did not open refuses the set itself; the grouped table shows each
     // device's outcome.
-    for (const QPointer<Device> &device : std::as_const(devices)) {
-        if (!device)
-            continue;
-        if (const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler))
-            preferred->setBlueLightFilter(quint8(qint8(value)));
-    }
+    sendToEachBulkDevice(devices, 67,
+                         [value](InteractiveCmdHandler &handler) { handler.setBlueLightFilter(quint8(qint8(value))); });
     on_btn_ok_clicked();
 }
 

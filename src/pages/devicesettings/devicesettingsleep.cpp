@@ -236,7 +236,6 @@ void DeviceSetting::on_btnSleepTimer_clicked()
     if (_bulkMode == 0) {
         if (!_device || requestAccess(2).status != 0)
             return;
-        targets.append(_device);
     } else {
         for (Device *device : std::as_const(_bulkDevices))
             targets.append(device);
@@ -247,16 +246,17 @@ void DeviceSetting::on_btnSleepTimer_clicked()
     const bool mayConflict = _bulkMode != 0 || (_device && _device->isDsServiceSupported());
     if (mode == ModeIdle && mayConflict && !confirmSleepTimerOverAutoPlay())
         return;
-    for (const QPointer<Device> &device : std::as_const(targets)) {
-        if (!device)
-            continue;
-        if (const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler))
-            sendSleepTimer(*preferred, mode);
-    }
     if (_bulkMode != 0) {
+        sendToEachBulkDevice(targets, OptionSleepTimer,
+                             [this, mode](InteractiveCmdHandler &handler) { sendSleepTimer(handler, mode); });
         on_btn_ok_clicked();
         return;
     }
+    // The device may have gone while the question was open.
+    if (!_device)
+        return;
+    if (const QSharedPointer<InteractiveCmdHandler> preferred = _device->commandHandler(Device::e_PreferredHandler))
+        sendSleepTimer(*preferred, mode);
     trackSet(OptionSleepTimer, SubSleepSet);
 }
 

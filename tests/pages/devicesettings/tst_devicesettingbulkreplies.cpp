@@ -1,0 +1,182 @@
+#include <QHash>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
+#include "pages/devicemanager/groupitemui.h"
+#include "pages/devicemanager/support/pagefixture.h"
+#include "pages/devicesettings/devicesetting.h"
+#include "peers/device/simulateddevicefleet.h"
+#include "support/scriptedprompts.h"
+#include "ui_devicesetting.h"
+
+namespace {
+
+using Table = GroupedDeviceListUI;
+
+// Well below the handler's own time-out, so the silent device's row shows the table's failure
+// before the handler gives up on the request.
+constexpr int ReplyWaitMs = 200;
+
+// The device manager's sub-pages stay closed: the test opens the settings page itself.
+class ClosedSubPages final : public DMSubPageProvider
+{
+public:
+    QWidget *createSubPage(int, QWidget *) override { return nullptr; }
+    bool prepareSubPage(int, QWidget *, Device *) override { return false; }
+};
+
+QString reportText(const Table *list, int row)
+{
+    const QTableWidgetItem *item = list->table()->item(row, Table::e_ReportColumn);
+    return item ? item->text() : QString();
+}
+
+QColor reportColor(const Table *list, int row)
+{
+    const QTableWidgetItem *item = list->table()->item(row, Table::e_ReportColumn);
+    return item ? item->foreground().color() : QColor();
+}
+
+} // namespace
+
+// A bulk apply of the settings page over a group the device manager shows: each device's row of
+// the grouped table follows what was sent to that device, pending at first, then the device's
+// own report, or a failure when the device stays silent.
+class tst_DeviceSettingBulkReplies : public QObject
+{
+    Q_OBJECT
+
+private:
+    PageFixture _page;
+    ClosedSubPages _provider;
+    std::unique_ptr<SimulatedDeviceFleet> _fleet;
+
+    Table *list() const { return _page.dm->groupedTable(); }
+
+    // Three simulated devices in the group "Lab", shown in the grouped table, every one
+    // identified and letting settings through.
+    bool openGroup()
+    {
+        _fleet = std::make_unique<SimulatedDeviceFleet>();
+        SimulatedDeviceFleet::Options options;
+        options.count = 3;
+        options.first = QHostAddress(QStringLiteral("127.0.68.1"));
+        if (_fleet->start(options) != 3)
+            return false;
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            // No session key: the legacy requests travel in the clear.
+            device.state().deviceIdFlag = 'D';
+            device.state().sleepMode = 1;
+        });
+        QList<StoredDevice> stored;
+        for (const QHostAddress &address : _fleet->addresses())
+            stored.append({address.toString(), {}, address.toString(), QStringLiteral("Lab"), {}, {}});
+        if (!PageFixture::writeDatabase({QStringLiteral("Lab")}, {}, stored) || !_page.open(3))
+            return false;
+        GroupItemUI *lab = _page.groupEntry(QStringLiteral("Lab"));
+        if (!lab)
+            return false;
+        lab->click();
+        if (!_page.waitForTable(3))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                const QList<Device *> devices = list()->visibleDevices();
+                return devices.size() == 3 && std::all_of(devices.cbegin(), devices.cend(), [](const Device *device) {
+                    return device->isTypeVersionKnown() && device->waitActionState() == Device::e_NoWait
+                        && device->isPasswordAccessGranted();
+                });
+            },
+            PageFixture::Timeout);
+    }
+
+    int rowOf(const QHostAddress &address) const
+    {
+        for (int row = 0; row < list()->table()->rowCount(); ++row) {
+            const QTableWidgetItem *item = list()->table()->item(row, Table::e_IpColumn);
+            if (item && item->text() == address.toString())
+                return row;
+        }
+        return -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { PageFixture::setUpSuite(&_provider); }
+    void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
+    void cleanup()
+    {
+        _page.close();
+        _fleet.reset();
+    }
+
+    // The sleep timer turned off on three devices, one of which does not carry it out: the two
+    // that do show their report in blue, the third fails in red, with its handler's own failure
+    // when it has stopped, or after the shortened wait when it stays silent on the set alone.
+    void eachRowFollowsItsDevice_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("stopped device") << true << QString();
+        QTest::newRow("silent on the set") << false << Table::tr("No answer from the device.");
+    }
+    void eachRowFollowsItsDevice()
+    {
+        QFETCH(bool, stopped);
+        QFETCH(QString, failure);
+        SettingsPeer::ScriptedPrompter prompter;
+        QVERIFY(openGroup());
+        list()->setReplyWait(ReplyWaitMs);
+        const QList<QHostAddress> addresses = _fleet->addresses();
+        const QHostAddress silent = addresses.at(2);
+        _fleet->forEachDevice([&](SimulatedDevice &device) {
+            if (device.address() != silent)
+                return;
+            if (stopped)
+                device.setAnswersLegacyRequests(false);
+            else
+                device.state().setFault(66, 1, SimulatedDeviceState::Fault::Silent);
+        });
+
+        DeviceSetting page;
+        QSignalSpy closed(&page, &DeviceSetting::myClose);
+        page.initBulk(list()->visibleDevices(), 1, QStringLiteral("Lab"));
+        page.form()->rbSleepTimerOff->click();
+        page.form()->btnSleepTimer->click();
+        QCOMPARE(closed.size(), 1);
+        // Sent to each: every row waits for its own device.
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(reportText(list(), row), Table::tr("Sending..."));
+
+        for (const QHostAddress &address : addresses.mid(0, 2)) {
+            const int row = rowOf(address);
+            // The device's own report replaces the pending text; a plain success may bring none.
+            QTRY_VERIFY_WITH_TIMEOUT(reportText(list(), row) != Table::tr("Sending...") && reportColor(list(), row) == QColor(Qt::blue),
+                                     PageFixture::Timeout);
+        }
+        const int silentRow = rowOf(silent);
+        QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), silentRow), QColor(Qt::red), PageFixture::Timeout);
+        if (failure.isEmpty())
+            QVERIFY(!reportText(list(), silentRow).isEmpty());
+        else
+            QCOMPARE(reportText(list(), silentRow), failure);
+
+        // The two that answered have the timer off; the silent one keeps its clock list.
+        QHash<QHostAddress, int> modes;
+        _fleet->forEachDevice([&](SimulatedDevice &device) { modes.insert(device.address(), device.state().sleepMode); });
+        QCOMPARE(modes.value(addresses.at(0)), 0);
+        QCOMPARE(modes.value(addresses.at(1)), 0);
+        QCOMPARE(modes.value(silent), 1);
+    }
+};
+
+QTEST_MAIN(tst_DeviceSettingBulkReplies)
+#include "tst_devicesettingbulkreplies.moc"

@@ -7,11 +7,6 @@
 #include "content/slideshow.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "device/device.h"
-#include "dialogs/resetdevicescheculesetting.h"
-#include "dialogs/setsettingsprotection.h"
-#include "dialogs/uploadconfigconfirm.h"
-#include "dialogs/wificonnecttoindependentui.h"
-#include "dialogs/wificonnecttoui.h"
 #include "pages/devicesettings/devicesetting.h"
 
 namespace {
@@ -143,18 +138,5 @@ void DeskSubPageProvider::setSignageTypeChoice(DMSignageTypeChoice *choice)
 
 QDialog *DeskSubPageProvider::createDialog(int kind, QWidget *parent)
 {
-    switch (kind) {
-    case e_WifiConnectTo:
-        return new WiFiConnectToUI(parent);
-    case e_WifiConnectToIndependent:
-        return new WiFiConnectToIndependentUI(parent);
-    case e_SettingsProtection:
-        return new SetSettingsProtection(parent);
-    case e_ResetSchedule:
-        return new ResetDeviceScheculeSetting(parent);
-    case e_UploadConfigConfirm:
-        return new UploadConfigConfirm(parent);
-    default:
-        return nullptr;
-    }
+    return createStandardDialog(kind, parent);
 }

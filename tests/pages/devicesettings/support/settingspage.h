@@ -82,23 +82,7 @@ public:
     ~PageDialogs() override { setInstance(nullptr); }
     Q_DISABLE_COPY_MOVE(PageDialogs)
 
-    QDialog *createDialog(int kind, QWidget *parent) override
-    {
-        switch (kind) {
-        case e_WifiConnectTo:
-            return new WiFiConnectToUI(parent);
-        case e_WifiConnectToIndependent:
-            return new WiFiConnectToIndependentUI(parent);
-        case e_SettingsProtection:
-            return new SetSettingsProtection(parent);
-        case e_UploadConfigConfirm:
-            return new UploadConfigConfirm(parent);
-        case e_ResetSchedule:
-            return new ResetDeviceScheculeSetting(parent);
-        default:
-            return nullptr;
-        }
-    }
+    QDialog *createDialog(int kind, QWidget *parent) override { return createStandardDialog(kind, parent); }
 };
 
 // Clicks the named button of a dialog; a dialog that stays open after it (its check refused

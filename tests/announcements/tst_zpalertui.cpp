@@ -22,6 +22,7 @@
 #include "peers/device/simulateddevicefleet.h"
 #include "command/datachannel/dataexchangehandler.h"
 #include "ui_zpalertui.h"
+#include "support/scriptedpasswordprompter.h"
 
 using Info = Device::DeviceInfo;
 
@@ -95,39 +96,6 @@ QList<QByteArray> uploadsOf(SimulatedDeviceFleet &fleet, const QHostAddress &add
     return uploads;
 }
 
-// The group's password prompt: answers with the password, or is cancelled.
-class AlertPasswordPrompter final : public DevicePasswordPrompter
-{
-public:
-    class Prompt final : public QObject, public DevicePasswordPrompter::Prompt
-    {
-    public:
-        Prompt(bool accept, const QString &password) : _accept(accept), _password(password) {}
-        bool exec() override { return _accept; }
-        QString getPassword() const override { return _password; }
-        bool isKeepChecked() const override { return false; }
-        QObject *object() override { return this; }
-
-    private:
-        bool _accept;
-        QString _password;
-    };
-
-    AlertPasswordPrompter() { install(this); }
-    ~AlertPasswordPrompter() override { install(nullptr); }
-    Q_DISABLE_COPY_MOVE(AlertPasswordPrompter)
-
-    DevicePasswordPrompter::Prompt *createPasswordPrompt(const QString &) override
-    {
-        ++prompts;
-        return new Prompt(accept, password);
-    }
-    void showWarning(const QString &, const QString &) override {}
-
-    bool accept = true;
-    QString password;
-    int prompts = 0;
-};
 
 } // namespace
 
@@ -490,7 +458,7 @@ private Q_SLOTS:
                 : password;
             device->_commitInfo(Info::e_Device_PasswordData, kept);
         }
-        AlertPasswordPrompter prompter;
+        ScriptedPasswordPrompter prompter;
         prompter.accept = false;
         prompter.password = password;
 

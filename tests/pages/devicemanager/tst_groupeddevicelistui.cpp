@@ -36,6 +36,7 @@
 #include "widgets/actionsitemdelegate.h"
 #include "widgets/listmenubutton.h"
 #include "widgets/mytablewidget.h"
+#include "support/scriptedpasswordprompter.h"
 
 namespace {
 
@@ -94,40 +95,6 @@ void answerDialog(QWidget *modal, const DialogAnswer &answer)
     modal->close();
 }
 
-// The group's password prompt: answers with the set password, or is cancelled.
-class GroupPasswordPrompter final : public DevicePasswordPrompter
-{
-public:
-    class Prompt final : public QObject, public DevicePasswordPrompter::Prompt
-    {
-    public:
-        Prompt(bool accept, const QString &password) : _accept(accept), _password(password) {}
-        bool exec() override { return _accept; }
-        QString getPassword() const override { return _password; }
-        bool isKeepChecked() const override { return false; }
-        QObject *object() override { return this; }
-
-    private:
-        bool _accept;
-        QString _password;
-    };
-
-    GroupPasswordPrompter() { install(this); }
-    ~GroupPasswordPrompter() override { install(nullptr); }
-    Q_DISABLE_COPY_MOVE(GroupPasswordPrompter)
-
-    DevicePasswordPrompter::Prompt *createPasswordPrompt(const QString &) override
-    {
-        ++prompts;
-        return new Prompt(accept, password);
-    }
-    void showWarning(const QString &, const QString &text) override { warnings.append(text); }
-
-    bool accept = true;
-    QString password;
-    int prompts = 0;
-    QStringList warnings;
-};
 
 } // namespace
 
@@ -696,7 +663,7 @@ private Q_SLOTS:
         QVERIFY(waitReadyForSettings());
         // One device asks for a password, so the group's prompt comes up.
         guardWithPassword(0, QStringLiteral("guarded"));
-        GroupPasswordPrompter prompter;
+        ScriptedPasswordPrompter prompter;
         prompter.accept = !promptCancelled;
         prompter.password = QStringLiteral("guarded");
         _page.dm->setPrompter(&_prompter);
@@ -731,7 +698,7 @@ private Q_SLOTS:
         guardWithPassword(1, QStringLiteral("other-pw"));
         // Rows stand in list order until sorted.
         QTRY_COMPARE_WITH_TIMEOUT(list()->deviceAtRow(1), list()->visibleDevices().value(1), PageFixture::Timeout);
-        GroupPasswordPrompter prompter;
+        ScriptedPasswordPrompter prompter;
         prompter.password = QStringLiteral("first-pw");
         list()->multiFunctionsMenuClicked(QStringLiteral("5"));
         QCOMPARE(prompter.prompts, 1);

@@ -8,7 +8,9 @@
 // time over the baseline's; the goal is at most 3.
 //
 // BM_ReportLink/0: 5000 managed devices, then 5000 new reports with their ids, one per device.
-// BM_ReportLink/1: 5000 reports, then the 5000 devices installed one by one.
+// BM_ReportLink/1: 5000 reports while no device is managed, then the 5000 devices installed one
+// by one, each entering the managed list before the registry hears of it, as the device manager
+// does.
 // The baseline looks the same ids up in a QHash and appends the device to a list. "ratio" is the
 // registry's time over the baseline's; the goal is at most 5. The registry's per-report log lines
 // are switched off, as the baseline logs nothing.
@@ -141,8 +143,10 @@ void BM_ReportIngest(benchmark::State &state)
 struct Managed
 {
     QList<Device *> devices;
+    // What the registry's source lists: every device, or those installed so far.
+    QList<Device *> listed;
     ~Managed() { qDeleteAll(devices); }
-    static QList<Device *> list(void *context) { return static_cast<Managed *>(context)->devices; }
+    static QList<Device *> list(void *context) { return static_cast<Managed *>(context)->listed; }
 };
 
 std::unique_ptr<Managed> managedFleet()
@@ -188,6 +192,7 @@ void BM_ReportLink(benchmark::State &state)
         const QList<ReportingDevices::pDeviceInfo> reports = fleetReports();
         auto registry = std::make_unique<ReportingDevices>(options);
         registry->setDeviceSource({&Managed::list, managed.get()});
+        managed->listed = devicesFirst ? managed->devices : QList<Device *>();
         QHash<quint32, Device *> byId;
         for (Device *device : managed->devices)
             byId.insert(device->idNumber(), device);
@@ -202,8 +207,10 @@ void BM_ReportLink(benchmark::State &state)
             for (const ReportingDevices::pDeviceInfo &report : reports)
                 registry->slot_incomingDeviceInfo(report);
             timer.restart();
-            for (Device *device : managed->devices)
+            for (Device *device : managed->devices) {
+                managed->listed.append(device);
                 registry->deviceInstalled(device);
+            }
         }
         oursNs += double(timer.nsecsElapsed());
 

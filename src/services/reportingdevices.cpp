@@ -4,6 +4,9 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/mysetting.h"
 #include "core/notifyaddrchange.h"
 #include "services/reportingdevicesworker.h"
@@ -115,7 +118,6 @@ void ReportingDevices::clearHistory()
 {
     QMetaObject::invokeMethod(_worker, "clearHistory", Qt::QueuedConnection);
     _clearIpCorrectionSchedule();
-    _devicesByReport.clear();
     _reportsById.clear();
     _reportsByDevice.clear();
 }
@@ -133,33 +135,55 @@ QList<Device *> ReportingDevices::managedDevices() const
     return _deviceSource.function(_deviceSource.context);
 }
 
-QList<Device *> ReportingDevices::devicesWithId(quint32 id)
+void ReportingDevices::_refreshIndex()
 {
     const QList<Device *> devices = managedDevices();
-    if (_indexStale || devices.constData() != _indexedDevices.constData() || devices.size() != _indexedDevices.size()) {
-        _devicesById.clear();
-        for (Device *device : devices)
-            _devicesById[device->idNumber()].append(device);
-        _indexedDevices = devices;
-        _indexStale = false;
+    if (!_indexStale && devices.constData() == _indexedDevices.constData() && devices.size() == _indexedDevices.size())
+        return;
+    _devicesById.clear();
+    _devicesById.reserve(size_t(devices.size()));
+    for (qsizetype i = 0; i < devices.size(); ++i) {
+        Device *device = devices.at(i);
+        if (isLinkable(device))
+            _devicesById.push_back({device->idNumber(), i, device});
     }
-    return _devicesById.value(id);
+    std::sort(_devicesById.begin(), _devicesById.end(), [](const IndexEntry &a, const IndexEntry &b) {
+        return a.id != b.id ? a.id < b.id : a.position < b.position;
+    });
+    _indexedDevices = devices;
+    _indexStale = false;
+    // A device is linked to one report at most, so the manager's devices bound the links; sized
+    // once here, linking a fleet does not grow the map step by step.
+    _reportsByDevice.reserve(devices.size());
+    // Reports come mostly from managed devices: room for one each.
+    _reportsById.reserve(devices.size());
 }
 
-// Devices without a real id (a placeholder id or none yet) are never matched with a report:
-// every such device and report shares numeric id 0.
+// Devices without a real id (a placeholder id "D..." or none yet) are never matched with a
+// report: every such device and report has numeric id 0, and a device keeps its numeric id in
+// step with its id text.
 bool ReportingDevices::isLinkable(const Device *device)
 {
-    return device && device->idNumber() != 0
-        && !device->getInfo(Device::DeviceInfo::e_Device_ID).startsWith(QLatin1Char('D'));
+    return device && device->idNumber() != 0;
 }
 
-void ReportingDevices::slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo info)
+QList<ReportingDevices::pDeviceInfo> ReportingDevices::deviceInfos() const
+{
+    QList<pDeviceInfo> reports = _reportsById.values();
+    std::sort(reports.begin(), reports.end(),
+              [](const pDeviceInfo &a, const pDeviceInfo &b) { return a.data() < b.data(); });
+    return reports;
+}
+
+void ReportingDevices::slot_incomingDeviceInfo(const ReportingDevices::pDeviceInfo &info)
 {
     if (!info)
         return;
     using Info = Device::DeviceInfo;
-    if (const pDeviceInfo known = _reportsById.value(info->_idNumber)) {
+    // One look-up finds the report of the id or makes its place.
+    pDeviceInfo &registered = _reportsById[info->_idNumber];
+    if (registered) {
+        const pDeviceInfo known = registered;
         for (int i = 0; i < Info::e_Device_InfoCount; ++i)
             known->setValue(i, info->value(i));
         // The address correction compares the device with the address the reports come from now.
@@ -179,19 +203,17 @@ void ReportingDevices::slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo inf
     }
     qCInfo(lcReports).noquote() << QStringLiteral("ReportingDevicesHandler::slot_incomingDeviceInfo New Device [%1] is incomming! %2")
                              .arg(info->value(Info::e_Device_ID), info->value(Info::e_Device_IP));
-    info->_devices = QSharedPointer<QList<Device *>>::create();
-    _devicesByReport.insert(info.data(), info);
-    _reportsById.insert(info->_idNumber, info);
+    // A report comes with an empty list of its own; one that was listed before starts afresh.
+    if (!info->_devices || !info->_devices->isEmpty())
+        info->_devices = QSharedPointer<QList<Device *>>::create();
+    registered = info;
     if (info->_idNumber != 0) {
-        const QList<Device *> devices = devicesWithId(info->_idNumber);
-        for (Device *device : devices) {
-            if (device->idNumber() != info->_idNumber || !isLinkable(device))
-                continue;
-            // A device is linked to one report at most: its old report loses it first.
-            if (_reportsByDevice.contains(device))
-                unlink(device);
-            info->_devices->append(device);
-            _reportsByDevice.insert(device, info);
+        _refreshIndex();
+        const auto byId = [](const IndexEntry &entry, quint32 id) { return entry.id < id; };
+        for (auto it = std::lower_bound(_devicesById.cbegin(), _devicesById.cend(), info->_idNumber, byId);
+             it != _devicesById.cend() && it->id == info->_idNumber; ++it) {
+            if (it->device->idNumber() == info->_idNumber)
+                _moveLink(it->device, info, false);
         }
     }
     info->_added = !info->_devices->isEmpty();
@@ -199,30 +221,45 @@ void ReportingDevices::slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo inf
     Q_EMIT incomingNewDevice(info);
 }
 
-void ReportingDevices::link(Device *device, const pDeviceInfo &report)
+void ReportingDevices::_moveLink(Device *device, const pDeviceInfo &report, bool announce)
 {
+    // About one device is linked per report: when the map must grow, it makes room for as many
+    // links as there are reports at once rather than doubling step by step.
+    if (_reportsByDevice.size() >= _reportsByDevice.capacity())
+        _reportsByDevice.reserve(std::max(_reportsById.size(), 2 * _reportsByDevice.size()));
+    // A device is linked to one report at most: its old report loses it first (the same report
+    // too: the device then goes to the end of its list, as after any new link).
+    if (__ReportingDevices::_DeviceInfo *previous = std::exchange(_reportsByDevice[device], report.data()))
+        _dropFromReport(previous, device);
     report->_devices->append(device);
+    if (!announce)
+        return;
     report->_added = true;
     _scheduleWhenTargeted(report);
-    _reportsByDevice.insert(device, report);
     Q_EMIT update(report);
 }
 
 void ReportingDevices::unlink(Device *device)
 {
-    const pDeviceInfo report = _reportsByDevice.take(device);
-    if (!report)
-        return;
+    if (__ReportingDevices::_DeviceInfo *report = _reportsByDevice.take(device))
+        _dropFromReport(report, device);
+}
+
+void ReportingDevices::_dropFromReport(__ReportingDevices::_DeviceInfo *report, Device *device)
+{
+    // The registry holds every report a device is linked to, under the report's own id.
+    const pDeviceInfo held = _reportsById.value(report->_idNumber);
+    Q_ASSERT(held.data() == report);
     report->_devices->removeAll(device);
     report->_added = !report->_devices->isEmpty();
-    _removeIpCorrectionSchedule(report);
-    Q_EMIT update(report);
+    _removeIpCorrectionSchedule(held);
+    Q_EMIT update(held);
 }
 
 void ReportingDevices::deviceInstalled(Device *device)
 {
     _indexStale = true;
-    if (_devicesByReport.isEmpty() || !device)
+    if (_reportsById.isEmpty() || !device)
         return;
     qCInfo(lcReports).noquote() << "ReportingDevices::deviceInstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
     deviceIdChanged(device);
@@ -231,22 +268,22 @@ void ReportingDevices::deviceInstalled(Device *device)
 void ReportingDevices::deviceIdChanged(Device *device)
 {
     _indexStale = true;
-    if (_devicesByReport.isEmpty() || !device)
+    if (_reportsById.isEmpty() || !device)
         return;
-    if (!isLinkable(device)) {
-        // A device that lost its id keeps no link to the report of its old one.
+    // A device that lost its id, or whose id no report has, keeps no link to the report of its
+    // old one; otherwise it moves to the report of its id (its old report loses it first).
+    const pDeviceInfo report = isLinkable(device) ? _reportsById.value(device->idNumber()) : pDeviceInfo();
+    if (!report) {
         unlink(device);
         return;
     }
-    unlink(device);
-    if (const pDeviceInfo report = _reportsById.value(device->idNumber()))
-        link(device, report);
+    _moveLink(device, report, true);
 }
 
 void ReportingDevices::deviceUninstalled(Device *device)
 {
     _indexStale = true;
-    if (_devicesByReport.isEmpty() || !device || !_reportsByDevice.contains(device))
+    if (_reportsById.isEmpty() || !device || !_reportsByDevice.contains(device))
         return;
     qCInfo(lcReports).noquote() << "ReportingDevices::deviceUninstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
     unlink(device);

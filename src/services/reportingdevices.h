@@ -2,13 +2,13 @@
 
 #include <QHash>
 #include <QHostAddress>
-#include <QMap>
 #include <QNetworkInterface>
 #include <QObject>
 #include <QSharedPointer>
 #include <QThread>
 
 #include <optional>
+#include <vector>
 
 #include "core/timercallback.h"
 #include "devicemanager/devicemanager.h"
@@ -97,7 +97,8 @@ public:
 
     void restart();
     void clearHistory();
-    QList<pDeviceInfo> deviceInfos() const { return _devicesByReport.values(); }
+    // Every report of the registry, in the order of their record addresses.
+    QList<pDeviceInfo> deviceInfos() const;
     bool isAdded(const pDeviceInfo &info) const { return info && info->_added; }
     QStringList hostAddresses() const;
     // The port the listener bound last, 0 before the first bind succeeded.
@@ -111,7 +112,7 @@ Q_SIGNALS:
     void listening(quint16 port);
 
 public Q_SLOTS:
-    void slot_incomingDeviceInfo(ReportingDevices::pDeviceInfo info);
+    void slot_incomingDeviceInfo(const ReportingDevices::pDeviceInfo &info);
     void deviceInstalled(Device *device);
     void deviceUninstalled(Device *device);
     void deviceIdChanged(Device *device);
@@ -119,11 +120,25 @@ public Q_SLOTS:
     void addrChange(const QNetworkInterface &iface, const QString &oldIp, const QString &newIp);
 
 private:
+    // One managed device in the index: its numeric id and its place in the manager's list.
+    struct IndexEntry
+    {
+        quint32 id;
+        qsizetype position;
+        Device *device;
+    };
+
     QList<Device *> managedDevices() const;
-    QList<Device *> devicesWithId(quint32 id);
+    // Rebuilds the index when the manager's list or a device's id changed since it was built.
+    void _refreshIndex();
     static bool isLinkable(const Device *device);
-    void link(Device *device, const pDeviceInfo &report);
+    // Links the device to the report, taking it from the report it was linked to first; with
+    // announce, the report's flag, correction and update follow at once (a new report sets them
+    // once for all its devices).
+    void _moveLink(Device *device, const pDeviceInfo &report, bool announce);
     void unlink(Device *device);
+    // The report loses the device from its list (the device's own entry is the caller's).
+    void _dropFromReport(__ReportingDevices::_DeviceInfo *report, Device *device);
     void onListening(quint16 port);
 
     void _scheduleIpCorrection(const pDeviceInfo &report);
@@ -138,17 +153,20 @@ private:
     Options _options;
     QThread _thread;
     __ReportingDevices::ReportingDevicesWorker *_worker = nullptr;
-    // Keyed by record address, the registry's order; the report's _devices is its list.
-    QMap<const __ReportingDevices::_DeviceInfo *, pDeviceInfo> _devicesByReport;
+    // The registry: one report per numeric id; a report's _devices is its list of linked devices.
     QHash<quint32, pDeviceInfo> _reportsById;
-    QHash<Device *, pDeviceInfo> _reportsByDevice;
+    // The report each linked device is in; _reportsById holds those reports (it never lets one
+    // go while a device is linked to it), so a plain pointer is enough here.
+    QHash<Device *, __ReportingDevices::_DeviceInfo *> _reportsByDevice;
     DeviceSource _deviceSource;
-    // The managed devices by numeric id, so a new report finds its devices without a pass over
-    // the whole list. The index keeps a copy of the list it was built from: while that copy
-    // shares the source's list, the source has not changed it (a change would have detached it).
-    // A device's id can change in place, so every device notification marks the index stale.
+    // The linkable managed devices sorted by numeric id (then by their place in the manager's
+    // list), so a new report finds its devices without a pass over the whole list. It is one flat
+    // array: building it for thousands of devices takes one allocation, not one per id. The index
+    // keeps a copy of the list it was built from: while that copy shares the source's list, the
+    // source has not changed it (a change would have detached it). A device's id can change in
+    // place, so every device notification marks the index stale.
     QList<Device *> _indexedDevices;
-    QHash<quint32, QList<Device *>> _devicesById;
+    std::vector<IndexEntry> _devicesById;
     bool _indexStale = true;
     quint16 _listeningPort = 0;
 

@@ -72,6 +72,12 @@ void tst_ReportingDevices::linksFollowTheManagedDevices()
     QVERIFY(registry.isAdded(ab));
     QVERIFY(!registry.isAdded(cd));
 
+    // Announced again with the same id, a device stays linked once, at the end of the list.
+    registry.deviceInstalled(a);
+    QCOMPARE(*ab->_devices, QList<Device *>({b, a}));
+    registry.deviceInstalled(a);
+    QCOMPARE(*ab->_devices, QList<Device *>({b, a}));
+
     // A changed id moves the device once the manager announces it; both reports are updated.
     QSignalSpy updated(&registry, &ReportingDevices::update);
     b->_commitInfo(Info::e_Device_ID, QStringLiteral("CD34"));

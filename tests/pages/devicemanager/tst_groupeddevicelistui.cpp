@@ -44,8 +44,9 @@ using Info = Device::DeviceInfo;
 using Fault = SimulatedDeviceState::Fault;
 using Table = GroupedDeviceListUI;
 
-// Short, so a test sees a report go; long enough that it is seen first.
-constexpr int ClearMs = 1000;
+// Short, so a test sees a report go; long enough that it is seen first, even when a loaded
+// machine holds the test's event loop up for a second or more between two looks.
+constexpr int ClearMs = 3000;
 // A reboot without a time is a reboot now.
 constexpr quint8 RebootNow = 0xFF;
 

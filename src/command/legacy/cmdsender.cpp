@@ -200,7 +200,11 @@ bool CmdSender::answersRun(int optionId, int subOperationId, int argument, const
 
 void CmdSender::slot_onReply(int optionId, int subOperationId, int argument, QByteArray payload)
 {
-    if (_cmdLet && answersRun(optionId, subOperationId, argument, payload))
+    // Every sender of the channel hears every reply; an idle one that drops late replies has
+    // nothing to match it against, so it skips mapping the reply.
+    if (!_cmdLet || (!isActive() && !_forwardLateReplies))
+        return;
+    if (answersRun(optionId, subOperationId, argument, payload))
         repliedAction(optionId, subOperationId, argument, payload);
 }
 

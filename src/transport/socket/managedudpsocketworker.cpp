@@ -118,8 +118,7 @@ bool __ManagedUdpSocket::bind(const QHostAddress &address, quint16 port)
 {
     if (_bound.load())
         return true;
-    QMetaObject::invokeMethod(
-        this, "slot_bind", Qt::AutoConnection, Q_ARG(QHostAddress, address), Q_ARG(quint16, port));
+    inWorkerThread([this, address, port] { slot_bind(address, port); });
     return _bound.load();
 }
 

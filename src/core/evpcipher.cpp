@@ -46,11 +46,23 @@ bool EvpCipher::update(const char *input, char *output, qsizetype length)
     return true;
 }
 
+const EVP_CIPHER *fetchedCipher(const char *name, const EVP_CIPHER *fallback)
+{
+    const EVP_CIPHER *fetched = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    return fetched ? fetched : fallback;
+}
+
 QByteArray md5HexDigest(const QByteArray &data)
 {
+    // Fetched once: the built-in EVP_md5() is looked up by name again on every digest, which costs
+    // more than the digest of a short key text. Kept for the process's life.
+    static const EVP_MD *const md5 = [] {
+        const EVP_MD *fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+        return fetched ? fetched : EVP_md5();
+    }();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &size, EVP_md5(), nullptr) != 1)
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &size, md5, nullptr) != 1)
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(digest), size).toHex();
 }

@@ -29,6 +29,11 @@ private:
     EVP_CIPHER_CTX *m_context = nullptr;
 };
 
+// The cipher of that name fetched from the default provider, or fallback when there is none. A
+// fetched cipher spares each EvpCipher the lookup by name that a built-in EVP_aes_...() pointer
+// costs at every initialisation; callers keep it for the process's life.
+const EVP_CIPHER *fetchedCipher(const char *name, const EVP_CIPHER *fallback);
+
 // The MD5 digest of data as 32 lower-case hexadecimal characters; null when libcrypto offers no
 // MD5 (a FIPS-only configuration).
 QByteArray md5HexDigest(const QByteArray &data);

@@ -75,7 +75,8 @@ bool runWithHeaderKey(const char *header, const char *data, char *output, qsizet
     const QByteArray iv = generate_aes_key(AesKeyTypeIv, header);
     if (key.size() != AesKeySize || iv.size() != AesKeySize)
         return false;
-    EvpCipher cipher(EVP_aes_128_cfb128(), key, iv, direction);
+    static const EVP_CIPHER *const aes = fetchedCipher("AES-128-CFB", EVP_aes_128_cfb128());
+    EvpCipher cipher(aes, key, iv, direction);
     return cipher.isValid() && runInPieces(cipher, data, output, size);
 }
 
@@ -111,7 +112,8 @@ QByteArray runExplicit(const QByteArray &input, const QByteArray &key, const QBy
 {
     if (key.size() != AesKeySize || iv.size() != AesKeySize)
         return QByteArray();
-    EvpCipher cipher(EVP_aes_128_cfb128(), key, iv, direction);
+    static const EVP_CIPHER *const aes = fetchedCipher("AES-128-CFB", EVP_aes_128_cfb128());
+    EvpCipher cipher(aes, key, iv, direction);
     QByteArray output(input.size(), Qt::Uninitialized);
     if (!cipher.isValid() || !cipher.update(input.constData(), output.data(), input.size()))
         return QByteArray();

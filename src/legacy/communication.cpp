@@ -389,10 +389,16 @@ void Communication::setCryptoSessionResendInterval(int msecs)
         _socket->setCryptoSessionResendInterval(msecs);
 }
 
+QHostAddress Communication::addressOf(const QString &ip) const
+{
+    // Nearly every request goes to the device's own address, parsed once when it was set.
+    return ip == _deviceIp ? _deviceAddress : QHostAddress(ip);
+}
+
 bool Communication::refuse(const QString &ip, int option, int subOperation, int argument, bool logBlocked)
 {
     _lastError = NoError;
-    if (QHostAddress(ip).isNull()) {
+    if (addressOf(ip).isNull()) {
         qCDebug(lcLegacyChannel) << "Communication::sendRequest with invalid ip";
         _lastError = InvalidIp;
         return true;
@@ -445,7 +451,7 @@ void Communication::sendRequest(const QString &ip, int option, int subOperation,
     datagram += byteOf(subOperation);
     datagram += byteOf(argument);
     datagram += payload;
-    write(QHostAddress(ip), datagram, false, subOperation, argument);
+    write(addressOf(ip), datagram, false, subOperation, argument);
 }
 
 void Communication::sendRequest(const QString &ip, int option, int subOperation, int argument,
@@ -469,7 +475,7 @@ void Communication::sendRequest(const QString &ip, int option, int subOperation,
     }
     datagram += '\0';
     datagram[0] = char(datagram.size());
-    write(QHostAddress(ip), datagram, true, subOperation, argument);
+    write(addressOf(ip), datagram, true, subOperation, argument);
 }
 
 void Communication::sendOperation(int option, int subOperation, int argument)

@@ -131,6 +131,7 @@ public Q_SLOTS:
     void slot_incommingUpgradeMsg(QString address, QString text);
 
 private:
+    QHostAddress addressOf(const QString &ip) const;
     bool refuse(const QString &ip, int option, int subOperation, int argument, bool logBlocked);
     void write(const QHostAddress &host, const QByteArray &datagram, bool textForm, int subOperation, int argument);
     void tooLong(int option, int subOperation);

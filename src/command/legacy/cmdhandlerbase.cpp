@@ -38,7 +38,7 @@ bool CmdHandlerBase::setSenderRetryCount(int count)
     if (senderBusy())
         return false;
     CmdSender *sender = _sender;
-    QMetaObject::invokeMethod(sender, [sender, count] { sender->setRetryCount(count); }, Qt::QueuedConnection);
+    CmdSender::post(sender, [sender, count] { sender->setRetryCount(count); });
     return true;
 }
 
@@ -47,6 +47,6 @@ bool CmdHandlerBase::setSenderInterval(int msecs)
     if (senderBusy())
         return false;
     CmdSender *sender = _sender;
-    QMetaObject::invokeMethod(sender, [sender, msecs] { sender->setInterval(msecs); }, Qt::QueuedConnection);
+    CmdSender::post(sender, [sender, msecs] { sender->setInterval(msecs); });
     return true;
 }

@@ -55,6 +55,7 @@ CmdSender::CmdSender(QObject *parent)
 
 CmdSender::~CmdSender()
 {
+    _liveness->clear();
     if (_replyConnection)
         disconnect(_replyConnection);
     _timer.reset();
@@ -120,21 +121,24 @@ void CmdSender::startWith(int optionId, int subOperationId, const BodyWriter &wr
     startAction(optionId, subOperationId);
 }
 
-void CmdSender::postStart(CmdSender *sender, int optionId, int subOperationId, BodyWriter writer)
+void CmdSender::post(CmdSender *sender, ThreadCallQueue::Call call)
 {
     if (!sender)
         return;
-    QMetaObject::invokeMethod(
-        sender, [sender, optionId, subOperationId, writer = std::move(writer)] {
-            sender->startWith(optionId, subOperationId, writer);
-        },
-        Qt::QueuedConnection);
+    if (const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(sender->thread()))
+        queue->post(sender->_liveness, std::move(call));
+}
+
+void CmdSender::postStart(CmdSender *sender, int optionId, int subOperationId, BodyWriter writer)
+{
+    post(sender, [sender, optionId, subOperationId, writer = std::move(writer)] {
+        sender->startWith(optionId, subOperationId, writer);
+    });
 }
 
 void CmdSender::postAbort(CmdSender *sender)
 {
-    if (sender)
-        QMetaObject::invokeMethod(sender, "abort", Qt::QueuedConnection);
+    post(sender, [sender] { sender->abort(); });
 }
 
 void CmdSender::start(int optionId, int subOperationId)
@@ -200,7 +204,11 @@ bool CmdSender::answersRun(int optionId, int subOperationId, int argument, const
 
 void CmdSender::slot_onReply(int optionId, int subOperationId, int argument, QByteArray payload)
 {
-    if (_cmdLet && answersRun(optionId, subOperationId, argument, payload))
+    // Every sender of the channel hears every reply; an idle one that drops late replies has
+    // nothing to match it against, so it skips mapping the reply.
+    if (!_cmdLet || (!isActive() && !_forwardLateReplies))
+        return;
+    if (answersRun(optionId, subOperationId, argument, payload))
         repliedAction(optionId, subOperationId, argument, payload);
 }
 

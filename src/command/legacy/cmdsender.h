@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include "core/threadcallqueue.h"
+
 #include <functional>
 
 class Comm;
@@ -15,8 +17,9 @@ class Communication;
 // retryCount sends are made, and reports what happened as numbered events plus the raw matching
 // reply. Replies carry no request number, so a reply is recognised by the operation it names.
 // Lives in the thread of its channel object: that is where requests may be built, where the
-// channel's replies arrive and where its timer runs. Others start and abort it only through
-// queued calls (postStart, postAbort) and hear it only through queued signals.
+// channel's replies arrive and where its timer runs. Others start, abort and set it only through
+// calls queued into its thread (post and what uses it), which keep their order, and hear it only
+// through queued signals.
 class CmdSender : public QObject
 {
     Q_OBJECT
@@ -105,6 +108,9 @@ public:
     // sender's thread; calls made in that thread still run later, never inside the caller.
     static void postStart(CmdSender *sender, int optionId, int subOperationId, BodyWriter writer = {});
     static void postAbort(CmdSender *sender);
+    // Any other call into the sender's thread, in order with the starts and aborts; dropped once
+    // the sender is gone. The calls of one pass of the poster's thread wake that thread once.
+    static void post(CmdSender *sender, ThreadCallQueue::Call call);
 
 Q_SIGNALS:
     void sig_event(int event, int optionId, int subOperationId);
@@ -139,4 +145,5 @@ private:
     QSharedPointer<CmdLet> _cmdLet;
     std::unique_ptr<TimerCallbackHandler> _timer;
     QMetaObject::Connection _replyConnection;
+    const ThreadCallQueue::pLiveness _liveness = ThreadCallQueue::makeLiveness();
 };

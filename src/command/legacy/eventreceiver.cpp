@@ -12,6 +12,7 @@ EventReceiver::EventReceiver(QObject *parent)
 EventReceiver::~EventReceiver()
 {
     disconnectSender(true);
+    _liveness->clear();
 }
 
 void EventReceiver::connectSender(CmdSender *sender)
@@ -20,10 +21,28 @@ void EventReceiver::connectSender(CmdSender *sender)
         _disconnectPending = false;
     if (!sender || _sender)
         return;
-    _eventConnection
-        = connect(sender, &CmdSender::sig_event, this, &EventReceiver::slot_onEvent, Qt::QueuedConnection);
-    _replyConnection
-        = connect(sender, &CmdSender::sig_reply, this, &EventReceiver::slot_onReply, Qt::QueuedConnection);
+    const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(thread());
+    if (!queue)
+        return;
+    // These run in the sender's thread and only queue: the receiver itself is touched in its own
+    // thread, and only while it lives.
+    const ThreadCallQueue::pLiveness liveness = _liveness;
+    _eventConnection = connect(
+        sender, &CmdSender::sig_event, this,
+        [this, queue, liveness](int event, int optionId, int subOperationId) {
+            queue->post(liveness, [this, event, optionId, subOperationId] {
+                slot_onEvent(event, optionId, subOperationId);
+            });
+        },
+        Qt::DirectConnection);
+    _replyConnection = connect(
+        sender, &CmdSender::sig_reply, this,
+        [this, queue, liveness](int optionId, int subOperationId, int argument, const QByteArray &payload) {
+            queue->post(liveness, [this, optionId, subOperationId, argument, payload] {
+                slot_onReply(optionId, subOperationId, argument, payload);
+            });
+        },
+        Qt::DirectConnection);
     _sender = sender;
 }
 

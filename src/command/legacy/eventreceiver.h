@@ -4,12 +4,15 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include "core/threadcallqueue.h"
+
 class CmdSender;
 
 // The handler-side end of a command sender: receives the sender's events and replies in the
-// receiver's own thread and passes them to two plain callbacks. The connections are always
-// queued, so a callback never runs inside the sender's own call chain, even when both live in
-// one thread.
+// receiver's own thread and passes them to two plain callbacks. They always arrive later,
+// through the receiver thread's call queue, so a callback never runs inside the sender's own
+// call chain, even when both live in one thread; what a fleet's senders report in one pass of
+// their thread reaches the receivers' thread as one batch.
 class EventReceiver final : public QObject
 {
     Q_OBJECT
@@ -48,6 +51,7 @@ public Q_SLOTS:
 
 private:
     QObject *_sender = nullptr;
+    const ThreadCallQueue::pLiveness _liveness = ThreadCallQueue::makeLiveness();
     bool _disconnectPending = false;
     ReplyCallback _replyCallback;
     EventCallback _eventCallback;

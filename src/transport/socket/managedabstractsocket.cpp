@@ -58,16 +58,26 @@ ManagedAbstractSocket::ManagedAbstractSocket(uv_loop_s *loop, QObject *parent)
 
 ManagedAbstractSocket::~ManagedAbstractSocket()
 {
+    _liveness->clear();
     // Subclasses close their handle; whatever is left of the context must not outlive us.
     resetCryptoSession();
 }
 
 qint64 ManagedAbstractSocket::write(const QByteArray &data, const QHostAddress &host, quint16 port)
 {
-    // A functor call: no lookup of the slot by name for every datagram.
-    QMetaObject::invokeMethod(
-        this, [this, data, host, port] { slot_write(data, host, port); }, Qt::AutoConnection);
+    inWorkerThread([this, data, host, port] { slot_write(data, host, port); });
     return data.size();
+}
+
+void ManagedAbstractSocket::inWorkerThread(ThreadCallQueue::Call call, bool later)
+{
+    QThread *worker = thread();
+    if (!later && worker == QThread::currentThread()) {
+        call();
+        return;
+    }
+    if (const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(worker))
+        queue->post(_liveness, std::move(call));
 }
 
 void ManagedAbstractSocket::destroyLater()

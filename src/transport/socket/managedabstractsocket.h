@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threadcallqueue.h"
 #include "transport/socket/managedsocketinterface.h"
 #include "transport/socket/datacryptosessionhandler.h"
 
@@ -19,8 +20,9 @@ struct PoolBuffer;
 
 // The worker half of a managed socket. It lives in a socket holder's worker thread and owns one
 // libuv handle on that holder's loop; everything here runs in that thread except the interface
-// operations, which only queue calls. Results leave as signals, which reach the GUI-thread proxy
-// queued and in order.
+// operations, which only queue calls, all through the worker thread's call queue so they keep
+// their order (and the writes of one pass of the caller's thread wake the worker once). Results
+// leave as signals, which reach the GUI-thread proxy queued and in order.
 // A crypto session, once set up, wraps the socket's traffic: while it negotiates, writes are
 // dropped; once established, writes are encrypted and received packets decrypted. Negotiation
 // packets are taken only from the session's peer.
@@ -41,6 +43,10 @@ public:
     LoopContext loopContext() const override;
 
     bool hasHandle() const { return _handle != nullptr; }
+
+    // Any thread. Runs call in the worker thread: at once when called there (unless later is
+    // set), otherwise queued behind the calls queued before it; dropped once the socket is gone.
+    void inWorkerThread(ThreadCallQueue::Call call, bool later = false);
 
     // Control codes of slot_dataCryptoSessionCtl.
     enum CryptoSessionControl { CryptoStart = 0, CryptoStartWithPeer = 1, CryptoStop = 2, CryptoSetKey = 3 };
@@ -114,6 +120,7 @@ private:
     MASocketUiInterface::CryptoSessionHandlerCreator _cryptoSessionHandlerCreator = nullptr;
     QString _cryptoKeyText;
     int _cryptoResendMsecs = MASocketUiInterface::DefaultCryptoSessionResendMsecs;
+    const ThreadCallQueue::pLiveness _liveness = ThreadCallQueue::makeLiveness();
 };
 
 } // namespace SocketManagerUV

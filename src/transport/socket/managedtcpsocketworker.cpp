@@ -122,8 +122,7 @@ void __ManagedTcpSocket::connectToHost(const QString &host, quint16 port)
     const QHostAddress address(host);
     if (address.isNull()) {
         // A null address would read as a disconnect; report the unusable text instead.
-        QMetaObject::invokeMethod(
-            this, [this] { Q_EMIT error(UV_EINVAL); }, Qt::QueuedConnection);
+        inWorkerThread([this] { Q_EMIT error(UV_EINVAL); }, true);
         return;
     }
     connectToHost(address, port);
@@ -131,8 +130,7 @@ void __ManagedTcpSocket::connectToHost(const QString &host, quint16 port)
 
 void __ManagedTcpSocket::connectToHost(const QHostAddress &host, quint16 port)
 {
-    QMetaObject::invokeMethod(
-        this, "slot_connectToHost", Qt::AutoConnection, Q_ARG(QHostAddress, host), Q_ARG(quint16, port));
+    inWorkerThread([this, host, port] { slot_connectToHost(host, port); });
 }
 
 bool __ManagedTcpSocket::waitFor(

@@ -118,8 +118,7 @@ bool __ManagedUdpSocket::bind(const QHostAddress &address, quint16 port)
 {
     if (_bound.load())
         return true;
-    QMetaObject::invokeMethod(
-        this, "slot_bind", Qt::AutoConnection, Q_ARG(QHostAddress, address), Q_ARG(quint16, port));
+    inWorkerThread([this, address, port] { slot_bind(address, port); });
     return _bound.load();
 }
 
@@ -173,6 +172,21 @@ qint64 __ManagedUdpSocket::_send(const QByteArray &data, const QHostAddress &hos
     struct sockaddr_in destination { };
     if (!ipv4SocketAddress(host, port, &destination))
         return -1;
+    // A datagram nearly always leaves at once: sent straight from the caller's buffer it needs no
+    // request, no copy and no completion pass of the loop (whose watcher change costs the loop a
+    // system call per datagram). Only a full socket buffer or a queue still draining takes the
+    // queued path.
+    const uv_buf_t direct = uv_buf_init(const_cast<char *>(data.constData()), static_cast<unsigned int>(data.size()));
+    const int sent = uv_udp_try_send(reinterpret_cast<uv_udp_t *>(h), &direct, 1,
+        reinterpret_cast<const struct sockaddr *>(&destination));
+    if (sent >= 0 || sent != UV_EAGAIN) {
+        HandleContext *context = contextOf(h);
+        if (context && sent >= 0)
+            context->bytesWritten(context->owner, sent);
+        else if (context)
+            context->error(context->owner, sent);
+        return sent >= 0 ? 0 : sent;
+    }
     auto *send = new UdpSendRequest;
     send->buffer = takeSendBuffer(data);
     if (!send->buffer) {

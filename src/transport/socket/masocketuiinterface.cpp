@@ -4,6 +4,8 @@
 
 #include "transport/socket/socketlog.h"
 
+#include <QMetaMethod>
+
 #include <cstring>
 
 namespace SocketManagerUV {
@@ -13,26 +15,51 @@ MASocketUiInterface::MASocketUiInterface(
     : QObject(parent)
     , _inner(inner)
     , _socketType(socketType)
+    , _queue(ThreadCallQueue::of(thread()))
 {
     if (inner) {
-        connect(inner, &ManagedAbstractSocket::bytesWritten, this, &MASocketUiInterface::bytesWritten);
-        connect(inner, &ManagedAbstractSocket::error, this, &MASocketUiInterface::error);
-        connect(inner, &ManagedAbstractSocket::connected, this, &MASocketUiInterface::connected);
-        connect(inner, &ManagedAbstractSocket::disconnected, this, &MASocketUiInterface::disconnected);
-        connect(inner, &ManagedAbstractSocket::aboutToClose, this, &MASocketUiInterface::aboutToClose);
-        connect(inner, &ManagedAbstractSocket::dataCryptoSessionStateChanged, this,
-            &MASocketUiInterface::slot_dataCryptoSessionStateChanged);
+        relay(&ManagedAbstractSocket::error, [this](int code) { Q_EMIT error(code); });
+        relay(&ManagedAbstractSocket::connected, [this] { Q_EMIT connected(); });
+        relay(&ManagedAbstractSocket::disconnected, [this] { Q_EMIT disconnected(); });
+        relay(&ManagedAbstractSocket::aboutToClose, [this] { Q_EMIT aboutToClose(); });
+        relay(&ManagedAbstractSocket::dataCryptoSessionStateChanged,
+            [this](int state) { slot_dataCryptoSessionStateChanged(state); });
     }
     setIncomingDataMode(mode);
 }
 
 MASocketUiInterface::~MASocketUiInterface()
 {
+    _liveness->clear();
     if (ManagedAbstractSocket *inner = _inner.data()) {
         disconnect(inner, nullptr, this, nullptr);
         inner->destroyLater();
     }
     _datagrams.clear();
+}
+
+template <typename Signal, typename Forward>
+QMetaObject::Connection MASocketUiInterface::relay(Signal signal, Forward forward)
+{
+    ManagedAbstractSocket *inner = _inner.data();
+    if (!inner || !_queue)
+        return {};
+    // Runs in the worker's thread and only queues: the proxy is touched in its own thread, and
+    // only while it lives.
+    return connect(
+        inner, signal, this,
+        [queue = _queue, liveness = _liveness, forward](auto... arguments) {
+            queue->post(liveness, [forward, arguments...] { forward(arguments...); });
+        },
+        Qt::DirectConnection);
+}
+
+void MASocketUiInterface::connectNotify(const QMetaMethod &signal)
+{
+    // Listeners connect in the proxy's thread, before the writes whose counts they wait for.
+    if (signal != QMetaMethod::fromSignal(&MASocketUiInterface::bytesWritten) || _bytesWrittenRelay)
+        return;
+    _bytesWrittenRelay = relay(&ManagedAbstractSocket::bytesWritten, [this](qint64 bytes) { Q_EMIT bytesWritten(bytes); });
 }
 
 ManagedSocketInterface *MASocketUiInterface::socketInterface() const
@@ -51,14 +78,13 @@ void MASocketUiInterface::setIncomingDataMode(int mode)
 
 void MASocketUiInterface::connectDataRelay()
 {
-    ManagedAbstractSocket *inner = _inner.data();
-    if (!inner)
-        return;
     if (_incomingDataMode == DatagramQueue)
-        _dataRelay = connect(
-            inner, &ManagedAbstractSocket::incommingData, this, &MASocketUiInterface::slot_incommingData);
+        _dataRelay = relay(&ManagedAbstractSocket::incommingData,
+            [this](const QByteArray &data, const QHostAddress &sender, quint16 port) {
+                slot_incommingData(data, sender, port);
+            });
     else if (_incomingDataMode == StreamRelay)
-        _dataRelay = connect(inner, &ManagedAbstractSocket::incommingData, this,
+        _dataRelay = relay(&ManagedAbstractSocket::incommingData,
             [this](const QByteArray &data, const QHostAddress &, quint16) { Q_EMIT incommingData(data); });
 }
 
@@ -97,23 +123,22 @@ void MASocketUiInterface::slot_dataCryptoSessionStateChanged(int state)
 void MASocketUiInterface::setCryptoSessionHandlerCreator(CryptoSessionHandlerCreator creator)
 {
     if (ManagedAbstractSocket *inner = _inner.data())
-        QMetaObject::invokeMethod(
-            inner, [inner, creator] { inner->setCryptoSessionHandlerCreator(creator); }, Qt::AutoConnection);
+        inner->inWorkerThread([inner, creator] { inner->setCryptoSessionHandlerCreator(creator); });
 }
 
 void MASocketUiInterface::setCryptoSessionResendInterval(int msecs)
 {
     if (ManagedAbstractSocket *inner = _inner.data())
-        QMetaObject::invokeMethod(
-            inner, [inner, msecs] { inner->setCryptoSessionResendInterval(msecs); }, Qt::AutoConnection);
+        inner->inWorkerThread([inner, msecs] { inner->setCryptoSessionResendInterval(msecs); });
 }
 
 void MASocketUiInterface::queueCryptoSessionControl(
     const QString &keyText, const QHostAddress &host, quint16 port, int control)
 {
     if (ManagedAbstractSocket *inner = _inner.data())
-        QMetaObject::invokeMethod(inner, "slot_dataCryptoSessionCtl", Qt::AutoConnection, Q_ARG(QString, keyText),
-            Q_ARG(QHostAddress, host), Q_ARG(quint16, port), Q_ARG(int, control));
+        inner->inWorkerThread([inner, keyText, host, port, control] {
+            inner->slot_dataCryptoSessionCtl(keyText, host, port, control);
+        });
 }
 
 bool MASocketUiInterface::startDataCryptoSession(const QHostAddress &host, quint16 port, const QString &keyText)

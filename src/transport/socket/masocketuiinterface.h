@@ -6,15 +6,19 @@
 #include <QObject>
 #include <QPointer>
 
+#include "core/threadcallqueue.h"
+
 namespace SocketManagerUV {
 
 class ManagedAbstractSocket;
 class ManagedSocketInterface;
 
 // The GUI-thread half of a managed socket, which is what users hold. It relays the worker's
-// signals (queued, so in the proxy's thread and in order) and, in datagram mode, keeps received
-// datagrams in a queue. It owns the worker half and has it destroyed in its own thread when the
-// proxy goes. Commands go through socketInterface(). Used in its own thread only.
+// signals (through the call queue of the proxy's thread, so in that thread, in order, and what
+// the worker's thread hands over in one pass wakes the proxy's thread once) and, in datagram
+// mode, keeps received datagrams in a queue. It owns the worker half and has it destroyed in its
+// own thread when the proxy goes. Commands go through socketInterface(). Used in its own thread
+// only, and stays in the thread that made it.
 class MASocketUiInterface : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MASocketUiInterface)
@@ -85,7 +89,11 @@ public Q_SLOTS:
 protected:
     MASocketUiInterface(ManagedAbstractSocket *inner, int socketType, int mode, QObject *parent = nullptr);
 
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
+    // Connects a worker signal, in the worker's thread, to a call of the proxy in its own thread.
+    template <typename Signal, typename Forward> QMetaObject::Connection relay(Signal signal, Forward forward);
     void connectDataRelay();
     void queueCryptoSessionControl(const QString &keyText, const QHostAddress &host, quint16 port, int control);
 
@@ -96,6 +104,11 @@ private:
     int _cryptoState = 0;
     int _incomingDataMode = NotDelivered;
     QMetaObject::Connection _dataRelay;
+    // Relayed once someone listens: every datagram sent would otherwise cost a call into this
+    // thread, and hardly anyone counts the bytes of datagrams.
+    QMetaObject::Connection _bytesWrittenRelay;
+    const std::shared_ptr<ThreadCallQueue> _queue;
+    const ThreadCallQueue::pLiveness _liveness = ThreadCallQueue::makeLiveness();
 };
 
 } // namespace SocketManagerUV

@@ -1,5 +1,6 @@
 #include "transport/socket/uvloopdriver.h"
 
+#include "core/threadcallqueue.h"
 #include "transport/socket/socketlog.h"
 
 #include <QAbstractEventDispatcher>
@@ -100,7 +101,11 @@ void UVloopDriver::pump()
         return;
     }
     _pumping = true;
-    uv_run(_loop, UV_RUN_NOWAIT);
+    {
+        // What the loop's callbacks hand to other threads in this turn wakes each of them once.
+        const ThreadCallQueue::DeferWakes deferred;
+        uv_run(_loop, UV_RUN_NOWAIT);
+    }
     _pumping = false;
     if (_notifier && !_notifier->isEnabled())
         _notifier->setEnabled(true);

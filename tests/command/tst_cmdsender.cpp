@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -175,6 +176,30 @@ private Q_SLOTS:
         QVERIFY(_device->staysSilent(3 * Interval));
         QCOMPARE(_device->requestIds(), QStringList {"58/0"});
         QVERIFY(_sender->setRetryCount(2));
+    }
+
+    // Another thread changes the channel's address and then asks the sender for work: the
+    // sender's call sees the new address, even when an earlier call is still waiting.
+    void channelCallsKeepTheirOrderWithSenderCalls()
+    {
+        const QString moved = QStringLiteral("127.0.0.77");
+        QString seen;
+        bool ran = false;
+        CmdSender *sender = _sender.get();
+        Communication *channel = _device->comm->communication();
+        const QSharedPointer<Comm> comm = _device->comm;
+        std::unique_ptr<QThread> poster(QThread::create([&] {
+            CmdSender::post(sender, [] {});
+            comm->setDeviceIp(moved);
+            CmdSender::post(sender, [&] {
+                seen = channel->deviceIp();
+                ran = true;
+            });
+        }));
+        poster->start();
+        QVERIFY(poster->wait(Fixture::Timeout));
+        QTRY_VERIFY_WITH_TIMEOUT(ran, Fixture::Timeout);
+        QCOMPARE(seen, moved);
     }
 
     void sendFailureKeepsTheRunGoing()

@@ -10,6 +10,7 @@
 #include "legacy/deviceversioninfo.h"
 #include "legacy/zeloupgradecommunication.h"
 
+#include <QPointer>
 #include <QThread>
 
 namespace __LegacyCmdHandler {
@@ -60,10 +61,19 @@ void _Comm::inChannelThread(std::function<void()> work)
 {
     if (!_channel)
         return;
-    if (_channel->thread() == QThread::currentThread())
+    if (_channel->thread() == QThread::currentThread()) {
         work();
-    else
-        QMetaObject::invokeMethod(_channel, std::move(work), Qt::QueuedConnection);
+        return;
+    }
+    // Through the thread's call queue, which carries the command senders' starts as well: a new
+    // address or crypto session is in place before a query posted after it is sent.
+    const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(_channel->thread());
+    if (!queue)
+        return;
+    queue->post(_liveness, [channel = QPointer<QObject>(_channel), work = std::move(work)] {
+        if (channel)
+            work();
+    });
 }
 
 QString _Comm::deviceIp() const

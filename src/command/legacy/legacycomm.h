@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command/legacy/comm.h"
+#include "core/threadcallqueue.h"
 
 #include <QHash>
 #include <QMutex>
@@ -68,6 +69,9 @@ private:
     QSharedPointer<DeviceFeatureListProvider> featureList() const;
 
     QObject *_channel = nullptr;
+    // The channel lives in the wrapper's thread and goes there; calls queued for it check that
+    // it is still there.
+    const ThreadCallQueue::pLiveness _liveness = ThreadCallQueue::makeLiveness();
     const int _kind = CommandChannel;
     _DeviceCtlInfoCache *_cacheObject = nullptr;
     QSharedPointer<DeviceCtlInfoCache> _ctlInfoCache;

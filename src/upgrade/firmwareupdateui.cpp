@@ -539,7 +539,8 @@ void FirmwareUpdateUI::updateDeviceRows()
         QAbstractItemModel *model = _form->tableWidget->model();
         Q_EMIT model->dataChanged(model->index(before, 0), model->index(_rowsLoaded - 1, e_ColumnCount - 1));
     }
-    if (!more)
+    // Fitting the columns and sorting thousands of rows is a pass of its own, after the last rows'.
+    if (!more && _rowsLoaded == before)
         _finishLoading();
 }
 
@@ -692,6 +693,13 @@ void FirmwareUpdateUI::updateActionButtons()
     // Only whether any checked row, and any checked row an online update may go to, exists:
     // the first eligible row answers both.
     const QTableWidget *table = _form->tableWidget;
+    // Outside a task the rows are devices of the device manager page's list, whose connection
+    // counts it keeps: when none of them is online no row can be eligible, and the first checked
+    // row is all there is to find (Select All over thousands of offline devices would otherwise
+    // read every device).
+    const DM *dm = DM::existingInstance();
+    const bool noneOnline = table->selectionMode() != QAbstractItemView::NoSelection && dm
+        && dm->onlineCount() + dm->idleCount() == 0;
     bool checked = false;
     bool eligible = false;
     for (int row = 0; row < table->rowCount() && !eligible; ++row) {
@@ -699,6 +707,8 @@ void FirmwareUpdateUI::updateActionButtons()
         if (checkState(item) != 2)
             continue;
         checked = true;
+        if (noneOnline)
+            break;
         const Device *device = deviceOfItem(item);
         eligible = device && device->isOnline() && isOnlineUpdateAllowed(device);
     }

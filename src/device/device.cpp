@@ -372,21 +372,34 @@ void Device::refreshInfo()
     if (!isTypeVersionKnown())
         return;
     qInfo().noquote() << "Device::refreshInfo" << getInfo(DeviceInfo::e_Device_IP);
+    _startRefresh();
+}
+
+void Device::refreshInfo(const QList<Device *> &devices)
+{
+    // A table starts the refreshes of a few hundred rows per pass: one log line for them all.
+    int started = 0;
+    for (Device *device : devices) {
+        if (!device || !device->isTypeVersionKnown())
+            continue;
+        device->_startRefresh();
+        ++started;
+    }
+    if (started > 0)
+        qInfo().noquote() << "Device::refreshInfo" << started << "devices";
+}
+
+void Device::_startRefresh()
+{
     instantRoutines()->start(_refreshRoutine);
     refreshDeviceFeatureList();
 }
 
 void Device::refreshDeviceFeatureList()
 {
-    const QString address = getInfo(DeviceInfo::e_Device_IP);
-    const bool supported = isDeviceFeatureListSupported();
-    const bool empty = getDeviceFeatureList().isEmpty();
-    qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest start" << address;
-    qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest isDeviceFeatureListSupported(this)"
-                      << (supported ? "true" : "false");
-    qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest getDeviceFeatureList(this).isEmpty() "
-                      << (empty ? "true" : "false");
-    if (supported && empty) {
+    // Only a request is logged: every refresh comes here, and most find the list known already.
+    if (isDeviceFeatureListSupported() && getDeviceFeatureList().isEmpty()) {
+        const QString address = getInfo(DeviceInfo::e_Device_IP);
         qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest" << address;
         // The wait first: a refusal may be reported before the query call returns, and the
         // final report is what ends the wait.
@@ -396,7 +409,6 @@ void Device::refreshDeviceFeatureList()
         // no final report would ever end the wait. The legacy channel answers it on every device.
         commandHandler(e_LegacyHandler)->queryFeatureList();
     }
-    qInfo().noquote() << "refreshDeviceFeatureList" << "deviceFeatureListRequest end";
 }
 
 void Device::setMonitorZpAlertStatusEnable(bool enable)

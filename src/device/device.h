@@ -232,6 +232,8 @@ public:
     void handleAliveState(int state);
     void handleTypeVersionVerified();
     void refreshInfo();
+    // refreshInfo for each device of a list, logged once.
+    static void refreshInfo(const QList<Device *> &devices);
     void refreshDeviceFeatureList();
     void setMonitorZpAlertStatusEnable(bool enable);
     void onWaitActionStateTimer(int period, int count, int tick);
@@ -393,6 +395,8 @@ private:
     // Writes the wait record and arms the wait timer; the unbounded states announce themselves
     // at once.
     void _startWaitAction(int state, int count);
+    // The refresh routine and the feature list, for a device whose type and version are known.
+    void _startRefresh();
     void _createRoutines();
     // Address change side effects common to an edit and its rollback.
     void _resetAfterAddressChange();

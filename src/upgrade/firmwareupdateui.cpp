@@ -1,5 +1,6 @@
 #include "upgrade/firmwareupdateui.h"
 
+#include <QAbstractItemModel>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -96,6 +97,37 @@ public:
 
     const QPointer<Device> device;
     int state = 0;
+};
+
+// The status light of a row. Its tool tip is made from the device when the view asks for it (only
+// for the cell under the pointer), so a load of thousands of rows composes none; one the row's
+// refresh delegate writes on a status change wins.
+class LightItem final : public QTableWidgetItem
+{
+public:
+    explicit LightItem(Device *device)
+        : QTableWidgetItem(deviceStatusColor(*device))
+        , _device(device)
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+
+    QTableWidgetItem *clone() const override { return new LightItem(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::ToolTipRole)
+            return QTableWidgetItem::data(role);
+        const QVariant written = QTableWidgetItem::data(role);
+        if (written.isValid() || !_device)
+            return written;
+        return deviceStatusText(*_device, false);
+    }
+
+private:
+    LightItem(const LightItem &other) = default;
+
+    const QPointer<Device> _device;
 };
 
 int checkState(const QTableWidgetItem *item)
@@ -494,12 +526,22 @@ void FirmwareUpdateUI::updateDeviceRows()
 {
     QElapsedTimer slice;
     slice.start();
+    const int before = _rowsLoaded;
+    bool more = true;
     do {
-        if (!_addNextRow()) {
-            _finishLoading();
-            return;
-        }
-    } while (slice.elapsed() < LoadSliceMs);
+        more = _addNextRow();
+    } while (more && slice.elapsed() < LoadSliceMs);
+    // The rows' devices refresh in one go, in this pass still.
+    Device::refreshInfo(_passRefreshes);
+    _passRefreshes.clear();
+    if (_rowsLoaded > before) {
+        // The cells went in without a change signal each: the view hears of the pass's rows at once.
+        QAbstractItemModel *model = _form->tableWidget->model();
+        Q_EMIT model->dataChanged(model->index(before, 0), model->index(_rowsLoaded - 1, e_ColumnCount - 1));
+    }
+    // Fitting the columns and sorting thousands of rows is a pass of its own, after the last rows'.
+    if (!more && _rowsLoaded == before)
+        _finishLoading();
 }
 
 bool FirmwareUpdateUI::_addNextRow()
@@ -510,10 +552,12 @@ bool FirmwareUpdateUI::_addNextRow()
     Device *device = slot.device.data();
     QTableWidget *table = _form->tableWidget;
     if (slot.orphan) {
-        if (!_orphanEntries.isEmpty())
+        if (!_orphanEntries.isEmpty()) {
+            const QSignalBlocker quiet(table->model());
             _buildOrphanRow(_rowsLoaded++, _orphanEntries.takeFirst());
-        else
+        } else {
             table->setRowCount(qMax(_rowsLoaded, table->rowCount() - 1));
+        }
         return true;
     }
     if (!device) {
@@ -521,9 +565,12 @@ bool FirmwareUpdateUI::_addNextRow()
         table->setRowCount(qMax(_rowsLoaded, table->rowCount() - 1));
         return true;
     }
-    _buildDeviceRow(_rowsLoaded, device);
+    {
+        const QSignalBlocker quiet(table->model());
+        _buildDeviceRow(_rowsLoaded, device);
+    }
     ++_rowsLoaded;
-    device->refreshInfo();
+    _passRefreshes.append(device);
     return true;
 }
 
@@ -543,8 +590,7 @@ void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
     check->setData(Qt::CheckStateRole, 0);
     check->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    auto *light = textItem(deviceStatusColor(*device));
-    light->setToolTip(deviceStatusText(*device, false));
+    auto *light = new LightItem(device);
     auto *id = textItem(device->getInfo(Info::e_Device_ID));
     auto *ip = textItem(device->getInfo(Info::e_Device_IP));
     auto *type = textItem(FwUpdateInfoRefreshDelegate::modelText(*device, false));
@@ -647,6 +693,13 @@ void FirmwareUpdateUI::updateActionButtons()
     // Only whether any checked row, and any checked row an online update may go to, exists:
     // the first eligible row answers both.
     const QTableWidget *table = _form->tableWidget;
+    // Outside a task the rows are devices of the device manager page's list, whose connection
+    // counts it keeps: when none of them is online no row can be eligible, and the first checked
+    // row is all there is to find (Select All over thousands of offline devices would otherwise
+    // read every device).
+    const DM *dm = DM::existingInstance();
+    const bool noneOnline = table->selectionMode() != QAbstractItemView::NoSelection && dm
+        && dm->onlineCount() + dm->idleCount() == 0;
     bool checked = false;
     bool eligible = false;
     for (int row = 0; row < table->rowCount() && !eligible; ++row) {
@@ -654,6 +707,8 @@ void FirmwareUpdateUI::updateActionButtons()
         if (checkState(item) != 2)
             continue;
         checked = true;
+        if (noneOnline)
+            break;
         const Device *device = deviceOfItem(item);
         eligible = device && device->isOnline() && isOnlineUpdateAllowed(device);
     }
@@ -675,14 +730,27 @@ int FirmwareUpdateUI::_setCheckStates(int from, int to)
 {
     // Partly checked rows keep their mark.
     QTableWidget *table = _form->tableWidget;
+    QAbstractItemModel *model = table->model();
     int inState = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem *item = table->item(row, e_CheckColumn);
-        if (item && checkState(item) == from)
-            item->setData(Qt::CheckStateRole, to);
-        if (checkState(item) == to)
-            ++inState;
+    int first = -1;
+    int last = -1;
+    {
+        // The view hears of the column once, not of each of thousands of rows.
+        const QSignalBlocker quiet(model);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QTableWidgetItem *item = table->item(row, e_CheckColumn);
+            if (item && checkState(item) == from) {
+                item->setData(Qt::CheckStateRole, to);
+                first = first < 0 ? row : first;
+                last = row;
+            }
+            if (checkState(item) == to)
+                ++inState;
+        }
     }
+    if (first >= 0)
+        Q_EMIT model->dataChanged(model->index(first, e_CheckColumn), model->index(last, e_CheckColumn),
+                                  {Qt::CheckStateRole});
     return inState;
 }
 

@@ -259,6 +259,8 @@ private:
         bool orphan = false;
     };
     QList<RowSlot> _rowQueue;
+    // The devices of the rows the current pass added, whose refresh starts when the pass ends.
+    QList<Device *> _passRefreshes;
     QList<Device *> _filteredDevices;
     // Devices carrying the page's event hook, so that it goes with the page.
     QList<QPointer<Device>> _hookedDevices;

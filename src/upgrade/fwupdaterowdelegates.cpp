@@ -51,6 +51,8 @@ FwUpdateInfoRefreshDelegate::FwUpdateInfoRefreshDelegate(Device *device, RowsAli
     : _device(device)
     , _alive(std::move(alive))
 {
+    // A firmware-page row has six cells that follow the device.
+    _records.reserve(6);
 }
 
 FwUpdateInfoRefreshDelegate::~FwUpdateInfoRefreshDelegate() = default;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include "core/callbackadapters.h"
 #include "core/messages.h"
@@ -73,6 +74,31 @@ QStringList columnTexts(const QTableWidget *table, int column)
         texts.append(item ? item->text() : QStringLiteral("<none>"));
     }
     return texts;
+}
+
+// The rows that the model's change signals named in every column from first to last.
+QList<int> rowsChanged(const QSignalSpy &changes, int first, int last)
+{
+    QList<int> rows;
+    for (const QList<QVariant> &change : changes) {
+        const auto from = change.at(0).value<QModelIndex>();
+        const auto to = change.at(1).value<QModelIndex>();
+        if (from.column() > first || to.column() < last)
+            continue;
+        for (int row = from.row(); row <= to.row(); ++row) {
+            if (!rows.contains(row))
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QList<int> allRows(int count)
+{
+    QList<int> rows(count);
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
 }
 
 int rowOfIp(const QTableWidget *table, const QString &ip)
@@ -505,8 +531,11 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), count);
         QCOMPARE(_page->rowsLoaded(), 0);
         QCOMPARE(table->isSortingEnabled(), false);
+        // The cells go in quietly, a pass at a time: the view must still hear of every one.
+        QSignalSpy changes(table->model(), &QAbstractItemModel::dataChanged);
         QVERIFY(waitLoaded());
         QCOMPARE(_page->rowsLoaded(), count);
+        QCOMPARE(rowsChanged(changes, 0, Page::e_ColumnCount - 1), allRows(count));
         QVERIFY(table->isSortingEnabled());
         QStringList shown = columnTexts(table, Page::e_IpColumn);
         shown.sort();
@@ -812,12 +841,21 @@ private Q_SLOTS:
         QCOMPARE(table->item(4, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
         QVERIFY(_page->findChild<QLabel *>(QStringLiteral("lbSelectedSummary"))->text().contains("5</span> / 10"));
 
-        // Unselect All and Select All leave the partly checked row alone too.
+        // Unselect All and Select All leave the partly checked row alone too; the view hears of
+        // every check box they turn.
+        QSignalSpy changes(table->model(), &QAbstractItemModel::dataChanged);
         button("btnUnselectAll")->click();
         QCOMPARE(checkedRows(), QList<int>{});
+        const QList<int> cleared = rowsChanged(changes, Page::e_CheckColumn, Page::e_CheckColumn);
+        for (int row : {2, 3, 5, 6, 7})
+            QVERIFY2(cleared.contains(row), qPrintable(QString::number(row)));
+        changes.clear();
         button("btnSelectAll")->click();
         QCOMPARE(checkedRows().size(), 9);
         QCOMPARE(table->item(4, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 1);
+        const QList<int> turned = rowsChanged(changes, Page::e_CheckColumn, Page::e_CheckColumn);
+        for (int row : {0, 1, 2, 3, 5, 6, 7, 8, 9})
+            QVERIFY2(turned.contains(row), qPrintable(QString::number(row)));
     }
 
     void serverThatCannotStartLeavesTheSelection()

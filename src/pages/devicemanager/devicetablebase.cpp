@@ -1,5 +1,6 @@
 #include "pages/devicemanager/devicetablebase.h"
 
+#include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableWidgetItem>
@@ -244,10 +245,17 @@ void DeviceTableBase::loadNextDevice()
     QElapsedTimer slice;
     slice.start();
     const int before = _loadedCount;
+    _passRefreshes.clear();
     while (_loadOneRow() && slice.elapsed() < LoadSliceMs) {
     }
+    // The rows' devices refresh in one go, in this pass still.
+    Device::refreshInfo(_passRefreshes);
+    _passRefreshes.clear();
     if (_loadedCount == before)
         return;
+    // The cells went in without a change signal each: the view hears of the pass's rows at once.
+    QAbstractItemModel *model = _table->model();
+    Q_EMIT model->dataChanged(model->index(before, 0), model->index(_loadedCount - 1, model->columnCount() - 1));
     _rowsAdded();
     Q_EMIT devicesLoadingProgress(_total(), _loadedCount);
 }
@@ -266,9 +274,12 @@ bool DeviceTableBase::_loadOneRow()
         _table->setRowCount(qMax(_loadedCount, _table->rowCount() - 1));
         return true;
     }
-    _fillRow(_loadedCount, device);
+    {
+        const QSignalBlocker quiet(_table->model());
+        _fillRow(_loadedCount, device);
+    }
     setRowVisible(device, true);
-    device->refreshInfo();
+    _passRefreshes.append(device);
     ++_loadedCount;
     return true;
 }

@@ -149,6 +149,8 @@ private:
     bool _loadOneRow();
 
     MyTableWidget *_table = nullptr;
+    // The devices of the rows the current pass put in, whose refresh starts when the pass ends.
+    QList<Device *> _passRefreshes;
     QLineEdit *_filter = nullptr;
     DeviceStatusBar *_statusBar = nullptr;
     int _firstSearchColumn = 1;

@@ -28,6 +28,43 @@ DeviceUserData::NamedRegister &rowVisibilityRegister()
     return key;
 }
 
+// The status cell of a row: it carries its device, and its tool tip is made from the device when
+// it is asked for (the view asks only for the cell under the pointer), so a load does not compose
+// one for every row and a refresh does not rewrite it. A tool tip set on the cell explicitly wins.
+class StatusItem final : public QTableWidgetItem
+{
+public:
+    static constexpr int Type = QTableWidgetItem::UserType + 2;
+
+    explicit StatusItem(Device *device)
+        : QTableWidgetItem(Type)
+        , device(device)
+    {
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+
+    QTableWidgetItem *clone() const override { return new StatusItem(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (role == DeviceRole)
+            return QVariant::fromValue(device);
+        if (role == Qt::ToolTipRole) {
+            const QVariant set = QTableWidgetItem::data(role);
+            if (set.isValid() || !device)
+                return set;
+            // The name is the user's text, never markup.
+            return plainTextToolTip(deviceStatusText(*device, true));
+        }
+        return QTableWidgetItem::data(role);
+    }
+
+    const QPointer<Device> device;
+
+private:
+    StatusItem(const StatusItem &other) = default;
+};
+
 } // namespace
 
 void setRowVisible(Device *device, bool visible)
@@ -55,6 +92,11 @@ QString typeText(const Device *device)
 
 void fillStatusCell(const Device &device, QTableWidgetItem *item)
 {
+    if (item->type() == StatusItem::Type) {
+        // Its tool tip follows the device by itself.
+        item->setData(Qt::DisplayRole, deviceStatusColor(device));
+        return;
+    }
     setDeviceStatusItem(device, item);
     item->setToolTip(plainTextToolTip(item->toolTip()));
 }
@@ -68,15 +110,19 @@ QTableWidgetItem *textItem(const QString &text)
 
 QTableWidgetItem *statusItem(Device *device)
 {
-    QTableWidgetItem *status = textItem(QString());
+    auto *status = new StatusItem(device);
     fillStatusCell(*device, status);
-    status->setData(DeviceRole, QVariant::fromValue(QPointer<Device>(device)));
     return status;
 }
 
 Device *deviceOfStatusItem(const QTableWidgetItem *item)
 {
-    return item ? item->data(DeviceRole).value<QPointer<Device>>().data() : nullptr;
+    if (!item)
+        return nullptr;
+    // The count passes and the button updates ask this of every row.
+    if (item->type() == StatusItem::Type)
+        return static_cast<const StatusItem *>(item)->device.data();
+    return item->data(DeviceRole).value<QPointer<Device>>().data();
 }
 
 Counts countVisibleRows(const MyTableWidget *table, int statusColumn)
@@ -140,6 +186,8 @@ DeviceRowRefreshDelegate::DeviceRowRefreshDelegate(const std::shared_ptr<Book> &
     : _book(book)
     , _device(device)
 {
+    // A row of the flat and the grouped table has nine cells that follow the device.
+    _entries.reserve(9);
 }
 
 DeviceRowRefreshDelegate::~DeviceRowRefreshDelegate()

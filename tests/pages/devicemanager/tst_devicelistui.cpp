@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,24 @@ QStringList visibleNames(const DeviceListUI *list)
 QString statusBarTotal(DeviceListUI *list)
 {
     return list->statusBar()->findChild<QLabel *>(QStringLiteral("lbTotal"))->text();
+}
+
+// The rows that the model's change signals named across all of its columns.
+QList<int> rowsChangedWhole(const QSignalSpy &changes, int columns)
+{
+    QList<int> rows;
+    for (const QList<QVariant> &change : changes) {
+        const auto first = change.at(0).value<QModelIndex>();
+        const auto last = change.at(1).value<QModelIndex>();
+        if (first.column() > 0 || last.column() < columns - 1)
+            continue;
+        for (int row = first.row(); row <= last.row(); ++row) {
+            if (!rows.contains(row))
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 } // namespace
@@ -157,6 +176,35 @@ private Q_SLOTS:
         QTextDocument shown;
         shown.setHtml(list()->table()->item(0, DeviceListUI::e_StatusColumn)->toolTip());
         QVERIFY2(shown.toPlainText().contains(markup), qPrintable(shown.toPlainText()));
+    }
+
+    void loadTellsTheViewOfEveryRow()
+    {
+        QVERIFY(PageFixture::writeDatabase({}, {},
+                                           {{QStringLiteral("127.0.52.81"), QStringLiteral("ZB-81"), QStringLiteral("one"), {}, {}, {}},
+                                            {QStringLiteral("127.0.52.82"), QStringLiteral("ZB-82"), QStringLiteral("two"), {}, {}, {}},
+                                            {QStringLiteral("127.0.52.83"), QStringLiteral("ZB-83"), QStringLiteral("three"), {}, {}, {}}}));
+        QVERIFY(_page.open(3));
+        // The cells go in quietly, a pass at a time: the view must still hear of every one.
+        QSignalSpy changes(list()->table()->model(), &QAbstractItemModel::dataChanged);
+        list()->startLoadingDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(!list()->isLoading(), PageFixture::Timeout);
+        QCOMPARE(list()->loadedCount(), 3);
+        QCOMPARE(rowsChangedWhole(changes, DeviceListUI::e_ColumnCount), (QList<int>{0, 1, 2}));
+    }
+
+    void statusToolTipNamesTheDeviceAsItIsNow()
+    {
+        QVERIFY(PageFixture::writeDatabase(
+            {}, {}, {{QStringLiteral("127.0.52.91"), QStringLiteral("ZB-91"), QStringLiteral("before"), {}, {}, {}}}));
+        QVERIFY(_page.open(1));
+        const QTableWidgetItem *status = list()->table()->item(0, DeviceListUI::e_StatusColumn);
+        QVERIFY(status->toolTip().contains(QStringLiteral("[before]")));
+        // A new name is no status change, yet the tool tip names the device as it is called now.
+        _page.dm->deviceList().constFirst()->_commitInfo(Info::e_Device_Name, QStringLiteral("after"));
+        QCOMPARE(cell(list(), 0, DeviceListUI::e_NameColumn), QStringLiteral("after"));
+        QVERIFY2(status->toolTip().contains(QStringLiteral("[after]")), qPrintable(status->toolTip()));
+        QVERIFY(!status->toolTip().contains(QStringLiteral("[before]")));
     }
 
     void search_data()

@@ -62,8 +62,9 @@ public:
     static constexpr int SummaryDelayMs = 200;
     // How long one pass of the event loop may add rows; at least one row goes in per pass.
     static constexpr int LoadSliceMs = 8;
-    // How many rows the columns are fitted to when the load ends.
-    static constexpr int ResizePrecisionRows = 200;
+    // How many rows the columns are fitted to when the load ends: about two screens of rows.
+    // Each text measured costs the style's whole item layout, so the fit was the longest pass.
+    static constexpr int ResizePrecisionRows = 50;
 
     // Asks for the password of the devices that need one before they are told to update; false
     // when the user cancelled. The default is the device manager's prompt.

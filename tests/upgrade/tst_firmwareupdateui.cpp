@@ -29,6 +29,7 @@
 #include "localupgrade/localupgradefolder.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/support/pagefixture.h"
+#include "support/modelchanges.h"
 #include "peers/device/simulateddevicefleet.h"
 #include "peers/localupgrade/simulatedlocalupgradeserver.h"
 #include "transport/rest/restfulapi.h"
@@ -74,24 +75,6 @@ QStringList columnTexts(const QTableWidget *table, int column)
         texts.append(item ? item->text() : QStringLiteral("<none>"));
     }
     return texts;
-}
-
-// The rows that the model's change signals named in every column from first to last.
-QList<int> rowsChanged(const QSignalSpy &changes, int first, int last)
-{
-    QList<int> rows;
-    for (const QList<QVariant> &change : changes) {
-        const auto from = change.at(0).value<QModelIndex>();
-        const auto to = change.at(1).value<QModelIndex>();
-        if (from.column() > first || to.column() < last)
-            continue;
-        for (int row = from.row(); row <= to.row(); ++row) {
-            if (!rows.contains(row))
-                rows.append(row);
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 QList<int> allRows(int count)

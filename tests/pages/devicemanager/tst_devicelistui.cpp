@@ -22,6 +22,7 @@
 #include "peers/device/simulateddevice.h"
 #include "support/pagefixture.h"
 #include "support/pagestandins.h"
+#include "support/modelchanges.h"
 #include "widgets/groupcomboboxitemdelegate.h"
 #include "widgets/lineedititemdelegate.h"
 #include "widgets/mytablewidget.h"
@@ -38,24 +39,6 @@ QStringList visibleNames(const DeviceListUI *list)
 QString statusBarTotal(DeviceListUI *list)
 {
     return list->statusBar()->findChild<QLabel *>(QStringLiteral("lbTotal"))->text();
-}
-
-// The rows that the model's change signals named across all of its columns.
-QList<int> rowsChangedWhole(const QSignalSpy &changes, int columns)
-{
-    QList<int> rows;
-    for (const QList<QVariant> &change : changes) {
-        const auto first = change.at(0).value<QModelIndex>();
-        const auto last = change.at(1).value<QModelIndex>();
-        if (first.column() > 0 || last.column() < columns - 1)
-            continue;
-        for (int row = first.row(); row <= last.row(); ++row) {
-            if (!rows.contains(row))
-                rows.append(row);
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 } // namespace
@@ -190,7 +173,7 @@ private Q_SLOTS:
         list()->startLoadingDevices();
         QTRY_VERIFY_WITH_TIMEOUT(!list()->isLoading(), PageFixture::Timeout);
         QCOMPARE(list()->loadedCount(), 3);
-        QCOMPARE(rowsChangedWhole(changes, DeviceListUI::e_ColumnCount), (QList<int>{0, 1, 2}));
+        QCOMPARE(rowsChanged(changes, 0, DeviceListUI::e_ColumnCount - 1), (QList<int>{0, 1, 2}));
     }
 
     void statusToolTipNamesTheDeviceAsItIsNow()

@@ -4,9 +4,12 @@
 
 #include "support/sockettestsupport.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QTest>
+
+#include <uv.h>
 
 #include <memory>
 
@@ -39,6 +42,25 @@ struct Recorder {
     {
         QMutexLocker lock(&mutex);
         return repeatCounts;
+    }
+};
+
+// The loop time at each call of a timer's callback.
+struct TimeRecorder {
+    mutable QMutex mutex;
+    uv_loop_t *loop = nullptr;
+    QList<quint64> times;
+
+    static void callback(void *context)
+    {
+        auto *self = static_cast<TimeRecorder *>(context);
+        QMutexLocker lock(&self->mutex);
+        self->times.append(uv_now(self->loop));
+    }
+    QList<quint64> seen() const
+    {
+        QMutexLocker lock(&mutex);
+        return times;
     }
 };
 
@@ -149,6 +171,71 @@ private Q_SLOTS:
         });
         letLoopRun();
         QCOMPARE(recorder.calls(), calls);
+    }
+
+    void coarseDueLandsOnTheGrid_data()
+    {
+        QTest::addColumn<quint64>("lastDue"); // 0: a start at now
+        QTest::addColumn<quint64>("now");
+        QTest::addColumn<int>("msecs");
+        QTest::addColumn<quint64>("due");
+        QTest::newRow("start on a grid point") << quint64(0) << quint64(1000) << 7000 << quint64(8000);
+        QTest::newRow("start off the grid waits for the next point") << quint64(0) << quint64(1001) << 7000 << quint64(8250);
+        QTest::newRow("short interval stays precise") << quint64(0) << quint64(1001) << 399 << quint64(1400);
+        QTest::newRow("400 ms aligns to 20 ms") << quint64(0) << quint64(1001) << 400 << quint64(1420);
+        QTest::newRow("long interval aligns to whole seconds") << quint64(0) << quint64(1001) << 20000 << quint64(22000);
+        QTest::newRow("a late turn keeps the period") << quint64(8250) << quint64(8262) << 7000 << quint64(15250);
+        QTest::newRow("missed intervals are skipped") << quint64(8250) << quint64(30010) << 7000 << quint64(37250);
+    }
+
+    void coarseDueLandsOnTheGrid()
+    {
+        QFETCH(quint64, lastDue);
+        QFETCH(quint64, now);
+        QFETCH(int, msecs);
+        QFETCH(quint64, due);
+        QCOMPARE(lastDue == 0 ? UVthreadTimer::coarseDue(now, msecs) : UVthreadTimer::nextCoarseDue(lastDue, now, msecs), due);
+    }
+
+    void coarseTimersStartedApartFireInTheSameTurns()
+    {
+        // Two coarse timers of 1 s (a 50 ms grid) started 20 ms apart within one grid step: both
+        // fire at its end and one interval later, in the same turns of the loop, where precise
+        // timers would fire 20 ms apart.
+        TimeRecorder first, second;
+        first.loop = second.loop = _context.loop;
+        std::unique_ptr<UVthreadTimer> timers[2];
+        bool started = false;
+        for (int attempt = 0; attempt < 10 && !started; ++attempt) {
+            runInThread(_context.thread, [&] {
+                const auto now = [&] {
+                    uv_update_time(_context.loop);
+                    return uv_now(_context.loop);
+                };
+                QElapsedTimer waited;
+                waited.start();
+                while (now() % 50 != 5 && waited.elapsed() < 200) { }
+                const quint64 step = now() / 50;
+                TimeRecorder *recorders[2] = { &first, &second };
+                for (int i = 0; i < 2; ++i) {
+                    if (i == 1) {
+                        while (now() % 50 < 25 && now() / 50 == step) { }
+                    }
+                    timers[i] = std::make_unique<UVthreadTimer>(_context);
+                    timers[i]->setCallback({ &TimeRecorder::callback, recorders[i] });
+                    timers[i]->setCoarse(true);
+                    timers[i]->start(1000, 1);
+                }
+                started = now() / 50 == step;
+                if (!started)
+                    timers[0].reset(), timers[1].reset();
+            });
+        }
+        QVERIFY(started);
+        QTRY_COMPARE_WITH_TIMEOUT(second.seen().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(first.seen().size(), 2, 1000);
+        QCOMPARE(first.seen(), second.seen());
+        runInThread(_context.thread, [&] { timers[0].reset(), timers[1].reset(); });
     }
 
     void callbackMayStopItsOwnTimer()

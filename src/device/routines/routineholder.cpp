@@ -149,6 +149,9 @@ void RoutineAgentPriv::add(const pInteractiveCmdRoutineHandle &handle)
     record->handle = handle;
     record->timer = std::make_unique<SocketManagerUV::UVthreadTimer>(context());
     record->timer->setCallback({&RoutineAgentPriv::onRoutineTick, record});
+    // A fleet's routines share their threads: on a common grid they fall due together and wake
+    // the routine, GUI and socket threads once per grid step rather than once per device.
+    record->timer->setCoarse(true);
     h->delegate->executed = {&RoutineAgentPriv::onExecuted, record};
     h->delegate->finished = {&RoutineAgentPriv::onFinished, record};
     h->record = record;

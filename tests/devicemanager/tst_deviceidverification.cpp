@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,6 +148,9 @@ class tst_DeviceIdVerification : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The socket threads' debug lines would reach the test logger from their own threads while
+    // it moves from one test function to the next, which it does not survive.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("zelo.transport.socket.debug=false")); }
     // Devices made against the simulated device leave their sockets' ends queued.
     void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
     void parkedAddIsReleased_data();

@@ -13,7 +13,9 @@
 // does.
 // The baseline looks the same ids up in a QHash and appends the device to a list. "ratio" is the
 // registry's time over the baseline's; the goal is at most 5. The registry's per-report log lines
-// are switched off, as the baseline logs nothing.
+// are switched off, as the baseline logs nothing. "floor_ratio" times, over the baseline, the
+// least bookkeeping any registry of links does with Qt's containers (a report entered by its id,
+// its device mapped to it, a list of its own holding the device), without signals or checks.
 
 #include "device/device.h"
 #include "peers/device/simulateddevice.h"
@@ -186,6 +188,7 @@ void BM_ReportLink(benchmark::State &state)
 
     double oursNs = 0;
     double baseNs = 0;
+    double floorNs = 0;
     qint64 linked = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -225,12 +228,36 @@ void BM_ReportLink(benchmark::State &state)
         }
         baseNs += double(timer.nsecsElapsed());
         benchmark::DoNotOptimize(list.size());
+
+        // The least bookkeeping a registry of links needs, with Qt's containers: each report
+        // entered by its id, each found device mapped to its report, and a list of its own per
+        // report that holds the device.
+        {
+            QHash<quint32, ReportingDevices::pDeviceInfo> reportsById;
+            QHash<Device *, __ReportingDevices::_DeviceInfo *> reportsByDevice;
+            std::vector<QList<Device *>> lists(size_t(reports.size()));
+            reportsById.reserve(reports.size());
+            reportsByDevice.reserve(reports.size());
+            timer.restart();
+            for (qsizetype i = 0; i < reports.size(); ++i) {
+                const ReportingDevices::pDeviceInfo &report = reports.at(i);
+                reportsById.insert(report->_idNumber, report);
+                if (Device *device = byId.value(report->_idNumber)) {
+                    reportsByDevice.insert(device, report.data());
+                    lists[size_t(i)].append(device);
+                }
+            }
+            floorNs += double(timer.nsecsElapsed());
+            benchmark::DoNotOptimize(reportsByDevice.size());
+        }
         registry.reset();
         state.ResumeTiming();
     }
     state.counters["baseline_ms"] = baseNs / 1e6 / double(state.iterations());
     state.counters["ours_ms"] = oursNs / 1e6 / double(state.iterations());
     state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+    state.counters["floor_ms"] = floorNs / 1e6 / double(state.iterations());
+    state.counters["floor_ratio"] = baseNs > 0 ? floorNs / baseNs : 0.0;
     state.counters["linked_per_run"] = double(linked) / double(state.iterations());
 }
 

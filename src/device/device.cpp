@@ -46,6 +46,7 @@ Device::Device(QObject *parent, DeviceInfo *info)
 
     _ipNumber = ipToNumber(getInfo(DeviceInfo::e_Device_IP));
     _idNumber = parseDeviceId(getInfo(DeviceInfo::e_Device_ID));
+    s_idGeneration.fetch_add(1, std::memory_order_relaxed);
     _wifiMacHash = macHash(getInfo(DeviceInfo::e_Device_WifiMac));
     _ethernetMacHash = macHash(getInfo(DeviceInfo::e_Device_EthernetMac));
     _idText = getInfo(DeviceInfo::e_Device_ID);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include "command/interface/interactivecmdhandler.h"
@@ -203,6 +204,9 @@ public:
     bool isTypeVersionVerified() const { return _typeVersionVerified; }
     quint32 ipNumber() const { return _ipNumber; }
     quint32 idNumber() const { return _idNumber; }
+    // Moves on whenever any device's numeric id changes: a structure keyed on numeric ids stays
+    // valid while this reads what it read when the structure was built.
+    static quint64 idGeneration() { return s_idGeneration.load(std::memory_order_relaxed); }
     quint32 wifiMacHash() const { return _wifiMacHash; }
     quint32 ethernetMacHash() const { return _ethernetMacHash; }
     QString idText() const { return _idText; }
@@ -414,6 +418,7 @@ private:
     DeviceInfo *_info = nullptr;
     quint32 _ipNumber = 0;
     quint32 _idNumber = 0;
+    static inline std::atomic<quint64> s_idGeneration{0};
     quint32 _wifiMacHash = 0;
     quint32 _ethernetMacHash = 0;
     QString _idText;

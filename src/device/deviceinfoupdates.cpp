@@ -58,6 +58,7 @@ bool Device::_commitInfo(int index, const QString &text)
         _info->setValue(index, id);
         if (changed) {
             _idNumber = parseDeviceId(id);
+            s_idGeneration.fetch_add(1, std::memory_order_relaxed);
             notify(IdChanged, 0);
         }
         break;

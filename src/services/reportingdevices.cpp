@@ -138,19 +138,35 @@ QList<Device *> ReportingDevices::managedDevices() const
 void ReportingDevices::_refreshIndex()
 {
     const QList<Device *> devices = managedDevices();
-    if (!_indexStale && devices.constData() == _indexedDevices.constData() && devices.size() == _indexedDevices.size())
+    if (!_indexStale && _indexedIdGeneration == Device::idGeneration() && devices.constData() == _indexedDevices.constData()
+        && devices.size() == _indexedDevices.size())
         return;
-    _devicesById.clear();
-    _devicesById.reserve(size_t(devices.size()));
+    struct Entry
+    {
+        quint32 id;
+        qsizetype position;
+        Device *device;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(devices.size()));
     for (qsizetype i = 0; i < devices.size(); ++i) {
         Device *device = devices.at(i);
         if (isLinkable(device))
-            _devicesById.push_back({device->idNumber(), i, device});
+            entries.push_back({device->idNumber(), i, device});
     }
-    std::sort(_devicesById.begin(), _devicesById.end(), [](const IndexEntry &a, const IndexEntry &b) {
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.id != b.id ? a.id < b.id : a.position < b.position;
     });
+    _indexIds.clear();
+    _indexDevices.clear();
+    _indexIds.reserve(entries.size());
+    _indexDevices.reserve(entries.size());
+    for (const Entry &entry : entries) {
+        _indexIds.push_back(entry.id);
+        _indexDevices.push_back(entry.device);
+    }
     _indexedDevices = devices;
+    _indexedIdGeneration = Device::idGeneration();
     _indexStale = false;
     // A device is linked to one report at most, so the manager's devices bound the links; sized
     // once here, linking a fleet does not grow the map step by step.
@@ -209,12 +225,9 @@ void ReportingDevices::slot_incomingDeviceInfo(const ReportingDevices::pDeviceIn
     registered = info;
     if (info->_idNumber != 0) {
         _refreshIndex();
-        const auto byId = [](const IndexEntry &entry, quint32 id) { return entry.id < id; };
-        for (auto it = std::lower_bound(_devicesById.cbegin(), _devicesById.cend(), info->_idNumber, byId);
-             it != _devicesById.cend() && it->id == info->_idNumber; ++it) {
-            if (it->device->idNumber() == info->_idNumber)
-                _moveLink(it->device, info, false);
-        }
+        const auto first = std::lower_bound(_indexIds.cbegin(), _indexIds.cend(), info->_idNumber);
+        for (auto it = first; it != _indexIds.cend() && *it == info->_idNumber; ++it)
+            _moveLink(_indexDevices[size_t(it - _indexIds.cbegin())], info, false);
     }
     info->_added = !info->_devices->isEmpty();
     _scheduleWhenTargeted(info);
@@ -231,7 +244,11 @@ void ReportingDevices::_moveLink(Device *device, const pDeviceInfo &report, bool
     // too: the device then goes to the end of its list, as after any new link).
     if (__ReportingDevices::_DeviceInfo *previous = std::exchange(_reportsByDevice[device], report.data()))
         _dropFromReport(previous, device);
-    report->_devices->append(device);
+    QList<Device *> &devices = *report->_devices;
+    // Nearly every report has one device: room for exactly that, without the growth policy.
+    if (devices.capacity() == 0)
+        devices.reserve(1);
+    devices.append(device);
     if (!announce)
         return;
     report->_added = true;

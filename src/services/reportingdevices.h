@@ -120,14 +120,6 @@ public Q_SLOTS:
     void addrChange(const QNetworkInterface &iface, const QString &oldIp, const QString &newIp);
 
 private:
-    // One managed device in the index: its numeric id and its place in the manager's list.
-    struct IndexEntry
-    {
-        quint32 id;
-        qsizetype position;
-        Device *device;
-    };
-
     QList<Device *> managedDevices() const;
     // Rebuilds the index when the manager's list or a device's id changed since it was built.
     void _refreshIndex();
@@ -160,13 +152,16 @@ private:
     QHash<Device *, __ReportingDevices::_DeviceInfo *> _reportsByDevice;
     DeviceSource _deviceSource;
     // The linkable managed devices sorted by numeric id (then by their place in the manager's
-    // list), so a new report finds its devices without a pass over the whole list. It is one flat
-    // array: building it for thousands of devices takes one allocation, not one per id. The index
+    // list), so a new report finds its devices without a pass over the whole list. The ids and
+    // the devices are two flat arrays: a search reads only the ids, a few kilobytes that stay in
+    // the cache, and building the index takes one allocation each, not one per id. The index
     // keeps a copy of the list it was built from: while that copy shares the source's list, the
     // source has not changed it (a change would have detached it). A device's id can change in
-    // place, so every device notification marks the index stale.
+    // place, without a word to the registry: the devices' id generation tells.
     QList<Device *> _indexedDevices;
-    std::vector<IndexEntry> _devicesById;
+    std::vector<quint32> _indexIds;
+    std::vector<Device *> _indexDevices;
+    quint64 _indexedIdGeneration = 0;
     bool _indexStale = true;
     quint16 _listeningPort = 0;
 

@@ -91,10 +91,9 @@ void tst_ReportingDevices::linksFollowTheManagedDevices()
     registry.deviceUninstalled(a); // not linked any more: nothing
     QCOMPARE(updated.size(), 3);
 
-    // A new report finds a device whose id changed in place (the list itself unchanged) and one
-    // added to the list since the last report.
+    // A new report finds a device whose id changed in place, unannounced (the list itself
+    // unchanged), and one added to the list since the last report.
     a->_commitInfo(Info::e_Device_ID, QStringLiteral("EF56"));
-    registry.deviceIdChanged(a);
     const auto ef = report(QStringLiteral("EF56"));
     registry.slot_incomingDeviceInfo(ef);
     QCOMPARE(*ef->_devices, QList<Device *>({a}));

@@ -18,7 +18,9 @@ namespace SettingsPeer {
 
 using Info = Device::DeviceInfo;
 
-constexpr int Wait = 15000;
+// A page load runs a dozen queries over the loopback with the sanitizers on; with every core busy
+// running other tests it has been seen to take over 15 s.
+constexpr int Wait = 30000;
 const QString Red = QStringLiteral("QLabel{color: red;}");
 const QString Blue = QStringLiteral("QLabel{color: blue;}");
 

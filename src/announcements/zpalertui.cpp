@@ -92,6 +92,9 @@ ZpAlertUI::ZpAlertUI(QWidget *parent)
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     table->setCornerButtonEnabled(false);
+    // Columns fit their texts from the first rows rather than every row: the fit of a fleet of
+    // thousands was the longest pass of the load.
+    table->horizontalHeader()->setResizeContentsPrecision(ResizePrecisionRows);
     connect(table, &QTableWidget::pressed, this, &ZpAlertUI::on_tablePressed);
     connect(table, &QTableWidget::entered, this, &ZpAlertUI::on_tableEntered);
     connect(ui->cbAnnouncementMenu, &AnnouncementMenuButton::itemEditClicked, this, &ZpAlertUI::slot_itemEditClicked);

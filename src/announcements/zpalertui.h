@@ -45,6 +45,9 @@ public:
     };
 
     static constexpr int ActionLockMs = 1000;
+    // How many rows the name, address and group columns are fitted to when a load ends: about
+    // two screens of rows. Each text measured costs the style's whole item layout.
+    static constexpr int ResizePrecisionRows = 50;
 
     explicit ZpAlertUI(QWidget *parent = nullptr);
     ~ZpAlertUI() override;

@@ -191,13 +191,15 @@ class tst_ZeloDepot : public QObject
     }
 
     // A fleet of count sound devices on a loopback range of their own, each ready to go from 10.1
-    // to 11.0 with the fixture password and the device id entry "e<n>" of fleetTask expects.
-    bool startFleet(SimulatedDeviceFleet &fleet, int count)
+    // to 11.0 with the password (the fixture's unless told) and the device id entry "e<n>" of
+    // fleetTask expects.
+    bool startFleet(SimulatedDeviceFleet &fleet, int count, const QString &password = FixturePassword)
     {
         SimulatedDeviceFleet::Options options;
         options.count = count;
         options.first = QHostAddress(QStringLiteral("127.79.%1.1").arg(QRandomGenerator::global()->bounded(1, 250)));
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        options.devicePassword = password;
         // The devices take every body over TLS; a few per thread keep them from being the ones
         // that run late on a loaded machine.
         options.devicesPerThread = 4;
@@ -209,7 +211,6 @@ class tst_ZeloDepot : public QObject
             state.model = Model;
             state.swEdition = QStringLiteral("STD");
             state.updateNum = QStringLiteral("10.1");
-            state.password = FixturePassword;
             state.deviceId = QStringLiteral("Zelo-%1").arg(addresses.indexOf(device.address()) + 1, 9, 10, QLatin1Char('0'));
             state.upgradingMs = 100;
         });
@@ -459,6 +460,40 @@ private Q_SLOTS:
                                                   : QLatin1String("0 triggers, at 10.1")),
                      qPrintable(QStringLiteral("e%1: ").arg(n) + seen.value(n)));
         }
+        fleet.stop();
+    }
+
+    void devicesWithAndWithoutPasswordFinish_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("no password: the console sends none") << QString();
+        QTest::newRow("a password: the console sends the one typed") << FixturePassword;
+    }
+
+    // Simulated devices as `./zelo fleet` plays them, with the password the console sends for
+    // them: none when they have no settings lock, else the one typed in its prompt.
+    void devicesWithAndWithoutPasswordFinish()
+    {
+        QFETCH(QString, password);
+        HeldPorts ports;
+        QVERIFY(configuredAndFallback(ports));
+        constexpr int Count = 3;
+        SimulatedDeviceFleet fleet;
+        QVERIFY(startFleet(fleet, Count, password));
+        LocalUpgradeTaskEntry task = fleetTask(fleet.addresses(), 256 * 1024);
+        for (LocalUpgradeEntry &entry : task.entry_list)
+            entry.device_password = password;
+        QVERIFY(startServing(ports.port(1)) != 0);
+        QCOMPARE(postTask(ports.port(0), task), 200L);
+        LocalUpgradeTaskStatusEntry reported;
+        QVERIFY(waitAllFinal(ports.port(0), task.task_id, Count, reported));
+        QMap<QString, QString> expected;
+        for (int n = 1; n <= Count; ++n)
+            expected.insert(QStringLiteral("e%1").arg(n), stateText(Entry::UpgradeStateFinished));
+        QCOMPARE(statesOf(reported), expected);
+        int proofs = 0;
+        fleet.forEachDevice([&proofs](SimulatedDevice &device) { proofs += device.state().passwordProofs; });
+        QCOMPARE(proofs, password.isEmpty() ? 0 : Count);
         fleet.stop();
     }
 

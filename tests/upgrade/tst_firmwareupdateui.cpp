@@ -468,6 +468,7 @@ private Q_SLOTS:
             device.setAnswersLegacyRequests(true);
             device.state().appUpgradeStarts = 0;
             device.state().appVersion = QStringLiteral("3.1.0");
+            device.state().settingsPassword.clear();
         });
     }
     void cleanup()
@@ -1006,6 +1007,43 @@ private Q_SLOTS:
         QVERIFY(!bar->isVisible());
         QVERIFY(!_page->busyOverlay()->isVisible());
         QVERIFY(_boxes.shown.isEmpty());
+    }
+
+    // A device with a settings lock: its password is asked for when the task is built, and again
+    // when the device refused it and its row is sent once more.
+    void refusedPasswordIsAskedForAgainOnRetry()
+    {
+        const QString lockedIp = _fleetIps.at(0);
+        const auto setLock = [&](const QString &password) {
+            _fleet.withDevice(QHostAddress(lockedIp),
+                              [&](SimulatedDevice &device) { device.state().settingsPassword = password; });
+        };
+        setLock(QStringLiteral("lock-1"));
+        QVERIFY(openFleet());
+        // The data refresh of the device brings the lock as its password data.
+        QTRY_VERIFY_WITH_TIMEOUT(!fleetDevice(0)->getInfo(Info::e_Device_PasswordData).isEmpty(), PageFixture::Timeout);
+        QVERIFY(startServer());
+        _server->setScript(fleetId(0), Server::errorScript(Status::UpgradeErrorPasswordMismatch));
+        QVERIFY(openTaskPage());
+        checkRow(rowOfIp(_page->table(), lockedIp));
+        _taskPasswords.password = QStringLiteral("guess");
+        _page->defferAction(0);
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        QCOMPARE(_taskPasswords.titles.size(), 1);
+        const QString taskId = _server->taskIds().constFirst();
+        QCOMPARE(_server->task(taskId).entry_list.value(0).device_password, QStringLiteral("guess"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->isLoading(), PageFixture::Timeout);
+        _server->advance();
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnRetry")->isHidden(), PageFixture::Timeout);
+        _server->setScript(fleetId(0), Server::defaultScript());
+        checkRow(rowOfIp(_page->table(), lockedIp));
+        _taskPasswords.password = QStringLiteral("lock-1");
+        button("btnRetry")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(startsOf(taskId), 2, PageFixture::Timeout);
+        QCOMPARE(_taskPasswords.titles.size(), 2);
+        QCOMPARE(_server->task(taskId).entry_list.value(0).device_password, QStringLiteral("lock-1"));
+        setLock(QString());
     }
 
     void taskPasswordPromptLooksAtEveryDevice_data()

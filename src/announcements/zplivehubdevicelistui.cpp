@@ -213,7 +213,7 @@ void ZpLiveHubDeviceListUI::showDevices(ZpLiveHub *hub)
     ZpLiveSourceItems candidates;
     ZpLiveSourceItem current;
     for (int row = 0; row < devices.size(); ++row)
-        _fillRow(row, devices.at(row), hub, candidates, current);
+        _fillRow(row, devices.at(row), candidates, current);
     table->setSortingEnabled(true);
 
     ZpLiveSourceItem none;
@@ -225,7 +225,7 @@ void ZpLiveHubDeviceListUI::showDevices(ZpLiveHub *hub)
     on_btnRefresh_clicked();
 }
 
-void ZpLiveHubDeviceListUI::_fillRow(int row, Device *device, ZpLiveHub *hub, ZpLiveSourceItems &candidates,
+void ZpLiveHubDeviceListUI::_fillRow(int row, Device *device, ZpLiveSourceItems &candidates,
                                      ZpLiveSourceItem &current)
 {
     MyTableWidget *table = ui->tableWidget;
@@ -260,7 +260,7 @@ void ZpLiveHubDeviceListUI::_fillRow(int row, Device *device, ZpLiveHub *hub, Zp
     refresh->bind(nameItem, Info::e_Device_Name);
     device->setInfoRefreshDelegate(refresh);
 
-    auto *listener = new ZpLiveActionDelegate(messageItem, moderatorItem, device, role, hub,
+    auto *listener = new ZpLiveActionDelegate(messageItem, moderatorItem, device, role, {&ZpLiveHubDeviceListUI::_hubEntry, this},
                                               QSharedPointer<TimerCallback>::create(), &_runningStates);
     listener->resultCallback = {&ZpLiveHubDeviceListUI::_resultEntry, this};
     listener->progressCallback = {&ZpLiveHubDeviceListUI::_clearStatusEntry, this};
@@ -375,6 +375,11 @@ QString ZpLiveHubDeviceListUI::descriptionText() const
 ZpLiveHub *ZpLiveHubDeviceListUI::_currentHub() const
 {
     return _dm && !_hubName.isEmpty() ? _dm->findZpLiveHub(_hubName) : nullptr;
+}
+
+const ZpLiveHub *ZpLiveHubDeviceListUI::_hubEntry(void *context)
+{
+    return static_cast<const ZpLiveHubDeviceListUI *>(context)->_currentHub();
 }
 
 QString ZpLiveHubDeviceListUI::_hubField(int index) const

@@ -418,9 +418,22 @@ bool Slideshow::attachDevice(Device *device)
     connect(device, SIGNAL(g_disconnected()), this, SLOT(g_disconnected()));
     connect(device, SIGNAL(s_idleModeStateChanged()), this, SLOT(slot_onIdleModeStateChanged()));
     connect(device, SIGNAL(s_PROTOCOL_END()), this, SLOT(activating()));
+    // A device that leaves the manager is freed on a later pass of the event loop: the page lets
+    // go of it then, so no tick, lamp or detach reaches freed memory.
+    connect(device, &QObject::destroyed, this, &Slideshow::forgetDevice);
     registerReplyCallback(device);
     _attachedDevices.append(device);
     return true;
+}
+
+void Slideshow::forgetDevice(QObject *gone)
+{
+    const auto same = [gone](const Device *device) { return static_cast<const QObject *>(device) == gone; };
+    _attachedDevices.removeIf(same);
+    _devices->removeIf(same);
+    _groupDeviceList.removeIf(same);
+    if (_device && same(_device))
+        _device = nullptr;
 }
 
 void Slideshow::detachDevice(Device *device)

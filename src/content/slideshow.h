@@ -57,6 +57,8 @@ public:
     void refreshConnectionLed();
     void detachDevice(Device *device);
     void detachAllDevices();
+    // Drops every hold on a device that is being destroyed.
+    void forgetDevice(QObject *gone);
     void setMultiTypeSelectionDelegate(MultiTypeSelectionDelegate *delegate);
     MultiTypeSelectionDelegate *multiTypeSelectionDelegate() const { return _typeSelectionDelegate; }
 

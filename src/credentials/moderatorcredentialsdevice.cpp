@@ -109,15 +109,23 @@ bool ModeratorCredentialsUI::requestDeviceAccess()
     return granted && device && device == _device;
 }
 
+QList<Device *> ModeratorCredentialsUI::devices() const
+{
+    QList<Device *> live;
+    for (const QPointer<Device> &device : _devices) {
+        if (device)
+            live.append(device.data());
+    }
+    return live;
+}
+
 bool ModeratorCredentialsUI::promptForDevices(QList<QPointer<Device>> *granted)
 {
     DM *dm = DM::existingInstance();
     const QString title = dm ? dm->currentGroupTitle() : QString();
     // Kept before the prompt, whose event loop may see devices go.
-    QList<QPointer<Device>> devices;
-    for (Device *device : std::as_const(_devices))
-        devices.append(device);
-    if (!promptDevicesPassword(title, _devices))
+    const QList<QPointer<Device>> devices = _devices;
+    if (!promptDevicesPassword(title, this->devices()))
         return false;
     granted->clear();
     for (const QPointer<Device> &device : std::as_const(devices)) {

@@ -103,7 +103,8 @@ public:
     Ui_ModeratorCredentialsUI *form() const { return ui; }
     int mode() const { return _mode; }
     Device *device() const { return _device; }
-    const QList<Device *> &devices() const { return _devices; }
+    // The devices of several-device mode that are still there.
+    QList<Device *> devices() const;
     bool isForSeveralDevices() const { return _severalDevices; }
     QString registeredText() const { return _registeredText; }
     int statusCountdown() const { return _statusCountdown; }
@@ -215,7 +216,8 @@ private:
     Ui_ModeratorCredentialsUI *ui = nullptr;
     QTimer _pollTimer;
     QPointer<Device> _device;
-    QList<Device *> _devices;
+    // Guarded: a device may leave the manager while the page is open.
+    QList<QPointer<Device>> _devices;
     InsertRemovePanel *_rowControl = nullptr;
     int _statusCountdown = -1;
     QString _registeredText;

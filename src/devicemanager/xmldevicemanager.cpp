@@ -383,6 +383,9 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     _SocketDestroyedWaiter waiter;
     waiter.arm();
     clearAll();
+    // The old devices' sockets go with them: they are freed before the wait, which no call
+    // on them surrounds (a reload runs from the load timer or a storage reply).
+    freeLeftObjects();
     waiter.wait();
 
     QList<Group *> newGroups;

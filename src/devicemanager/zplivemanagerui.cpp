@@ -618,7 +618,14 @@ void ZpLiveManagerUI::_actionEntry(void *context)
 
 void ZpLiveManagerUI::_statusEntry(void *context)
 {
-    static_cast<ZpLiveManagerUI *>(context)->retrieveMonitoredHubStatus();
+    auto *self = static_cast<ZpLiveManagerUI *>(context);
+    // A hub that has left for good is polled no more; a reload re-creates the hubs it clears, so
+    // the poll goes on while one runs.
+    if (!self->isLoadingData() && !self->findZpLiveHub(self->_monitoredHub)) {
+        self->stopHubStatusMonitor();
+        return;
+    }
+    self->retrieveMonitoredHubStatus();
 }
 
 void ZpLiveManagerUI::_timerCallback()

@@ -23,8 +23,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -461,6 +463,32 @@ void CustomWindow::slot_discardDuplicateDevices()
     using namespace DuplicateMerge;
     DataStorageDeviceManager *manager = _dm->manager();
     const SplitSets sets = splitDuplicateSets(DataStorageDeviceManager::groupDuplicateRecords(manager->deviceList()));
+    // The dialog and the question run their own event loop, in which a reload or a backend load
+    // may take devices away: only those still there afterwards are merged or removed.
+    QList<QPointer<Device>> guarded;
+    for (const DuplicateRecords *records : {&sets.conflicting, &sets.consistent}) {
+        for (const DeviceManager::pDuplicateList &set : *records) {
+            for (Device *device : set ? *set : QList<Device *>())
+                guarded.append(device);
+        }
+    }
+    const auto dropGone = [&guarded](const DuplicateRecords &records) {
+        QSet<const Device *> live;
+        for (const QPointer<Device> &device : std::as_const(guarded)) {
+            if (device)
+                live.insert(device.data());
+        }
+        DuplicateRecords left;
+        for (auto it = records.cbegin(); it != records.cend(); ++it) {
+            auto devices = DeviceManager::pDuplicateList::create();
+            for (Device *device : it.value() ? *it.value() : QList<Device *>()) {
+                if (live.contains(device))
+                    devices->append(device);
+            }
+            left.insert(it.key(), devices);
+        }
+        return left;
+    };
     QList<MergeStep> steps;
     if (!sets.conflicting.isEmpty()) {
         _pauseIpCorrection();
@@ -470,7 +498,7 @@ void CustomWindow::slot_discardDuplicateDevices()
             _resumeIpCorrection();
             return;
         }
-        steps = chosenMergeSteps(kept, discarded);
+        steps = chosenMergeSteps(dropGone(kept), dropGone(discarded));
     } else if (!sets.consistent.isEmpty()) {
         _pauseIpCorrection();
         const bool merge = _parts->prompter()->question(this, message(224),
@@ -480,7 +508,7 @@ void CustomWindow::slot_discardDuplicateDevices()
             return;
         }
     }
-    steps += consistentMergeSteps(sets.consistent);
+    steps += consistentMergeSteps(dropGone(sets.consistent));
 
     QList<Device *> deletions;
     for (const MergeStep &step : std::as_const(steps)) {

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -365,6 +366,30 @@ private Q_SLOTS:
         for (const SimulatedDataChannel::Request &request : first.channel.requests())
             uploads += request.optionId == 103 && request.subOperationId == 100 ? 1 : 0;
         QCOMPARE(uploads, 1);
+    }
+
+    void deviceLeavesWhileSeveralAreOpen()
+    {
+        // The page stays open on two devices while the manager lets one go: the upload asks once,
+        // for the one left, and reaches it.
+        ChannelDevice first;
+        ChannelDevice second;
+        QVERIFY(first.start(PeerPassword));
+        QVERIFY(second.start(PeerPassword, false));
+        ScriptedPrompter passwords;
+        passwords.accept = true;
+        passwords.password = PeerPassword;
+        _page->openForDevices({second.peer.device, first.peer.device}, 0);
+        _page->parseCredentialsText(QStringLiteral("bob,pw34\n"), false);
+        const QPointer<Device> leaving = second.peer.device;
+        second.peer.manager().removeDevice(leaving);
+        second.peer.device = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!leaving, Wait);
+        QCOMPARE(_page->devices(), QList<Device *>{first.peer.device});
+
+        form()->btnUpload->click();
+        QCOMPARE(passwords.prompts, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(first.channel.content(103, 100), QByteArrayLiteral("bob,pw34\n"), Wait);
     }
 
     void readerEvents_data()

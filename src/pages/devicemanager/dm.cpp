@@ -195,6 +195,8 @@ DM::~DM()
     delete std::exchange(_hubTableWidget, nullptr);
     _currentDevices->clear();
     clearAll();
+    // Freed while the whole page stands; no event loop pass will come for them.
+    freeLeftObjects();
     delete _currentDevices;
 }
 

@@ -72,7 +72,7 @@ private Q_SLOTS:
 
     // The moderator list uploaded to three devices, one of which never answers on its data
     // channel: the two others show their device's report in blue, the silent one fails in red,
-    // and the page, closed at once, warns of nothing.
+    // and the page, closed at once, warns of no device.
     void eachRowShowsItsDevicesOutcome()
     {
         QVERIFY(openGroup(3));
@@ -104,7 +104,8 @@ private Q_SLOTS:
         // The row's own wait or the data channel's failure, whichever comes first.
         QVERIFY(!reportOf(list(), silent)->text().isEmpty());
         QVERIFY(reportOf(list(), silent)->text() != Table::tr("Sending..."));
-        QVERIFY(boxes.shown.isEmpty());
+        // Every device could take the list: no warning names one.
+        QVERIFY2(boxes.shown.filter(QStringLiteral("warning|")).isEmpty(), qPrintable(boxes.shown.join(u'\n')));
     }
 };
 

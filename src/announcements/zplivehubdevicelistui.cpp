@@ -412,17 +412,12 @@ void ZpLiveHubDeviceListUI::on_btnRefresh_clicked(bool)
 
 void ZpLiveHubDeviceListUI::_failUnreachableRows()
 {
-    // The manager sends a hub query through the preferred handler when it carries hub operations,
-    // else through the legacy one; a member with neither would never answer and keep the whole
-    // page disabled.
+    // The manager sends a hub query through the handler the device picks for hub operations; a
+    // member without one would never answer and keep the whole page disabled.
     QList<Device *> unreachable;
     for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
         Device *device = deviceAtRow(row);
-        if (!device)
-            continue;
-        const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
-        const bool viaPreferred = preferred && preferred->isSupported(ZpLiveActionDelegate::GroupMemberListOpt, 2);
-        if (!viaPreferred && !device->commandHandler(Device::e_LegacyHandler))
+        if (device && !device->commandHandlerFor(ZpLiveActionDelegate::GroupMemberListOpt))
             unreachable.append(device);
     }
     for (Device *device : std::as_const(unreachable)) {

@@ -438,6 +438,8 @@ void tst_RESTfulCmdHandler::sleepClocks()
     QTest::ignoreMessage(QtDebugMsg, "RESTfulCmdHandler::setDeviceSleepTimerClock invalid");
     _handler->setDeviceSleepTimerClock({InteractiveCmd::createDefaultSleepClock(), {}});
     QVERIFY(_layer->sent.isEmpty());
+    // No clock of this handler's kind: refused at once, under the id the settings page follows.
+    QCOMPARE(finalBriefs(_recorder), QStringList{QStringLiteral("66.1 4 error -")});
 
     const QSharedPointer<InteractiveCmd::SleepClockBase> clock = _handler->createSleepClock();
     QCOMPARE(clock->kindTag(), InteractiveCmd::RESTfulSleepClockTag);

@@ -13,6 +13,7 @@
 #include "devicemanager/zplivemanagerui.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddevicerestapi.h"
 #include "storage/internalzplivehub.h"
 
 namespace {
@@ -25,6 +26,11 @@ constexpr int WireTimeout = 20000;
 const QString Presenter = QStringLiteral("ZeloBeam-ZB-H52");
 const QString Receiver = QStringLiteral("ZeloBeam-ZB-H38");
 const QString HubId = QStringLiteral("{00000000-0000-4000-8000-000000000001}");
+// A model and firmware that allow the HTTPS API, and the settings password that makes such a
+// device prefer its RESTful handler.
+const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
+const QString RestfulVersion = QStringLiteral("3.1.0");
+const QString RestfulPassword = QStringLiteral("hub-pw-31");
 
 // One device of the fleet: its legacy command channel and its data channel on one loopback
 // address.
@@ -32,8 +38,10 @@ struct Peer
 {
     std::unique_ptr<SimulatedDevice> legacy;
     std::unique_ptr<SimulatedDataChannel> channel;
+    std::unique_ptr<SimulatedDeviceRestApi> api;
 
-    bool start(const QString &id, const QString &name, const QString &model)
+    // With restful the device also serves its HTTPS API and has a settings password.
+    bool start(const QString &id, const QString &name, const QString &model, bool restful = false)
     {
         for (int attempt = 0; attempt < 8; ++attempt) {
             legacy = std::make_unique<SimulatedDevice>();
@@ -50,6 +58,14 @@ struct Peer
             channel->setContent(105, 0, "{\"appss_support\":true}");
             // No enciphered command channel.
             legacy->state().deviceIdFlag = 'D';
+            if (restful) {
+                legacy->state().appVersion = RestfulVersion;
+                legacy->state().settingsPassword = RestfulPassword;
+                legacy->state().password = RestfulPassword;
+                api = std::make_unique<SimulatedDeviceRestApi>(legacy->sharedState(), legacy->address());
+                if (!api->listen(SimulatedDeviceRestApi::DefaultPort))
+                    continue;
+            }
             return true;
         }
         return false;
@@ -124,11 +140,11 @@ private:
 
     // Members join the hub in group mode, where no hub action reaches a device; the test then
     // enters hub mode with the queue idle.
-    Device *member(const QString &id, const QString &model = Presenter, bool identified = true)
+    Device *member(const QString &id, const QString &model = Presenter, bool identified = true, bool restful = false)
     {
         auto peer = std::make_unique<Peer>();
         const QString name = identified ? "Room " + id : QString();
-        if (!peer->start(id, name, model))
+        if (!peer->start(id, name, model, restful))
             return nullptr;
         auto *info = new Device::DefaultDeviceInfo;
         info->setValue(Info::e_Device_IP, peer->ip());
@@ -138,9 +154,10 @@ private:
         auto *device = new Device(nullptr, info);
         _m->addDevice(device);
         _hub->addMember(device);
-        const auto settled = [device] {
+        const auto settled = [device, restful] {
+            const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
             return device->isOnline() && device->isTypeVersionVerified() && device->cryptoSessionState() != 1
-                && device->waitActionState() == Device::e_NoWait;
+                && device->waitActionState() == Device::e_NoWait && (!restful || (preferred && preferred->isRESTful()));
         };
         if (!QTest::qWaitFor(settled, WireTimeout)) {
             qWarning() << "member" << id << "online" << device->isOnline() << "wait" << device->waitActionState()
@@ -162,6 +179,10 @@ private:
         }
         // The app service runs its own session, keyed with the device's id as the console keys it.
         peer->channel->setSessionKeyText(id);
+        if (restful && Device::checkPassword(device, RestfulPassword, Device::e_GrantOnMatch).status != 0) {
+            qWarning() << "member" << id << "password not matched";
+            return nullptr;
+        }
         _peers.push_back(std::move(peer));
         return device;
     }
@@ -191,6 +212,7 @@ private Q_SLOTS:
     {
         _m.reset();
         _peers.clear();
+        MySetting::getInstance()->set(QStringLiteral("RESTfulCommEnable"), QString());
     }
 
     // The definition goes to the commander with a fresh id and the identified members only; the
@@ -397,6 +419,26 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(_m->busyHub(), QStringLiteral("Hall"), Timeout);
         QTRY_VERIFY_WITH_TIMEOUT(_m->busyHub().isEmpty(), WireTimeout);
         QVERIFY(_m->calls.contains(QStringLiteral("progress:0")));
+    }
+
+    // Members that prefer their RESTful handler still get the hub's start and stop, on the legacy
+    // path the device picks for hub requests, and each request ends the busy state.
+    void restfulPreferredMembersStartAndStop()
+    {
+        cleanup();
+        MySetting::getInstance()->set(QStringLiteral("RESTfulCommEnable"), QStringLiteral("True"));
+        init();
+        Device *first = member(QStringLiteral("ZB-1"), RestfulModel, true, true);
+        QVERIFY(first);
+        _hub->setInfoValue(ZpLiveHub::e_Source, QStringLiteral("ZB-1"));
+        enterHubMode();
+        _m->startZpLiveHub(QStringLiteral("Hall"));
+        QTRY_COMPARE_WITH_TIMEOUT(peer(0).heard(257, 1).size(), 1, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(_m->busyHub().isEmpty() && _m->queuedActions().isEmpty(), Timeout);
+        _m->stopZpLiveHub(QStringLiteral("Hall"));
+        QTRY_COMPARE_WITH_TIMEOUT(peer(0).heard(257, 2).size(), 1, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(_m->busyHub().isEmpty(), Timeout);
+        QVERIFY(first->commandHandler(Device::e_PreferredHandler)->isRESTful());
     }
 };
 

@@ -586,8 +586,11 @@ void RESTfulCmdHandler::setDeviceSleepTimerClock(const QList<QSharedPointer<Slee
         }
         entries.append(static_cast<const RESTfulSleepClock &>(*clock).timerData());
     }
-    if (entries.isEmpty())
+    // No clock of this handler's kind: nothing this path can send.
+    if (entries.isEmpty()) {
+        reportUnsupported("setDeviceSleepTimerClock");
         return;
+    }
     const QByteArray body = _sleepClockListToJson(entries);
     _send(182, 1, [&](RESTfulReq &r) { return r.idleModeSetSleepTimerBody(body); });
 }

@@ -425,8 +425,10 @@ QStringList GroupedDeviceListUI::offeredOperations(const QList<Device *> &device
     for (const Device *device : devices) {
         if (!device || !device->isVersionCompatible())
             continue;
-        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(1);
         for (int at = e_Moderator; at <= e_Slideshow; ++at) {
+            // Asked of the handler that would carry the option: the legacy one for legacy-only
+            // options whichever handler is preferred.
+            const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandlerFor(Options[at]);
             if (!found[at] && handler)
                 found[at] = handler->isSupported(Options[at], -1);
         }
@@ -629,7 +631,9 @@ void GroupedDeviceListUI::_sendToEach(const QList<QPointer<Device>> &devices, in
                 listener->refuse(tr("Not sent: the settings password was refused."));
             continue;
         }
-        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+        // Legacy-only options (the settings password, the routing table) go to the handler the
+        // device picks for them.
+        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandlerFor(cmd);
         if (!handler) {
             if (listener)
                 listener->refuse(tr("Not sent: the device cannot be reached."));

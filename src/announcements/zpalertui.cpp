@@ -633,7 +633,12 @@ void ZpAlertUI::slot_onConfigDone()
         reloadAnnouncements({});
         return;
     }
-    ZpAlertDataHandler::getInstance()->write(list);
+    if (!ZpAlertDataHandler::getInstance()->write(list)) {
+        // Nothing was saved: the editor keeps what was typed, so the user may try again.
+        _configDialog->keepOpen();
+        DM::showWarningLater(catalogueText(318), catalogueText(259));
+        return;
+    }
     reloadAnnouncements(list);
     ui->cbAnnouncementMenu->setCurrentIndex(index);
 }

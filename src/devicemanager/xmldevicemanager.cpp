@@ -408,24 +408,21 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     for (Device *device : std::as_const(newDevices))
         processAddRequest(takePendingResult(device, e_AddRequest, true));
 
-    const QList<Group *> groups = groupList();
     const QList<Device *> devices = deviceList();
-    for (Device *device : devices) {
-        for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
-            const QString name = device->getInfo(field);
-            if (name.isEmpty())
-                continue;
-            for (Group *group : groups) {
-                if (group->info()->value(Group::e_Name) == name) {
-                    group->addMember(device);
-                    break;
-                }
-            }
-        }
-    }
+    for (Device *device : devices)
+        _joinNamedGroups(device);
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
     return true;
+}
+
+void XmlDeviceManager::_joinNamedGroups(Device *device) const
+{
+    for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
+        const QString name = device->getInfo(field);
+        if (Group *group = name.isEmpty() ? nullptr : findGroupByName(name))
+            group->addMember(device);
+    }
 }
 
 void XmlDeviceManager::asyncSaveXML()

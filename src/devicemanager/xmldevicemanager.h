@@ -103,6 +103,9 @@ private:
     static void _processPendingEvents(void *);
     static void _exportEntry(void *context, void *path);
     void _importData(_ImportDataJob *job);
+    // Adds a listed device to the group named by its whole group text and to the hub named by
+    // its hub text; a text that lists several groups names none. Load and import read alike.
+    void _joinNamedGroups(Device *device) const;
     void _exportData(QString *path);
     // Deletes the imports and exports not run yet, so none runs on a manager being destroyed.
     void _dropDeferredExchanges();

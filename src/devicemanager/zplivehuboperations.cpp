@@ -222,6 +222,7 @@ void ZpLiveManagerUI::onUpdateZpLiveHubSourceImpl(const QString &hub, const QStr
     qDebug() << "DM::onUpdateZpLiveHubSourceImpl" << hub << sourceId;
     _pendingSourceHub = hub;
     _pendingSource = sourceId;
+    _pendingModerator = object->info()->value(ZpLiveHub::e_Moderator);
     // The change hook saves the source; the finished save runs what waits for it.
     object->setInfoValue(ZpLiveHub::e_Source, sourceId);
 }

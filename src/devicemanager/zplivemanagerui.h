@@ -213,6 +213,7 @@ private:
     QString _busyHub;
     QString _pendingSourceHub;
     QString _pendingSource;
+    QString _pendingModerator;
     int _pendingAction = NoPendingAction;
     QStringList _pendingActionArgs;
 };

@@ -415,13 +415,15 @@ void ReportingDevices::_handlingIpCorrectionRouting()
         "ReportingDevicesHandler::_handlingIpCorrectionRouting Device [\"%1\"] is going to change ip from \"%2\" to %3")
                                           .arg(device->getInfo(Info::e_Device_ID), device->getInfo(Info::e_Device_IP),
                                               report->value(Info::e_Device_IP));
-    // The change set is the report: with the device's own group, description and hub in it, only
-    // the address changes.
+    // The change set is a copy of the report with the device's own group, description and hub in
+    // it, so only the address changes. A copy, because the manager reads it only when its queue
+    // runs (held during a load) and a report arriving meanwhile rewrites the registry's record.
+    const DeviceManager::pDeviceChanges changes(report->clone());
     for (int index : {Info::e_Device_Group, Info::e_Device_Description, Info::e_Device_ZpLiveHub})
-        report->setValue(index, device->getInfo(index));
+        changes->setValue(index, device->getInfo(index));
 
     const DeviceManager::pResult request =
-        _changeRequester.function ? _changeRequester.function(_changeRequester.context, device, report) : nullptr;
+        _changeRequester.function ? _changeRequester.function(_changeRequester.context, device, changes) : nullptr;
     if (!request) {
         qCWarning(lcReports).noquote() << "ReportingDevicesHandler::_handlingIpCorrectionRouting the device manager took no change for"
                                        << device->getInfo(Info::e_Device_ID);

@@ -4,9 +4,12 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -1399,22 +1402,26 @@ void FirmwareUpdateUI::setUpgradeSummary(const QString &version, int finished, i
 
 QString FirmwareUpdateUI::packageVersion(const LocalUpgradeTaskStatusEntry &task) const
 {
-    const QString read = LocalUpgradePackageHandler::getInstance()->packageInfo().sw_version;
-    if (!read.isEmpty())
-        return read;
-    // After a restart nothing was read: the package folder still holds its description, read
-    // once per folder since the summary is refreshed with every final state.
-    static QHash<QString, QString> versions;
-    const auto known = versions.constFind(task.source_url);
-    if (known != versions.constEnd())
-        return known.value();
-    LocalUpgradeHelperFunc::PackageInfoXmlValue value;
-    QString version;
-    if (!task.source_url.isEmpty()
-        && LocalUpgradeHelperFunc::getPackageInfoXmlValue(task.source_url + QStringLiteral("/info.xml"), &value))
-        version = value.sw_version;
-    versions.insert(task.source_url, version);
-    return version;
+    // The task's own package folder tells which firmware it installs: the package the handler
+    // read last may be another one (a stored package is chosen without being read). The
+    // description is read once per folder and file time, since the summary is refreshed with
+    // every final state.
+    if (!task.source_url.isEmpty()) {
+        const QString path = task.source_url + QStringLiteral("/info.xml");
+        const QString key = path + QLatin1Char('\n')
+            + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+        static QHash<QString, QString> versions;
+        auto known = versions.constFind(key);
+        if (known == versions.constEnd()) {
+            LocalUpgradeHelperFunc::PackageInfoXmlValue value;
+            const bool read = LocalUpgradeHelperFunc::getPackageInfoXmlValue(path, &value);
+            known = versions.insert(key, read ? value.sw_version : QString());
+        }
+        if (!known.value().isEmpty())
+            return known.value();
+    }
+    // A task without a readable folder: the package read last is all there is.
+    return LocalUpgradePackageHandler::getInstance()->packageInfo().sw_version;
 }
 
 void FirmwareUpdateUI::_showSummary()

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -95,7 +96,9 @@ public:
     void startDeviceListRefresh(int msecs) override { calls.append(QStringLiteral("refresh:%1").arg(msecs)); }
     bool processSaveData(bool) override
     {
-        QTimer::singleShot(0, [this] { onSaveDataFinished(0); });
+        // A held save is finished by the test, as a late backend would.
+        if (!holdSaves)
+            QTimer::singleShot(0, [this] { onSaveDataFinished(0); });
         return false;
     }
     int selectZpLiveSource(const QString &title, const QString &message, const QStringList &entries) override
@@ -107,6 +110,7 @@ public:
     QStringList calls;
     QList<QStringList> choices;
     int choice = -1;
+    bool holdSaves = false;
 };
 
 // The options a device reported as done to its reply callback.
@@ -192,6 +196,24 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(_m->queuedActions().isEmpty(), Timeout);
         _m->enterHubMode();
         _m->calls.clear();
+    }
+
+    // Two presenters that need no peer, as nothing is sent to them.
+    void addUnreachableMembers()
+    {
+        for (const QString &ip : {QStringLiteral("127.0.1.1"), QStringLiteral("127.0.1.12")}) {
+            auto *info = new Device::DefaultDeviceInfo;
+            info->setValue(Info::e_Device_IP, ip);
+            info->setValue(Info::e_Device_ID, "ZB-" + ip.section(QLatin1Char('.'), 3));
+            info->setValue(Info::e_Device_Name, "Room " + ip);
+            info->setValue(Info::e_Device_FirmwareName, Presenter);
+            info->setValue(Info::e_Device_ZpLiveHub, QStringLiteral("Hall"));
+            info->setValue(Info::e_Device_ZpLiveGroupId, HubId);
+            info->commit();
+            auto *device = new Device(nullptr, info);
+            _m->addDevice(device);
+            _hub->addMember(device);
+        }
     }
 
 private Q_SLOTS:
@@ -358,23 +380,61 @@ private Q_SLOTS:
         QCOMPARE(_m->pendingAction(), int(ZpLiveManagerUI::NoPendingAction));
     }
 
+    // A start waits for the save of the chosen source. It runs when that save succeeded and the
+    // hub holds the source; a failed save, a hub that is gone or a hub with another source but
+    // the same moderator drop it; a hub whose moderator changed as well keeps it for the next save.
+    void pendingStartAfterTheSave_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("saved: starts") << 0 << QString() << true << false;
+        QTest::newRow("save failed: dropped") << 3 << QString() << false << false;
+        QTest::newRow("hub gone: dropped") << 0 << QStringLiteral("name") << false << false;
+        QTest::newRow("only the moderator matches: dropped") << 0 << QStringLiteral("source") << false << false;
+        QTest::newRow("neither matches: kept") << 0 << QStringLiteral("source and moderator") << false << true;
+    }
+
+    void pendingStartAfterTheSave()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, change);
+        QFETCH(bool, started);
+        QFETCH(bool, kept);
+        addUnreachableMembers();
+        _hub->info()->setValue(ZpLiveHub::e_Moderator, QStringLiteral("ZB-1"));
+        enterHubMode();
+        _m->choice = 1;
+        _m->holdSaves = true;
+        _m->setActionDelays(600000, 600000, 600000);
+        _m->onStartZpLiveHubImpl(QStringLiteral("Hall"));
+        QCOMPARE(_m->pendingAction(), int(ZpLiveManagerUI::e_StartSession));
+        // What the queued source update does once it runs.
+        _m->onUpdateZpLiveHubSourceImpl(QStringLiteral("Hall"), QStringLiteral("ZB-12"));
+        QCOMPARE(_m->pendingSourceHub(), QStringLiteral("Hall"));
+        if (change == QLatin1String("name"))
+            _hub->info()->setValue(Group::e_Name, QStringLiteral("Elsewhere"));
+        if (change.startsWith(QLatin1String("source")))
+            _hub->info()->setValue(ZpLiveHub::e_Source, QStringLiteral("ZB-1"));
+        if (change.endsWith(QLatin1String("moderator")))
+            _hub->info()->setValue(ZpLiveHub::e_Moderator, QStringLiteral("ZB-12"));
+
+        _m->onSaveDataFinished(error);
+        const QList<ZpLiveManagerUI::HubAction> queued = _m->queuedActions();
+        const bool queuedStart = std::any_of(queued.cbegin(), queued.cend(), [](const ZpLiveManagerUI::HubAction &a) {
+            return a.type == ZpLiveManagerUI::e_StartSession && a.args == QStringList{"Hall"};
+        });
+        QCOMPARE(queuedStart, started);
+        QCOMPARE(_m->pendingAction(), kept ? int(ZpLiveManagerUI::e_StartSession) : int(ZpLiveManagerUI::NoPendingAction));
+        QCOMPARE(_m->pendingSourceHub(), kept ? QStringLiteral("Hall") : QString());
+    }
+
     // The chosen entry names its device even when another member's address is a prefix of its
     // own. Nothing is sent, so these members need no peer.
     void chosenEntryPicksItsOwnDevice()
     {
-        for (const QString &ip : {QStringLiteral("127.0.1.1"), QStringLiteral("127.0.1.12")}) {
-            auto *info = new Device::DefaultDeviceInfo;
-            info->setValue(Info::e_Device_IP, ip);
-            info->setValue(Info::e_Device_ID, "ZB-" + ip.section(QLatin1Char('.'), 3));
-            info->setValue(Info::e_Device_Name, "Room " + ip);
-            info->setValue(Info::e_Device_FirmwareName, Presenter);
-            info->setValue(Info::e_Device_ZpLiveHub, QStringLiteral("Hall"));
-            info->setValue(Info::e_Device_ZpLiveGroupId, HubId);
-            info->commit();
-            auto *device = new Device(nullptr, info);
-            _m->addDevice(device);
-            _hub->addMember(device);
-        }
+        addUnreachableMembers();
         enterHubMode();
         _m->choice = 1;
         _m->setActionDelays(600000, 600000, 600000);

@@ -27,6 +27,7 @@
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
 #include "localupgrade/localupgradefolder.h"
+#include "localupgrade/localupgradehelperfunc.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "support/modelchanges.h"
@@ -1297,6 +1298,34 @@ private Q_SLOTS:
         }
         // The rows go before the device does.
         _page.reset();
+    }
+
+    // The summary names the version of the task's own package, even when the handler read
+    // another package last; only a task folder without its description falls back to that one.
+    void summaryVersionIsTheTasksPackage()
+    {
+        const QString other = _packages.filePath(QStringLiteral("other.zpkg"));
+        QVERIFY(QFile::exists(other) || PackageWriter::writePackage(other, QStringLiteral("ZB-B8_4.7.2"), 1024));
+        LocalUpgradePackageHandler *handler = LocalUpgradePackageHandler::getInstance();
+        handler->extractPackageInfo(other, LocalUpgradePackageHandler::packagePassPhrase());
+        QTRY_COMPARE_WITH_TIMEOUT(handler->packageInfo().sw_version, QStringLiteral("4.7.2.1188"), PageFixture::Timeout);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        LocalUpgradeHelperFunc::PackageInfoXmlValue value;
+        value.package_id = QStringLiteral("ZB-B8_5.0.0");
+        value.sw_version = QStringLiteral("5.0.0.2001");
+        QFile info(folder.filePath(QStringLiteral("info.xml")));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write(LocalUpgradeHelperFunc::packageInfoXmlValueToXmlData(value));
+        info.close();
+
+        openPage(nullptr, false);
+        LocalUpgradeTaskStatusEntry task;
+        task.source_url = folder.path();
+        QCOMPARE(_page->packageVersion(task), QStringLiteral("5.0.0.2001"));
+        task.source_url = _packages.filePath(QStringLiteral("no-such-folder"));
+        QCOMPARE(_page->packageVersion(task), QStringLiteral("4.7.2.1188"));
     }
 };
 

@@ -54,7 +54,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, ReportListener *reportList
     ui->cbLangID->setCurrentIndex(loadedLanguageIndex);
     ui->btnSetLanguage->setEnabled(false);
 
-    loadedReportPort = settings->get(QStringLiteral("REPORT_SERVER_PORT"), QString::number(DefaultReportPort)).toInt();
+    loadedReportPort = ReportServerPort::setting();
     ui->spinBox_report_port->setValue(loadedReportPort);
 
     ui->cbIpCorrection->setChecked(readBool(settings, QStringLiteral("EnableIpCorrection")));

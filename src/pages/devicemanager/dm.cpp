@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QDebug>
+#include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -1380,10 +1381,19 @@ void DM::onLoadDataFinished(int result)
             _form->btnGroupActionsNew->setEnabled(true);
         _form->btnGroupActions->setEnabled(true);
         startGroupListReset(0);
-        if (result == 0)
+        if (result == 0) {
             ui_showStatusMessage(message(49), false);
-        else
+        } else {
             ui_showStatusMessage(message(257), true);
+            // Told while the load still holds every save back: the next save moves the file aside.
+            if (!lastLoadError().isEmpty()) {
+                DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Warning, message(257),
+                    tr("%1\n\nThe file is kept as it is. The next change saves a new device database and moves "
+                       "this file aside as:\n%2")
+                        .arg(lastLoadError(), QDir::toNativeSeparators(lastLoadAsidePath())),
+                    message(140));
+            }
+        }
         const bool first = std::exchange(g_firstLoad, false);
         _emitReadyAfter(first && !deviceList().isEmpty() ? g_firstReadyMs : g_readyMs);
         return;

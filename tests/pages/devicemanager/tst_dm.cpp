@@ -482,6 +482,7 @@ private Q_SLOTS:
             QVERIFY(PageFixture::writeDatabase({}, {}, withDevices ? Fleet : QList<StoredDevice>{}));
         }
         DM::setFirstLoad(firstLoad);
+        _box.shown.clear();
 
         QVERIFY(_page.open(withDevices ? int(Fleet.size()) : 0));
 
@@ -490,9 +491,19 @@ private Q_SLOTS:
         QCOMPARE(dm()->statusText(), message(text));
         QCOMPARE(dm()->isStatusError(), text != 49);
         if (broken) {
-            // A file that does not load is never replaced by the empty lists.
+            // A file that does not load is never replaced by the empty lists, and the user is told
+            // why and where the next save will move it, before anything is written.
+            QCOMPARE(_box.shown.size(), 1);
+            const QString told = _box.shown.constFirst();
+            QVERIFY2(told.startsWith(QStringLiteral("warning|") + message(257) + u'|'), qPrintable(told));
+            QVERIFY2(told.contains(dm()->lastLoadError()) && !dm()->lastLoadError().isEmpty(), qPrintable(told));
+            QVERIFY2(dm()->lastLoadAsidePath().contains(QStringLiteral("ZeloDesk_DB.xml.unreadable-")),
+                qPrintable(dm()->lastLoadAsidePath()));
+            QVERIFY2(told.contains(dm()->lastLoadAsidePath()), qPrintable(told));
             turnEventLoop();
             QCOMPARE(readFile(PageFixture::databasePath()), brokenBytes);
+        } else {
+            QCOMPARE(_box.shown, QStringList());
         }
     }
 

@@ -440,9 +440,12 @@ void XmlDeviceManager::_completeEntry(void *context, const QByteArray &data, int
 void XmlDeviceManager::_loadFailed(const QString &reason)
 {
     _lastLoadError = QStringLiteral("The device database %1 was not loaded: %2").arg(_loadingPath, reason);
-    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside by the next save";
+    // Named now, so the user can be told where the file goes before anything is written.
+    _lastLoadAsidePath = _AsyncFileWorker::asidePath(_loadingPath, QDateTime::currentDateTime());
+    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside as"
+                         << _lastLoadAsidePath << "by the next save";
     // Queued before the guard lifts, so every save the load put off finds the file protected.
-    _agent->protectFile(_loadingPath);
+    _agent->protectFile(_loadingPath, _lastLoadAsidePath);
     endLoadData(e_OtherFailure);
 }
 
@@ -459,6 +462,7 @@ void XmlDeviceManager::_completeCallback(const QByteArray &data, int status, int
             return;
         }
         _lastLoadError.clear();
+        _lastLoadAsidePath.clear();
         _agent->releaseFile(_loadingPath);
         endLoadData(e_Done);
         return;

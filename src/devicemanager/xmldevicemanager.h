@@ -83,6 +83,8 @@ public:
 
     // Why the last load failed, naming the file; empty after a successful one.
     QString lastLoadError() const { return _lastLoadError; }
+    // Where the next save moves the file that failed to load; empty after a successful load.
+    QString lastLoadAsidePath() const { return _lastLoadAsidePath; }
     // Why the last parseXmlData answered false.
     QString lastParseError() const { return _parseError; }
 
@@ -114,6 +116,7 @@ private:
     bool _hubsInDocument = false;
     QString _loadingPath;
     QString _lastLoadError;
+    QString _lastLoadAsidePath;
     QString _parseError;
     void (*_importYield)(void *argument) = &XmlDeviceManager::_processPendingEvents;
     void *_importYieldArgument = nullptr;

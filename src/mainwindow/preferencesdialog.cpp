@@ -54,7 +54,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, ReportListener *reportList
     ui->cbLangID->setCurrentIndex(loadedLanguageIndex);
     ui->btnSetLanguage->setEnabled(false);
 
-    loadedReportPort = settings->get(QStringLiteral("REPORT_SERVER_PORT"), QString::number(DefaultReportPort)).toInt();
+    loadedReportPort = ReportServerPort::setting();
     ui->spinBox_report_port->setValue(loadedReportPort);
 
     ui->cbIpCorrection->setChecked(readBool(settings, QStringLiteral("EnableIpCorrection")));
@@ -137,8 +137,10 @@ bool PreferencesDialog::_restartNeeded() const
     const bool backendEnabled = ui->cbEnableBackendServer->isChecked();
     if (backendEnabled != loadedBackendEnabled)
         return true;
+    // Addresses are compared as the program reads them: a stored "192.168.001.010" is the
+    // address the field now gives as "192.168.1.10".
     if (backendEnabled
-        && (ui->sbBsServerPort->value() != loadedBackendPort || _backendIp() != loadedBackendIp
+        && (ui->sbBsServerPort->value() != loadedBackendPort || _backendIp() != normalizedIpv4(loadedBackendIp)
             || ui->cbBsAutoLogin->isChecked() != loadedAutoLogin))
         return true;
     return ui->cbLangID->currentIndex() != loadedLanguageIndex;
@@ -165,7 +167,10 @@ void PreferencesDialog::_save()
 
     settings->set(QStringLiteral("EnableBackendServer"), boolText(ui->cbEnableBackendServer->isChecked()));
     settings->set(QStringLiteral("BackendServerPort"), QString::number(ui->sbBsServerPort->value()));
-    settings->set(QStringLiteral("BackendServerIp"), _backendIp());
+    // With the backend off the field may hold a half-typed address; the stored one stays then.
+    const QString backendIp = _backendIp();
+    if (!backendIp.isEmpty())
+        settings->set(QStringLiteral("BackendServerIp"), backendIp);
     settings->set(QStringLiteral("EnableAdAutoLogin"), boolText(ui->cbBsAutoLogin->isChecked()));
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/mysetting.h"
 #include "core/notifyaddrchange.h"
+#include "core/reportserverport.h"
 #include "services/reportingdevicesworker.h"
 #include "services/serviceslog.h"
 
@@ -88,16 +88,6 @@ ReportingDevices::~ReportingDevices()
     _thread.wait();
 }
 
-quint16 ReportingDevices::portFromSetting(const QString &text)
-{
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok);
-    if (ok && port >= 1 && port <= 65535)
-        return quint16(port);
-    qWarning().noquote() << QStringLiteral("REPORT_SERVER_PORT \"%1\" is no port number, using %2").arg(text).arg(DefaultPort);
-    return DefaultPort;
-}
-
 QStringList ReportingDevices::hostAddresses() const
 {
     return NotifyAddrChange::getInstance()->ipAddresses();
@@ -105,10 +95,7 @@ QStringList ReportingDevices::hostAddresses() const
 
 void ReportingDevices::restart()
 {
-    const quint16 port = _options.port ? *_options.port
-                                       : portFromSetting(MySetting::getInstance()->get(
-                                             MySetting::keyText(MySetting::REPORT_SERVER_PORT),
-                                             QString::number(DefaultPort)));
+    const quint16 port = _options.port ? *_options.port : ReportServerPort::setting();
     const QStringList addresses = _options.followAddressChanges ? hostAddresses() : QStringList();
     QMetaObject::invokeMethod(_worker, "setPort", Qt::QueuedConnection, Q_ARG(quint16, port));
     QMetaObject::invokeMethod(_worker, "restart", Qt::QueuedConnection, Q_ARG(QStringList, addresses));

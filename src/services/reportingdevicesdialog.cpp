@@ -1,8 +1,8 @@
 #include "services/reportingdevicesdialog.h"
 
+#include "core/reportserverport.h"
 #include "ui_reportingdevicesdialog.h"
 
-#include "core/mysetting.h"
 #include "pages/devicemanager/exportmenubutton.h"
 #include "platform/desktopopener.h"
 #include "widgets/checkboxdelegate.h"
@@ -201,8 +201,7 @@ void ReportingDevicesDialog::reset()
 {
     const QStringList addresses = _registry->hostAddresses();
     if (!addresses.isEmpty()) {
-        const QString port =
-            MySetting::getInstance()->get(QStringLiteral("REPORT_SERVER_PORT"), QString::number(ReportingDevices::DefaultPort));
+        const QString port = QString::number(ReportServerPort::setting());
         QStringList shown;
         for (const QString &address : addresses)
             shown.append(address + QLatin1Char(':') + port);

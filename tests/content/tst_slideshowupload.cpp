@@ -199,13 +199,20 @@ void tst_SlideshowUpload::uploadWaitsForTheCopy()
     QVERIFY(image.save(picture));
 
     auto page = newPage();
+    page->resetPage(1, QString());
     page->setUploadTarget(fleet.devices.constFirst(), 1);
     page->addPlaylistRow(picture, false);
+    auto *status = page->findChild<QWidget *>(QStringLiteral("frmUploadingStatus"));
     QCOMPARE(page->startUpload(true), 1);
     QVERIFY(signageQueue()->sequenceDelegates().isEmpty());
-    // When the copy is done the upload goes on by itself.
+    QVERIFY(status->isHidden());
+    // When the copy is done the upload goes on by itself, and its status shows as after a
+    // "Sync" that needed no copy.
     QTRY_COMPARE_WITH_TIMEOUT(queuedKeys(), QStringList { fleet.id(0) }, Wait);
     QVERIFY(QFile::exists(_folder.filePath(QStringLiteral("hall.png"))));
+    QVERIFY(!status->isHidden());
+    QCOMPARE(page->findChild<QTabWidget *>(QStringLiteral("twUploadingStatus"))->currentIndex(), 1);
+    QVERIFY(page->findChild<QWidget *>(QStringLiteral("frmBtnAction"))->isHidden());
 }
 
 void tst_SlideshowUpload::openingShowsTheEditorOrTheStatus()

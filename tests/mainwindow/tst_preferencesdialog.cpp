@@ -243,6 +243,39 @@ private Q_SLOTS:
         QCOMPARE(stored("EnableAdAutoLogin"), QStringLiteral("True"));
     }
 
+    // The stored address is the one the program reads: an old text with leading zeros asks for
+    // no restart when nothing changed, and a half-typed address with the backend off keeps it.
+    void storedBackendAddressIsKept_data()
+    {
+        QTest::addColumn<bool>("backend");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("leading zeros, nothing changed")
+            << true << QString() << QStringLiteral("192.168.1.10");
+        QTest::newRow("backend off, address half typed")
+            << false << QStringLiteral("10.0.") << QStringLiteral("192.168.001.010");
+    }
+
+    void storedBackendAddressIsKept()
+    {
+        QFETCH(bool, backend);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+
+        settings()->set(QStringLiteral("EnableBackendServer"), backend ? QStringLiteral("True") : QStringLiteral("False"));
+        settings()->set(QStringLiteral("BackendServerIp"), QStringLiteral("192.168.001.010"));
+        Bench bench;
+        if (!typed.isNull())
+            bench.backendIp()->setText(typed);
+        BoxAnswerer boxes;
+        bench.click("btn_ok");
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(bench.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(bench.restarts, 0);
+        QCOMPARE(stored("BackendServerIp"), kept);
+    }
+
     void returnAndEnterDoNotClose_data()
     {
         QTest::addColumn<int>("key");

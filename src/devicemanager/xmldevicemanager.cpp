@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -380,6 +382,19 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     if (!parseXmlData(data, &deviceInfos, &groupInfos))
         return false;
 
+    // Thousands of devices take seconds to make and wire: the window runs between slices of the
+    // work, while the guard keeps saves, reloads and queued requests off the half-filled lists.
+    holdLoadGuard();
+    QElapsedTimer slice;
+    slice.start();
+    const auto pace = [&] {
+        if (slice.elapsed() < LoadSliceMs)
+            return;
+        if (_importYield)
+            _importYield(_importYieldArgument);
+        slice.restart();
+    };
+
     _SocketDestroyedWaiter waiter;
     waiter.arm();
     clearAll();
@@ -395,33 +410,41 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     }
     const quint16 sockets = createBulkSockets(quint16(qMin<qsizetype>(deviceInfos.size(), 0xFFFF)));
     qInfo() << "XmlDeviceManager::parseXmlData _createBulkDeviceSockets" << sockets;
+    slice.restart();
     QList<Device *> newDevices;
     newDevices.reserve(deviceInfos.size());
-    for (Info *info : std::as_const(deviceInfos))
+    for (Info *info : std::as_const(deviceInfos)) {
         newDevices.append(new Device(nullptr, info));
+        pace();
+    }
 
     for (Group *group : std::as_const(newGroups))
         processAddRequest(takePendingResult(group, e_AddRequest, true));
-    for (Device *device : std::as_const(newDevices))
+    for (Device *device : std::as_const(newDevices)) {
         processAddRequest(takePendingResult(device, e_AddRequest, true));
+        pace();
+    }
 
     const QList<Group *> groups = groupList();
+    // A device joins the first entry of its group's or hub's exact name.
+    QHash<QString, Group *> byName;
+    byName.reserve(groups.size());
+    for (auto it = groups.crbegin(); it != groups.crend(); ++it)
+        byName.insert((*it)->info()->value(Group::e_Name), *it);
     const QList<Device *> devices = deviceList();
     for (Device *device : devices) {
         for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
             const QString name = device->getInfo(field);
             if (name.isEmpty())
                 continue;
-            for (Group *group : groups) {
-                if (group->info()->value(Group::e_Name) == name) {
-                    group->addMember(device);
-                    break;
-                }
-            }
+            if (Group *group = byName.value(name))
+                group->addMember(device);
         }
+        pace();
     }
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
+    releaseLoadGuard();
     return true;
 }
 

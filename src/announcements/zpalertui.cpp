@@ -256,18 +256,18 @@ void ZpAlertUI::clearDeviceTable()
     // The devices lose the page's hooks first, so nothing writes into the rows that go.
     if (DM *dm = DM::existingInstance(); dm && _devices == dm->currentDevices())
         dm->detachCurrentDevices();
+    // Monitoring goes off on the devices this page switched it on for: after a reload the
+    // manager's list may hold other objects, and a device that survived it would be polled on.
     for (const QPointer<Device> &device : std::as_const(_hookedDevices)) {
-        if (device)
+        if (device) {
             device->detachFromPage();
+            device->setMonitorZpAlertStatusEnable(false);
+        }
     }
     _hookedDevices.clear();
     _pendingDevices.clear();
     ui->tableWidget->setRowCount(0);
     ui->tableWidget->setCurrentIndex(QModelIndex());
-    if (_devices) {
-        for (Device *device : std::as_const(*_devices))
-            device->setMonitorZpAlertStatusEnable(false);
-    }
     _devices = nullptr;
     _loadedRows = 0;
 }

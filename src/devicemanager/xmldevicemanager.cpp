@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -380,6 +382,19 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     if (!parseXmlData(data, &deviceInfos, &groupInfos))
         return false;
 
+    // Thousands of devices take seconds to make and wire: the window runs between slices of the
+    // work, while the guard keeps saves, reloads and queued requests off the half-filled lists.
+    holdLoadGuard();
+    QElapsedTimer slice;
+    slice.start();
+    const auto pace = [&] {
+        if (slice.elapsed() < LoadSliceMs)
+            return;
+        if (_importYield)
+            _importYield(_importYieldArgument);
+        slice.restart();
+    };
+
     _SocketDestroyedWaiter waiter;
     waiter.arm();
     clearAll();
@@ -398,21 +413,29 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     }
     const quint16 sockets = createBulkSockets(quint16(qMin<qsizetype>(deviceInfos.size(), 0xFFFF)));
     qInfo() << "XmlDeviceManager::parseXmlData _createBulkDeviceSockets" << sockets;
+    slice.restart();
     QList<Device *> newDevices;
     newDevices.reserve(deviceInfos.size());
-    for (Info *info : std::as_const(deviceInfos))
+    for (Info *info : std::as_const(deviceInfos)) {
         newDevices.append(new Device(nullptr, info));
+        pace();
+    }
 
     for (Group *group : std::as_const(newGroups))
         processAddRequest(takePendingResult(group, e_AddRequest, true));
-    for (Device *device : std::as_const(newDevices))
+    for (Device *device : std::as_const(newDevices)) {
         processAddRequest(takePendingResult(device, e_AddRequest, true));
+        pace();
+    }
 
     const QList<Device *> devices = deviceList();
-    for (Device *device : devices)
+    for (Device *device : devices) {
         _joinNamedGroups(device);
+        pace();
+    }
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
+    releaseLoadGuard();
     return true;
 }
 

@@ -61,8 +61,9 @@ public:
     // through onExportXmlDataFinishedNotify. Empty data or an empty path do nothing.
     void requestImportXmlData(const QByteArray &data, bool append);
     void requestExportXmlData(const QString &path);
-    // What an import calls after every 50 items so the window stays responsive; by default it
-    // processes the pending events. A null function yields nothing.
+    // What an import calls after every 50 items, and a load after each slice of its work, so the
+    // window stays responsive; by default it processes the pending events. A null function
+    // yields nothing.
     void setImportYield(void (*yield)(void *argument), void *argument);
     virtual void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
         const pPendingResults &deviceResults, const pPendingResults &groupResults);
@@ -76,8 +77,10 @@ public:
     // (read in place when the copy fails); empty when there is none.
     QString handleXmlFilePath();
     void loadFromXML();
-    // Replaces the manager's content by the document; on false the content is unchanged.
+    // Replaces the manager's content by the document; on false the content is unchanged. The
+    // window runs (the import's yield) after each LoadSliceMs of the work.
     bool loadFromXmlData(const QByteArray &data);
+    static constexpr int LoadSliceMs = 20;
     void asyncSaveXML();
     void _completeCallback(const QByteArray &data, int status, int operation, int tag);
 

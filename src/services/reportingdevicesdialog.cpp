@@ -45,7 +45,8 @@ void defaultWarning(void *, QWidget *parent, const QString &text)
 
 void defaultOpenFile(void *, const QString &path)
 {
-    Platform::openWithDesktop(QFileInfo(path).absoluteFilePath());
+    // The desktop's handler may take its time; the dialog never waits for it.
+    Platform::openWithDesktopDetached(QFileInfo(path).absoluteFilePath());
 }
 
 QString wifiModeText(const QString &mode)

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 #include "announcements/announcementmenubutton.h"
 #include "announcements/zpalertconfigdialog.h"
 #include "announcements/zpalertdatahandler.h"
@@ -583,6 +585,21 @@ private Q_SLOTS:
         _alerts.reset();
         // The devices refresh with nobody listening.
         dm()->refreshCurrentDeviceData(-1);
+    }
+
+    // Leaving switches monitoring off on the devices of the page's rows, also when the manager's
+    // list no longer holds them (a reload keeps the device objects it can and lists others).
+    void leavingStopsMonitoringOfItsRows()
+    {
+        QVERIFY(openOver(unreachable(3)));
+        const QList<Device *> shown = *dm()->currentDevices();
+        for (Device *device : shown)
+            device->info()->setFlag(Info::e_Device_Alert, true);
+        const QList<Device *> saved = std::exchange(*dm()->currentDevices(), QList<Device *>{});
+        _alerts->deactivate();
+        *dm()->currentDevices() = saved;
+        for (Device *device : shown)
+            QVERIFY(!device->info()->flag(Info::e_Device_Alert));
     }
 
     // A device removed while rows still load gets no row, one removed after its row went in

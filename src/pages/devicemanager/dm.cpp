@@ -462,6 +462,8 @@ void DM::ui_unInit()
     _scrollToGroupName.clear();
     _stopTables(false);
     _groupFillTimer.timer.stop();
+    // Nobody sees the hub's state on another page; its members are not asked for it every second.
+    stopHubStatusMonitor();
     detachHubDevices();
     _pageActive = false;
 }

@@ -1022,6 +1022,17 @@ private Q_SLOTS:
         QCOMPARE(_page.currentIds().size(), Fleet.size());
     }
 
+    void leavingThePageStopsTheHubMonitor()
+    {
+        dm()->enterHubMode();
+        QVERIFY(_page.waitForTable(1));
+        dm()->startHubStatusMonitor(QStringLiteral("Stage"));
+        QVERIFY(dm()->isStatusMonitorRunning());
+        dm()->ui_unInit();
+        QVERIFY(!dm()->isStatusMonitorRunning());
+        dm()->ui_init();
+    }
+
     void removingAGroupKeepsTheSelectionOnItsGroup()
     {
         select(1);

@@ -1,4 +1,5 @@
-# Every subsystem folder is one static library named zelo_<name>. Sources are collected from the
+# Every subsystem folder is one library named zelo_<name>: static for the programs, shared in a test
+# tree (ZELO_SHARED_LIBS), where hundreds of test programs would otherwise each link a copy of them. Sources are collected from the
 # folder so that a new class needs no edit of a shared list; dependencies are declared explicitly.
 #
 #   zelo_library(core DEPS zelo_platform Qt6::Core)
@@ -20,7 +21,7 @@ function(zelo_library name)
         target_link_libraries(zelo_${name} INTERFACE ${ARG_DEPS})
         return()
     endif()
-    add_library(zelo_${name} STATIC ${_sources})
+    add_library(zelo_${name} ${ZELO_LIBRARY_KIND} ${_sources})
     target_include_directories(zelo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(zelo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     set_target_properties(zelo_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
@@ -52,7 +53,7 @@ function(zelo_tests label)
     set(_support_lib)
     if(_support_compiled)
         set(_support_lib ${label}_support)
-        add_library(${_support_lib} STATIC ${_support})
+        add_library(${_support_lib} ${ZELO_LIBRARY_KIND} ${_support})
         target_link_libraries(${_support_lib} PUBLIC ${_libs} Qt6::Test)
         target_include_directories(${_support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
             ${PROJECT_SOURCE_DIR}/tests)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -87,20 +89,41 @@ private Q_SLOTS:
     void everyLanguageOffersTheSameZones_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char *code : {"da", "de", "es", "fr", "it", "jp", "pl", "ru", "sv", "zh_cn", "zh_tw"})
-            QTest::newRow(code) << QString::fromLatin1(code);
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("da") << "da" << QStringLiteral("Marshalløerne");
+        QTest::newRow("de") << "de" << QStringLiteral("Majuro");
+        QTest::newRow("es") << "es" << QStringLiteral("Islas Marshall");
+        QTest::newRow("fr") << "fr" << QStringLiteral("Îles Marshall");
+        QTest::newRow("it") << "it" << QStringLiteral("Isole Marshall");
+        QTest::newRow("jp") << "jp" << QStringLiteral("マーシャル諸島");
+        QTest::newRow("pl") << "pl" << QStringLiteral("Wyspy Marshalla");
+        QTest::newRow("ru") << "ru" << QStringLiteral("Маршалловы Острова");
+        QTest::newRow("sv") << "sv" << QStringLiteral("Marshallöarna");
+        QTest::newRow("zh_cn") << "zh_cn" << QStringLiteral("马绍尔群岛");
+        QTest::newRow("zh_tw") << "zh_tw" << QStringLiteral("馬紹爾群島");
     }
 
     void everyLanguageOffersTheSameZones()
     {
         QFETCH(QString, code);
-        auto expected = idsAndOffsets(DeviceTimeZone::getTimeZoneStrs(QStringLiteral("en")));
+        QFETCH(QString, firstName);
+        const Zones english = DeviceTimeZone::getTimeZoneStrs(QStringLiteral("en"));
+        auto expected = idsAndOffsets(english);
         if (code == QLatin1String("zh_cn"))
             expected.swapItemsAt(17, 18);
         const Zones zones = DeviceTimeZone::getTimeZoneStrs(code);
         QCOMPARE(idsAndOffsets(zones), expected);
-        for (const auto &zone : zones)
+        // The names are the file's language: many places keep their English spelling, but a
+        // third of them at least do not.
+        QCOMPARE(zones.constFirst().name, firstName);
+        int translated = 0;
+        for (const auto &zone : zones) {
             QVERIFY2(!zone.name.isEmpty(), qPrintable(zone.id));
+            const auto same = std::find_if(english.cbegin(), english.cend(),
+                                           [&](const auto &e) { return e.id == zone.id; });
+            translated += same != english.cend() && same->name != zone.name;
+        }
+        QVERIFY2(translated >= zones.size() / 3, qPrintable(QString::number(translated)));
     }
 
     void languageWithoutFileGetsEnglish_data()

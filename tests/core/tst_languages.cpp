@@ -20,13 +20,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("offline");
 
-        QTest::newRow("simplified Chinese") << 0 << "zh_cn" << ":/i18n_zhSimp.qm";
-        QTest::newRow("Japanese code differs from its file") << 70 << "jp" << ":/i18n_jaJP.qm";
-        QTest::newRow("last row") << 110 << "nl" << ":/i18n_nlNL.qm";
-        QTest::newRow("2 is not English's id") << 2 << "en" << ":/i18n_enUS.qm";
-        QTest::newRow("negative id") << -1 << "en" << ":/i18n_enUS.qm";
-        QTest::newRow("above the table") << 111 << "en" << ":/i18n_enUS.qm";
+        QTest::newRow("simplified Chinese") << 0 << "zh_cn" << ":/i18n_zhSimp.qm" << QStringLiteral("离线");
+        QTest::newRow("Japanese code differs from its file") << 70 << "jp" << ":/i18n_jaJP.qm" << QStringLiteral("オフライン");
+        QTest::newRow("Russian") << 85 << "ru" << ":/i18n_ruRU.qm" << QStringLiteral("Не в сети");
+        QTest::newRow("last row") << 110 << "nl" << ":/i18n_nlNL.qm" << QStringLiteral("Offline");
+        QTest::newRow("2 is not English's id") << 2 << "en" << ":/i18n_enUS.qm" << QStringLiteral("Offline");
+        QTest::newRow("negative id") << -1 << "en" << ":/i18n_enUS.qm" << QStringLiteral("Offline");
+        QTest::newRow("above the table") << 111 << "en" << ":/i18n_enUS.qm" << QStringLiteral("Offline");
     }
 
     void load()
@@ -34,13 +36,13 @@ private Q_SLOTS:
         QFETCH(int, id);
         QFETCH(QString, code);
         QFETCH(QString, resource);
+        QFETCH(QString, offline);
 
         Languages *languages = Languages::getInstance();
         languages->load(id);
         QCOMPARE(languages->currentLanguage(), code);
         QCOMPARE(languages->translationFile(), resource);
-        // The shipped translations are still empty: texts stay English rather than blank.
-        QCOMPARE(Messages::getInstance()->get(0), QStringLiteral("Offline"));
+        QCOMPARE(Messages::getInstance()->get(0), offline);
     }
 
     void everyTranslationIsCompiledIn()

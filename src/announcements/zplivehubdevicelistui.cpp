@@ -43,6 +43,8 @@ constexpr int MessageModeratorHint = 222;
 constexpr int MessageSourceHint = 223;
 constexpr int MessageUnavailable = 320;
 const QString NoModerator = QStringLiteral("none");
+// The event kind a member's event hook carries for its hub.
+constexpr int HubEventKind = 24;
 const QString TrueText = QStringLiteral("true");
 const QString FalseText = QStringLiteral("false");
 
@@ -542,10 +544,19 @@ void ZpLiveHubDeviceListUI::_onlineEntry(void *context, const QString &, int, De
         static_cast<ZpLiveHubDeviceListUI *>(context)->_scheduleRefresh();
 }
 
-void ZpLiveHubDeviceListUI::_uiEventEntry(void *context, Device *, int kind, int)
+void ZpLiveHubDeviceListUI::_uiEventEntry(void *context, Device *, int kind, int argument)
 {
+    auto *self = static_cast<ZpLiveHubDeviceListUI *>(context);
     if (kind == Device::TypeVersionVerified)
-        static_cast<ZpLiveHubDeviceListUI *>(context)->_scheduleRefresh();
+        self->_scheduleRefresh();
+    else if (kind == HubEventKind)
+        self->refreshOnHubEvent(argument);
+}
+
+void ZpLiveHubDeviceListUI::refreshOnHubEvent(int argument)
+{
+    qDebug() << "ZpLiveHubDeviceListUI::refreshOnHubEvent" << argument;
+    _scheduleRefresh();
 }
 
 // User actions.

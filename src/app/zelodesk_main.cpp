@@ -13,6 +13,8 @@
 #include "pages/devicemanager/dm.h"
 #include "services/cupgrade.h"
 #include "services/selfupdatefront.h"
+#include "upgrade/localupgradehandler.h"
+#include "upgrade/localupgradestatefront.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ int main(int argc, char *argv[])
         // The tool bar takes the self-update front when it is built.
         static SelfUpdateFront selfUpdate(CUpgrade::getInstance());
         SelfUpdateProvider::install(&selfUpdate);
+        // The tool bar follows the firmware task, and closing the window disposes its delegates.
+        static LocalUpgradeStateFront upgrades(LocalUpgradeHandler::getInstance());
+        LocalUpgradeStateProvider::install(&upgrades);
         return std::make_unique<CustomWindow>(std::make_unique<DeskMainWindowParts>());
     };
     Startup startup(std::move(seams));

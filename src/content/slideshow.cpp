@@ -648,9 +648,17 @@ void Slideshow::showStatusText(const QString &text, bool error, int status)
     _ui->btnUpload->setEnabled(status != 1 && status != 100);
 }
 
-void Slideshow::on_cbUploadingStatusGlobal_clicked(bool)
+void Slideshow::on_cbUploadingStatusGlobal_clicked(bool checked)
 {
-    // The upload status panel follows the signage upload; nothing to switch before it exists.
+    // The global status is the tables of every device and group; a one-device page has no group
+    // totals to show beside them.
+    if (_devices->isEmpty()) {
+        if (checked && _device)
+            _ui->frmUploadingStatusMulti->hide();
+    } else if (checked) {
+        _ui->frmUploadingStatusMulti->show();
+    }
+    _ui->twUploadingStatus->setVisible(checked);
 }
 
 void Slideshow::slot_onTimeout()

@@ -124,7 +124,7 @@ ZpLiveHub *ZpLiveManagerUI::_hubWithMembers(const QString &hub, QList<Device *> 
     if (!_hubMode)
         return nullptr;
     ZpLiveHub *object = findZpLiveHub(hub);
-    members = devicesOfGroupOrHub(hub);
+    members = hubMembers(hub);
     return members.isEmpty() ? nullptr : object;
 }
 
@@ -306,7 +306,7 @@ void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
         return;
     // The dialog ran the event loop: the hub or its members may have changed meanwhile.
     object = findZpLiveHub(hub);
-    if (!object || devicesOfGroupOrHub(hub) != members)
+    if (!object || hubMembers(hub) != members)
         return;
     // The entry's own device: an address found inside the text could be another one's prefix.
     Device *device = candidates.at(chosen);

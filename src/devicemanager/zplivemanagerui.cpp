@@ -1,5 +1,6 @@
 #include "devicemanager/zplivemanagerui.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDebug>
@@ -301,15 +302,22 @@ ZpLiveHub *ZpLiveManagerUI::findZpLiveHub(const QString &name) const
 
 bool ZpLiveManagerUI::containsDeviceIp(const QString &ip) const
 {
-    const QList<Device *> all = deviceList();
-    for (const Device *device : all) {
-        if (device->getInfo(Info::e_Device_IP) == ip)
-            return true;
-    }
-    return false;
+    return findDeviceByIp(deviceList(), ip) != nullptr;
 }
 
-QList<Device *> ZpLiveManagerUI::devicesOfGroupOrHub(const QString &hub) const
+bool ZpLiveManagerUI::containsDeviceId(const QString &id) const
+{
+    const QList<Device *> all = deviceList();
+    return std::any_of(all.cbegin(), all.cend(),
+                       [&id](const Device *device) { return device->getInfo(Info::e_Device_ID) == id; });
+}
+
+QList<Device *> ZpLiveManagerUI::devicesOfGroup(const QString &name) const
+{
+    return _devicesOfGroup(deviceList(), name);
+}
+
+QList<Device *> ZpLiveManagerUI::hubMembers(const QString &hub) const
 {
     return _devicesOfHub(deviceList(), hub);
 }

@@ -53,6 +53,8 @@ using Info = Device::DeviceInfo;
 
 constexpr int FirmwareUpgradeOption = 60;
 constexpr int FrenchRegion = 6;
+// The event kind a device's event hook carries for its hub.
+constexpr int HubEventKind = 24;
 constexpr int DeviceTypeCount = 27;
 const QString BoxTitle = QStringLiteral("Zelo Fleet Console");
 const QString ServerProgram = QStringLiteral("ZeloDepot");
@@ -1238,6 +1240,10 @@ void FirmwareUpdateUI::onDeviceStateEvent(Device *, int kind, int)
             _loadTimer.remaining = 1;
             _loadTimer.timer.start(_reloadDelayMs);
         }
+        break;
+    case HubEventKind:
+        // A hub event may change which checked row an update can go to.
+        updateActionButtons();
         break;
     default:
         break;

@@ -573,19 +573,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("calls");
+        QTest::addColumn<QString>("code");
 
-        QTest::newRow("online, awake") << 24 << "true" << "" << true << "Green" << "-" << "-" << 1;
-        QTest::newRow("online, asleep") << 24 << "true" << "" << false << "Orange" << "-" << "-" << 1;
-        QTest::newRow("offline") << 24 << "false" << "" << true << "Red" << "-" << "-" << 1;
-        QTest::newRow("online, another text") << 24 << "maybe" << "" << true << "-" << "-" << "-" << 0;
-        QTest::newRow("woke up") << 25 << "true" << "" << true << "Green" << "-" << "-" << 0;
-        QTest::newRow("fell asleep") << 25 << "false" << "" << false << "Orange" << "-" << "-" << 0;
-        QTest::newRow("model P63") << 13 << "x" << "P63-EU" << true << "-" << "ZeloBeam ZB-H39" << "ZeloBeam-ZB-P63" << 1;
+        QTest::newRow("online, awake") << 24 << "true" << "" << true << "Green" << "-" << "-" << 1 << "ZP-J74";
+        QTest::newRow("online, asleep") << 24 << "true" << "" << false << "Orange" << "-" << "-" << 1 << "ZP-J74";
+        QTest::newRow("offline") << 24 << "false" << "" << true << "Red" << "-" << "-" << 1 << "ZP-J74";
+        QTest::newRow("online, another text") << 24 << "maybe" << "" << true << "-" << "-" << "-" << 0 << "ZP-J74";
+        QTest::newRow("woke up") << 25 << "true" << "" << true << "Green" << "-" << "-" << 0 << "ZP-J74";
+        QTest::newRow("fell asleep") << 25 << "false" << "" << false << "Orange" << "-" << "-" << 0 << "ZP-J74";
+        QTest::newRow("model P63") << 13 << "x" << "P63-EU" << true << "-" << "ZeloBeam ZB-H39" << "ZeloBeam-ZB-P63" << 1
+                                   << "ZP-J74";
         QTest::newRow("model ZPW52") << 13 << "x" << "ZPW52" << true << "-" << "Quenlake ZeloPanel PX3 Zaz"
-                                     << "Quenlake ZeloPanel PX3 Zaz" << 2;
+                                     << "Quenlake ZeloPanel PX3 Zaz" << 2 << "ZP-J74";
         QTest::newRow("model ZPW66") << 13 << "x" << "ZPW66 FR" << true << "-" << "QUENLAKE PY3 SERIES" << "PY3 SERIES"
-                                     << 1;
-        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2;
+                                     << 1 << "ZP-J74";
+        // A model code that names no type: the cells fall back to the edition text.
+        QTest::newRow("model code of no type") << 13 << "x" << "QX9-EU" << true << "-" << "QX9-EU" << "QX9-EU" << 2
+                                               << "QX-9000";
+        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2 << "ZP-J74";
     }
     void refreshDelegateKeepsCellsCurrent()
     {
@@ -597,9 +602,10 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, model);
         QFETCH(int, calls);
+        QFETCH(QString, code);
 
         Device device;
-        device.info()->setValue(Info::e_Device_FirmwareName, QStringLiteral("ZP-J74"));
+        device.info()->setValue(Info::e_Device_FirmwareName, code);
         device.info()->setValue(Info::e_Device_FirmwareRegion, region);
         device.info()->setFlag(Info::e_Device_Awake, awake);
         QTableWidget table(1, 3);
@@ -745,6 +751,17 @@ private Q_SLOTS:
         QCOMPARE(_page->checkedRowCount(), 1);
         QCOMPARE(button("btnUpdateNow")->isEnabled(), online);
         // Every checked row may go to an on-premises update.
+        QVERIFY(button("btnLocalUpgrade")->isEnabled());
+        QVERIFY(button("btnRetry")->isEnabled());
+
+        // A hub event puts the buttons back in step with the checked rows; other kinds do not.
+        for (const char *name : {"btnUpdateNow", "btnLocalUpgrade", "btnRetry"})
+            button(name)->setEnabled(false);
+        Device *shown = _dm.dm->deviceList().constFirst();
+        _page->onDeviceStateEvent(shown, 23, 0);
+        QVERIFY(!button("btnLocalUpgrade")->isEnabled());
+        _page->onDeviceStateEvent(shown, 24, 0);
+        QCOMPARE(button("btnUpdateNow")->isEnabled(), online);
         QVERIFY(button("btnLocalUpgrade")->isEnabled());
         QVERIFY(button("btnRetry")->isEnabled());
     }

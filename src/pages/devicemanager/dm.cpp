@@ -1192,12 +1192,29 @@ void DM::ui_onSubDialogClose(const QString &sender, bool isOK)
             // The group editor's add request owns it now.
             _newGroup = nullptr;
         else
-            // An edited group may have a new name; the group list's panel lays its entry out again.
-            _groupListRelayout = true;
+            _showEditedGroup();
     }
     // What the sub-page changed shows in the list, and a page that asked to come back opens.
     ui_defferRefreshDeviceList();
     QTimer::singleShot(0, this, &DM::ui_defferShowMaskingUI);
+}
+
+// An edited group may have a new name: its entry shows it at once, and the list laid out again
+// scrolls to it, without waiting for the save to rebuild the list.
+void DM::_showEditedGroup()
+{
+    _groupListRelayout = true;
+    if (!_editedGroupItem)
+        return;
+    const int index = _editedGroupItem->getIndex();
+    const QList<Group *> listed = groups();
+    if (index < 0 || index >= listed.size())
+        return;
+    const QString name = listed.at(index)->info()->value(Group::e_Name);
+    _scrollToGroupName = name;
+    _editedGroupItem->setObjectName(name);
+    _editedGroupItem->setName(name);
+    _editedGroupItem->update();
 }
 
 void DM::ui_pushPendingSubDialog(int kind, Device *device)

@@ -2,6 +2,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -1003,6 +1005,40 @@ private Q_SLOTS:
         dm()->leaveHubMode();
         QVERIFY(table->deactivations > before);
         QCOMPARE(stack->currentIndex(), 0);
+    }
+
+    // A hub form under the overlay may be working on an entry of the hub list: nothing rebuilds
+    // the list until the form is gone.
+    void hubListStaysUnderAnOpenForm()
+    {
+        dm()->enterHubMode();
+        QVERIFY(_page.waitForTable(1));
+        const auto entries = [this] {
+            QList<QWidget *> widgets;
+            for (int at = 0; at < dm()->_hubListLayout->count(); ++at)
+                widgets.append(dm()->_hubListLayout->itemAt(at)->widget());
+            return widgets;
+        };
+        const QList<QWidget *> before = entries();
+        QCOMPARE(before.size(), 1);
+        QPointer<QWidget> stage = before.constFirst();
+
+        auto form = std::make_unique<QWidget>();
+        dm()->ui_showMaskingDialog(form.get());
+        QObject *found = nullptr;
+        QCOMPARE(dm()->rebuildZpLiveHubList(QStringLiteral("Stage"), &found), -1);
+        QVERIFY(!found);
+        dm()->ui_resetUI();
+        dm()->_handleSaveDataFinished(1);
+        QCoreApplication::processEvents();
+        QVERIFY(stage);
+        QCOMPARE(entries(), before);
+
+        dm()->ui_hideMaskingDialog();
+        form.reset();
+        QCOMPARE(dm()->rebuildZpLiveHubList(QStringLiteral("Stage"), &found), 0);
+        QVERIFY(found);
+        dm()->leaveHubMode();
     }
 
     void hubViewSwitchesOnce()

@@ -841,6 +841,55 @@ private Q_SLOTS:
             QVERIFY2(turned.contains(row), qPrintable(QString::number(row)));
     }
 
+    // A reload of the list (a verified device refills the filter, a device that goes under a
+    // filter) keeps what the user checked and what the rows reported; the checked rows stay the
+    // selected ones, so the next click does not take the marks away.
+    void reloadKeepsChecksAndReports()
+    {
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        for (int at : {0, 2})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        cell(0, Page::e_StatusColumn)->setText(QStringLiteral("report of 0"));
+        cell(0, Page::e_StatusColumn)->setForeground(QColor(Qt::red));
+        QCOMPARE(_page->checkedRowCount(), 2);
+        const int loadedBefore = _page->table()->rowCount();
+
+        _page->startLoadingDevices();
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->table()->rowCount(), loadedBefore);
+        QCOMPARE(_page->checkedRowCount(), 2);
+        for (int at : {0, 2})
+            QCOMPARE(cell(at, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 2);
+        QCOMPARE(cell(1, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 0);
+        QCOMPARE(statusOf(0), QStringLiteral("report of 0"));
+        QCOMPARE(cell(0, Page::e_StatusColumn)->foreground().color(), QColor(Qt::red));
+        QVERIFY(statusOf(1).isEmpty());
+        QVERIFY(button("btnLocalUpgrade")->isEnabled());
+        QVERIFY(label("lbSelectedSummary")->text().contains(QStringLiteral("2</span> / %1").arg(loadedBefore)));
+        const QItemSelectionModel *selection = _page->table()->selectionModel();
+        for (int at : {0, 1, 2})
+            QCOMPARE(selection->isRowSelected(rowOfIp(_page->table(), _fleetIps.at(at)), QModelIndex()), at != 1);
+        // One more device checked by a click: the earlier marks stay.
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(1)));
+        QCOMPARE(_page->checkedRowCount(), 3);
+    }
+
+    // The chooser was accepted but no row is checked any more: the page says that nothing started.
+    void acceptedChooserWithoutCheckedRowsSaysSo()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(startServer());
+        QVERIFY(openTaskPage());
+        _page->defferAction(0);
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("warning|Zelo Fleet Console|") + message(197)));
+        QVERIFY(_page->pendingTask().task_id.isEmpty());
+        QVERIFY(!_page->lightBox()->isVisible());
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Start"), 0);
+    }
+
     void serverThatCannotStartLeavesTheSelection()
     {
         // A task was under way when the program last ended, and its server will not start now:

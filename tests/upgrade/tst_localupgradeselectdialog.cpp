@@ -187,6 +187,8 @@ void tst_LocalUpgradeSelectDialog::packageFileIsReadUnpackedAndChosenAgain()
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stkMain->currentIndex(), int(Dialog::PageInformation), Wait);
     QCOMPARE(ui()->lbInfoPackage->text(), QStringLiteral("ZeloBeam B8 4.7.2"));
     QCOMPARE(ui()->lbInfoVersion->text(), QStringLiteral("Version: 4.7.2.1188"));
+    // A package of a few hundred kilobytes counts as a whole megabyte, not as none.
+    QCOMPARE(_dialog->findChild<QLabel *>(QStringLiteral("lbInfoSize"))->text(), QStringLiteral("File size: 1 MB"));
     QVERIFY(ui()->gbInfoSummary->title().startsWith(QStringLiteral("3 device(s)")));
     QCOMPARE(ui()->stkBack->currentIndex(), 1);
     QCOMPARE(ui()->btnOk->text(), messages->get(139));

@@ -252,6 +252,9 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText_data()
 
     QTest::newRow("no info.xml") << false << QByteArray(Handler::DefaultPassPhrase) << 187;
     QTest::newRow("another pass phrase") << true << QByteArray("not-the-pass-phrase") << 196;
+    // A file that is no package at all, as a user may pick by mistake.
+    QTest::newRow("a text file") << false << QByteArray() << 196;
+    QTest::newRow("an empty file") << true << QByteArray() << 196;
 }
 
 void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
@@ -262,7 +265,14 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
 
     const QString path = packagePath(QStringLiteral("bad.zpkg"));
     QFile::remove(path);
-    QVERIFY(writePackage(path, QStringLiteral("ZB-BAD"), 1024, withInfo, password));
+    if (password.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!withInfo)
+            file.write("These are the minutes of the meeting, not a firmware package.\n");
+    } else {
+        QVERIFY(writePackage(path, QStringLiteral("ZB-BAD"), 1024, withInfo, password));
+    }
     QSignalSpy rejected(_dialog.get(), &Dialog::reject);
     _dialog->on_dropLocalUpgradePackage(path);
     QTest::mouseClick(ui()->btnOk, Qt::LeftButton);

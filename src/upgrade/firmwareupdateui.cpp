@@ -954,6 +954,11 @@ void FirmwareUpdateUI::on_btnUpdateNow_clicked()
     }
     if (devices.isEmpty())
         return;
+    // Every checked device fetches and installs firmware at once and is out of use meanwhile:
+    // one click on the wrong page must not start that, so the page asks once.
+    if (!_question(tr("Update the firmware of %1 device(s) now?\nThe devices restart when the update is installed.")
+                       .arg(devices.size())))
+        return;
     if (!_passwordPrompt.function || !_passwordPrompt.function(_passwordPrompt.context, currentGroupTitle(), devices))
         return;
     for (Device *device : std::as_const(devices)) {

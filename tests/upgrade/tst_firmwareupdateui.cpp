@@ -770,9 +770,19 @@ private Q_SLOTS:
             return counts;
         };
 
+        // The page asks once before the devices update; No sends nothing and asks no password.
+        _boxes.answerYes = false;
+        button("btnUpdateNow")->click();
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("question|Zelo Fleet Console|")));
+        QVERIFY(_boxes.shown.constFirst().contains(QStringLiteral(" 2 device(s)")));
+        QVERIFY(_passwords.asked.isEmpty());
+
         // A cancelled password question sends nothing; only the eligible online devices are asked.
+        _boxes.answerYes = true;
         _passwords.answer = false;
         button("btnUpdateNow")->click();
+        QCOMPARE(_boxes.shown.size(), 2);
         QCOMPARE(_passwords.asked.size(), 1);
         QCOMPARE(_passwords.asked.constFirst().size(), 2);
         QTest::qWait(10 * ShortMs);

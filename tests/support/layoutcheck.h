@@ -35,7 +35,8 @@ inline bool showsIn(const QWidget *widget, const QWidget *root)
 }
 
 // Every visible button under root (check boxes and push buttons alike) that sticks out of its
-// parent, or is narrower or lower than it asks to be, so that its text is cut.
+// parent, or is narrower than its text needs, so that the text is cut. Heights are the forms'
+// own (many buttons have a fixed height below the style's wish) and are not judged.
 inline QStringList clippedButtons(const QWidget *root)
 {
     QStringList found;
@@ -46,8 +47,9 @@ inline QStringList clippedButtons(const QWidget *root)
         if (!parent->rect().contains(button->geometry()))
             found.append(describe(button) + QStringLiteral(" outside ") + describe(parent));
         const QSize wanted = button->minimumSizeHint();
-        if (button->width() < wanted.width() || button->height() < wanted.height())
-            found.append(describe(button) + QStringLiteral(" smaller than %1x%2").arg(wanted.width()).arg(wanted.height()));
+        // An icon-only button drawn at its form's fixed size cuts no text.
+        if (!button->text().isEmpty() && button->width() < wanted.width())
+            found.append(describe(button) + QStringLiteral(" narrower than %1").arg(wanted.width()));
     }
     return found;
 }

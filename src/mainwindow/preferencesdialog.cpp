@@ -2,6 +2,8 @@
 
 #include "ui_preferencesdialog.h"
 
+#include <QLayout>
+
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "mainwindow/mainwindowparts.h"
@@ -119,7 +121,10 @@ QString PreferencesDialog::_backendIp() const
 void PreferencesDialog::on_cbEnableBackendServer_clicked(bool checked)
 {
     ui->wgBsParams->setVisible(checked);
-    setFixedSize(BackendShownWidth, checked ? BackendShownHeight : BackendHiddenHeight);
+    // The heights are the dialog's usual ones; where this platform's fonts need more room, the
+    // layout's own minimum wins, or the rows are squeezed over each other.
+    const int wanted = checked ? BackendShownHeight : BackendHiddenHeight;
+    setFixedSize(BackendShownWidth, qMax(wanted, layout() ? layout()->totalMinimumSize().height() : 0));
 }
 
 void PreferencesDialog::on_cbLangID_currentIndexChanged(int index)

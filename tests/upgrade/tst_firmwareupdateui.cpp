@@ -789,9 +789,19 @@ private Q_SLOTS:
             return counts;
         };
 
+        // The page asks once before the devices update; No sends nothing and asks no password.
+        _boxes.answerYes = false;
+        button("btnUpdateNow")->click();
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("question|Zelo Fleet Console|")));
+        QVERIFY(_boxes.shown.constFirst().contains(QStringLiteral(" 2 device(s)")));
+        QVERIFY(_passwords.asked.isEmpty());
+
         // A cancelled password question sends nothing; only the eligible online devices are asked.
+        _boxes.answerYes = true;
         _passwords.answer = false;
         button("btnUpdateNow")->click();
+        QCOMPARE(_boxes.shown.size(), 2);
         QCOMPARE(_passwords.asked.size(), 1);
         QCOMPARE(_passwords.asked.constFirst().size(), 2);
         QTest::qWait(10 * ShortMs);
@@ -858,6 +868,55 @@ private Q_SLOTS:
         const QList<int> turned = rowsChanged(changes, Page::e_CheckColumn, Page::e_CheckColumn);
         for (int row : {0, 1, 2, 3, 5, 6, 7, 8, 9})
             QVERIFY2(turned.contains(row), qPrintable(QString::number(row)));
+    }
+
+    // A reload of the list (a verified device refills the filter, a device that goes under a
+    // filter) keeps what the user checked and what the rows reported; the checked rows stay the
+    // selected ones, so the next click does not take the marks away.
+    void reloadKeepsChecksAndReports()
+    {
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        for (int at : {0, 2})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        cell(0, Page::e_StatusColumn)->setText(QStringLiteral("report of 0"));
+        cell(0, Page::e_StatusColumn)->setForeground(QColor(Qt::red));
+        QCOMPARE(_page->checkedRowCount(), 2);
+        const int loadedBefore = _page->table()->rowCount();
+
+        _page->startLoadingDevices();
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->table()->rowCount(), loadedBefore);
+        QCOMPARE(_page->checkedRowCount(), 2);
+        for (int at : {0, 2})
+            QCOMPARE(cell(at, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 2);
+        QCOMPARE(cell(1, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 0);
+        QCOMPARE(statusOf(0), QStringLiteral("report of 0"));
+        QCOMPARE(cell(0, Page::e_StatusColumn)->foreground().color(), QColor(Qt::red));
+        QVERIFY(statusOf(1).isEmpty());
+        QVERIFY(button("btnLocalUpgrade")->isEnabled());
+        QVERIFY(label("lbSelectedSummary")->text().contains(QStringLiteral("2</span> / %1").arg(loadedBefore)));
+        const QItemSelectionModel *selection = _page->table()->selectionModel();
+        for (int at : {0, 1, 2})
+            QCOMPARE(selection->isRowSelected(rowOfIp(_page->table(), _fleetIps.at(at)), QModelIndex()), at != 1);
+        // One more device checked by a click: the earlier marks stay.
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(1)));
+        QCOMPARE(_page->checkedRowCount(), 3);
+    }
+
+    // The chooser was accepted but no row is checked any more: the page says that nothing started.
+    void acceptedChooserWithoutCheckedRowsSaysSo()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(startServer());
+        QVERIFY(openTaskPage());
+        _page->defferAction(0);
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("warning|Zelo Fleet Console|") + message(197)));
+        QVERIFY(_page->pendingTask().task_id.isEmpty());
+        QVERIFY(!_page->lightBox()->isVisible());
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Start"), 0);
     }
 
     void serverThatCannotStartLeavesTheSelection()

@@ -633,8 +633,12 @@ void DM::_onConnectionChanged(Device *device)
 {
     const bool changed = _recount(device);
     // Every entry of the group list counts online devices; a burst of changes gives one update.
-    _groupCountsTimer.remaining = 1;
-    _groupCountsTimer.timer.start(_groupCountsMs);
+    // The timer is not pushed back by later changes: a fleet that never stops changing would
+    // otherwise never see its counts.
+    if (!_groupCountsTimer.timer.isActive()) {
+        _groupCountsTimer.remaining = 1;
+        _groupCountsTimer.timer.start(_groupCountsMs);
+    }
     if (changed)
         Q_EMIT currentDevicesStatusCountChanged();
 }

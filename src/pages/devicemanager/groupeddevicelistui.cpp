@@ -542,6 +542,11 @@ private:
     const int _type;
 };
 
+DMSignageTypeChoice *newDeviceSelectionDelegate(int type)
+{
+    return new DeviceSelectionDelegate(type);
+}
+
 } // namespace __GroupDeviceListUI
 
 void GroupedDeviceListUI::rebuildGroupOperationsMenu()

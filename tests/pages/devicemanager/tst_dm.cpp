@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -401,6 +402,39 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), emitted);
         // An online or offline event starts the group counts update, inside the list or not.
         QVERIFY(dm()->_groupCountsTimer.timer.isActive());
+    }
+
+    // Devices that keep connecting and going, more often than the group counts' delay: the
+    // group list catches up within that delay while the changes go on, not once they stop.
+    void groupCountsCatchUpDuringAStreamOfChanges()
+    {
+        QVERIFY(_page.waitAllDown());
+        const int delayMs = 300;
+        dm()->setDelays(DM::StatusClearMs, DM::ResetDelayMs, delayMs);
+        Device *steady = _page.deviceById(QStringLiteral("ZB-1"));
+        Device *flapping = _page.deviceById(QStringLiteral("ZB-2"));
+        QVERIFY(steady && flapping);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 0, PageFixture::Timeout);
+        setState(steady, true, true);
+        dm()->onDeviceOnline(steady);
+        QTimer stream;
+        stream.setInterval(delayMs / 10);
+        bool online = false;
+        connect(&stream, &QTimer::timeout, this, [&] {
+            online = !online;
+            setState(flapping, online, true);
+            if (online)
+                dm()->onDeviceOnline(flapping);
+            else
+                dm()->onDeviceOffline(flapping);
+        });
+        stream.start();
+        QTRY_VERIFY_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount() >= 1, 4 * delayMs);
+        QVERIFY(stream.isActive());
+        stream.stop();
+        setState(flapping, false, true);
+        dm()->onDeviceOffline(flapping);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 1, 4 * delayMs);
     }
 
     void refreshGates_data()

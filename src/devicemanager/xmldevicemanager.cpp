@@ -398,6 +398,9 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     _SocketDestroyedWaiter waiter;
     waiter.arm();
     clearAll();
+    // The old devices' sockets go with them: they are freed before the wait, which no call
+    // on them surrounds (a reload runs from the load timer or a storage reply).
+    freeLeftObjects();
     waiter.wait();
 
     QList<Group *> newGroups;
@@ -425,27 +428,24 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
         pace();
     }
 
-    const QList<Group *> groups = groupList();
-    // A device joins the first entry of its group's or hub's exact name.
-    QHash<QString, Group *> byName;
-    byName.reserve(groups.size());
-    for (auto it = groups.crbegin(); it != groups.crend(); ++it)
-        byName.insert((*it)->info()->value(Group::e_Name), *it);
     const QList<Device *> devices = deviceList();
     for (Device *device : devices) {
-        for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
-            const QString name = device->getInfo(field);
-            if (name.isEmpty())
-                continue;
-            if (Group *group = byName.value(name))
-                group->addMember(device);
-        }
+        _joinNamedGroups(device);
         pace();
     }
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
     releaseLoadGuard();
     return true;
+}
+
+void XmlDeviceManager::_joinNamedGroups(Device *device) const
+{
+    for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
+        const QString name = device->getInfo(field);
+        if (Group *group = name.isEmpty() ? nullptr : findGroupByName(name))
+            group->addMember(device);
+    }
 }
 
 void XmlDeviceManager::asyncSaveXML()
@@ -463,9 +463,12 @@ void XmlDeviceManager::_completeEntry(void *context, const QByteArray &data, int
 void XmlDeviceManager::_loadFailed(const QString &reason)
 {
     _lastLoadError = QStringLiteral("The device database %1 was not loaded: %2").arg(_loadingPath, reason);
-    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside by the next save";
+    // Named now, so the user can be told where the file goes before anything is written.
+    _lastLoadAsidePath = _AsyncFileWorker::asidePath(_loadingPath, QDateTime::currentDateTime());
+    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside as"
+                         << _lastLoadAsidePath << "by the next save";
     // Queued before the guard lifts, so every save the load put off finds the file protected.
-    _agent->protectFile(_loadingPath);
+    _agent->protectFile(_loadingPath, _lastLoadAsidePath);
     endLoadData(e_OtherFailure);
 }
 
@@ -482,6 +485,7 @@ void XmlDeviceManager::_completeCallback(const QByteArray &data, int status, int
             return;
         }
         _lastLoadError.clear();
+        _lastLoadAsidePath.clear();
         _agent->releaseFile(_loadingPath);
         endLoadData(e_Done);
         return;

@@ -86,6 +86,8 @@ public:
 
     // Why the last load failed, naming the file; empty after a successful one.
     QString lastLoadError() const { return _lastLoadError; }
+    // Where the next save moves the file that failed to load; empty after a successful load.
+    QString lastLoadAsidePath() const { return _lastLoadAsidePath; }
     // Why the last parseXmlData answered false.
     QString lastParseError() const { return _parseError; }
 
@@ -106,6 +108,9 @@ private:
     static void _processPendingEvents(void *);
     static void _exportEntry(void *context, void *path);
     void _importData(_ImportDataJob *job);
+    // Adds a listed device to the group named by its whole group text and to the hub named by
+    // its hub text; a text that lists several groups names none. Load and import read alike.
+    void _joinNamedGroups(Device *device) const;
     void _exportData(QString *path);
     // Deletes the imports and exports not run yet, so none runs on a manager being destroyed.
     void _dropDeferredExchanges();
@@ -114,6 +119,7 @@ private:
     bool _hubsInDocument = false;
     QString _loadingPath;
     QString _lastLoadError;
+    QString _lastLoadAsidePath;
     QString _parseError;
     void (*_importYield)(void *argument) = &XmlDeviceManager::_processPendingEvents;
     void *_importYieldArgument = nullptr;

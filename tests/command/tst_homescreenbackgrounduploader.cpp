@@ -81,7 +81,7 @@ struct Rig
 homescreenconfig::BackgroundSetting twoPictures()
 {
     homescreenconfig::BackgroundSetting setting;
-    setting.durationDays = 7;
+    setting.duration = 7;
     setting.images = {{QStringLiteral("a.png"), "PNG-A"}, {QStringLiteral("photo.jpg"), "JPG-B"}};
     return setting;
 }

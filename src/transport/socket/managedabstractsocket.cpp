@@ -69,6 +69,19 @@ qint64 ManagedAbstractSocket::write(const QByteArray &data, const QHostAddress &
     return data.size();
 }
 
+qint64 ManagedAbstractSocket::writeThroughNegotiation(const QByteArray &data, const QHostAddress &host, quint16 port)
+{
+    inWorkerThread([this, data, host, port] {
+        // Decided here, where the session state is current: the caller's view of it may lag.
+        const HandleContext *ctx = _handle ? context() : nullptr;
+        if (ctx && ctx->handler && !ctx->established)
+            sendPacket(data, host, port);
+        else
+            slot_write(data, host, port);
+    });
+    return data.size();
+}
+
 void ManagedAbstractSocket::inWorkerThread(ThreadCallQueue::Call call, bool later)
 {
     QThread *worker = thread();

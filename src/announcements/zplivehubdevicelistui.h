@@ -119,9 +119,10 @@ private:
     static void _uiEventEntry(void *context, Device *device, int kind, int argument);
     static void _rebuildEntry(void *context);
     static void _refreshEntry(void *context);
+    static const ZpLiveHub *_hubEntry(void *context);
 
     void _setupTable();
-    void _fillRow(int row, Device *device, ZpLiveHub *hub, ZpLiveSourceItems &candidates, ZpLiveSourceItem &current);
+    void _fillRow(int row, Device *device, ZpLiveSourceItems &candidates, ZpLiveSourceItem &current);
     void _fillModeratorMenu(const ZpLiveSourceItems &candidates, const QString &moderator);
     // The shown hub as the manager holds it now; null once it is gone or renamed.
     ZpLiveHub *_currentHub() const;

@@ -1,4 +1,5 @@
 #include "announcements/zplivesourceprompter.h"
+#include "core/logfiles.h"
 #include "core/startup.h"
 #include "deskmainwindowparts.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -14,6 +15,18 @@
 #include "services/selfupdatefront.h"
 #include "upgrade/localupgradehandler.h"
 #include "upgrade/localupgradestatefront.h"
+
+namespace {
+
+// The libraries' objects log as they are made, before main; until the settings say where messages
+// go (a log file, standard error, nowhere) they are held, so a normal start prints nothing.
+struct HoldEarlyMessages
+{
+    HoldEarlyMessages() { holdEarlyMessages(); }
+};
+HoldEarlyMessages g_holdEarlyMessages __attribute__((init_priority(101)));
+
+} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,7 @@
 #include "devicemanager/zplivemanagerui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDebug>
 
@@ -200,19 +201,31 @@ Device::AuthDelegate *ZpLiveManagerUI::createAuthDelegate()
 void ZpLiveManagerUI::onSaveDataFinished(int error)
 {
     DataStorageDeviceManager::onSaveDataFinished(error);
+    // The session waits for the save of the hub's new source. A failed save, a hub that is gone
+    // or a hub whose moderator is still the recorded one while its source is another drop it;
+    // only a hub whose moderator changed too keeps it for the next save. A start whose source
+    // change has not been asked yet waits for its own save, whatever became of another.
     if (_pendingSourceHub.isEmpty())
         return;
-    const ZpLiveHub *hub = findZpLiveHub(_pendingSourceHub);
-    if (!hub || hub->info()->value(ZpLiveHub::e_Source) != _pendingSource)
-        return;
-    if (_pendingAction == e_StartSession)
-        startZpLiveHub(_pendingActionArgs.value(0));
-    else
-        stopZpLiveHub(_pendingSourceHub);
-    _pendingSourceHub.clear();
+    bool run = false;
+    if (error == 0) {
+        if (const ZpLiveHub *hub = findZpLiveHub(_pendingSourceHub)) {
+            run = hub->info()->value(ZpLiveHub::e_Source) == _pendingSource;
+            if (!run && hub->info()->value(ZpLiveHub::e_Moderator) != _pendingModerator)
+                return;
+        }
+    }
+    const QString hub = std::exchange(_pendingSourceHub, {});
+    const int action = std::exchange(_pendingAction, NoPendingAction);
+    const QStringList args = std::exchange(_pendingActionArgs, {});
     _pendingSource.clear();
-    _pendingAction = NoPendingAction;
-    _pendingActionArgs.clear();
+    _pendingModerator.clear();
+    if (!run)
+        return;
+    if (action == e_StartSession)
+        startZpLiveHub(args.value(0));
+    else
+        stopZpLiveHub(hub);
 }
 
 ZpLiveHubActions *ZpLiveManagerUI::zpLiveHubActions()
@@ -627,7 +640,14 @@ void ZpLiveManagerUI::_actionEntry(void *context)
 
 void ZpLiveManagerUI::_statusEntry(void *context)
 {
-    static_cast<ZpLiveManagerUI *>(context)->retrieveMonitoredHubStatus();
+    auto *self = static_cast<ZpLiveManagerUI *>(context);
+    // A hub that has left for good is polled no more; a reload re-creates the hubs it clears, so
+    // the poll goes on while one runs.
+    if (!self->isLoadingData() && !self->findZpLiveHub(self->_monitoredHub)) {
+        self->stopHubStatusMonitor();
+        return;
+    }
+    self->retrieveMonitoredHubStatus();
 }
 
 void ZpLiveManagerUI::_timerCallback()

@@ -199,8 +199,8 @@ private:
     bool _enqueue(const HubAction &action);
     void _queue(int type, const QStringList &args, int delayMs);
     void _dropDeletionsOf(const ZpLiveHub *hub);
-    // The handler a hub request of (cmd, subopt) goes through, with the reply callback on it.
-    QSharedPointer<InteractiveCmdHandler> _hubHandler(Device *device, int cmd, int subopt);
+    // The handler a hub request of option cmd goes through, with the reply callback on it.
+    QSharedPointer<InteractiveCmdHandler> _hubHandler(Device *device, int cmd);
     void _setBusy(const QString &hub);
     void _endBusy();
     void _scheduleImmediateSave(int msecs);
@@ -219,6 +219,7 @@ private:
     QString _busyHub;
     QString _pendingSourceHub;
     QString _pendingSource;
+    QString _pendingModerator;
     int _pendingAction = NoPendingAction;
     QStringList _pendingActionArgs;
 };

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void statusDecidesSync();
     void statusColourIsRememberedAcrossPages();
     void playlistReachesEveryDeviceInTurn();
+    void deviceLeavingMidUploadEndsCancelled();
     void groupSummary_data();
     void groupSummary();
     void deviceSummary_data();
@@ -200,13 +202,20 @@ void tst_SlideshowUpload::uploadWaitsForTheCopy()
     QVERIFY(image.save(picture));
 
     auto page = newPage();
+    page->resetPage(1, QString());
     page->setUploadTarget(fleet.devices.constFirst(), 1);
     page->addPlaylistRow(picture, false);
+    auto *status = page->findChild<QWidget *>(QStringLiteral("frmUploadingStatus"));
     QCOMPARE(page->startUpload(true), 1);
     QVERIFY(signageQueue()->sequenceDelegates().isEmpty());
-    // When the copy is done the upload goes on by itself.
+    QVERIFY(status->isHidden());
+    // When the copy is done the upload goes on by itself, and its status shows as after a
+    // "Sync" that needed no copy.
     QTRY_COMPARE_WITH_TIMEOUT(queuedKeys(), QStringList { fleet.id(0) }, Wait);
     QVERIFY(QFile::exists(_folder.filePath(QStringLiteral("hall.png"))));
+    QVERIFY(!status->isHidden());
+    QCOMPARE(page->findChild<QTabWidget *>(QStringLiteral("twUploadingStatus"))->currentIndex(), 1);
+    QVERIFY(page->findChild<QWidget *>(QStringLiteral("frmBtnAction"))->isHidden());
 }
 
 void tst_SlideshowUpload::openingShowsTheEditorOrTheStatus()
@@ -435,6 +444,48 @@ void tst_SlideshowUpload::playlistReachesEveryDeviceInTurn()
         QCOMPARE(state->text(), m->get(i == 1 ? 4 : 49));
         QCOMPARE(bar->value(), 100);
     }
+}
+
+void tst_SlideshowUpload::deviceLeavingMidUploadEndsCancelled()
+{
+    // Three devices upload in turn; the manager lets the first go while it uploads. Its job ends
+    // as cancelled, the other two still get theirs, and the page's ticks never reach the freed
+    // device.
+    ContentFleet fleet;
+    QVERIFY(fleet.start(3, Password));
+    fleet.peers.at(0)->state().slideshowProgress.clear();
+    for (int step = 1; step <= 8; ++step)
+        fleet.peers.at(0)->state().slideshowProgress << QStringLiteral("[%1/8] : a.jpg\n%2%").arg(step).arg(step * 10);
+    ScriptedPrompter prompter;
+    prompter.accept = true;
+    prompter.password = Password;
+    const QStringList ids { fleet.id(0), fleet.id(1), fleet.id(2) };
+
+    auto page = newPage();
+    page->setUploadTargets(fleet.devices, QStringLiteral("Lab"), 1);
+    auto *sync = page->findChild<QPushButton *>(QStringLiteral("btnUpload"));
+    sync->setEnabled(true);
+    sync->click();
+    QCOMPARE(signageQueue()->sequenceDelegates().size(), 3);
+    const QSharedPointer<SequenceDelegate> first = signageQueue()->sequenceDelegate(ids.at(0));
+    QTRY_VERIFY_WITH_TIMEOUT(fleet.devices.at(0)->commandHandler(1)->isSlideshowUploadRunning(), Wait);
+
+    const QPointer<Device> leaving = fleet.devices.takeFirst();
+    fleet.manager.removeDevice(leaving);
+    QTRY_VERIFY_WITH_TIMEOUT(!leaving, Wait);
+    QCOMPARE(first->state(), int(SequenceDelegate::e_Cancelled));
+    QVERIFY(!signageQueue()->sequenceDelegates().contains(first));
+
+    for (int i = 1; i < 3; ++i) {
+        const QSharedPointer<SequenceDelegate> job = signageQueue()->sequenceDelegate(ids.at(i));
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), int(SequenceDelegate::e_Finished), 2 * ContentFleet::Timeout);
+    }
+    QCOMPARE(fleet.peers.at(1)->state().slideshowStarts, 1);
+    QCOMPARE(fleet.peers.at(2)->state().slideshowStarts, 1);
+    // The lamp and a detach after the device has gone; the status ticks ran meanwhile.
+    page->refreshConnectionLed();
+    page->detachAllDevices();
 }
 
 void tst_SlideshowUpload::groupSummary_data()

@@ -227,9 +227,11 @@ private Q_SLOTS:
     }
 
     // The poll queues a status retrieval of the monitored hub every period until it is stopped;
-    // the hub it monitors stays named.
+    // the hub it monitors stays named. A hub that leaves the manager, as a reload or a backend
+    // load removes it, stops the poll at its next tick.
     void statusPollRunsUntilStopped()
     {
+        Group *hub = _m->group("H", true);
         _m->setActionDelays(ZpLiveManagerUI::ActionDelayMs, 20, 600000);
         _m->startHubStatusMonitor(QStringLiteral("H"));
         QVERIFY(_m->isStatusMonitorRunning());
@@ -237,6 +239,10 @@ private Q_SLOTS:
         _m->stopHubStatusMonitor();
         QVERIFY(!_m->isStatusMonitorRunning());
         QCOMPARE(_m->monitoredHub(), QStringLiteral("H"));
+
+        _m->startHubStatusMonitor(QStringLiteral("H"));
+        _m->DeviceManager::processRemoveRequest(_m->takePendingResult(hub, DeviceManager::e_RemoveRequest, true));
+        QTRY_VERIFY_WITH_TIMEOUT(!_m->isStatusMonitorRunning(), Timeout);
     }
 
     void modesSwitchTheListsAndLookups()

@@ -824,6 +824,12 @@ void settingsIcons()
         p.drawLine(QPointF(14, 4), QPointF(4, 14));
     };
     draw(QStringLiteral("remove.png"), 18, 18, cross);
+    // The group entry's delete button: a small light cross on the button's dark face.
+    draw(QStringLiteral("clear_small.png"), 12, 12, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.drawLine(QPointF(3, 3), QPointF(9, 9));
+        p.drawLine(QPointF(9, 3), QPointF(3, 9));
+    });
     draw(QStringLiteral("window_close.png"), 16, 16, [](QPainter &p) {
         p.setPen(pen(kLight, 1.8));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));

@@ -158,8 +158,10 @@ QSharedPointer<InteractiveCmdHandler> DeviceSetting::handler() const
 
 bool DeviceSetting::supported(int option) const
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    return preferred && preferred->isSupported(option, -1);
+    // Asked of the handler that would carry the option's operations.
+    const QSharedPointer<InteractiveCmdHandler> carrier =
+        _device ? _device->commandHandlerFor(option) : QSharedPointer<InteractiveCmdHandler>();
+    return carrier && carrier->isSupported(option, -1);
 }
 
 int DeviceSetting::deviceType() const

@@ -29,7 +29,7 @@ using Info = DeviceInfo;
 const int ZpLiveActionDelegate::Commands[3] = {GroupMemberListOpt, GroupBroadcastingOpt, ZpLiveAppStateOpt};
 
 ZpLiveActionDelegate::ZpLiveActionDelegate(QTableWidgetItem *statusItem, QTableWidgetItem *moderatorItem,
-                                           Device *device, ZpLiveActionsItemWidget *roleWidget, ZpLiveHub *hub,
+                                           Device *device, ZpLiveActionsItemWidget *roleWidget, const HubLookup &hub,
                                            const QSharedPointer<TimerCallback> &statusTimer,
                                            RunningStates *runningStates)
     : _statusItem(statusItem)
@@ -243,7 +243,8 @@ void ZpLiveActionDelegate::_setModeratorMark(bool isModerator)
 
 QString ZpLiveActionDelegate::_hubField(int index) const
 {
-    return _hub && _hub->info() ? _hub->info()->value(index) : QString();
+    const ZpLiveHub *hub = _hub.function ? _hub.function(_hub.context) : nullptr;
+    return hub && hub->info() ? hub->info()->value(index) : QString();
 }
 
 void ZpLiveActionDelegate::_progress()

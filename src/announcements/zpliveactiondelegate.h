@@ -45,7 +45,9 @@ enum RowResult {
 // every report with the page's result callback: the page may rebuild its table in that call,
 // which deletes this listener, so nothing of it is touched afterwards. Blue texts are cleared
 // after statusClearMs by the row's status timer; red ones stay. The device owns the listener;
-// the items, the role widget, the hub and the map are the page's. GUI thread only.
+// the items, the role widget and the map are the page's. The hub is asked for through the
+// page's lookup on each report, never kept: it may have left the manager since the row was made.
+// GUI thread only.
 class ZpLiveActionDelegate final : public InteractiveCmdHandler::ReplyListener
 {
 public:
@@ -66,9 +68,15 @@ public:
         void (*function)(void *context) = nullptr;
         void *context = nullptr;
     };
+    // The row's hub as the manager holds it now; null once it has left.
+    struct HubLookup
+    {
+        const ZpLiveHub *(*function)(void *context) = nullptr;
+        void *context = nullptr;
+    };
 
     ZpLiveActionDelegate(QTableWidgetItem *statusItem, QTableWidgetItem *moderatorItem, Device *device,
-                         ZpLiveActionsItemWidget *roleWidget, ZpLiveHub *hub,
+                         ZpLiveActionsItemWidget *roleWidget, const HubLookup &hub,
                          const QSharedPointer<TimerCallback> &statusTimer, RunningStates *runningStates);
     ~ZpLiveActionDelegate() override;
     Q_DISABLE_COPY_MOVE(ZpLiveActionDelegate)
@@ -102,7 +110,7 @@ private:
     QTableWidgetItem *_moderatorItem = nullptr;
     Device *_device = nullptr;
     ZpLiveActionsItemWidget *_roleWidget = nullptr;
-    ZpLiveHub *_hub = nullptr;
+    HubLookup _hub;
     QSharedPointer<TimerCallback> _statusTimer;
     RunningStates *_runningStates = nullptr;
 };

@@ -61,6 +61,9 @@ public:
 
     // A row's result code (0 to 10) and its reply data (may be null).
     void actionEventCallback(int code, const QByteArray *data);
+    // A hub event (kind 24 on a member's event hook) that nothing else handles: the table is
+    // refreshed once the event loop is back.
+    void refreshOnHubEvent(int argument);
     // Sync is usable only while the hub has a member with a real id and a name.
     void refreshSyncButton();
     void clearStatusColumn();
@@ -116,9 +119,10 @@ private:
     static void _uiEventEntry(void *context, Device *device, int kind, int argument);
     static void _rebuildEntry(void *context);
     static void _refreshEntry(void *context);
+    static const ZpLiveHub *_hubEntry(void *context);
 
     void _setupTable();
-    void _fillRow(int row, Device *device, ZpLiveHub *hub, ZpLiveSourceItems &candidates, ZpLiveSourceItem &current);
+    void _fillRow(int row, Device *device, ZpLiveSourceItems &candidates, ZpLiveSourceItem &current);
     void _fillModeratorMenu(const ZpLiveSourceItems &candidates, const QString &moderator);
     // The shown hub as the manager holds it now; null once it is gone or renamed.
     ZpLiveHub *_currentHub() const;

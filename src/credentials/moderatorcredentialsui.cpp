@@ -280,7 +280,8 @@ void ModeratorCredentialsUI::openPage(const QList<Device *> &devices, int mode)
     const QString modeTitle = _mode == kModeRfidLogin ? message(290) : tr("Moderator Credentials");
     _devices.clear();
     if (_severalDevices) {
-        _devices = devices;
+        for (Device *device : devices)
+            _devices.append(device);
         DM *dm = DM::existingInstance();
         ui->lbTitle->setText(modeTitle + QStringLiteral(" - ") + (dm ? dm->currentGroupTitle() : QString())
                              + QStringLiteral(" (%1)").arg(devices.size()));

@@ -103,7 +103,8 @@ public:
     Ui_ModeratorCredentialsUI *form() const { return ui; }
     int mode() const { return _mode; }
     Device *device() const { return _device; }
-    const QList<Device *> &devices() const { return _devices; }
+    // The devices of several-device mode that are still there.
+    QList<Device *> devices() const;
     bool isForSeveralDevices() const { return _severalDevices; }
     QString registeredText() const { return _registeredText; }
     int statusCountdown() const { return _statusCountdown; }
@@ -128,8 +129,8 @@ public:
     void on_lbAddAnother_linkActivated(const QString &link);
     // Whether the page is the one listening for readers now.
     bool isWaitingForReader() const;
-    // RFID login lists travel on the legacy path only: a device whose preferred handler is the
-    // RESTful one has none, and would never answer.
+    // RFID login lists travel on the legacy path only, which the device picks for them whichever
+    // handler it prefers; false for a device without a handler for them.
     static bool takesRfidLoginLists(const Device *device);
 
 Q_SIGNALS:
@@ -197,7 +198,8 @@ private:
     // The password prompt for the page's devices; the ones still there when it was granted.
     bool promptForDevices(QList<QPointer<Device>> *granted);
     // Sends the operation (0 upload, 1 remove or clear) to one device in the page's mode.
-    void sendOperation(Device *device, int operation, const QByteArray &text);
+    // False when the device has no handler for the lists: nothing was sent.
+    bool sendOperation(Device *device, int operation, const QByteArray &text);
     // The operation on the single device after settings access, or on every device of the page
     // after one password prompt, the page closed first.
     void runOperation(int operation, const QByteArray &text);
@@ -215,7 +217,8 @@ private:
     Ui_ModeratorCredentialsUI *ui = nullptr;
     QTimer _pollTimer;
     QPointer<Device> _device;
-    QList<Device *> _devices;
+    // Guarded: a device may leave the manager while the page is open.
+    QList<QPointer<Device>> _devices;
     InsertRemovePanel *_rowControl = nullptr;
     int _statusCountdown = -1;
     QString _registeredText;

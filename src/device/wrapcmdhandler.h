@@ -78,13 +78,15 @@ public:
     void detach()
     {
         _device = nullptr;
+        // The disposal notice travels through the device's status handler: it goes out while the
+        // hooks still lead there, or the job queues never hear that this handler's jobs are over.
+        this->dispose();
         this->setValidatorDelegate(nullptr);
         setOwnReplyListener(nullptr);
         setResultHook({});
         // Device errors are delivered a loop pass later and must not find the device gone.
         this->setErrorCallback({});
         _hooks = {};
-        this->dispose();
     }
     bool isDetached() const { return _device == nullptr; }
 

@@ -620,6 +620,9 @@ void DataStorageDeviceManager::_installReadResult()
         _SocketDestroyedWaiter waiter;
         waiter.arm();
         clearAll();
+        // The old devices' sockets go with them: they are freed before the wait, which no call
+        // on them surrounds (a reload runs from the load timer or a storage reply).
+        freeLeftObjects();
         waiter.wait();
     }
     QList<DataSet> result;

@@ -1,5 +1,7 @@
 #include "devicemanager/deviceeventwrapper.h"
 
+#include <utility>
+
 void _DeviceEventWrapper::connectDevice(Device *device)
 {
     // A device added again without being removed must not report twice.
@@ -63,4 +65,9 @@ void _DeviceEventWrapper::slot_idChanged(Device *device)
 void _DeviceEventWrapper::slot_featureListUpdated(Device *device)
 {
     _deliver(device, DeviceManager::e_FeatureListUpdated);
+}
+
+void _DeviceEventWrapper::freeLeavingGroups()
+{
+    qDeleteAll(std::exchange(leavingGroups, {}));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 #include "core/timercallback.h"
@@ -45,6 +47,13 @@ public:
     bool defferPutOff = false;
     bool loadPutOff = false;
     bool savePutOff = false;
+
+    // Objects that have left the lists and wait for a later pass of the event loop to be freed,
+    // so that none goes inside a call a page is making on it. The manager frees what is left.
+    QList<QPointer<Device>> leavingDevices;
+    QList<Group *> leavingGroups;
+    // Frees the groups that have left; runs from a zero timer.
+    void freeLeavingGroups();
 
     // Each takes the device whose signal it stands for: asking sender() instead walks every
     // connection of this object, one per signal of every listed device.

@@ -111,7 +111,19 @@ DeviceManager::~DeviceManager()
         }
     }
     _d->requestQueue.clear();
+    // What has left but not been freed yet goes with the manager.
+    freeLeftObjects();
     delete _d;
+}
+
+void DeviceManager::freeLeftObjects()
+{
+    // A device whose own event handling is on the stack keeps its deferred deletion.
+    if (_d->parkedRunDepth == 0) {
+        for (const QPointer<Device> &device : std::exchange(_d->leavingDevices, {}))
+            delete device.data();
+    }
+    _d->freeLeavingGroups();
 }
 
 // Device events.
@@ -527,13 +539,19 @@ void DeviceManager::_deleteTarget(const pResult &request)
             queued->target = nullptr;
     }
     request->target = nullptr;
-    if (type == e_GroupTarget)
-        delete static_cast<Group *>(target);
-    else if (type == e_DeviceTarget && _d->parkedRunDepth > 0)
-        // The device's event handling is still on the stack: it goes once that has returned.
-        static_cast<Device *>(target)->deleteLater();
-    else if (type == e_DeviceTarget)
-        delete static_cast<Device *>(target);
+    // The object has left the lists (the removal was its announcement). It is freed on a later
+    // pass of the event loop: the device's own event handling, or a page's call on it, may still
+    // be on the stack.
+    if (type == e_GroupTarget) {
+        if (_d->leavingGroups.isEmpty())
+            QTimer::singleShot(0, _d, [d = _d] { d->freeLeavingGroups(); });
+        _d->leavingGroups.append(static_cast<Group *>(target));
+    } else if (type == e_DeviceTarget) {
+        auto *device = static_cast<Device *>(target);
+        _d->leavingDevices.removeAll(nullptr);
+        _d->leavingDevices.append(device);
+        device->deleteLater();
+    }
 }
 
 void DeviceManager::_defferEntry(void *context)

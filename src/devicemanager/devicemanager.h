@@ -31,7 +31,9 @@ int deviceConnectStatus(const Device *device);
 // load or an import runs (beginLoadData to endLoadData) the timers, and the event filter's release
 // of requests parked on devices, put their work off and run it once afterwards, so nothing saves,
 // reloads, adds or refuses against half-cleared lists. Devices and groups leave the
-// lists only through the remove paths, which delete them; the destructor deletes none. Not a
+// lists only through the remove paths: removeDevice and removeGroup announce the leave, and the
+// object is freed on a later pass of the event loop (a device with deleteLater), never inside a
+// call made on it; those still waiting go with the manager, which deletes no listed one. Not a
 // QObject: its private part carries the slots. GUI thread only.
 class DeviceManager : public DeviceManagerBase
 {
@@ -181,7 +183,7 @@ public:
     pResult takePendingResult(Group *group, int operation, bool take);
     pResult takePendingResult(Device *device, int operation, bool take);
     // Runs the completion step of a parked request. It is called from inside the device's own
-    // event handling, so a device the step refuses is deleted on a later pass of the event loop.
+    // event handling; a device the step refuses is freed on a later pass of the event loop.
     void invokeResultCallback(const pResult &request);
 
     // Timers: every start is one shot and restarts a running timer, so triggers that fall within
@@ -215,6 +217,10 @@ protected:
     // The guard alone, for a layer that installs data in steps and reports the load itself.
     void holdLoadGuard();
     void releaseLoadGuard();
+    // Frees at once the devices and groups that have left and wait for a later pass of the event
+    // loop. For a reload, whose wait for the old devices' sockets would otherwise never end, and
+    // for a manager's end while its derived parts still stand; never inside a call made on one.
+    void freeLeftObjects();
 
     void _defferCallback();
     void _loadDataTimeout();
@@ -235,7 +241,8 @@ private:
     // Completes a request with code and gives the finished notice of its operation.
     void _finish(const pResult &request, int code);
     void _notifyFinished(const pResult &request);
-    // Deletes the request's object and makes every queued request forget it.
+    // Frees the request's object on a later pass of the event loop and makes every queued
+    // request forget it.
     void _deleteTarget(const pResult &request);
     // Takes a cancelled request out of the queue and out of its target's pending list.
     void _forget(Result *request);

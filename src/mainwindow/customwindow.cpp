@@ -23,13 +23,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -53,6 +56,47 @@ QPainterPath roundedRect(const QRectF &rect)
     path.setFillRule(Qt::WindingFill);
     path.addRoundedRect(rect, wide ? alongLonger : 2, wide ? 2 : alongLonger, Qt::RelativeSize);
     return path;
+}
+
+// The removals of one duplicate merge. IP correction stays paused until the save they cause ends;
+// when every one of them has ended and none was carried out, no save follows, and the last one
+// to end resumes the correction instead.
+struct MergeRemovals
+{
+    std::function<void()> resume;
+    int unfinished = 0;
+    bool anyRemoved = false;
+};
+
+struct MergeRemovalWatch
+{
+    QSharedPointer<MergeRemovals> merge;
+    bool ended = false;
+};
+
+void endMergeRemoval(MergeRemovalWatch *watch, bool removed)
+{
+    if (watch->ended)
+        return;
+    watch->ended = true;
+    MergeRemovals &merge = *watch->merge;
+    merge.anyRemoved = merge.anyRemoved || removed;
+    if (--merge.unfinished == 0 && !merge.anyRemoved && merge.resume)
+        merge.resume();
+}
+
+void mergeRemovalFinished(void *context, DeviceManager::Result *result)
+{
+    if (result->code != DeviceManager::e_Pending)
+        endMergeRemoval(static_cast<MergeRemovalWatch *>(context), result->code == DeviceManager::e_Done);
+}
+
+// A request dropped before it ended removed nothing.
+void releaseMergeRemoval(void *context, DeviceManager::Result *)
+{
+    auto *watch = static_cast<MergeRemovalWatch *>(context);
+    endMergeRemoval(watch, false);
+    delete watch;
 }
 
 QString message(int id)
@@ -461,6 +505,32 @@ void CustomWindow::slot_discardDuplicateDevices()
     using namespace DuplicateMerge;
     DataStorageDeviceManager *manager = _dm->manager();
     const SplitSets sets = splitDuplicateSets(DataStorageDeviceManager::groupDuplicateRecords(manager->deviceList()));
+    // The dialog and the question run their own event loop, in which a reload or a backend load
+    // may take devices away: only those still there afterwards are merged or removed.
+    QList<QPointer<Device>> guarded;
+    for (const DuplicateRecords *records : {&sets.conflicting, &sets.consistent}) {
+        for (const DeviceManager::pDuplicateList &set : *records) {
+            for (Device *device : set ? *set : QList<Device *>())
+                guarded.append(device);
+        }
+    }
+    const auto dropGone = [&guarded](const DuplicateRecords &records) {
+        QSet<const Device *> live;
+        for (const QPointer<Device> &device : std::as_const(guarded)) {
+            if (device)
+                live.insert(device.data());
+        }
+        DuplicateRecords left;
+        for (auto it = records.cbegin(); it != records.cend(); ++it) {
+            auto devices = DeviceManager::pDuplicateList::create();
+            for (Device *device : it.value() ? *it.value() : QList<Device *>()) {
+                if (live.contains(device))
+                    devices->append(device);
+            }
+            left.insert(it.key(), devices);
+        }
+        return left;
+    };
     QList<MergeStep> steps;
     if (!sets.conflicting.isEmpty()) {
         _pauseIpCorrection();
@@ -470,7 +540,7 @@ void CustomWindow::slot_discardDuplicateDevices()
             _resumeIpCorrection();
             return;
         }
-        steps = chosenMergeSteps(kept, discarded);
+        steps = chosenMergeSteps(dropGone(kept), dropGone(discarded));
     } else if (!sets.consistent.isEmpty()) {
         _pauseIpCorrection();
         const bool merge = _parts->prompter()->question(this, message(224),
@@ -480,7 +550,7 @@ void CustomWindow::slot_discardDuplicateDevices()
             return;
         }
     }
-    steps += consistentMergeSteps(sets.consistent);
+    steps += consistentMergeSteps(dropGone(sets.consistent));
 
     QList<Device *> deletions;
     for (const MergeStep &step : std::as_const(steps)) {
@@ -495,10 +565,26 @@ void CustomWindow::slot_discardDuplicateDevices()
         return;
     }
     qDebug() << "CustomWindow::slot_discardDuplicateDevices delete" << deletions.size();
+    const auto removals = QSharedPointer<MergeRemovals>::create();
+    removals->resume = [window = QPointer<CustomWindow>(this)] {
+        if (window)
+            window->_resumeIpCorrection();
+    };
     for (Device *device : std::as_const(deletions)) {
         qDebug() << "CustomWindow::slot_discardDuplicateDevices" << device->getInfo(DeviceInfo::e_Device_IP)
                  << device->getInfo(DeviceInfo::e_Device_Group);
-        manager->requestRemoveDevice(device);
+        const DeviceManager::pResult request = manager->requestRemoveDevice(device);
+        if (!request)
+            continue;
+        ++removals->unfinished;
+        auto *watch = new MergeRemovalWatch{removals};
+        request->completion = {&mergeRemovalFinished, watch};
+        request->releaseHook = {&releaseMergeRemoval, watch};
+    }
+    // Every removal refused at once: nothing will be saved.
+    if (removals->unfinished == 0) {
+        qWarning() << "CustomWindow::slot_discardDuplicateDevices the device manager took no removal";
+        _resumeIpCorrection();
     }
 }
 

@@ -72,6 +72,7 @@ private:
     ZpLiveActionDelegate *_listener = nullptr;
 
     static QString message(int id) { return Messages::getInstance()->get(id); }
+    static const ZpLiveHub *hubOf(void *context) { return static_cast<tst_ZpLiveActionDelegate *>(context)->_hub.get(); }
 
 private Q_SLOTS:
     void init()
@@ -92,8 +93,8 @@ private Q_SLOTS:
         _timer = QSharedPointer<TimerCallback>::create();
         _running.clear();
         _results = Results();
-        _listener = new ZpLiveActionDelegate(&_status, &_moderator, _device.get(), _role.get(), _hub.get(), _timer,
-                                             &_running);
+        _listener = new ZpLiveActionDelegate(&_status, &_moderator, _device.get(), _role.get(),
+                                             {&tst_ZpLiveActionDelegate::hubOf, this}, _timer, &_running);
         _listener->resultCallback = {&Results::record, &_results};
         _listener->progressCallback = {&Results::progress, &_results};
         QVERIFY(ZpLiveActionDelegate::install(_device.get(), _listener));
@@ -196,6 +197,31 @@ private Q_SLOTS:
                               + (_role->isActionHighlighted(2) ? 'M' : '-');
         QCOMPARE(marks, highlights);
         QCOMPARE(_running.contains(_device.get()) ? int(_running.value(_device.get())) : -1, running);
+    }
+
+    // The hub leaves the manager while its rows still listen: a late reply finds no hub, so
+    // nothing matches it, and nothing reads the freed hub.
+    void lateReplyAfterTheHubLeft_data()
+    {
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("moderator");
+        QTest::newRow("application state") << 258 << appState(2, 2) << 9 << "false";
+        QTest::newRow("hub record") << 256 << hubRecord(HubId, DeviceId, Address) << 1 << "false";
+    }
+
+    void lateReplyAfterTheHubLeft()
+    {
+        QFETCH(int, cmd);
+        QFETCH(QByteArray, data);
+        QFETCH(int, code);
+        QFETCH(QString, moderator);
+        _hub.reset();
+        _device->_wrapCallback(QStringLiteral("State"), false, cmd == 258 ? 2 : 1, cmd, cmd == 258 ? 1 : 2, &data);
+        QCOMPARE(_results.codes, QList<int>{code});
+        QCOMPARE(_moderator.text(), moderator);
+        QVERIFY(!_role->isActionHighlighted(2));
     }
 
     // A report in progress of a hub store or a session start or stop empties the whole status

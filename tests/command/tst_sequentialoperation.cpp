@@ -229,6 +229,9 @@ void tst_SequentialOperation::leavingRunningJobStartsNext()
     } else if (how == QLatin1String("dispose")) {
         batch.a->dispose();
         QVERIFY(!batch.queue.sequenceDelegates().contains(batch.jobA));
+        // The device is gone: its job ended as cancelled, and the owner hears of it.
+        QCOMPARE(batch.jobA->state(), int(SequenceDelegate::e_Cancelled));
+        QCOMPARE(batch.finished, QStringList{QStringLiteral("ID-A")});
     } else {
         // The device no longer runs it, so the cancel is refused and no ending report will come.
         batch.a->slideshowRunning = false;

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "command/restful/restfulcmdhandler.h"
+#include "command/sequence/sequentialoperation.h"
+#include "command/sequence/slideshowsequncedelegate.h"
 #include "device/device.h"
 #include "device/deviceuserdata.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -752,15 +754,23 @@ void tst_Device::deviceManager_installsRightsAndDelegates()
 
 void tst_Device::destruction_leavesHandlersInert()
 {
-    // A caller that keeps a handler past the device's end must not reach it.
+    // A caller that keeps a handler past the device's end must not reach it, and a job queue
+    // that runs a job on it hears that the handler is gone (through the device's status handler,
+    // so before the ties are cut): the job ends as cancelled and leaves the queue.
     QSharedPointer<InteractiveCmdHandler> kept;
     Reports reports;
+    SequentialOperation queue(1);
+    QSharedPointer<SequenceDelegate> job;
     {
         TestDeviceManager manager;
         Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.76"}}), false);
         kept = device->commandHandler(Device::e_PreferredHandler);
         kept->setReplyCallback(reports.callback(), -1, nullptr);
+        job = QSharedPointer<SlideshowSequnceDelegate>::create(kept, QStringLiteral("ID76"));
+        QCOMPARE(queue.addSequenceDelegate(job), 0);
     }
+    QVERIFY(queue.sequenceDelegates().isEmpty());
+    QCOMPARE(job->state(), int(SequenceDelegate::e_Cancelled));
     QVERIFY(!kept->owner());
     QVERIFY(!kept->statusHandler());
     kept->report(QStringLiteral("late"), false, 2, 58, 1, nullptr);

@@ -2,6 +2,7 @@
 // offscreen (so without a system tray), with the fallback port moved to one the test holds.
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
+#include "localupgrade/localupgradecertificate.h"
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
 #include "peers/device/simulateddevicefleet.h"
@@ -622,6 +623,62 @@ private Q_SLOTS:
             QVERIFY2(listed.contains(taskId), qPrintable(taskId));
         QDirIterator damaged(_root->path(), {QStringLiteral("*.damaged*")}, QDir::Files, QDirIterator::Subdirectories);
         QVERIFY2(!damaged.hasNext(), qPrintable(damaged.hasNext() ? damaged.next() : QString()));
+    }
+
+    // A listener that fails for any reason but a port in use would fail on every port: the
+    // program ends at once with 1 and says why, and public.ini stays as it was.
+    void listenerFailureEndsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("listener");
+        QTest::addColumn<QByteArray>("brokenKey");
+        QTest::addColumn<QByteArray>("reason");
+
+        QTest::newRow("no sslKeyFile or sslCertFile") << QByteArray() << QByteArray() << QByteArray("no sslKeyFile");
+        QTest::newRow("key that does not load")
+            << QByteArray("sslKeyFile=ssl/my.key\nsslCertFile=ssl/my.cert\n") << QByteArray("-----BEGIN NOTHING-----\n")
+            << QByteArray("sslKeyFile holds no PEM private key");
+        QTest::newRow("host that is not an address")
+            << QByteArray("host=no.such.host.invalid\nsslKeyFile=ssl/my.key\nsslCertFile=ssl/my.cert\n") << QByteArray()
+            << QByteArray("host is not an address");
+    }
+
+    void listenerFailureEndsAtOnce()
+    {
+        QFETCH(QByteArray, listener);
+        QFETCH(QByteArray, brokenKey);
+        QFETCH(QByteArray, reason);
+
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        if (!brokenKey.isEmpty()) {
+            QCOMPARE(LocalUpgradeCertificate::ensure(dataFolder()), LocalUpgradeCertificate::ResultGenerated);
+            QFile key(LocalUpgradeFolder::sslKeyFilePath(dataFolder()));
+            QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            key.write(brokenKey);
+        }
+        // In the order the settings class writes keys, with the upload count the task handler
+        // writes back when it is missing, so that only a change made by the port search shows.
+        QList<QByteArray> keys = listener.split('\n');
+        keys.removeAll(QByteArray());
+        keys.append("port=" + QByteArray::number(ports.port(0)));
+        std::sort(keys.begin(), keys.end());
+        const QByteArray ini = "[listener]\n" + keys.join('\n') + "\n\n[upgrade]\nmaxUpload=5\n";
+        {
+            QFile file(iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
+
+        QProcess *process = start(ports.port(1));
+        QVERIFY(process->waitForFinished(StartMs));
+        const QByteArray output = process->readAll();
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 1);
+        QVERIFY2(output.contains("the task API does not start") && output.contains(reason), output.constData());
+        QVERIFY(!output.contains("https server start"));
+        QCOMPARE(readFile(iniPath()), ini);
     }
 
     // With every port from the fallback to 65535 taken the program gives up with 1.

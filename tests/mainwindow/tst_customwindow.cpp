@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "mainwindow/support/fakeprompter.h"
@@ -536,6 +537,30 @@ private Q_SLOTS:
             QCOMPARE(correction, QStringList{});
     }
 
+    // Removals the manager refuses, at once or when its queue runs, cause no save, so no save end
+    // would resume IP correction: the merge resumes it itself, and the records stay.
+    void mergeRefusedResumesCorrection_data()
+    {
+        QTest::addColumn<bool>("refusedAtOnce");
+        QTest::newRow("refused when asked") << true;
+        QTest::newRow("refused when the queue runs") << false;
+    }
+
+    void mergeRefusedResumesCorrection()
+    {
+        QFETCH(bool, refusedAtOnce);
+
+        Bench bench;
+        listDevices(bench.manager(), {"ZB-1|A|0|one", "ZB-1|A|1|two"});
+        bench.parts->fakePrompter.answerYes = true;
+        bench.manager().writable = !refusedAtOnce;
+        bench.invoke(QStringLiteral("slot_discardDuplicateDevices"));
+        bench.manager().writable = false;
+        QTRY_COMPARE_WITH_TIMEOUT(bench.parts->callsOf("listener"),
+            (QStringList{"listener:pause", "listener:resume"}), Timeout);
+        QCOMPARE(bench.manager().deviceList().size(), 2);
+    }
+
     // Sets in conflict go to the duplicate list: the device chosen stays, the others go, and the
     // consistent sets merge as well without a question. Cancelling the list changes nothing.
     void mergeConflictingSets()
@@ -560,6 +585,35 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(listed.at(1)->getInfo(Info::e_Device_Description), QStringLiteral("two | one"), Timeout);
         QTRY_COMPARE_WITH_TIMEOUT(listed.at(2)->getInfo(Info::e_Device_Description), QStringLiteral("x | y"), Timeout);
         QCOMPARE(bench.parts->fakePrompter.shown, QStringList{});
+    }
+
+    // A reload takes devices away while the duplicate list is open: the window merges and
+    // removes only what is still there.
+    void devicesLeavingDuringTheListAreLeftAlone()
+    {
+        Bench bench;
+        const QList<Device *> listed =
+            listDevices(bench.manager(), {"ZB-1|A|0|one", "ZB-1|B|0|two", "ZB-2|A|0|x", "ZB-2|A|0|y"});
+        TestManager &manager = bench.manager();
+        bench.parts->chooseDuplicates = [&manager, &listed](const DuplicateRecords &conflicting, DuplicateRecords *kept,
+                                            DuplicateRecords *discarded) {
+            const quint32 key = conflicting.firstKey();
+            const QList<Device *> set = *conflicting.first();
+            kept->insert(key, DeviceManager::pDuplicateList::create(QList<Device *>{set.at(1)}));
+            discarded->insert(key, DeviceManager::pDuplicateList::create(QList<Device *>{set.at(0)}));
+            // The chosen device and one of the consistent set leave as a reload removes them.
+            for (Device *device : {listed.at(1), listed.at(3)}) {
+                const QPointer<Device> leaving = device;
+                manager.DeviceManager::processRemoveRequest(
+                    manager.takePendingResult(device, DeviceManager::e_RemoveRequest, true));
+                QTRY_VERIFY_WITH_TIMEOUT(!leaving, Timeout);
+            }
+        };
+        bench.invoke(QStringLiteral("slot_discardDuplicateDevices"));
+        QCOMPARE(bench.parts->fakePrompter.shown,
+                 QStringList{QStringLiteral("information|%1|%2").arg(message(224), message(226))});
+        QCOMPARE(bench.manager().deviceList(), (QList<Device *>{listed.at(0), listed.at(2)}));
+        QCOMPARE(bench.parts->callsOf("listener"), (QStringList{"listener:pause", "listener:resume"}));
     }
 
     // Four lost connections in a row are borne silently, the fifth asks for a restart; a

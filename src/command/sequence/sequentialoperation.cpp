@@ -335,6 +335,7 @@ void SequentialOperation::handlerDisposed(SequenceHandler *handler)
     const int type = handler ? handler->handlerType() : -1;
     int found = 0;
     int match = 0;
+    QList<QSharedPointer<SequenceDelegate>> ended;
     const QList<QSharedPointer<SequenceDelegate>> jobs = _all;
     for (const QSharedPointer<SequenceDelegate> &job : jobs) {
         if (!job->handler())
@@ -350,8 +351,20 @@ void SequentialOperation::handlerDisposed(SequenceHandler *handler)
         _running.removeOne(job);
         _pending.removeOne(job);
         job->_operation = nullptr;
+        // The device is leaving: a job that was still running or waiting ends as cancelled. The
+        // handler is not told, it is on its way out.
+        if (job->_state == SequenceDelegate::e_Running) {
+            job->onStatus(this, CancelledEventType());
+            ended.append(job);
+        }
     }
     qDebug() << "SequentialOperation::handlerDisposed:" << address << type << "found:" << found << "match:" << match;
+    for (const QSharedPointer<SequenceDelegate> &job : std::as_const(ended)) {
+        if (_jobFinished.isSet())
+            _jobFinished.call(job);
+        else
+            _jobFinishedKey.call(job->key());
+    }
     if (match > 0)
         refill();
 }

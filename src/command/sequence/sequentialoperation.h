@@ -106,6 +106,8 @@ private:
 
     bool canEnqueue(const QSharedPointer<SequenceDelegate> &job) const;
     void enqueue(const QSharedPointer<SequenceDelegate> &job);
+    // Drops the handler's jobs; those still running or waiting end as cancelled and are reported
+    // finished, and the next waiting job starts.
     void handlerDisposed(SequenceHandler *handler);
     // Gives a waiting job the cancelled event and tells its device.
     void cancelPending(const QSharedPointer<SequenceDelegate> &job);

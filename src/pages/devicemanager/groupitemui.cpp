@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMimeData>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -74,7 +75,16 @@ GroupItemUI::GroupItemUI(bool backendLook, QWidget *parent)
     connect(this, &QPushButton::toggled, this, &GroupItemUI::myToggle);
 }
 
-GroupItemUI::~GroupItemUI() = default;
+GroupItemUI::~GroupItemUI()
+{
+    // Deleted while its drag runs: the drag object outlives the entry (the drag manager frees it
+    // once the drag has ended), the drag ends, and the list's auto-scroll hears of it.
+    if (_drag) {
+        _drag->setParent(nullptr);
+        QDrag::cancel();
+        Q_EMIT dragEnd();
+    }
+}
 
 QPushButton *GroupItemUI::deleteButton() const
 {
@@ -228,8 +238,13 @@ void GroupItemUI::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPoint position = event->position().toPoint();
     if ((event->buttons() & Qt::LeftButton) && (position - _pressPosition).manhattanLength() >= QApplication::startDragDistance()
-        && _index >= 0)
+        && _index >= 0) {
+        // The drag runs its own event loop, in which the list may delete this entry.
+        const QPointer<GroupItemUI> self(this);
         _startDrag(position);
+        if (!self)
+            return;
+    }
     QPushButton::mouseMoveEvent(event);
 }
 
@@ -243,7 +258,14 @@ void GroupItemUI::_startDrag(const QPoint &position)
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap(QLatin1String(DragPixmap)));
+    const QPointer<GroupItemUI> self(this);
+    _drag = drag;
     drag->exec(Qt::MoveAction);
+    // A save error, a removal or a load during the drag may have taken the entry away; its
+    // destructor told the end then.
+    if (!self)
+        return;
+    _drag = nullptr;
     Q_EMIT dragEnd();
 }
 

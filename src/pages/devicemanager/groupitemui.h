@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDrag>
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -120,6 +122,8 @@ private:
     bool _editMode = false;
     bool _savedChecked = false;
     QPoint _pressPosition;
+    // The drag this entry runs now, if any.
+    QPointer<QDrag> _drag;
 };
 
 // The thin drop target between two group entries, where manual reordering puts an entry. It

@@ -3,11 +3,14 @@
 #include "dialogs/audioconfig.h"
 #include "devopt/homescreenconfigdelegates.h"
 
+#include <QPointer>
+
 class Device;
 
 // The delegates through which the settings page binds its audio and home-screen sub-pages, which
-// know nothing of devices, to its one current device. Each holds the device (not owned); the
-// sub-page that holds a delegate owns it. Every change first asks for settings access, which may
+// know nothing of devices, to its one current device. Each holds the device (not owned) through a
+// guard: a device that has left the manager meanwhile makes every change a no-op. The sub-page
+// that holds a delegate owns it. Every change first asks for settings access, which may
 // prompt for the device's settings password; a refused prompt ends the change silently. The
 // outcome of a request reaches the page through the device's report callback, that of a
 // background job through the upload queue's events. GUI thread only.
@@ -27,7 +30,7 @@ public:
     void applySamplingRate(const int &index) override;
 
 private:
-    Device *_device = nullptr;
+    QPointer<Device> _device;
 };
 
 class _HomeScreenConfigDelegate final : public homescreenconfig::ConfigDelegate
@@ -43,7 +46,7 @@ public:
     void apply(const homescreenconfig::LayoutOptions &options) override;
 
 private:
-    Device *_device = nullptr;
+    QPointer<Device> _device;
 };
 
 // The device's home-screen background through the program's one background-upload queue, where
@@ -71,7 +74,7 @@ private:
     // reset: a job without pictures, which puts the device's own background back.
     void queue(const homescreenconfig::BackgroundSetting *setting);
 
-    Device *_device = nullptr;
+    QPointer<Device> _device;
 };
 
 // The rich texts of the signage status label when a device answers that it is locked: the

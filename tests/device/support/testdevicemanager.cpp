@@ -92,6 +92,12 @@ Device *TestDeviceManager::addDevice(Device::DeviceInfo *info, bool restfulCommE
     return device;
 }
 
+void TestDeviceManager::removeDevice(Device *device)
+{
+    if (_devices.removeAll(device) > 0)
+        device->deleteLater();
+}
+
 Group::ChangeHook TestDeviceManager::groupInfoChangeCallback()
 {
     return {&groupChanged, this};

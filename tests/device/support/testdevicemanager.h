@@ -30,6 +30,9 @@ public:
 
     // Makes a device, installs this manager on it and starts its monitoring.
     Device *addDevice(Device::DeviceInfo *info, bool restfulCommEnable);
+    // Takes the device out of the list and frees it on a later pass of the event loop, as the
+    // device manager does with a device that leaves.
+    void removeDevice(Device *device);
 
     // It has no hub level; the hub actions are only recorded.
     // The devices made by addDevice, in order.

@@ -182,6 +182,23 @@ private Q_SLOTS:
         QCOMPARE(ends.count(), 1);
     }
 
+    // The list deletes the entry while its drag runs (a save error, a removal, a load): the drag
+    // ends, the end is told once, and nothing touches the entry afterwards.
+    void entryDeletedDuringItsDrag()
+    {
+        auto item = groupEntry(3);
+        item->movable = true;
+        QSignalSpy ends(item.get(), &GroupItemUI::dragEnd);
+        QTimer::singleShot(50, this, [&item] { item.reset(); });
+
+        GroupItemUI *entry = item.get();
+        sendMouse(entry, QEvent::MouseButtonPress, QPoint(20, 10), Qt::LeftButton);
+        sendMouse(entry, QEvent::MouseMove, QPoint(20 + QApplication::startDragDistance() + 5, 10), Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!item, 5000);
+        QCOMPARE(ends.count(), 1);
+    }
+
     void dropsOnAnEntry_data()
     {
         QTest::addColumn<int>("kind");

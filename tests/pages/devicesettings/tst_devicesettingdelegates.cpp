@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "peers/device/simulateddatachannel.h"
 #include "support/peerdevice.h"
 #include "support/socketthreadsettle.h"
+#include "support/testdevicemanager.h"
 
 #include <memory>
 
@@ -106,7 +108,7 @@ SequentialOperation *backgroundQueue()
 homescreenconfig::BackgroundSetting pictures(const QString &name, int days)
 {
     homescreenconfig::BackgroundSetting setting;
-    setting.durationDays = days;
+    setting.duration = days;
     setting.images.append({name, QByteArray("png bytes")});
     return setting;
 }
@@ -161,6 +163,7 @@ private Q_SLOTS:
     void cancelNeverPrompts();
     void uploadState_data();
     void uploadState();
+    void deviceThatLeftIsNotReached();
     void lockedTexts();
 };
 
@@ -260,7 +263,7 @@ void tst_DeviceSettingDelegates::backgroundApplyTwiceKeepsOneJob()
     const auto job = backgroundQueue()->sequenceDelegate(fixture.id()).dynamicCast<HomeScreenBackgroundSequenceDelegate>();
     QVERIFY(job);
     QCOMPARE(job->setting().images.value(0).fileName, QStringLiteral("first.png"));
-    QCOMPARE(job->setting().durationDays, 3);
+    QCOMPARE(job->setting().duration, 3);
     QCOMPARE(upload->uploads, 1);
 }
 
@@ -328,6 +331,32 @@ void tst_DeviceSettingDelegates::uploadState()
     const QList<int> actual{state.availableCount, state.queueRunningCount, state.queueWaitingCount,
                             state.readyCount, state.runningCount, state.waitingCount};
     QCOMPARE(actual, expected);
+}
+
+void tst_DeviceSettingDelegates::deviceThatLeftIsNotReached()
+{
+    // The page keeps its delegates while the manager lets the device go: an Apply afterwards must
+    // not reach the freed device.
+    Fixture fixture;
+    QVERIFY(fixture.start(true));
+    const QPointer<Device> device = fixture.device.device;
+    _AudioConfigDelegate audio(device);
+    _HomeScreenConfigDelegate layout(device);
+    _HomeScreenBGDelegate background(device);
+    fixture.device.manager().removeDevice(device);
+    fixture.device.device = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(!device, Wait);
+
+    audio.applyOutput({2, 7});
+    audio.applySamplingRate(1);
+    layout.apply(homescreenconfig::LayoutOptions{});
+    background.apply(pictures(QStringLiteral("a.png"), 3));
+    background.reset();
+    background.cancel();
+    const homescreenconfig::UploadState state = background.uploadState();
+    QCOMPARE(state.readyCount + state.runningCount + state.waitingCount, 0);
+    QCOMPARE(fixture.prompts, 0);
+    QVERIFY(backgroundQueue()->sequenceDelegates().isEmpty());
 }
 
 void tst_DeviceSettingDelegates::lockedTexts()

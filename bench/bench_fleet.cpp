@@ -17,7 +17,11 @@
 //                   of keep-alive datagrams per second to the same devices over the same window;
 //   cpu_ratio       our three groups together over the baseline;
 //   online, encrypted  devices reported up, and those whose channel established its crypto
-//                   session (the simulated devices ask for one, so every channel should);
+//                   session (the simulated devices, with the options `./zelo fleet` gives them,
+//                   ask for one and complete it with their own id, so every channel should);
+//   downs           offline transitions from the start to the end of the steady window: a
+//                   healthy fleet has none (ZELO_BENCH_FLEET_WINDOW_MS=120000 watches it for two
+//                   minutes);
 //   lost            datagrams the devices heard that did not end a query (retries after a lost
 //                   request or reply), timeouts queries that ended without an answer, and
 //                   baseline_lost keep-alives of the baseline that got no answer;
@@ -458,9 +462,6 @@ void BM_FleetStack(benchmark::State &state)
             QObject::connect(&device, &SimulatedDevice::datagramReceived, &device,
                              [&heard] { heard.fetch_add(1, std::memory_order_relaxed); }, Qt::DirectConnection);
         });
-        // Each device negotiates its crypto session with its own id as the base key, as the
-        // program does once it knows the id.
-        fleet.forEachDevice([](SimulatedDevice &device) { device.setSessionKeyText(device.state().deviceId); });
         const QList<QHostAddress> addresses = fleet.addresses();
 
         CountingFactory factory;

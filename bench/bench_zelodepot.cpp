@@ -78,6 +78,7 @@ public:
         options.count = devices;
         options.first = QHostAddress(QStringLiteral("127.0.40.1"));
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        options.devicePassword = Password;
         options.devicesPerThread = std::max(1, devices / envInt("ZELO_BENCH_DEPOT_PEER_THREADS", 8));
         started = fleet.start(options);
         addresses = fleet.addresses();

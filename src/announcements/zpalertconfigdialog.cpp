@@ -1,5 +1,7 @@
 #include "announcements/zpalertconfigdialog.h"
 
+#include <utility>
+
 #include "ui_zpalertconfigdialog.h"
 
 #include <QDebug>
@@ -79,7 +81,10 @@ void ZpAlertConfigDialog::on_btnOk_clicked(bool)
             return;
         }
     }
+    _keptOpen = false;
     Q_EMIT accept();
+    if (std::exchange(_keptOpen, false))
+        return;
     hide();
 }
 

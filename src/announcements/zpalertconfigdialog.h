@@ -13,8 +13,9 @@ class ZpAlertConfigDialog;
 // reused for every edit. Apply checks, in this order, that the trimmed name is not empty, that the
 // trimmed message is not empty, and that no other entry of the list has exactly this name (the
 // edited entry's own position is skipped; letter case counts); the first failure shows one
-// warning and leaves the editor open, success emits accept() and hides the editor. It never
-// writes the file itself. Warnings go through warningSink when one is set, else to the device
+// warning and leaves the editor open, success emits accept() and hides the editor unless the
+// receiver of accept() could not take the record and called keepOpen(). It never writes the
+// file itself. Warnings go through warningSink when one is set, else to the device
 // manager's prompter on a later pass of the event loop.
 class ZpAlertConfigDialog final : public QWidget
 {
@@ -35,6 +36,9 @@ public:
     void setData(int index, const QList<DevDef::DEVICE_ALERT_MSG> &list);
     DevDef::DEVICE_ALERT_MSG data() const;
     int editIndex() const { return _editIndex; }
+    // Called by the receiver of accept() that could not keep the record: the editor stays open
+    // with what was typed.
+    void keepOpen() { _keptOpen = true; }
 
     WarningSink warningSink;
 
@@ -53,4 +57,5 @@ private:
     Ui::ZpAlertConfigDialog *ui = nullptr;
     int _editIndex = -1;
     QList<DevDef::DEVICE_ALERT_MSG> _list;
+    bool _keptOpen = false;
 };

@@ -5,17 +5,25 @@
 #include <QSaveFile>
 
 #include "mainwindow/uihelpers.h"
+#include "platform/privatefiles.h"
 
 namespace {
 
 // Writes data in one piece; a failure keeps whatever the file held before.
 bool saveWhole(const QString &path, const QByteArray &data, const char *where)
 {
+    // What the panels show is the owner's alone, like the device database.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    bool opened = false;
+    {
+        const Platform::OwnerOnlyCreation ownerOnly;
+        opened = file.open(QIODevice::WriteOnly);
+    }
+    if (!opened) {
         qDebug() << where << "open xml data failed" << path;
         return false;
     }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(data) != data.size()) {
         qDebug() << where << "write xml data failed" << path;
         file.cancelWriting();
@@ -25,6 +33,7 @@ bool saveWhole(const QString &path, const QByteArray &data, const char *where)
         qDebug() << where << "write xml data failed" << path;
         return false;
     }
+    Platform::tightenToOwner(path);
     return true;
 }
 

@@ -54,13 +54,7 @@ QTableWidgetItem *textItem(const QString &text)
     return item;
 }
 
-// Announcement operations exist on the legacy path only; the RESTful handler sends nothing and
-// reports nothing for them.
-bool takesAnnouncements(const Device *device)
-{
-    const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
-    return handler && handler->handlerKind() == InteractiveCmdHandler::e_Legacy;
-}
+constexpr int AnnouncementOption = 87; // ZP_ALERT
 
 } // namespace
 
@@ -262,18 +256,18 @@ void ZpAlertUI::clearDeviceTable()
     // The devices lose the page's hooks first, so nothing writes into the rows that go.
     if (DM *dm = DM::existingInstance(); dm && _devices == dm->currentDevices())
         dm->detachCurrentDevices();
+    // Monitoring goes off on the devices this page switched it on for: after a reload the
+    // manager's list may hold other objects, and a device that survived it would be polled on.
     for (const QPointer<Device> &device : std::as_const(_hookedDevices)) {
-        if (device)
+        if (device) {
             device->detachFromPage();
+            device->setMonitorZpAlertStatusEnable(false);
+        }
     }
     _hookedDevices.clear();
     _pendingDevices.clear();
     ui->tableWidget->setRowCount(0);
     ui->tableWidget->setCurrentIndex(QModelIndex());
-    if (_devices) {
-        for (Device *device : std::as_const(*_devices))
-            device->setMonitorZpAlertStatusEnable(false);
-    }
     _devices = nullptr;
     _loadedRows = 0;
 }
@@ -292,7 +286,7 @@ void ZpAlertUI::deviceEventCallback(void *, Device *device, int kind, int)
     } else if (kind == ZpAlertStatusChanged) {
         if (device->info()->flag(Info::e_Device_Alert)
             && DeviceUserData::getDeviceAlertMsgList(*device->info()).isEmpty()) {
-            if (const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler))
+            if (const auto handler = device->commandHandlerFor(AnnouncementOption))
                 handler->downloadAlertMessages();
         }
     }
@@ -519,14 +513,15 @@ void ZpAlertUI::sendToChecked(int action)
         for (const QPointer<Device> &device : std::as_const(devices)) {
             if (!device)
                 continue;
-            if (!takesAnnouncements(device)) {
+            // Announcements travel on the legacy path whichever handler the device prefers.
+            const auto handler = device->commandHandlerFor(AnnouncementOption);
+            if (!handler) {
                 if (QTableWidgetItem *status = ui->tableWidget->item(rowOf(device), e_StatusColumn)) {
                     status->setText(catalogueText(320));
                     status->setForeground(Qt::red);
                 }
                 continue;
             }
-            const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
             if (action == ShowAction) {
                 DeviceUserData::setDeviceAlertMsgList(*device->info(), {});
                 DeviceUserData::setDeviceAlertMsg(*device->info(), announcement);
@@ -638,7 +633,12 @@ void ZpAlertUI::slot_onConfigDone()
         reloadAnnouncements({});
         return;
     }
-    ZpAlertDataHandler::getInstance()->write(list);
+    if (!ZpAlertDataHandler::getInstance()->write(list)) {
+        // Nothing was saved: the editor keeps what was typed, so the user may try again.
+        _configDialog->keepOpen();
+        DM::showWarningLater(catalogueText(318), catalogueText(259));
+        return;
+    }
     reloadAnnouncements(list);
     ui->cbAnnouncementMenu->setCurrentIndex(index);
 }

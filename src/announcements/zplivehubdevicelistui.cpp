@@ -43,6 +43,8 @@ constexpr int MessageModeratorHint = 222;
 constexpr int MessageSourceHint = 223;
 constexpr int MessageUnavailable = 320;
 const QString NoModerator = QStringLiteral("none");
+// The event kind a member's event hook carries for its hub.
+constexpr int HubEventKind = 24;
 const QString TrueText = QStringLiteral("true");
 const QString FalseText = QStringLiteral("false");
 
@@ -412,17 +414,12 @@ void ZpLiveHubDeviceListUI::on_btnRefresh_clicked(bool)
 
 void ZpLiveHubDeviceListUI::_failUnreachableRows()
 {
-    // The manager sends a hub query through the preferred handler when it carries hub operations,
-    // else through the legacy one; a member with neither would never answer and keep the whole
-    // page disabled.
+    // The manager sends a hub query through the handler the device picks for hub operations; a
+    // member without one would never answer and keep the whole page disabled.
     QList<Device *> unreachable;
     for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
         Device *device = deviceAtRow(row);
-        if (!device)
-            continue;
-        const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
-        const bool viaPreferred = preferred && preferred->isSupported(ZpLiveActionDelegate::GroupMemberListOpt, 2);
-        if (!viaPreferred && !device->commandHandler(Device::e_LegacyHandler))
+        if (device && !device->commandHandlerFor(ZpLiveActionDelegate::GroupMemberListOpt))
             unreachable.append(device);
     }
     for (Device *device : std::as_const(unreachable)) {
@@ -547,10 +544,19 @@ void ZpLiveHubDeviceListUI::_onlineEntry(void *context, const QString &, int, De
         static_cast<ZpLiveHubDeviceListUI *>(context)->_scheduleRefresh();
 }
 
-void ZpLiveHubDeviceListUI::_uiEventEntry(void *context, Device *, int kind, int)
+void ZpLiveHubDeviceListUI::_uiEventEntry(void *context, Device *, int kind, int argument)
 {
+    auto *self = static_cast<ZpLiveHubDeviceListUI *>(context);
     if (kind == Device::TypeVersionVerified)
-        static_cast<ZpLiveHubDeviceListUI *>(context)->_scheduleRefresh();
+        self->_scheduleRefresh();
+    else if (kind == HubEventKind)
+        self->refreshOnHubEvent(argument);
+}
+
+void ZpLiveHubDeviceListUI::refreshOnHubEvent(int argument)
+{
+    qDebug() << "ZpLiveHubDeviceListUI::refreshOnHubEvent" << argument;
+    _scheduleRefresh();
 }
 
 // User actions.

@@ -61,6 +61,9 @@ public:
 
     // A row's result code (0 to 10) and its reply data (may be null).
     void actionEventCallback(int code, const QByteArray *data);
+    // A hub event (kind 24 on a member's event hook) that nothing else handles: the table is
+    // refreshed once the event loop is back.
+    void refreshOnHubEvent(int argument);
     // Sync is usable only while the hub has a member with a real id and a name.
     void refreshSyncButton();
     void clearStatusColumn();

@@ -45,15 +45,25 @@ struct TaskApi
 };
 
 // Binds the task API: the configured port first, then the fallback port (one higher when that is
-// the configured one), then one higher after every failure. Each candidate is written to the
-// settings file before it is tried, so the file always names the port that is finally bound;
-// ZeloDesk reads it there. Empty when no port up to 65535 binds.
+// the configured one), then one higher after every port that is in use. Each candidate is written
+// to the settings file before it is tried, so the file always names the port that is finally
+// bound; ZeloDesk reads it there. Any other failure (no usable key or certificate, a host that is
+// not an address) would fail on every port alike: it ends the search at once. Empty when nothing
+// binds, and then the file holds the port it held before.
 std::unique_ptr<TaskApi> bindTaskApi(LocalUpgradeServer::MySetting &setting, CUpgradeHandler *handler)
 {
     using LocalUpgradeServer::MySetting;
-    const int firstPort = setting.get(MySetting::port, QString::number(DefaultFallbackPort)).toInt();
+    const QString configured = setting.get(MySetting::port, QString::number(DefaultFallbackPort));
+    const int firstPort = configured.toInt();
     int candidate = fallbackPort();
     bool fallbackTried = false;
+    bool rewritten = false;
+    const auto giveUp = [&](const QString &reason) {
+        qCritical().noquote() << "main the task API does not start:" << reason;
+        if (rewritten)
+            setting.set(MySetting::port, configured);
+        return nullptr;
+    };
     for (;;) {
         auto api = std::make_unique<TaskApi>();
         api->settings = setting.getGroup(MySetting::listener);
@@ -61,6 +71,9 @@ std::unique_ptr<TaskApi> bindTaskApi(LocalUpgradeServer::MySetting &setting, CUp
         api->listener = std::make_unique<HttpListener>(api->settings.get(), api->mapper.get());
         if (api->listener->isListening())
             return api;
+        if (!api->listener->isPortInUse())
+            return giveUp(api->listener->errorString() + QStringLiteral("; check the [listener] group of ")
+                + api->settings->fileName());
         // The listener goes before the router it calls.
         api->listener.reset();
         if (fallbackTried) {
@@ -70,11 +83,10 @@ std::unique_ptr<TaskApi> bindTaskApi(LocalUpgradeServer::MySetting &setting, CUp
             if (firstPort == candidate)
                 ++candidate;
         }
-        if (candidate > 65535) {
-            qWarning() << "main no port up to 65535 can be bound, the task API does not start";
-            return nullptr;
-        }
+        if (candidate > 65535)
+            return giveUp(QStringLiteral("no port up to 65535 can be bound"));
         setting.set(MySetting::port, QString::number(candidate));
+        rewritten = true;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "announcements/zplivesourceprompter.h"
+#include "core/logfiles.h"
 #include "core/startup.h"
 #include "deskmainwindowparts.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -12,6 +13,20 @@
 #include "pages/devicemanager/dm.h"
 #include "services/cupgrade.h"
 #include "services/selfupdatefront.h"
+#include "upgrade/localupgradehandler.h"
+#include "upgrade/localupgradestatefront.h"
+
+namespace {
+
+// The libraries' objects log as they are made, before main; until the settings say where messages
+// go (a log file, standard error, nowhere) they are held, so a normal start prints nothing.
+struct HoldEarlyMessages
+{
+    HoldEarlyMessages() { holdEarlyMessages(); }
+};
+HoldEarlyMessages g_holdEarlyMessages __attribute__((init_priority(101)));
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -47,6 +62,9 @@ int main(int argc, char *argv[])
         // The tool bar takes the self-update front when it is built.
         static SelfUpdateFront selfUpdate(CUpgrade::getInstance());
         SelfUpdateProvider::install(&selfUpdate);
+        // The tool bar follows the firmware task, and closing the window disposes its delegates.
+        static LocalUpgradeStateFront upgrades(LocalUpgradeHandler::getInstance());
+        LocalUpgradeStateProvider::install(&upgrades);
         return std::make_unique<CustomWindow>(std::make_unique<DeskMainWindowParts>());
     };
     Startup startup(std::move(seams));

@@ -656,7 +656,7 @@ BackgroundSetting homescreenconfig::getBackgroundSetting() const
     BackgroundSetting setting;
     if (!_ui->rbHomeScrBgCustomBG->isChecked())
         return setting;
-    setting.durationDays = _ui->sbDuration->value();
+    setting.duration = _ui->sbDuration->value();
     for (int row = 0; row < _ui->tbCustomBG->rowCount(); ++row) {
         const QString name = tableName(row);
         setting.images.append({QFileInfo(name).fileName(), _cache->entry(name).data});

@@ -30,6 +30,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
@@ -130,7 +131,7 @@ Slideshow::Slideshow(const QString &playlistFolder, QWidget *parent)
 
     _ui->btnCancel->hide();
     // The upload waits for the copy of new media files into the folder and goes on after it.
-    _startUpload = [this] { startUpload(false); };
+    _startUpload = [this] { return startUpload(false); };
     on_cbUploadingStatusGlobal_clicked(false);
     for (QTableWidget *table : {_ui->tbUploadingAllDeviceStatus, _ui->tbUploadingUnassignedDeviceStatus,
                                 _ui->tbUploadingGroupStatus}) {
@@ -615,7 +616,7 @@ void Slideshow::setMultiTypeSelectionDelegate(MultiTypeSelectionDelegate *delega
 
 void Slideshow::on_btnOK_clicked()
 {
-    if (_fileCopier.isRunning())
+    if (_fileCopier.isRunning() || _cleaningUp)
         return;
     detachAllDevices();
     _groupName.clear();
@@ -650,9 +651,17 @@ void Slideshow::showStatusText(const QString &text, bool error, int status)
     _ui->btnUpload->setEnabled(status != 1 && status != 100);
 }
 
-void Slideshow::on_cbUploadingStatusGlobal_clicked(bool)
+void Slideshow::on_cbUploadingStatusGlobal_clicked(bool checked)
 {
-    // The upload status panel follows the signage upload; nothing to switch before it exists.
+    // The global status is the tables of every device and group; a one-device page has no group
+    // totals to show beside them.
+    if (_devices->isEmpty()) {
+        if (checked && _device)
+            _ui->frmUploadingStatusMulti->hide();
+    } else if (checked) {
+        _ui->frmUploadingStatusMulti->show();
+    }
+    _ui->twUploadingStatus->setVisible(checked);
 }
 
 void Slideshow::slot_onTimeout()
@@ -1023,20 +1032,29 @@ void Slideshow::updateGroupScheduleButtons(const UploadStatusGroup &group, int t
 
 void Slideshow::on_btnUpload_clicked()
 {
+    // A report that arrives meanwhile may enable the button again; the click still waits.
+    if (_fileCopier.isRunning() || _cleaningUp)
+        return;
     const int result = startUpload(true);
     if (result == 1) {
         setEditingEnabled(false);
         return;
     }
-    if (result != 0)
-        return;
+    if (result == 0)
+        showQueuedUpload();
+}
+
+void Slideshow::showQueuedUpload()
+{
     if (_device) {
         _ui->twUploadingStatus->setCurrentIndex(
             _device->getInfo(Device::DeviceInfo::e_Device_Group).isEmpty() ? 1 : 0);
         _lastDeviceType = deviceTypeOf(_device);
-    } else {
+    } else if (!_devices->isEmpty()) {
         _ui->twUploadingStatus->setCurrentIndex(2);
         _lastDeviceType = deviceTypeOf(_devices->constFirst());
+    } else {
+        return;
     }
     int active = 0;
     const QList<UploadStatusGroup> groups = collectUploadStatus(&active);
@@ -1307,6 +1325,13 @@ bool Slideshow::cleanUpFiles()
         for (const auto &copy : std::as_const(copies))
             _copyTargets.append(QFileInfo(copy.second).fileName());
     }
+    // The loop below lets events through: a click on "Back" or "Sync" meanwhile would leave the
+    // page mid-copy or start a second upload.
+    const bool backEnabled = _ui->btnOK->isEnabled();
+    const bool syncEnabled = _ui->btnUpload->isEnabled();
+    _ui->btnOK->setEnabled(false);
+    _ui->btnUpload->setEnabled(false);
+    const QScopedValueRollback<bool> cleaning(_cleaningUp, true);
     const QDir dir(_playlistFolder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
         // The files of the copies just started, and the copier's temporary files, are not
@@ -1322,9 +1347,12 @@ bool Slideshow::cleanUpFiles()
     // The copy starts only now: started before the clean-up, it could finish inside the loop's
     // event processing and resume the upload before the caller learns that a copy was needed,
     // which then locked the editor for good.
+    // With a copy running both stay disabled until it has finished.
     if (!allInFolder) {
         _fileCopier.copyFiles(copies);
-        _ui->btnOK->setEnabled(false);
+    } else {
+        _ui->btnOK->setEnabled(backEnabled);
+        _ui->btnUpload->setEnabled(syncEnabled);
     }
     return allInFolder;
 }
@@ -1355,7 +1383,9 @@ void Slideshow::copyFinished()
     setEditingEnabled(true);
     _copyTargets.clear();
     _copyNames.clear();
-    if (_startUpload)
-        _startUpload();
+    // The copy held "Sync" back; the upload's own reports take it from here.
+    _ui->btnUpload->setEnabled(true);
+    if (_startUpload && _startUpload() == 0)
+        showQueuedUpload();
     _ui->btnOK->setEnabled(true);
 }

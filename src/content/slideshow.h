@@ -72,8 +72,9 @@ public:
     // playlist no longer names; true when nothing had to be copied.
     bool cleanUpFiles();
 
-    // The upload that "Sync" starts once the copies are done; set by the signage upload.
-    void setUploadStarter(std::function<void()> starter) { _startUpload = std::move(starter); }
+    // The upload that "Sync" starts once the copies are done, answering as startUpload does; set
+    // by the signage upload.
+    void setUploadStarter(std::function<int()> starter) { _startUpload = std::move(starter); }
     // Replaces the file and stream prompts (tests).
     void setFileChooser(std::function<QStringList(const QString &folder)> chooser) { _chooseFiles = std::move(chooser); }
     void setStreamPrompt(std::function<QString()> prompt) { _promptStream = std::move(prompt); }
@@ -168,6 +169,8 @@ private:
     void registerReplyCallback(Device *device);
     // Registers the device's job with the signage queue; true when the queue took it.
     bool queueJob(Device *device);
+    // After jobs were queued: the status panel of the targets' devices, as "Sync" shows it.
+    void showQueuedUpload();
 
     Ui::Slideshow *_ui;
     QTimer *_refreshTimer;
@@ -189,7 +192,9 @@ private:
     // Sources being copied now: their "_" targets are not leftovers.
     QStringList _copyTargets;
     QHash<QString, QString> _copyNames; // source -> its name in the folder
-    std::function<void()> _startUpload;
+    std::function<int()> _startUpload;
+    // The clean-up's deletions are under way (they let events through).
+    bool _cleaningUp = false;
     std::function<QStringList(const QString &)> _chooseFiles;
     std::function<QString()> _promptStream;
     TypeChooser _chooseType;

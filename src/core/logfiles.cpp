@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,43 @@ struct LogTarget
 };
 
 LogTarget *g_logTarget = nullptr;
+
+// Messages from before the settings are read (the libraries' objects made before main, the first
+// steps of start-up), held until setupLogHandler knows where messages go.
+struct HeldMessages
+{
+    QMutex mutex;
+    QList<QPair<QtMsgType, QString>> lines;
+};
+
+constexpr qsizetype kMaxHeldLines = 2000;
+
+HeldMessages &heldMessages()
+{
+    static HeldMessages held;
+    return held;
+}
+
+void holdingMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    HeldMessages &held = heldMessages();
+    const QMutexLocker locker(&held.mutex);
+    if (held.lines.size() < kMaxHeldLines)
+        held.lines.append({type, message});
+}
+
+// Ends the holding, if it was on, with Qt's own handler in place; returns what was held.
+QList<QPair<QtMsgType, QString>> stopHolding()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    if (previous != holdingMessageHandler) {
+        qInstallMessageHandler(previous);
+        return {};
+    }
+    HeldMessages &held = heldMessages();
+    const QMutexLocker locker(&held.mutex);
+    return std::exchange(held.lines, {});
+}
 
 void openLogFile(QFile &file, const QDateTime &now)
 {
@@ -155,10 +193,23 @@ void setupLogHandler()
             g_logTarget = new LogTarget;
         openLogFile(g_logTarget->file, now);
         qDebug("setupLogHandler install message handler");
+        const auto held = stopHolding();
         qInstallMessageHandler(logMessageHandler);
+        for (const auto &[type, message] : held)
+            logMessageHandler(type, QMessageLogContext(), message);
     } else if (!debugOutput) {
+        stopHolding();
         qInstallMessageHandler(silentMessageHandler);
+    } else {
+        // Standard error, as Qt writes it.
+        for (const auto &[type, message] : stopHolding())
+            qt_message_output(type, QMessageLogContext(), message);
     }
+}
+
+void holdEarlyMessages()
+{
+    qInstallMessageHandler(holdingMessageHandler);
 }
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)

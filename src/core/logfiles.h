@@ -45,6 +45,9 @@ QString formatLine(QtMsgType type, const QDateTime &time, const QString &message
 // Start-up steps, in this order, before anything else logs.
 void deleteOldLogFiles();
 void setupLogHandler();
+// Holds every message from now until setupLogHandler, which then sends the held ones where it
+// sends the rest (the log file, standard error) or drops them: a normal start prints nothing.
+void holdEarlyMessages();
 
 // The two message handlers setupLogHandler may install.
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);

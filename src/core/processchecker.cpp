@@ -2,7 +2,9 @@
 
 #include "platform/processlister.h"
 
+#include <QDebug>
 #include <QEventLoop>
+#include <QList>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -56,6 +58,8 @@ struct Private
     int secondMs = 1000;
     bool checking = false;
     bool running = false;
+    int checkNowTimeoutMs = ProcessChecker::CheckNowTimeoutMs;
+    QList<QEventLoop *> waiting; // checkNow loops, innermost last
 };
 
 } // namespace __ProcessChecker
@@ -94,7 +98,8 @@ ProcessChecker::~ProcessChecker()
 
 int ProcessChecker::start(const QString &name, int seconds)
 {
-    if (!_d || seconds == 0)
+    // A negative interval would make a zero-length timer that spins the thread.
+    if (!_d || seconds <= 0)
         return -1;
     // Long intervals saturate instead of wrapping round to a short or negative period.
     const qint64 msec = qint64(seconds) * _d->secondMs;
@@ -124,11 +129,29 @@ int ProcessChecker::checkNow()
 {
     if (!_d)
         return -1;
+    // The loop ends on the next report that onExit handles: a pending check's report may already
+    // wait in this thread's queue, where a connection made now would never see it. A worker that
+    // never answers ends the wait at the time-out.
     QEventLoop loop;
-    connect(_d->worker, &CheckWorker::exit, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    _d->waiting.append(&loop);
     timeout();
-    loop.exec();
+    limit.start(_d->checkNowTimeoutMs);
+    const int result = loop.exec();
+    _d->waiting.removeOne(&loop);
+    if (result != 0) {
+        qWarning() << "ProcessChecker::checkNow no report within" << _d->checkNowTimeoutMs << "ms";
+        return -1;
+    }
     return 0;
+}
+
+void ProcessChecker::setCheckNowTimeout(int ms)
+{
+    if (_d)
+        _d->checkNowTimeoutMs = qMax(0, ms);
 }
 
 bool ProcessChecker::isProcessRunning() const
@@ -158,6 +181,8 @@ void ProcessChecker::onExit(bool running, int code)
         _d->running = running;
         Q_EMIT stateChanged(running);
     }
+    for (QEventLoop *loop : std::as_const(_d->waiting))
+        loop->quit();
 }
 
 #include "processchecker.moc"

@@ -32,13 +32,18 @@ public:
     explicit ProcessChecker(std::shared_ptr<Platform::ProcessLister> lister = nullptr, int secondMs = 1000);
     ~ProcessChecker() override;
 
-    // Checks for name now and then every seconds; -1 (and nothing changes) when seconds is 0.
+    // Checks for name now and then every seconds; -1 (and nothing changes) when seconds is 0 or
+    // less.
     int start(const QString &name, int seconds);
     // Stops the periodic checks; the worker thread keeps running.
     int stop();
-    // Runs one check and returns 0 once it has reported; the caller's thread handles its other
-    // events meanwhile, so the caller keeps whatever could call it again disabled.
+    // Runs one check and returns 0 once it has reported (a check already pending counts), or -1
+    // when none reported within the time-out; the caller's thread handles its other events
+    // meanwhile, so the caller keeps whatever could call it again disabled.
     int checkNow();
+    // Longest wait of checkNow; CheckNowTimeoutMs unless a test shortens it.
+    void setCheckNowTimeout(int ms);
+    static constexpr int CheckNowTimeoutMs = 35000;
     bool isProcessRunning() const;
     bool isActive() const;
 

@@ -15,6 +15,7 @@
 #include "core/languages.h"
 #include "core/messages.h"
 #include "core/mysetting.h"
+#include "core/reportserverport.h"
 #include "core/singleshotcallback.h"
 #include "core/textutils.h"
 #include "credentials/genconfigfilecheck.h"
@@ -39,7 +40,6 @@ constexpr int MsgEducation = 154;
 constexpr int MsgCorporate = 155;
 constexpr int MsgUnchanged = 249;
 
-constexpr int DefaultReportPort = 20142;
 constexpr char FileName[] = "ZeloAutoConfig.xml";
 constexpr char BoxTitle[] = "Zelo Fleet Console";
 // What the masked address field reads with no digit typed.
@@ -134,17 +134,6 @@ QString message(int id)
     return Messages::getInstance()->get(id);
 }
 
-// The configured report port; a text that is no number gives the default rather than the lowest
-// port the field allows, which no device would report to.
-int reportPortSetting()
-{
-    const QString text = MySetting::getInstance()->get(MySetting::keyText(MySetting::REPORT_SERVER_PORT),
-                                                       QString::number(DefaultReportPort));
-    bool ok = false;
-    const int port = text.trimmed().toInt(&ok);
-    return ok ? port : DefaultReportPort;
-}
-
 // Rows are fixed-height, so a row that has never been laid out still counts with its own height.
 int rowShare(const QWidget *row)
 {
@@ -191,7 +180,7 @@ GenConfigFile::GenConfigFile(QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->btn_ip_selector, &ListIpMenuButton::selectedItem, this, &GenConfigFile::selectedIP);
 
-    ui->spinBox_report_port->setValue(reportPortSetting());
+    ui->spinBox_report_port->setValue(ReportServerPort::setting());
     _fillTimeZones(message(MsgNone));
     for (QComboBox *combo : {ui->cbGoogleCast, ui->cbAirplay, ui->cbAirplayPassword, ui->cbMiracast, ui->cbMiracastPw,
                              ui->cbPincodeMandatory, ui->cbCloudService, ui->cbReportService})

@@ -14,6 +14,7 @@
 #include "devopt/replydata.h"
 #include "devopt/replyfactoryregistry.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "ui_moderatorcredentialsui.h"
 
 namespace {
@@ -40,9 +41,10 @@ QString catalogueText(int id)
     return Messages::getInstance()->get(id);
 }
 
-QSharedPointer<InteractiveCmdHandler> preferredHandler(Device *device)
+// Credential lists travel on the legacy path whichever handler the device prefers.
+QSharedPointer<InteractiveCmdHandler> credentialsHandler(const Device *device)
 {
-    return device ? device->commandHandler(Device::e_PreferredHandler) : QSharedPointer<InteractiveCmdHandler>();
+    return device ? device->commandHandlerFor(kOption) : QSharedPointer<InteractiveCmdHandler>();
 }
 
 // The valid tag lines of a list text.
@@ -58,6 +60,14 @@ int countTagLines(const QString &text)
     return count;
 }
 
+// A device as a warning names it: its name and address.
+QString deviceLabel(const Device &device)
+{
+    const QString name = device.getInfo(Device::DeviceInfo::e_Device_Name);
+    const QString ip = device.getInfo(Device::DeviceInfo::e_Device_IP);
+    return name.isEmpty() ? ip : QStringLiteral("%1 (%2)").arg(name, ip);
+}
+
 QString decodedList(const QByteArray &data)
 {
     const qsizetype end = data.indexOf('\0');
@@ -68,9 +78,7 @@ QString decodedList(const QByteArray &data)
 
 bool ModeratorCredentialsUI::takesRfidLoginLists(const Device *device)
 {
-    const QSharedPointer<InteractiveCmdHandler> handler =
-        device ? device->commandHandler(Device::e_PreferredHandler) : QSharedPointer<InteractiveCmdHandler>();
-    return handler && handler->handlerKind() == InteractiveCmdHandler::e_Legacy;
+    return bool(credentialsHandler(device));
 }
 
 // Binding.
@@ -135,16 +143,12 @@ bool ModeratorCredentialsUI::promptForDevices(QList<QPointer<Device>> *granted)
     return true;
 }
 
-void ModeratorCredentialsUI::sendOperation(Device *device, int operation, const QByteArray &text)
+bool ModeratorCredentialsUI::sendOperation(Device *device, int operation, const QByteArray &text)
 {
-    const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(device);
+    const QSharedPointer<InteractiveCmdHandler> handler = credentialsHandler(device);
     if (!handler)
-        return;
+        return false;
     if (_mode == kModeRfidLogin) {
-        if (!takesRfidLoginLists(device)) {
-            qInfo() << "ModeratorCredentialsUI: no RFID login lists on" << device->getInfo(DeviceInfo::e_Device_IP);
-            return;
-        }
         if (operation == kUploadOperation)
             handler->uploadRfidLoginList(text);
         else
@@ -154,6 +158,7 @@ void ModeratorCredentialsUI::sendOperation(Device *device, int operation, const 
     } else {
         handler->removeModeratorCredentials();
     }
+    return true;
 }
 
 // The poll.
@@ -190,7 +195,7 @@ void ModeratorCredentialsUI::timer_timeout()
 
     if (!_device || _severalDevices || !_device->isOnline())
         return;
-    const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(_device);
+    const QSharedPointer<InteractiveCmdHandler> handler = credentialsHandler(_device);
     if (!handler)
         return;
     if (_mode == kModeRfidLogin) {
@@ -221,18 +226,35 @@ void ModeratorCredentialsUI::runOperation(int operation, const QByteArray &text)
             return;
         setEditingLocked(true);
         _state = operation == kUploadOperation ? StateUploading : StateRemoving;
-        sendOperation(_device, operation, text);
+        if (!sendOperation(_device, operation, text))
+            endOperationOn(true);
         return;
     }
     QList<QPointer<Device>> devices;
     if (!promptForDevices(&devices))
         return;
-    // The page closes first; the devices report nowhere, each goes on on its own.
+    // The page closes first; each device goes on on its own, and its row in the device manager's
+    // grouped table shows its outcome: pending until its last report, failed when none comes.
     on_btnCancel_clicked();
+    DM *dm = DM::existingInstance();
+    GroupedDeviceListUI *table = dm ? dm->groupedTable() : nullptr;
+    QStringList notSent;
     for (const QPointer<Device> &device : std::as_const(devices)) {
-        if (device)
-            sendOperation(device, operation, text);
+        if (!device)
+            continue;
+        // Pending first: a handler may report a refusal before it returns.
+        const bool shown = table && table->awaitReply(device.data(), kOption);
+        if (!sendOperation(device, operation, text)) {
+            notSent.append(deviceLabel(*device));
+            continue;
+        }
+        if (!shown)
+            qInfo() << "ModeratorCredentialsUI: no row shows the outcome on"
+                    << device->getInfo(DeviceInfo::e_Device_IP);
     }
+    // A device that cannot take the list is named, never skipped in silence.
+    if (!notSent.isEmpty())
+        warnLater(catalogueText(290), tr("Not sent to: %1").arg(notSent.join(QStringLiteral(", "))));
 }
 
 void ModeratorCredentialsUI::on_btnUpload_clicked()
@@ -256,7 +278,7 @@ void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked()
     }
     if (!mayStartOnDevice())
         return;
-    const QSharedPointer<InteractiveCmdHandler> handler = preferredHandler(_device);
+    const QSharedPointer<InteractiveCmdHandler> handler = credentialsHandler(_device);
     if (!handler)
         return;
     setEditingLocked(true);

@@ -129,8 +129,8 @@ public:
     void on_lbAddAnother_linkActivated(const QString &link);
     // Whether the page is the one listening for readers now.
     bool isWaitingForReader() const;
-    // RFID login lists travel on the legacy path only: a device whose preferred handler is the
-    // RESTful one has none, and would never answer.
+    // RFID login lists travel on the legacy path only, which the device picks for them whichever
+    // handler it prefers; false for a device without a handler for them.
     static bool takesRfidLoginLists(const Device *device);
 
 Q_SIGNALS:
@@ -198,7 +198,8 @@ private:
     // The password prompt for the page's devices; the ones still there when it was granted.
     bool promptForDevices(QList<QPointer<Device>> *granted);
     // Sends the operation (0 upload, 1 remove or clear) to one device in the page's mode.
-    void sendOperation(Device *device, int operation, const QByteArray &text);
+    // False when the device has no handler for the lists: nothing was sent.
+    bool sendOperation(Device *device, int operation, const QByteArray &text);
     // The operation on the single device after settings access, or on every device of the page
     // after one password prompt, the page closed first.
     void runOperation(int operation, const QByteArray &text);

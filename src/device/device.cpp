@@ -35,7 +35,8 @@ Device::Device(QObject *parent, DeviceInfo *info)
 {
     _legacyHandler = _createLegacyHandler();
     _authBinder = new __Device::_AuthBinder;
-    _legacyHandler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder));
+    _legacyHandler->setValidatorDelegate(
+        new __Device::_OptValidator(this, _authBinder, InteractiveCmdHandler::e_Legacy));
     _info->attach(this);
 
     // Every entry passes its side effects once (placeholder id, handler addresses, hashes), and

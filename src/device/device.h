@@ -250,6 +250,12 @@ public:
     // Command handlers: 0 the legacy one, 1 the preferred one (RESTful while its path is active
     // and it exists); null for any other kind.
     QSharedPointer<InteractiveCmdHandler> commandHandler(int kind) const;
+    // The handler that carries operations of option: for the features only the legacy protocol
+    // has (hubs, announcements, moderator and RFID credential lists, the settings password, the
+    // routing table) the legacy one whenever the device has it, whichever handler is preferred;
+    // for every other option the preferred one. Pages pick the handler of an operation here.
+    QSharedPointer<InteractiveCmdHandler> commandHandlerFor(int option) const;
+    static bool isLegacyOnlyOption(int option);
     QSharedPointer<SequenceHandler::StatusHandler> statusHandler();
     void restfulErrorCallback(int code);
     bool isRESTfulCommAllowed() const;

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "device/optvalidator.h"
 #include "device/wraplegacycmdhandler.h"
 #include "device/wraprestfulcmdhandler.h"
@@ -54,6 +56,20 @@ QSharedPointer<InteractiveCmdHandler> Device::commandHandler(int kind) const
     }
 }
 
+bool Device::isLegacyOnlyOption(int option)
+{
+    // SETTINGS_PASSWORD, ROUTING_TABLE, ZP_ALERT, MODERATOR_CREDENTIAL, and the hub options.
+    static constexpr int LegacyOnly[] = {51, 76, 87, 103, 256, 257, 258};
+    return std::find(std::begin(LegacyOnly), std::end(LegacyOnly), option) != std::end(LegacyOnly);
+}
+
+QSharedPointer<InteractiveCmdHandler> Device::commandHandlerFor(int option) const
+{
+    if (_legacyHandler && isLegacyOnlyOption(option))
+        return _legacyHandler;
+    return commandHandler(e_PreferredHandler);
+}
+
 QSharedPointer<SequenceHandler::StatusHandler> Device::statusHandler()
 {
     if (!_statusHandler)
@@ -79,7 +95,8 @@ void Device::setupRESTfulHandler()
     handler->setResultHook({&Device::_wrapRESTfulCallbackEntry, this});
     handler->setErrorCallback({&CallbackAdapters::forward<&Device::restfulErrorCallback, int>, this});
     _restfulHandler = handler;
-    handler->setValidatorDelegate(new __Device::_OptValidator(this, _authBinder));
+    handler->setValidatorDelegate(
+        new __Device::_OptValidator(this, _authBinder, InteractiveCmdHandler::e_RESTful));
     handler->setIp(getInfo(DeviceInfo::e_Device_IP));
     handler->setPort(DevDef::usesRestfulPort9440(modelType()) ? AlternateRestfulPort : RestfulPort);
     qInfo() << "Device::setupRESTfulHandler" << getInfo(DeviceInfo::e_Device_IP) << handler->request().port;

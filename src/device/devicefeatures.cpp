@@ -103,9 +103,11 @@ constexpr int UsbDongleFeature = DevDef::FEATURE_KICKSTICK_DONGLE;
 // Gateway panels sold in this region have no hub function.
 constexpr int HublessRegion = DevDef::WIFI_REGION_FR;
 
+// Asked of the handler that would carry the operation: a legacy-only feature stays available
+// while the RESTful handler is preferred.
 bool handlerSupports(const Device &device, int operation)
 {
-    const QSharedPointer<InteractiveCmdHandler> handler = device.commandHandler(InteractiveCmdHandler::e_RESTful);
+    const QSharedPointer<InteractiveCmdHandler> handler = device.commandHandlerFor(operation);
     return handler && handler->isSupported(operation, -1);
 }
 

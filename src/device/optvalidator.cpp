@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include "device/authbinder.h"
+#include "device/wraplegacycmdhandler.h"
+#include "device/wraprestfulcmdhandler.h"
 #include "legacy/operationstatusmsg.h"
 
 namespace __Device {
@@ -45,7 +47,10 @@ bool isPasswordReset(int cmd, int subopt)
 
 } // namespace
 
-_OptValidator::_OptValidator(Device *device, _AuthBinder *binder) : _device(device), _binder(binder) {}
+_OptValidator::_OptValidator(Device *device, _AuthBinder *binder, int carrier)
+    : _device(device), _binder(binder), _carrier(carrier)
+{
+}
 
 _OptValidator::~_OptValidator() = default;
 
@@ -60,8 +65,10 @@ CmdValidator::Verdict _OptValidator::validate(bool isQuery, bool isRESTful, int 
     if (wait == Device::e_TypeVersionVerifying || wait == Device::e_CryptoSessionNegotiating)
         return _refuse(CV::e_RefusedBusy, e_SystemBusy, cmd, subopt);
 
-    const QSharedPointer<InteractiveCmdHandler> preferred = _device->commandHandler(Device::e_PreferredHandler);
-    const auto supports = [&preferred](int option, int sub) { return preferred && preferred->isSupported(option, sub); };
+    const QSharedPointer<InteractiveCmdHandler> carrier = _carrierHandler();
+    const auto supports = [&carrier](int option, int sub) {
+        return carrier && carrier->isSupported(option, sub);
+    };
     if (isRESTful) {
         if (cmd == RestfulSetPassword && !supports(SettingsPassword, -1))
             return _refuse(CV::e_RefusedNotPossible, e_SetPasswordFailed, cmd, subopt);
@@ -78,9 +85,9 @@ CmdValidator::Verdict _OptValidator::validate(bool isQuery, bool isRESTful, int 
     if (isQuery) {
         if (!(rights & DeviceOptCtrl::ReadRight))
             return _refuse(CV::e_RefusedNoPermission, e_NoPermission, cmd, subopt);
-        if (bound && preferred) {
+        if (bound && carrier) {
             qDebug() << "_OptValidator with auth binder" << cmd << subopt << isRESTful;
-            preferred->setOneTimeAuth(AuthUser, bound->password);
+            carrier->setOneTimeAuth(AuthUser, bound->password);
         }
         return {QString(), true};
     }
@@ -91,8 +98,8 @@ CmdValidator::Verdict _OptValidator::validate(bool isQuery, bool isRESTful, int 
         return _refuse(CV::e_RefusedNoPermission, e_NoPermission, cmd, subopt);
     if (bound) {
         qDebug() << "_OptValidator with one time auth" << cmd << subopt << isRESTful;
-        if (preferred)
-            preferred->setOneTimeAuth(AuthUser, bound->password);
+        if (carrier)
+            carrier->setOneTimeAuth(AuthUser, bound->password);
     } else if (!isPasswordReset(cmd, subopt) && !_device->isPasswordAccessGranted()) {
         // Changing or removing a device's password needs its current one like any other
         // setting; only the forgotten-password reset does without.
@@ -103,6 +110,15 @@ CmdValidator::Verdict _OptValidator::validate(bool isQuery, bool isRESTful, int 
     if (supports(cmd, subopt))
         return {QString(), true};
     return _refuse(CV::e_RefusedNotPossible, e_NotSupported, cmd, subopt);
+}
+
+QSharedPointer<InteractiveCmdHandler> _OptValidator::_carrierHandler() const
+{
+    if (!_device)
+        return {};
+    if (_carrier == InteractiveCmdHandler::e_RESTful)
+        return _device->_restfulHandler;
+    return _device->_legacyHandler;
 }
 
 CmdValidator::Verdict _OptValidator::_refuse(int reason, unsigned generalError, int cmd, int subopt) const

@@ -53,12 +53,12 @@ QString _AsyncFileWorker::asidePath(const QString &path, const QDateTime &when)
     return path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-hhmmss"));
 }
 
-bool _AsyncFileWorker::_moveAside(const QString &path)
+bool _AsyncFileWorker::_moveAside(const QString &path, const QString &aside)
 {
     if (!QFileInfo::exists(path))
         return true;
     // Two failures within one second must not meet on one name.
-    const QString base = asidePath(path, QDateTime::currentDateTime());
+    const QString base = aside.isEmpty() ? asidePath(path, QDateTime::currentDateTime()) : aside;
     QString target = base;
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
@@ -78,7 +78,7 @@ int _AsyncFileWorker::_store(const QString &path, const QByteArray &data, int ta
         return e_NotOpened;
     }
     if (_protected.contains(path)) {
-        if (!_moveAside(path))
+        if (!_moveAside(path, _protected.value(path)))
             return e_NotOpened;
         _protected.remove(path);
     }
@@ -140,10 +140,11 @@ void _AsyncFileAgent::write(const QString &path, const QByteArray &data, int tag
         worker, [worker, path, data, tag] { worker->slot_onWrite(path, data, tag); }, Qt::QueuedConnection);
 }
 
-void _AsyncFileAgent::protectFile(const QString &path)
+void _AsyncFileAgent::protectFile(const QString &path, const QString &aside)
 {
     _AsyncFileWorker *worker = &_worker;
-    QMetaObject::invokeMethod(worker, [worker, path] { worker->protectFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, path, aside] { worker->protectFile(path, aside); }, Qt::QueuedConnection);
 }
 
 void _AsyncFileAgent::releaseFile(const QString &path)

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QThread>
 
@@ -12,8 +12,9 @@
 // through a temporary file that replaces the target only once it is complete (mode 0600; a
 // folder it has to create gets 0700), and a database write scrambles its document first. A
 // protected file (one that did not read as a database) is moved aside by the next write to its
-// path, as "<name>.unreadable-<yyyyMMdd-hhmmss>"; when that fails nothing is written, so no
-// write ever replaces it. Lives on the worker thread; it touches no state of its requesters.
+// path, to the name given when it was protected ("<name>.unreadable-<yyyyMMdd-hhmmss>", with
+// "-<n>" added when that is taken); when that fails nothing is written, so no write ever
+// replaces it. Lives on the worker thread; it touches no state of its requesters.
 class _AsyncFileWorker final : public QObject
 {
     Q_OBJECT
@@ -37,7 +38,7 @@ public:
     _AsyncFileWorker() = default;
     ~_AsyncFileWorker() override = default;
 
-    void protectFile(const QString &path) { _protected.insert(path); }
+    void protectFile(const QString &path, const QString &aside) { _protected.insert(path, aside); }
     void releaseFile(const QString &path) { _protected.remove(path); }
     static QString asidePath(const QString &path, const QDateTime &when);
 
@@ -50,9 +51,10 @@ public Q_SLOTS:
 
 private:
     int _store(const QString &path, const QByteArray &data, int tag);
-    bool _moveAside(const QString &path);
+    bool _moveAside(const QString &path, const QString &aside);
 
-    QSet<QString> _protected;
+    // Protected path to the name it is moved to.
+    QHash<QString, QString> _protected;
 };
 
 // The GUI-thread side of the worker: it owns the thread and the worker, sends requests as queued
@@ -78,7 +80,8 @@ public:
     void read(const QString &path, int tag);
     void write(const QString &path, const QByteArray &data, int tag);
     // Queued like the requests, so they take effect between the requests sent before and after.
-    void protectFile(const QString &path);
+    // aside is the name the file is moved to (asidePath of the time it was found unreadable).
+    void protectFile(const QString &path, const QString &aside);
     void releaseFile(const QString &path);
     _AsyncFileWorker *worker() { return &_worker; }
 

@@ -18,6 +18,8 @@ public:
         QString password;
         // The service's login information, a KeyValueText without base64 ("DataAccessPolicy").
         QString loginInfo;
+        // The account is a directory user's (userName is its object GUID text).
+        bool directoryLogin = false;
     };
 
     // What the service told about itself at sign-in.
@@ -29,6 +31,8 @@ public:
         // KeyValueText with base64 values: "Class0Map" ... "Class7Map", "Class99Map", each a
         // rights text such as "DevCtrlR:1,DevCtrlW:0,DataCtrlR:1,DataCtrlW:1".
         QString classMaps;
+        // The DNS domain of a directory user; empty for a database login.
+        QString domain;
     };
 
     virtual ~DataStorageSessionProvider() = default;

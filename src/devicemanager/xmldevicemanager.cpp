@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -380,6 +382,19 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     if (!parseXmlData(data, &deviceInfos, &groupInfos))
         return false;
 
+    // Thousands of devices take seconds to make and wire: the window runs between slices of the
+    // work, while the guard keeps saves, reloads and queued requests off the half-filled lists.
+    holdLoadGuard();
+    QElapsedTimer slice;
+    slice.start();
+    const auto pace = [&] {
+        if (slice.elapsed() < LoadSliceMs)
+            return;
+        if (_importYield)
+            _importYield(_importYieldArgument);
+        slice.restart();
+    };
+
     _SocketDestroyedWaiter waiter;
     waiter.arm();
     clearAll();
@@ -398,34 +413,39 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     }
     const quint16 sockets = createBulkSockets(quint16(qMin<qsizetype>(deviceInfos.size(), 0xFFFF)));
     qInfo() << "XmlDeviceManager::parseXmlData _createBulkDeviceSockets" << sockets;
+    slice.restart();
     QList<Device *> newDevices;
     newDevices.reserve(deviceInfos.size());
-    for (Info *info : std::as_const(deviceInfos))
+    for (Info *info : std::as_const(deviceInfos)) {
         newDevices.append(new Device(nullptr, info));
+        pace();
+    }
 
     for (Group *group : std::as_const(newGroups))
         processAddRequest(takePendingResult(group, e_AddRequest, true));
-    for (Device *device : std::as_const(newDevices))
+    for (Device *device : std::as_const(newDevices)) {
         processAddRequest(takePendingResult(device, e_AddRequest, true));
+        pace();
+    }
 
-    const QList<Group *> groups = groupList();
     const QList<Device *> devices = deviceList();
     for (Device *device : devices) {
-        for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
-            const QString name = device->getInfo(field);
-            if (name.isEmpty())
-                continue;
-            for (Group *group : groups) {
-                if (group->info()->value(Group::e_Name) == name) {
-                    group->addMember(device);
-                    break;
-                }
-            }
-        }
+        _joinNamedGroups(device);
+        pace();
     }
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
+    releaseLoadGuard();
     return true;
+}
+
+void XmlDeviceManager::_joinNamedGroups(Device *device) const
+{
+    for (const int field : {int(Info::e_Device_Group), int(Info::e_Device_ZpLiveHub)}) {
+        const QString name = device->getInfo(field);
+        if (Group *group = name.isEmpty() ? nullptr : findGroupByName(name))
+            group->addMember(device);
+    }
 }
 
 void XmlDeviceManager::asyncSaveXML()
@@ -443,9 +463,12 @@ void XmlDeviceManager::_completeEntry(void *context, const QByteArray &data, int
 void XmlDeviceManager::_loadFailed(const QString &reason)
 {
     _lastLoadError = QStringLiteral("The device database %1 was not loaded: %2").arg(_loadingPath, reason);
-    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside by the next save";
+    // Named now, so the user can be told where the file goes before anything is written.
+    _lastLoadAsidePath = _AsyncFileWorker::asidePath(_loadingPath, QDateTime::currentDateTime());
+    qWarning().noquote() << _lastLoadError << "; the current lists are kept and the file is set aside as"
+                         << _lastLoadAsidePath << "by the next save";
     // Queued before the guard lifts, so every save the load put off finds the file protected.
-    _agent->protectFile(_loadingPath);
+    _agent->protectFile(_loadingPath, _lastLoadAsidePath);
     endLoadData(e_OtherFailure);
 }
 
@@ -462,6 +485,7 @@ void XmlDeviceManager::_completeCallback(const QByteArray &data, int status, int
             return;
         }
         _lastLoadError.clear();
+        _lastLoadAsidePath.clear();
         _agent->releaseFile(_loadingPath);
         endLoadData(e_Done);
         return;

@@ -61,8 +61,9 @@ public:
     // through onExportXmlDataFinishedNotify. Empty data or an empty path do nothing.
     void requestImportXmlData(const QByteArray &data, bool append);
     void requestExportXmlData(const QString &path);
-    // What an import calls after every 50 items so the window stays responsive; by default it
-    // processes the pending events. A null function yields nothing.
+    // What an import calls after every 50 items, and a load after each slice of its work, so the
+    // window stays responsive; by default it processes the pending events. A null function
+    // yields nothing.
     void setImportYield(void (*yield)(void *argument), void *argument);
     virtual void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
         const pPendingResults &deviceResults, const pPendingResults &groupResults);
@@ -76,13 +77,17 @@ public:
     // (read in place when the copy fails); empty when there is none.
     QString handleXmlFilePath();
     void loadFromXML();
-    // Replaces the manager's content by the document; on false the content is unchanged.
+    // Replaces the manager's content by the document; on false the content is unchanged. The
+    // window runs (the import's yield) after each LoadSliceMs of the work.
     bool loadFromXmlData(const QByteArray &data);
+    static constexpr int LoadSliceMs = 20;
     void asyncSaveXML();
     void _completeCallback(const QByteArray &data, int status, int operation, int tag);
 
     // Why the last load failed, naming the file; empty after a successful one.
     QString lastLoadError() const { return _lastLoadError; }
+    // Where the next save moves the file that failed to load; empty after a successful load.
+    QString lastLoadAsidePath() const { return _lastLoadAsidePath; }
     // Why the last parseXmlData answered false.
     QString lastParseError() const { return _parseError; }
 
@@ -103,6 +108,9 @@ private:
     static void _processPendingEvents(void *);
     static void _exportEntry(void *context, void *path);
     void _importData(_ImportDataJob *job);
+    // Adds a listed device to the group named by its whole group text and to the hub named by
+    // its hub text; a text that lists several groups names none. Load and import read alike.
+    void _joinNamedGroups(Device *device) const;
     void _exportData(QString *path);
     // Deletes the imports and exports not run yet, so none runs on a manager being destroyed.
     void _dropDeferredExchanges();
@@ -111,6 +119,7 @@ private:
     bool _hubsInDocument = false;
     QString _loadingPath;
     QString _lastLoadError;
+    QString _lastLoadAsidePath;
     QString _parseError;
     void (*_importYield)(void *argument) = &XmlDeviceManager::_processPendingEvents;
     void *_importYieldArgument = nullptr;

@@ -217,16 +217,10 @@ void XmlDeviceManager::_importData(_ImportDataJob *job)
         const pResult result = addResult(this, device, e_DeviceTarget);
         deviceResults->append(result);
         processAddRequest(result);
-        // A device that entered the lists joins the groups and the hub its record names, as it
-        // would when the saved file is loaded again.
-        if (result->code == e_Done) {
-            QStringList memberOf = Device::splitGroupList(device->getInfo(Info::e_Device_Group));
-            memberOf.append(device->getInfo(Info::e_Device_ZpLiveHub));
-            for (const QString &name : std::as_const(memberOf)) {
-                if (Group *group = name.isEmpty() ? nullptr : findGroupByName(name))
-                    group->addMember(device);
-            }
-        }
+        // A device that entered the lists joins the group and the hub its record names, exactly
+        // as it does when the saved file is loaded again.
+        if (result->code == e_Done)
+            _joinNamedGroups(device);
         yieldAfter(job, p);
     }
 

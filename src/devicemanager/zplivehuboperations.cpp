@@ -25,11 +25,7 @@ constexpr int HubCmd = 256;
 constexpr int BroadcastCmd = 257;
 constexpr int AppStateCmd = 258;
 constexpr int HubSet = 1;
-constexpr int HubQuery = 2;
 constexpr int HubDelete = 3;
-constexpr int BroadcastStart = 1;
-constexpr int BroadcastStop = 2;
-constexpr int AppStateQuery = 1;
 constexpr int ReportInProgress = 1;
 constexpr int ReplyRefreshMs = 200;
 const QString NoAddress = QStringLiteral("0.0.0.0");
@@ -128,19 +124,15 @@ ZpLiveHub *ZpLiveManagerUI::_hubWithMembers(const QString &hub, QList<Device *> 
     if (!_hubMode)
         return nullptr;
     ZpLiveHub *object = findZpLiveHub(hub);
-    members = devicesOfGroupOrHub(hub);
+    members = hubMembers(hub);
     return members.isEmpty() ? nullptr : object;
 }
 
-QSharedPointer<InteractiveCmdHandler> ZpLiveManagerUI::_hubHandler(Device *device, int cmd, int subopt)
+QSharedPointer<InteractiveCmdHandler> ZpLiveManagerUI::_hubHandler(Device *device, int cmd)
 {
-    // The hub requests are legacy options: a path that cannot carry them hands them to the
-    // legacy handler, so that every request ends with a final report.
-    QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
-    if (!handler || !handler->isSupported(cmd, subopt)) {
-        if (QSharedPointer<InteractiveCmdHandler> legacy = device->commandHandler(Device::e_LegacyHandler))
-            handler = legacy;
-    }
+    // The hub requests exist on the legacy path only; the device hands them to its legacy
+    // handler whichever one it prefers, so that every request ends with a final report.
+    QSharedPointer<InteractiveCmdHandler> handler = device->commandHandlerFor(cmd);
     device->setReplyCallback({&ZpLiveManagerUI::_replyEntry, this}, InteractiveCmdHandler::AllCodes, nullptr);
     return handler;
 }
@@ -200,7 +192,7 @@ void ZpLiveManagerUI::onUpdateZpLiveHubImpl(const QString &hub)
     stopHubStatusMonitor();
     ui_setProgressDialogVisible(true);
     Device *commander = commanderOf(members);
-    if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(commander, HubCmd, HubSet))
+    if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(commander, HubCmd))
         handler->setZpLiveGroup(json);
     _scheduleImmediateSave(0);
 }
@@ -230,6 +222,7 @@ void ZpLiveManagerUI::onUpdateZpLiveHubSourceImpl(const QString &hub, const QStr
     qDebug() << "DM::onUpdateZpLiveHubSourceImpl" << hub << sourceId;
     _pendingSourceHub = hub;
     _pendingSource = sourceId;
+    _pendingModerator = object->info()->value(ZpLiveHub::e_Moderator);
     // The change hook saves the source; the finished save runs what waits for it.
     object->setInfoValue(ZpLiveHub::e_Source, sourceId);
 }
@@ -243,7 +236,7 @@ void ZpLiveManagerUI::onRetrieveZpLiveHubImpl(const QString &hub)
     stopHubStatusMonitor();
     for (Device *device : members) {
         qDebug() << "DM::onRetrieveZpLiveHubImpl" << hub << device->getInfo(Info::e_Device_IP);
-        if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(device, HubCmd, HubQuery))
+        if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(device, HubCmd))
             handler->queryZpLiveGroups();
     }
 }
@@ -271,7 +264,7 @@ void ZpLiveManagerUI::onDeleteZpLiveHubImpl(const QString &hub, const QString &g
     _setBusy(hub);
     stopHubStatusMonitor();
     ui_setProgressDialogVisible(true);
-    if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(device, HubCmd, HubDelete))
+    if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(device, HubCmd))
         handler->deleteZpLiveGroup(json);
 }
 
@@ -291,7 +284,7 @@ void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
         qDebug() << "DM::onStartZpLiveHubImpl" << hub << members.size() << json;
         stopHubStatusMonitor();
         ui_setProgressDialogVisible(true);
-        if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(sourceDevice, BroadcastCmd, BroadcastStart))
+        if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(sourceDevice, BroadcastCmd))
             handler->startZpLiveBroadcasting(json);
         return;
     }
@@ -313,7 +306,7 @@ void ZpLiveManagerUI::onStartZpLiveHubImpl(const QString &hub)
         return;
     // The dialog ran the event loop: the hub or its members may have changed meanwhile.
     object = findZpLiveHub(hub);
-    if (!object || devicesOfGroupOrHub(hub) != members)
+    if (!object || hubMembers(hub) != members)
         return;
     // The entry's own device: an address found inside the text could be another one's prefix.
     Device *device = candidates.at(chosen);
@@ -343,7 +336,7 @@ void ZpLiveManagerUI::onStopZpLiveHubImpl(const QString &hub)
     qDebug() << "DM::onStopZpLiveHubImpl" << hub << members.size() << json;
     stopHubStatusMonitor();
     ui_setProgressDialogVisible(true);
-    if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(target, BroadcastCmd, BroadcastStop))
+    if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(target, BroadcastCmd))
         handler->stopZpLiveBroadcasting(json);
 }
 
@@ -361,7 +354,7 @@ void ZpLiveManagerUI::onRetrieveZpLiveHubStatusImpl(const QString &hub)
             continue;
         }
         qDebug() << "DM::onRetrieveZpLiveHubStatusImpl" << quoted(hub) << quoted(address);
-        if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(device, AppStateCmd, AppStateQuery))
+        if (QSharedPointer<InteractiveCmdHandler> handler = _hubHandler(device, AppStateCmd))
             handler->queryZpLiveAppState();
     }
 }

@@ -1,5 +1,8 @@
 #include "devicemanager/zplivemanagerui.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QDebug>
 
 #include "command/interface/interactivecmdhandler.h"
@@ -198,19 +201,31 @@ Device::AuthDelegate *ZpLiveManagerUI::createAuthDelegate()
 void ZpLiveManagerUI::onSaveDataFinished(int error)
 {
     DataStorageDeviceManager::onSaveDataFinished(error);
+    // The session waits for the save of the hub's new source. A failed save, a hub that is gone
+    // or a hub whose moderator is still the recorded one while its source is another drop it;
+    // only a hub whose moderator changed too keeps it for the next save. A start whose source
+    // change has not been asked yet waits for its own save, whatever became of another.
     if (_pendingSourceHub.isEmpty())
         return;
-    const ZpLiveHub *hub = findZpLiveHub(_pendingSourceHub);
-    if (!hub || hub->info()->value(ZpLiveHub::e_Source) != _pendingSource)
-        return;
-    if (_pendingAction == e_StartSession)
-        startZpLiveHub(_pendingActionArgs.value(0));
-    else
-        stopZpLiveHub(_pendingSourceHub);
-    _pendingSourceHub.clear();
+    bool run = false;
+    if (error == 0) {
+        if (const ZpLiveHub *hub = findZpLiveHub(_pendingSourceHub)) {
+            run = hub->info()->value(ZpLiveHub::e_Source) == _pendingSource;
+            if (!run && hub->info()->value(ZpLiveHub::e_Moderator) != _pendingModerator)
+                return;
+        }
+    }
+    const QString hub = std::exchange(_pendingSourceHub, {});
+    const int action = std::exchange(_pendingAction, NoPendingAction);
+    const QStringList args = std::exchange(_pendingActionArgs, {});
     _pendingSource.clear();
-    _pendingAction = NoPendingAction;
-    _pendingActionArgs.clear();
+    _pendingModerator.clear();
+    if (!run)
+        return;
+    if (action == e_StartSession)
+        startZpLiveHub(args.value(0));
+    else
+        stopZpLiveHub(hub);
 }
 
 ZpLiveHubActions *ZpLiveManagerUI::zpLiveHubActions()
@@ -287,15 +302,22 @@ ZpLiveHub *ZpLiveManagerUI::findZpLiveHub(const QString &name) const
 
 bool ZpLiveManagerUI::containsDeviceIp(const QString &ip) const
 {
-    const QList<Device *> all = deviceList();
-    for (const Device *device : all) {
-        if (device->getInfo(Info::e_Device_IP) == ip)
-            return true;
-    }
-    return false;
+    return findDeviceByIp(deviceList(), ip) != nullptr;
 }
 
-QList<Device *> ZpLiveManagerUI::devicesOfGroupOrHub(const QString &hub) const
+bool ZpLiveManagerUI::containsDeviceId(const QString &id) const
+{
+    const QList<Device *> all = deviceList();
+    return std::any_of(all.cbegin(), all.cend(),
+                       [&id](const Device *device) { return device->getInfo(Info::e_Device_ID) == id; });
+}
+
+QList<Device *> ZpLiveManagerUI::devicesOfGroup(const QString &name) const
+{
+    return _devicesOfGroup(deviceList(), name);
+}
+
+QList<Device *> ZpLiveManagerUI::hubMembers(const QString &hub) const
 {
     return _devicesOfHub(deviceList(), hub);
 }

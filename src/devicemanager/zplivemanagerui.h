@@ -112,10 +112,16 @@ public:
     Group *findGroup(const QString &name) const;
     bool containsGroup(const QString &name) const;
     ZpLiveHub *findZpLiveHub(const QString &name) const;
+    // Whether a device of the list has this IPv4 address, compared as numbers, not as text.
     bool containsDeviceIp(const QString &ip) const;
+    // Whether a device of the list has exactly this ID.
+    bool containsDeviceId(const QString &id) const;
     bool isHubMode() const { return _hubMode; }
+    // The devices of a group (info 19 names it), in list order; the empty name gives those of no
+    // group.
+    QList<Device *> devicesOfGroup(const QString &name) const;
     // The members of a hub (info 20 names it), in list order.
-    QList<Device *> devicesOfGroupOrHub(const QString &hub) const;
+    QList<Device *> hubMembers(const QString &hub) const;
     // A device that has told its id and name.
     static bool isDeviceIdentified(const Device *device);
 
@@ -193,8 +199,8 @@ private:
     bool _enqueue(const HubAction &action);
     void _queue(int type, const QStringList &args, int delayMs);
     void _dropDeletionsOf(const ZpLiveHub *hub);
-    // The handler a hub request of (cmd, subopt) goes through, with the reply callback on it.
-    QSharedPointer<InteractiveCmdHandler> _hubHandler(Device *device, int cmd, int subopt);
+    // The handler a hub request of option cmd goes through, with the reply callback on it.
+    QSharedPointer<InteractiveCmdHandler> _hubHandler(Device *device, int cmd);
     void _setBusy(const QString &hub);
     void _endBusy();
     void _scheduleImmediateSave(int msecs);
@@ -213,6 +219,7 @@ private:
     QString _busyHub;
     QString _pendingSourceHub;
     QString _pendingSource;
+    QString _pendingModerator;
     int _pendingAction = NoPendingAction;
     QStringList _pendingActionArgs;
 };

@@ -18,7 +18,7 @@ struct BackgroundSetting
 
     static constexpr int DefaultDurationDays = 14;
 
-    int durationDays = DefaultDurationDays;
+    int duration = DefaultDurationDays;
     QList<Image> images;
 };
 

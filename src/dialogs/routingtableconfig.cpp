@@ -360,8 +360,8 @@ void RoutingTableConfig::setDevice(Device *device)
     connect(device, &Device::g_connected, this, &RoutingTableConfig::g_connected);
     connect(device, &Device::g_disconnected, this, &RoutingTableConfig::g_disconnected);
     connect(device, &Device::s_idleModeStateChanged, this, &RoutingTableConfig::slot_onIdleModeStateChanged);
-    // The routing operations travel on the legacy handler's data channel: the RESTful path has
-    // none, and a request there would never be answered.
+    // The routing operations travel on the legacy handler's data channel, which the device picks
+    // for them whichever handler it prefers: the RESTful path has none.
     static const int codes[] = {RoutingOption};
     device->setReplyCallback({&RoutingTableConfig::statusEntry, this}, 1, codes);
     _timer.start();
@@ -398,7 +398,7 @@ void RoutingTableConfig::on_btnRefresh_clicked()
     setAllControlsEnabled(false);
     _statusBuffer.clear();
     _form->teConsoleOutput->setPlainText(message(165));
-    if (const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandler(Device::e_LegacyHandler))
+    if (const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandlerFor(RoutingOption))
         handler->queryRoutingTableStatus();
 }
 
@@ -423,7 +423,7 @@ void RoutingTableConfig::startUpload(bool restoreDefault)
     setStatusText(message(120) + QStringLiteral("..."), false, StatusTicks);
     const QString xml = buildRoutingXml(restoreDefault);
     qDebug().noquote() << "RoutingTableConfig upload" << xml;
-    if (const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandler(Device::e_LegacyHandler))
+    if (const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandlerFor(RoutingOption))
         handler->uploadRoutingTable(xml.toUtf8());
 }
 
@@ -436,7 +436,7 @@ void RoutingTableConfig::on_btnLoadFromDevice_clicked()
     setAllControlsEnabled(false);
     setStatusText(message(120) + QStringLiteral("..."), false, StatusTicks);
     _downloadBuffer.clear();
-    if (const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandler(Device::e_LegacyHandler))
+    if (const QSharedPointer<InteractiveCmdHandler> handler = _device->commandHandlerFor(RoutingOption))
         handler->downloadRoutingTable();
 }
 

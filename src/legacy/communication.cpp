@@ -395,6 +395,16 @@ QHostAddress Communication::addressOf(const QString &ip) const
     return ip == _deviceIp ? _deviceAddress : QHostAddress(ip);
 }
 
+bool Communication::isPresenceQuery(int option, int subOperation)
+{
+    // KEEP_ALIVE, DEVICE_ID (both forms) and the DEVICE_IDLE_MODE query: what the check-alive
+    // routine asks. They carry nothing of the user's, and a device that announces a session it
+    // then never completes still answers them plain; held back, such a device would be declared
+    // gone every few routine periods while its negotiation is retried.
+    return (option == 0 && subOperation == 0) || (option == 64 && (subOperation == 0 || subOperation == 1))
+        || (option == 39 && subOperation == 0);
+}
+
 bool Communication::refuse(const QString &ip, int option, int subOperation, int argument, bool logBlocked)
 {
     _lastError = NoError;
@@ -403,7 +413,7 @@ bool Communication::refuse(const QString &ip, int option, int subOperation, int 
         _lastError = InvalidIp;
         return true;
     }
-    if (cryptoState() == 1) {
+    if (cryptoState() == 1 && !isPresenceQuery(option, subOperation)) {
         if (logBlocked)
             qCDebug(lcLegacyChannel) << "Communication::sendRequest blocked due to CryptoSessionStateNegotiating"
                                      << ip << option << subOperation << argument;
@@ -417,7 +427,11 @@ void Communication::write(const QHostAddress &host, const QByteArray &datagram, 
                           int argument)
 {
     auto *worker = _socket ? _socket->socketInterface() : nullptr;
-    if (!worker || worker->write(datagram, host, _devicePort) < 0) {
+    const bool presence = datagram.size() > 2 && isPresenceQuery(quint8(datagram.at(1)), quint8(datagram.at(2)));
+    const qint64 written = !worker ? -1
+        : presence                 ? worker->writeThroughNegotiation(datagram, host, _devicePort)
+                                   : worker->write(datagram, host, _devicePort);
+    if (written < 0) {
         if (textForm)
             qCDebug(lcLegacyChannel) << "Communication::sendRequest send: fail";
         else

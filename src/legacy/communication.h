@@ -22,7 +22,8 @@ class SocketManager;
 // when the datagram could not be written. Each reply datagram becomes at most one s_REPLY item,
 // always followed by s_PROTOCOL_END, plus the identity signals. Replies are taken only from the
 // device's address and port. A request that does not fit the length byte is refused whole, never
-// cut. While the socket negotiates a crypto session nothing is sent. GUI thread only.
+// cut. While the socket negotiates a crypto session nothing is sent but the presence queries
+// (isPresenceQuery), which go out plain until the session is established. GUI thread only.
 class Communication final : public QObject
 {
     Q_OBJECT
@@ -69,6 +70,10 @@ public:
     // Text form: one [n][UTF-8 bytes] item per non-empty text, then one zero byte.
     void sendRequest(const QString &ip, int option, int subOperation, int argument, const QString &text1,
                      const QString &text2, const QString &text3);
+
+    // The queries that tell whether the device is there; they are not held back while the crypto
+    // session negotiates.
+    static bool isPresenceQuery(int option, int subOperation);
 
     void startDataCryptoSession(const QString &keyText);
     void stopDataCryptoSession();

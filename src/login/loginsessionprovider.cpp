@@ -25,6 +25,7 @@ QSharedPointer<const DataStorageSessionProvider::SessionRecord> LoginSessionProv
     record->userName = account->login_name;
     record->password = account->credential;
     record->loginInfo = account->profile;
+    record->directoryLogin = account->directory_login == 1;
     return record;
 }
 
@@ -37,5 +38,6 @@ QSharedPointer<const DataStorageSessionProvider::ServiceRecord> LoginSessionProv
     auto record = QSharedPointer<ServiceRecord>::create();
     record->serviceSettings = service->server_info;
     record->classMaps = service->role_map;
+    record->domain = service->domain;
     return record;
 }

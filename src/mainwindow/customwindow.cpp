@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -55,6 +56,47 @@ QPainterPath roundedRect(const QRectF &rect)
     path.setFillRule(Qt::WindingFill);
     path.addRoundedRect(rect, wide ? alongLonger : 2, wide ? 2 : alongLonger, Qt::RelativeSize);
     return path;
+}
+
+// The removals of one duplicate merge. IP correction stays paused until the save they cause ends;
+// when every one of them has ended and none was carried out, no save follows, and the last one
+// to end resumes the correction instead.
+struct MergeRemovals
+{
+    std::function<void()> resume;
+    int unfinished = 0;
+    bool anyRemoved = false;
+};
+
+struct MergeRemovalWatch
+{
+    QSharedPointer<MergeRemovals> merge;
+    bool ended = false;
+};
+
+void endMergeRemoval(MergeRemovalWatch *watch, bool removed)
+{
+    if (watch->ended)
+        return;
+    watch->ended = true;
+    MergeRemovals &merge = *watch->merge;
+    merge.anyRemoved = merge.anyRemoved || removed;
+    if (--merge.unfinished == 0 && !merge.anyRemoved && merge.resume)
+        merge.resume();
+}
+
+void mergeRemovalFinished(void *context, DeviceManager::Result *result)
+{
+    if (result->code != DeviceManager::e_Pending)
+        endMergeRemoval(static_cast<MergeRemovalWatch *>(context), result->code == DeviceManager::e_Done);
+}
+
+// A request dropped before it ended removed nothing.
+void releaseMergeRemoval(void *context, DeviceManager::Result *)
+{
+    auto *watch = static_cast<MergeRemovalWatch *>(context);
+    endMergeRemoval(watch, false);
+    delete watch;
 }
 
 QString message(int id)
@@ -523,10 +565,26 @@ void CustomWindow::slot_discardDuplicateDevices()
         return;
     }
     qDebug() << "CustomWindow::slot_discardDuplicateDevices delete" << deletions.size();
+    const auto removals = QSharedPointer<MergeRemovals>::create();
+    removals->resume = [window = QPointer<CustomWindow>(this)] {
+        if (window)
+            window->_resumeIpCorrection();
+    };
     for (Device *device : std::as_const(deletions)) {
         qDebug() << "CustomWindow::slot_discardDuplicateDevices" << device->getInfo(DeviceInfo::e_Device_IP)
                  << device->getInfo(DeviceInfo::e_Device_Group);
-        manager->requestRemoveDevice(device);
+        const DeviceManager::pResult request = manager->requestRemoveDevice(device);
+        if (!request)
+            continue;
+        ++removals->unfinished;
+        auto *watch = new MergeRemovalWatch{removals};
+        request->completion = {&mergeRemovalFinished, watch};
+        request->releaseHook = {&releaseMergeRemoval, watch};
+    }
+    // Every removal refused at once: nothing will be saved.
+    if (removals->unfinished == 0) {
+        qWarning() << "CustomWindow::slot_discardDuplicateDevices the device manager took no removal";
+        _resumeIpCorrection();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui_preferencesdialog.h"
 
+#include <QLayout>
+
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "mainwindow/mainwindowparts.h"
@@ -54,7 +56,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, ReportListener *reportList
     ui->cbLangID->setCurrentIndex(loadedLanguageIndex);
     ui->btnSetLanguage->setEnabled(false);
 
-    loadedReportPort = settings->get(QStringLiteral("REPORT_SERVER_PORT"), QString::number(DefaultReportPort)).toInt();
+    loadedReportPort = ReportServerPort::setting();
     ui->spinBox_report_port->setValue(loadedReportPort);
 
     ui->cbIpCorrection->setChecked(readBool(settings, QStringLiteral("EnableIpCorrection")));
@@ -119,7 +121,10 @@ QString PreferencesDialog::_backendIp() const
 void PreferencesDialog::on_cbEnableBackendServer_clicked(bool checked)
 {
     ui->wgBsParams->setVisible(checked);
-    setFixedSize(BackendShownWidth, checked ? BackendShownHeight : BackendHiddenHeight);
+    // The heights are the dialog's usual ones; where this platform's fonts need more room, the
+    // layout's own minimum wins, or the rows are squeezed over each other.
+    const int wanted = checked ? BackendShownHeight : BackendHiddenHeight;
+    setFixedSize(BackendShownWidth, qMax(wanted, layout() ? layout()->totalMinimumSize().height() : 0));
 }
 
 void PreferencesDialog::on_cbLangID_currentIndexChanged(int index)
@@ -137,8 +142,10 @@ bool PreferencesDialog::_restartNeeded() const
     const bool backendEnabled = ui->cbEnableBackendServer->isChecked();
     if (backendEnabled != loadedBackendEnabled)
         return true;
+    // Addresses are compared as the program reads them: a stored "192.168.001.010" is the
+    // address the field now gives as "192.168.1.10".
     if (backendEnabled
-        && (ui->sbBsServerPort->value() != loadedBackendPort || _backendIp() != loadedBackendIp
+        && (ui->sbBsServerPort->value() != loadedBackendPort || _backendIp() != normalizedIpv4(loadedBackendIp)
             || ui->cbBsAutoLogin->isChecked() != loadedAutoLogin))
         return true;
     return ui->cbLangID->currentIndex() != loadedLanguageIndex;
@@ -165,7 +172,10 @@ void PreferencesDialog::_save()
 
     settings->set(QStringLiteral("EnableBackendServer"), boolText(ui->cbEnableBackendServer->isChecked()));
     settings->set(QStringLiteral("BackendServerPort"), QString::number(ui->sbBsServerPort->value()));
-    settings->set(QStringLiteral("BackendServerIp"), _backendIp());
+    // With the backend off the field may hold a half-typed address; the stored one stays then.
+    const QString backendIp = _backendIp();
+    if (!backendIp.isEmpty())
+        settings->set(QStringLiteral("BackendServerIp"), backendIp);
     settings->set(QStringLiteral("EnableAdAutoLogin"), boolText(ui->cbBsAutoLogin->isChecked()));
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/reportserverport.h"
+
 class QKeyEvent;
 class ReportListener;
 
@@ -30,7 +32,7 @@ public:
         void *context = nullptr;
     };
 
-    static constexpr int DefaultReportPort = 20142;
+    static constexpr int DefaultReportPort = ReportServerPort::Default;
     static constexpr int DefaultBackendPort = 8080;
     static constexpr int BackendShownWidth = 500;
     static constexpr int BackendShownHeight = 320;

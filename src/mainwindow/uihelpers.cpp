@@ -1,6 +1,7 @@
 #include "mainwindow/uihelpers.h"
 
 #include "core/startup.h"
+#include "platform/privatefiles.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -23,9 +24,12 @@ QString userDataPath(int kind)
     if (kind < 0 || kind >= int(kFolderNames.size()))
         return QString();
     const QString path = QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + kFolderNames.at(kind);
-    if (QDir(path).exists() || QDir().mkpath(path))
-        return path;
-    return QString();
+    // The folders hold credential lists and what the panels show: their owner's alone, and a
+    // folder an earlier run left open is closed.
+    if (!Platform::makePrivateFolder(path))
+        return QString();
+    Platform::tightenToOwner(path);
+    return path;
 }
 
 QString slideshowDataPath()

@@ -7,22 +7,39 @@
 
 namespace Platform {
 
-bool openWithDesktop(const QString &absolutePath, int timeoutMs)
+namespace {
+
+// xdg-open, or empty (with a log line) when it is missing or the path is not an absolute path to
+// a file.
+QString openerFor(const QFileInfo &file, const char *caller)
 {
-    const QFileInfo file(absolutePath);
     if (!file.isAbsolute() || !file.isFile()) {
-        qWarning() << "Platform::openWithDesktop not an absolute path to a file:" << absolutePath;
-        return false;
+        qWarning() << caller << "not an absolute path to a file:" << file.filePath();
+        return {};
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-        qWarning() << "Platform::openWithDesktop no xdg-open on this system";
-        return false;
-    }
-    QProcess process;
+    if (opener.isEmpty())
+        qWarning() << caller << "no xdg-open on this system";
+    return opener;
+}
+
+void prepare(QProcess &process, const QString &opener, const QFileInfo &file)
+{
     process.setProgram(opener);
     process.setArguments({file.absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
+}
+
+} // namespace
+
+bool openWithDesktop(const QString &absolutePath, int timeoutMs)
+{
+    const QFileInfo file(absolutePath);
+    const QString opener = openerFor(file, "Platform::openWithDesktop");
+    if (opener.isEmpty())
+        return false;
+    QProcess process;
+    prepare(process, opener, file);
     process.start();
     if (!process.waitForStarted(timeoutMs)) {
         qWarning() << "Platform::openWithDesktop xdg-open did not start:" << process.errorString();
@@ -40,6 +57,21 @@ bool openWithDesktop(const QString &absolutePath, int timeoutMs)
     if (!opened)
         qWarning() << "Platform::openWithDesktop xdg-open exit code" << process.exitCode();
     return opened;
+}
+
+bool openWithDesktopDetached(const QString &absolutePath)
+{
+    const QFileInfo file(absolutePath);
+    const QString opener = openerFor(file, "Platform::openWithDesktopDetached");
+    if (opener.isEmpty())
+        return false;
+    QProcess process;
+    prepare(process, opener, file);
+    if (!process.startDetached()) {
+        qWarning() << "Platform::openWithDesktopDetached xdg-open did not start:" << process.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace Platform

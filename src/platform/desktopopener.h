@@ -10,4 +10,8 @@ namespace Platform {
 // file; waits at most timeoutMs for that answer. Safe to call from any thread.
 bool openWithDesktop(const QString &absolutePath, int timeoutMs = 15000);
 
+// The same opener started detached, for the GUI thread: nothing waits for the desktop's answer,
+// which only the log hears of. True when xdg-open was started.
+bool openWithDesktopDetached(const QString &absolutePath);
+
 } // namespace Platform

@@ -5,13 +5,17 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
 
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,19 +35,47 @@ int remainingMs(const QDeadlineTimer &deadline)
     return int(qMax<qint64>(0, deadline.remainingTime()));
 }
 
+// True when path is a real folder (no link) of this user that nobody else may enter.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info{};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
 } // namespace
+
+QString SingleInstanceGuard::privateFolder(const QString &name)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    // A name everybody can predict in a folder everybody can write: it must be made by us, 0700,
+    // and anything else found there (another user's folder, a link) is refused.
+    const QString folder = QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(::getuid());
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        qWarning() << "SingleInstanceGuard cannot make its folder" << folder << ::strerror(errno);
+        return {};
+    }
+    if (!isPrivateFolder(folder)) {
+        qWarning() << "SingleInstanceGuard refuses" << folder << "(not a folder of this user only)";
+        return {};
+    }
+    return folder;
+}
 
 QString SingleInstanceGuard::defaultServerPath()
 {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::tempPath();
+    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("zelo")
+                                                                       : QCoreApplication::applicationName();
+    const QString folder = privateFolder(name);
+    if (folder.isEmpty())
+        return {};
     const QString identity = QCoreApplication::applicationFilePath() + QLatin1Char('\n')
         + QString::number(::getuid()) + QLatin1Char('\n') + qEnvironmentVariable("DISPLAY")
         + QLatin1Char('\n') + qEnvironmentVariable("WAYLAND_DISPLAY");
     const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
-    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("zelo")
-                                                                       : QCoreApplication::applicationName();
     return folder + QLatin1Char('/') + name + QLatin1Char('-') + QString::fromLatin1(hash);
 }
 
@@ -68,6 +100,10 @@ bool SingleInstanceGuard::isRunning()
     if (_decided)
         return _otherRunning;
     _decided = true;
+    if (_serverPath.isEmpty()) {
+        qWarning() << "SingleInstanceGuard::isRunning no private folder for the guard; running unguarded";
+        return false;
+    }
     if (!_lock.tryLock(0)) {
         if (_lock.error() == QLockFile::LockFailedError) {
             _otherRunning = true;

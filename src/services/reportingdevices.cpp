@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/mysetting.h"
 #include "core/notifyaddrchange.h"
+#include "core/reportserverport.h"
 #include "services/reportingdevicesworker.h"
 #include "services/serviceslog.h"
 
@@ -88,16 +88,6 @@ ReportingDevices::~ReportingDevices()
     _thread.wait();
 }
 
-quint16 ReportingDevices::portFromSetting(const QString &text)
-{
-    bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok);
-    if (ok && port >= 1 && port <= 65535)
-        return quint16(port);
-    qWarning().noquote() << QStringLiteral("REPORT_SERVER_PORT \"%1\" is no port number, using %2").arg(text).arg(DefaultPort);
-    return DefaultPort;
-}
-
 QStringList ReportingDevices::hostAddresses() const
 {
     return NotifyAddrChange::getInstance()->ipAddresses();
@@ -105,10 +95,7 @@ QStringList ReportingDevices::hostAddresses() const
 
 void ReportingDevices::restart()
 {
-    const quint16 port = _options.port ? *_options.port
-                                       : portFromSetting(MySetting::getInstance()->get(
-                                             MySetting::keyText(MySetting::REPORT_SERVER_PORT),
-                                             QString::number(DefaultPort)));
+    const quint16 port = _options.port ? *_options.port : ReportServerPort::setting();
     const QStringList addresses = _options.followAddressChanges ? hostAddresses() : QStringList();
     QMetaObject::invokeMethod(_worker, "setPort", Qt::QueuedConnection, Q_ARG(quint16, port));
     QMetaObject::invokeMethod(_worker, "restart", Qt::QueuedConnection, Q_ARG(QStringList, addresses));
@@ -415,13 +402,15 @@ void ReportingDevices::_handlingIpCorrectionRouting()
         "ReportingDevicesHandler::_handlingIpCorrectionRouting Device [\"%1\"] is going to change ip from \"%2\" to %3")
                                           .arg(device->getInfo(Info::e_Device_ID), device->getInfo(Info::e_Device_IP),
                                               report->value(Info::e_Device_IP));
-    // The change set is the report: with the device's own group, description and hub in it, only
-    // the address changes.
+    // The change set is a copy of the report with the device's own group, description and hub in
+    // it, so only the address changes. A copy, because the manager reads it only when its queue
+    // runs (held during a load) and a report arriving meanwhile rewrites the registry's record.
+    const DeviceManager::pDeviceChanges changes(report->clone());
     for (int index : {Info::e_Device_Group, Info::e_Device_Description, Info::e_Device_ZpLiveHub})
-        report->setValue(index, device->getInfo(index));
+        changes->setValue(index, device->getInfo(index));
 
     const DeviceManager::pResult request =
-        _changeRequester.function ? _changeRequester.function(_changeRequester.context, device, report) : nullptr;
+        _changeRequester.function ? _changeRequester.function(_changeRequester.context, device, changes) : nullptr;
     if (!request) {
         qCWarning(lcReports).noquote() << "ReportingDevicesHandler::_handlingIpCorrectionRouting the device manager took no change for"
                                        << device->getInfo(Info::e_Device_ID);

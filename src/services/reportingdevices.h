@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/reportserverport.h"
 #include "core/timercallback.h"
 #include "devicemanager/devicemanager.h"
 #include "services/reportingdeviceinfo.h"
@@ -45,7 +46,7 @@ class ReportingDevices final : public QObject
 public:
     using pDeviceInfo = QSharedPointer<__ReportingDevices::_DeviceInfo>;
 
-    static constexpr quint16 DefaultPort = 20142;
+    static constexpr quint16 DefaultPort = ReportServerPort::Default;
     static constexpr int DefaultHandOverMs = 100;
     static constexpr int DefaultMaxIds = 16384;
 
@@ -72,10 +73,6 @@ public:
     ReportingDevices();
     explicit ReportingDevices(const Options &options);
     ~ReportingDevices() override;
-
-    // The REPORT_SERVER_PORT text as a port: the default, with a warning, for anything but a
-    // decimal number in 1-65535.
-    static quint16 portFromSetting(const QString &text);
 
     static bool parseMessage(const QString &address, quint16 port, const QString &payload, pDeviceInfo &info);
 

@@ -1,8 +1,8 @@
 #include "services/reportingdevicesdialog.h"
 
+#include "core/reportserverport.h"
 #include "ui_reportingdevicesdialog.h"
 
-#include "core/mysetting.h"
 #include "pages/devicemanager/exportmenubutton.h"
 #include "platform/desktopopener.h"
 #include "widgets/checkboxdelegate.h"
@@ -45,7 +45,8 @@ void defaultWarning(void *, QWidget *parent, const QString &text)
 
 void defaultOpenFile(void *, const QString &path)
 {
-    Platform::openWithDesktop(QFileInfo(path).absoluteFilePath());
+    // The desktop's handler may take its time; the dialog never waits for it.
+    Platform::openWithDesktopDetached(QFileInfo(path).absoluteFilePath());
 }
 
 QString wifiModeText(const QString &mode)
@@ -201,8 +202,7 @@ void ReportingDevicesDialog::reset()
 {
     const QStringList addresses = _registry->hostAddresses();
     if (!addresses.isEmpty()) {
-        const QString port =
-            MySetting::getInstance()->get(QStringLiteral("REPORT_SERVER_PORT"), QString::number(ReportingDevices::DefaultPort));
+        const QString port = QString::number(ReportServerPort::setting());
         QStringList shown;
         for (const QString &address : addresses)
             shown.append(address + QLatin1Char(':') + port);
@@ -458,7 +458,10 @@ QString ReportingDevicesDialog::csvText(const QStringList &headers, const QList<
 
 QString ReportingDevicesDialog::htmlText(const QStringList &headers, const QList<QStringList> &rows)
 {
-    QString text = QStringLiteral("<html>\n<head>\n<meta Content=\"Text/html; charset=UTF-8\">\n");
+    // A meta without http-equiv declares nothing: browsers would guess the encoding of the UTF-8
+    // text, and names outside ASCII would come out garbled.
+    QString text = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n"
+                                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n");
     text += QStringLiteral("<title>%1</title>\n").arg(QStringLiteral("ZeloArc"));
     text += QStringLiteral("</head>\n<body bgcolor=#ffffff link=#5000A0>\n"
                            "<table align='center' border=1 cellspacing=0 cellpadding=2>\n");
@@ -502,10 +505,14 @@ void ReportingDevicesDialog::selectedExportFormat(const QString &id)
     if (!csv && id != QLatin1String("toHTML"))
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = _prompts.saveFileName(_prompts.context, this, tr("Save as..."), folder,
+    QString fileName = _prompts.saveFileName(_prompts.context, this, tr("Save as..."), folder,
         csv ? tr("CSV (*.csv)") : tr("HTML (*.html)"));
     if (fileName.isEmpty())
         return;
+    // The file dialog here adds no suffix of its own: a name typed without one gets the chosen
+    // format's, or neither the desktop nor a spreadsheet knows what the file is.
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += csv ? QStringLiteral(".csv") : QStringLiteral(".html");
     const QStringList headers = _exportHeaders();
     const QList<QStringList> rows = _exportRows();
     if (!_writeExport(fileName, csv ? csvText(headers, rows) : htmlText(headers, rows)))

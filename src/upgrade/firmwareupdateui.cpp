@@ -4,9 +4,12 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -50,6 +53,8 @@ using Info = Device::DeviceInfo;
 
 constexpr int FirmwareUpgradeOption = 60;
 constexpr int FrenchRegion = 6;
+// The event kind a device's event hook carries for its hub.
+constexpr int HubEventKind = 24;
 constexpr int DeviceTypeCount = 27;
 const QString BoxTitle = QStringLiteral("Zelo Fleet Console");
 const QString ServerProgram = QStringLiteral("ZeloDepot");
@@ -405,6 +410,7 @@ void FirmwareUpdateUI::startLoadingDevices()
         filterType = value.value(0).toInt();
         filterVersion = value.value(1);
     }
+    _keepSelectionRows();
     clearDeviceTable();
 
     if (_localUpgradeEnabled && _client->isServiceRunning()) {
@@ -456,6 +462,24 @@ void FirmwareUpdateUI::startLoadingDevices()
         _rowQueue.append({device, false});
     installDeviceHooks();
     _startRowTimer();
+}
+
+void FirmwareUpdateUI::_keepSelectionRows()
+{
+    // A load cut short keeps what it had not rebuilt yet.
+    const QTableWidget *table = _form->tableWidget;
+    if (_localUpgradeEnabled || table->selectionMode() == QAbstractItemView::NoSelection) {
+        _keptRows.clear();
+        return;
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *check = table->item(row, e_CheckColumn);
+        const QTableWidgetItem *status = table->item(row, e_StatusColumn);
+        const Device *device = deviceOfItem(check);
+        if (!device || !status || (checkState(check) == 0 && status->text().isEmpty()))
+            continue;
+        _keptRows.insert(device, {checkState(check), status->text(), status->data(Qt::ForegroundRole)});
+    }
 }
 
 void FirmwareUpdateUI::_startRowTimer()
@@ -581,6 +605,18 @@ void FirmwareUpdateUI::_finishLoading()
         table->resizeColumnToContents(column);
     table->setSortingEnabled(true);
     _rowTimer.timer.stop();
+    if (!_keptRows.isEmpty()) {
+        // Checked rows are selected rows: the selection follows the marks carried over, or the
+        // next click would clear them.
+        _keptRows.clear();
+        QItemSelection checked;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (checkState(table->item(row, e_CheckColumn)) == 2)
+                checked.select(table->model()->index(row, 0), table->model()->index(row, e_ColumnCount - 1));
+        }
+        table->selectionModel()->select(checked, QItemSelectionModel::ClearAndSelect);
+        _setSelectedSummary(checkedRowCount());
+    }
     updateActionButtons();
 }
 
@@ -608,6 +644,11 @@ void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
     refresh->append(version, {}, Info::e_Device_QdvVersion, false);
 
     if (!_localUpgradeEnabled) {
+        if (const auto kept = _keptRows.constFind(device); kept != _keptRows.cend()) {
+            check->setData(Qt::CheckStateRole, kept->checkState);
+            status->setText(kept->status);
+            status->setData(Qt::ForegroundRole, kept->statusColor);
+        }
         static constexpr int codes[] = {FirmwareUpgradeOption};
         device->setReplyListener(new UpdateStatusDelegate(status, _rowsAlive), 1, codes);
     } else {
@@ -917,6 +958,11 @@ void FirmwareUpdateUI::on_btnUpdateNow_clicked()
             devices.append(device);
     }
     if (devices.isEmpty())
+        return;
+    // Every checked device fetches and installs firmware at once and is out of use meanwhile:
+    // one click on the wrong page must not start that, so the page asks once.
+    if (!_question(tr("Update the firmware of %1 device(s) now?\nThe devices restart when the update is installed.")
+                       .arg(devices.size())))
         return;
     if (!_passwordPrompt.function || !_passwordPrompt.function(_passwordPrompt.context, currentGroupTitle(), devices))
         return;
@@ -1236,6 +1282,10 @@ void FirmwareUpdateUI::onDeviceStateEvent(Device *, int kind, int)
             _loadTimer.timer.start(_reloadDelayMs);
         }
         break;
+    case HubEventKind:
+        // A hub event may change which checked row an update can go to.
+        updateActionButtons();
+        break;
     default:
         break;
     }
@@ -1399,22 +1449,26 @@ void FirmwareUpdateUI::setUpgradeSummary(const QString &version, int finished, i
 
 QString FirmwareUpdateUI::packageVersion(const LocalUpgradeTaskStatusEntry &task) const
 {
-    const QString read = LocalUpgradePackageHandler::getInstance()->packageInfo().sw_version;
-    if (!read.isEmpty())
-        return read;
-    // After a restart nothing was read: the package folder still holds its description, read
-    // once per folder since the summary is refreshed with every final state.
-    static QHash<QString, QString> versions;
-    const auto known = versions.constFind(task.source_url);
-    if (known != versions.constEnd())
-        return known.value();
-    LocalUpgradeHelperFunc::PackageInfoXmlValue value;
-    QString version;
-    if (!task.source_url.isEmpty()
-        && LocalUpgradeHelperFunc::getPackageInfoXmlValue(task.source_url + QStringLiteral("/info.xml"), &value))
-        version = value.sw_version;
-    versions.insert(task.source_url, version);
-    return version;
+    // The task's own package folder tells which firmware it installs: the package the handler
+    // read last may be another one (a stored package is chosen without being read). The
+    // description is read once per folder and file time, since the summary is refreshed with
+    // every final state.
+    if (!task.source_url.isEmpty()) {
+        const QString path = task.source_url + QStringLiteral("/info.xml");
+        const QString key = path + QLatin1Char('\n')
+            + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+        static QHash<QString, QString> versions;
+        auto known = versions.constFind(key);
+        if (known == versions.constEnd()) {
+            LocalUpgradeHelperFunc::PackageInfoXmlValue value;
+            const bool read = LocalUpgradeHelperFunc::getPackageInfoXmlValue(path, &value);
+            known = versions.insert(key, read ? value.sw_version : QString());
+        }
+        if (!known.value().isEmpty())
+            return known.value();
+    }
+    // A task without a readable folder: the package read last is all there is.
+    return LocalUpgradePackageHandler::getInstance()->packageInfo().sw_version;
 }
 
 void FirmwareUpdateUI::_showSummary()
@@ -1496,8 +1550,12 @@ void FirmwareUpdateUI::_buildPendingTask()
         checks.append(check);
         statuses.append(table->item(row, e_StatusColumn));
     }
-    if (devices.isEmpty())
+    if (devices.isEmpty()) {
+        // The chooser was accepted for devices that are no longer checked here: starting
+        // nothing without a word would look like a task that got lost.
+        _warn(message(197) + QStringLiteral("\n") + tr("No device is checked."));
         return;
+    }
 
     showLightBox();
     QString password;

@@ -238,6 +238,7 @@ private:
     void _selectRows(int first, int last, bool select);
     void _releaseHooks();
     void _warn(const QString &text);
+    void _keepSelectionRows();
     void _requestServerStart();
     void _showInLightBox(QWidget *overlay);
     void _takeFromLightBox();
@@ -260,6 +261,16 @@ private:
         bool orphan = false;
     };
     QList<RowSlot> _rowQueue;
+    // What the user set on a selection row and the reports it shows, carried over a reload of
+    // the same list (a device that goes offline under a filter reloads it while the package
+    // chooser may be open on the checked rows).
+    struct KeptRow
+    {
+        int checkState = 0;
+        QString status;
+        QVariant statusColor;
+    };
+    QHash<const Device *, KeptRow> _keptRows;
     // The devices of the rows the current pass added, whose refresh starts when the pass ends.
     QList<Device *> _passRefreshes;
     QList<Device *> _filteredDevices;

@@ -74,8 +74,9 @@ QString FwUpdateInfoRefreshDelegate::modelText(const Device &device, bool modelC
             return QString::fromLatin1(modelColumn ? edition.modelText : edition.typeText);
         }
     }
-    return DeviceValues::modelDisplayName(
+    const QString name = DeviceValues::modelDisplayName(
         DevDef::deviceTypeFromModelName(device.getInfo(Info::e_Device_FirmwareName)), region);
+    return name.isEmpty() ? region : name;
 }
 
 void FwUpdateInfoRefreshDelegate::_call(const Record &record, const QString &text, int index, Device *device)

@@ -3,7 +3,6 @@
 #include "core/mysetting.h"
 #include "transport/rest/gzipcompressor.h"
 #include "transport/rest/restfulapi.h"
-#include "transport/rest/restfulobj.h"
 #include "transport/rest/restfulopt.h"
 #include "transport/rest/restfultracker.h"
 
@@ -73,6 +72,7 @@ _LocalUpgradeDaemonRequester::_LocalUpgradeDaemonRequester(const LocalUpgradeAcc
     _request.replyCallback = {&_LocalUpgradeDaemonRequester::restfulReplyCallback, this};
     _request.dataCallback = {&_LocalUpgradeDaemonRequester::restfulReplyDataCallback, this};
     _request.timeout = DefaultTimeoutMs;
+    _request.maxReplyBytes = MaxReplySize;
     _tracker->name = TrackerName;
     _contentEncoding = _contentEncodingFromName(QStringLiteral("gzip"));
     _request.setToken(access.token);
@@ -192,19 +192,9 @@ void _LocalUpgradeDaemonRequester::restfulReplyDataCallback(void *context, const
 {
     auto *self = static_cast<_LocalUpgradeDaemonRequester *>(context);
     ReplyBuffer *buffer = self->_findBuffer(request->userData);
-    if (!buffer || buffer->overflow)
-        return;
-    if (buffer->data.size() + data.size() > MaxReplySize) {
-        qWarning() << "_LocalUpgradeDaemonRequester: reply of request" << request->opt << "exceeds"
-                   << MaxReplySize << "bytes, dropped";
-        buffer->overflow = true;
-        buffer->data = QByteArray();
-        // The rest is not worth receiving; the request still ends through the reply callback.
-        if (const auto *inFlight = dynamic_cast<const RESTfulObj *>(request))
-            const_cast<RESTfulObj *>(inFlight)->cancel();
-        return;
-    }
-    buffer->data.append(data);
+    // The engine ends a reply longer than MaxReplySize (status 0), so the buffer stays bounded.
+    if (buffer)
+        buffer->data.append(data);
 }
 
 void _LocalUpgradeDaemonRequester::restfulReplyCallback(void *context, const RESTfulParam *request, int httpCode)
@@ -222,8 +212,6 @@ void _LocalUpgradeDaemonRequester::_reply(const RESTfulParam &request, int httpC
     qDebug() << "httpCodeToStatusCode" << httpCode;
     LocalUpgradeHandler::StatusCode status = httpCodeToStatusCode(httpCode);
     qDebug() << "LocalUpgradeHandler::StatusCode wrap_error : " << status;
-    if (buffer->overflow)
-        status = LocalUpgradeHandler::StatusCodeInternalErorr;
 
     QByteArray *body = nullptr;
     switch (request.opt) {

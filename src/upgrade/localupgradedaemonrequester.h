@@ -95,8 +95,6 @@ private:
     struct ReplyBuffer
     {
         QByteArray data;
-        // The body grew past MaxReplySize; what came is thrown away.
-        bool overflow = false;
     };
 
     template <typename Build>

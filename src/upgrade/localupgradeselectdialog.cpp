@@ -202,7 +202,8 @@ QString LocalUpgradeSelectDialog::progressText(int entryCount, int entryIndex, q
 
 qint64 LocalUpgradeSelectDialog::getDiskFreeSpaceInGB(qint64 bytes)
 {
-    const qint64 megabytes = bytes / (1024 * 1024);
+    // Whole megabytes, rounded up: a package of a few hundred kilobytes is not "0 MB".
+    const qint64 megabytes = bytes > 0 ? (bytes + 1024 * 1024 - 1) / (1024 * 1024) : 0;
     qDebug() << "getDiskFreeSpaceInGB drive space: " << megabytes << "MB";
     return megabytes;
 }

@@ -54,6 +54,10 @@ private Q_SLOTS:
         ZpAlertDataHandler *handler = ZpAlertDataHandler::getInstance();
         QCOMPARE(ZpAlertDataHandler::filePath(), folder() + "/index.xml");
         QVERIFY(QFile::exists(ZpAlertDataHandler::filePath()));
+        // What the panels show is the owner's alone, like the device database.
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(ZpAlertDataHandler::filePath()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(folder()) & (others | QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
         bool complete = false;
         const QList<DevDef::DEVICE_ALERT_MSG> list = handler->read(&complete);
         QVERIFY(complete);

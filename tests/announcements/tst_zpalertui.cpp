@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 #include "announcements/announcementmenubutton.h"
 #include "announcements/zpalertconfigdialog.h"
 #include "announcements/zpalertdatahandler.h"
@@ -14,6 +17,7 @@
 #include "announcements/zpalertui.h"
 #include "core/messages.h"
 #include "legacy/operationstatusmsg.h"
+#include "mainwindow/windowprompter.h"
 #include "device/deviceuserdata.h"
 #include "devicemanager/devicepasswordprompter.h"
 #include "devopt/devicecipher.h"
@@ -37,6 +41,13 @@ QString message(int id)
 {
     return Messages::getInstance()->get(id);
 }
+
+class RecordingPrompter final : public WindowPrompter
+{
+public:
+    void warning(QWidget *, const QString &title, const QString &text) override { warnings.append(title + ": " + text); }
+    QStringList warnings;
+};
 
 QList<StoredDevice> unreachable(int count)
 {
@@ -519,6 +530,42 @@ private Q_SLOTS:
         QVERIFY(ZpAlertDataHandler::getInstance()->write(ZpAlertDataHandler::defaultRecords()));
     }
 
+    // An Apply whose save fails says so and keeps the editor open with what was typed; once
+    // the file can be written again the same Apply saves it.
+    void editorApplyFailureKeepsTheText()
+    {
+        QVERIFY(openOver(unreachable(1)));
+        RecordingPrompter prompter;
+        dm()->setPrompter(&prompter);
+        ZpAlertConfigDialog *editor = _alerts->configDialog();
+        auto *name = editor->findChild<QLineEdit *>(QStringLiteral("leName"));
+        auto *text = editor->findChild<QPlainTextEdit *>(QStringLiteral("teMessage"));
+        auto *apply = editor->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        QVERIFY(name && text && apply);
+
+        _alerts->slot_itemEditClicked(-1);
+        name->setText(QStringLiteral("Drill"));
+        text->setPlainText(QStringLiteral("This is a drill"));
+        // A folder where the file should be: nothing can be written there.
+        const QString path = ZpAlertDataHandler::filePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        apply->click();
+        QTRY_COMPARE_WITH_TIMEOUT(prompter.warnings, QStringList{message(318) + ": " + message(259)}, Timeout);
+        QVERIFY(editor->isVisibleTo(_alerts.get()));
+        QCOMPARE(name->text(), QStringLiteral("Drill"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("This is a drill"));
+
+        QVERIFY(QDir(path).removeRecursively());
+        apply->click();
+        QVERIFY(!editor->isVisibleTo(_alerts.get()));
+        const QList<DevDef::DEVICE_ALERT_MSG> saved = ZpAlertDataHandler::getInstance()->read();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().text, QStringLiteral("This is a drill"));
+        QVERIFY(ZpAlertDataHandler::getInstance()->write(ZpAlertDataHandler::defaultRecords()));
+        dm()->setPrompter(nullptr);
+    }
+
     // Leaving while rows load stops the load and takes the page's hooks off every device.
     void leavingMidLoad()
     {
@@ -538,6 +585,21 @@ private Q_SLOTS:
         _alerts.reset();
         // The devices refresh with nobody listening.
         dm()->refreshCurrentDeviceData(-1);
+    }
+
+    // Leaving switches monitoring off on the devices of the page's rows, also when the manager's
+    // list no longer holds them (a reload keeps the device objects it can and lists others).
+    void leavingStopsMonitoringOfItsRows()
+    {
+        QVERIFY(openOver(unreachable(3)));
+        const QList<Device *> shown = *dm()->currentDevices();
+        for (Device *device : shown)
+            device->info()->setFlag(Info::e_Device_Alert, true);
+        const QList<Device *> saved = std::exchange(*dm()->currentDevices(), QList<Device *>{});
+        _alerts->deactivate();
+        *dm()->currentDevices() = saved;
+        for (Device *device : shown)
+            QVERIFY(!device->info()->flag(Info::e_Device_Alert));
     }
 
     // A device removed while rows still load gets no row, one removed after its row went in

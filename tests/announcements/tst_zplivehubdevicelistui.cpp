@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -277,6 +279,26 @@ private Q_SLOTS:
         dm()->leaveHubMode();
         QVERIFY(!table()->isRebuildPending());
         QVERIFY(!first->uiEventCallback.function);
+    }
+
+    // A hub event on a member's event hook refreshes the table, once the event loop is back;
+    // other event kinds without a meaning here do nothing.
+    void hubEventRefreshesTheTable()
+    {
+        QVERIFY(openHub(storedMembers(2, true), HeldActionMs));
+        Device *first = device(0);
+        QVERIFY(first->uiEventCallback.function);
+        const auto refreshes = [this] {
+            return std::count_if(dm()->queuedActions().cbegin(), dm()->queuedActions().cend(),
+                                 [](const Action &a) { return a.type == ZpLiveManagerUI::e_RetrieveHub; });
+        };
+        const_cast<QList<Action> &>(dm()->queuedActions()).clear();
+        first->uiEventCallback.function(first->uiEventCallback.context, first, 23, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(refreshes(), 0);
+        first->uiEventCallback.function(first->uiEventCallback.context, first, 24, 7);
+        QCOMPARE(refreshes(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshes(), 1, Timeout);
     }
 
     // Each user action becomes one queued hub action; some are ignored.

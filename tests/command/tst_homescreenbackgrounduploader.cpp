@@ -81,7 +81,7 @@ struct Rig
 homescreenconfig::BackgroundSetting twoPictures()
 {
     homescreenconfig::BackgroundSetting setting;
-    setting.durationDays = 7;
+    setting.duration = 7;
     setting.images = {{QStringLiteral("a.png"), "PNG-A"}, {QStringLiteral("photo.jpg"), "JPG-B"}};
     return setting;
 }
@@ -175,7 +175,7 @@ void tst_HomeScreenBackgroundUploader::uploadKeepsPicturesInOrder()
 
 void tst_HomeScreenBackgroundUploader::outcomes_data()
 {
-    QTest::addColumn<int>("httpStatus"); // 499: cancelled, 599: timed out
+    QTest::addColumn<int>("httpStatus"); // 499: cancelled, 599: timed out, 0: an endless body
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("error");
     QTest::addColumn<int>("status");
@@ -185,6 +185,8 @@ void tst_HomeScreenBackgroundUploader::outcomes_data()
     QTest::newRow("time-out") << 599 << getOperationStatusMsg(Option, 0, 0, 0) << true << 0;
     QTest::newRow("400 failed with error 2") << 400 << getOperationStatusMsg(Option, 0, 3, 2) << true << 3;
     QTest::newRow("500 failed with error 3") << 500 << getOperationStatusMsg(Option, 0, 3, 3) << true << 3;
+    QTest::newRow("a body without end fails at the reply limit")
+        << 0 << getOperationStatusMsg(Option, 0, 3, 3) << true << 3;
 }
 
 void tst_HomeScreenBackgroundUploader::outcomes()
@@ -198,6 +200,8 @@ void tst_HomeScreenBackgroundUploader::outcomes()
     QVERIFY(rig.ok);
     if (httpStatus == 499 || httpStatus == 599)
         rig.tls.setStalled(true);
+    else if (httpStatus == 0)
+        rig.tls.setEndless(true);
     else
         rig.tls.setReplyStatus(httpStatus);
     if (httpStatus == 599)
@@ -221,6 +225,8 @@ void tst_HomeScreenBackgroundUploader::outcomes()
     QCOMPARE(last.cmd, Option);
     QCOMPARE(last.subopt, 0);
     QVERIFY(!rig.uploader().isHomeScreenBackgroundRunning());
+    if (httpStatus == 0) // the device streamed well past what the uploader took
+        QVERIFY(rig.tls.peer().endlessBytesSent() > _HomeScreenBackgroundUploader::MaxReplyBytes);
 }
 
 void tst_HomeScreenBackgroundUploader::replyWithoutBufferStillReports()

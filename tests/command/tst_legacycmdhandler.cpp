@@ -487,10 +487,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(handler->liveCallHandlerCount(), 0, Wait);
         QVERIFY(reported(58, 0, 0));
         QVERIFY(reported(64, 0, 0));
-        // A set-only operation and a RESTful code are no queries.
+        // A set-only operation and a RESTful code are no queries: refused at once, nothing sent.
+        _recorder.reports.clear();
         handler->query(Operation::find(58, 1));
         handler->query(Operation::find(130, 0));
         QCOMPARE(handler->liveCallHandlerCount(), 0);
+        QCOMPARE(_recorder.briefs(), QStringList({"58.1 4 error -", "-1.-1 4 error -"}));
     }
 
     // Destroying the handler while a call still retries aborts it: the device hears no retry
@@ -616,9 +618,10 @@ private Q_SLOTS:
 
         _datagrams.clear();
         _recorder.reports.clear();
+        // No clock of the legacy kind, and a list too long: each refused at once.
         handler->setDeviceSleepTimerClock({InteractiveCmd::createDefaultSleepClock()});
         handler->setSleepTimerClocks(QList<CommunicationCmd::SleepClockItem>(19, clockItem(1)));
-        QCOMPARE(_recorder.briefs(), QStringList({"66.1 4 error -"}));
+        QCOMPARE(_recorder.briefs(), QStringList({"66.1 4 error -", "66.1 4 error -"}));
         QVERIFY(_device->address().isLoopback());
         QVERIFY(!QTest::qWaitFor([this] { return !_datagrams.isEmpty(); }, 100));
     }
@@ -734,7 +737,10 @@ private Q_SLOTS:
         QVERIFY(!all.contains(QLatin1String("k3y-text")));
     }
 
-    void fileOperationsWithoutAFile()
+    // A file that cannot be read and an empty app list send nothing and are answered at once
+    // with one failed report each, under the id the caller listens for; the file's reason names
+    // the file.
+    void nothingToSendFailsAtOnce()
     {
         auto handler = newHandler();
         const QFileInfo missing(QStringLiteral(ZELO_TEST_DATA_DIR "/no-such-file.txt"));
@@ -744,7 +750,11 @@ private Q_SLOTS:
         handler->uploadConfigurationFile(missing);
         handler->setAppStatus({});
         QVERIFY(handler->requests.isEmpty());
-        QVERIFY(_recorder.reports.isEmpty());
+        QCOMPARE(_recorder.briefs(), QStringList({"103.100 4 error -", "76.100 4 error -", "79.0 4 error -",
+                                                  "80.0 4 error -", "102.11 4 error -"}));
+        for (int at = 0; at < 4; ++at)
+            QVERIFY(_recorder.reports.at(at).message.contains(missing.filePath()));
+        QCOMPARE(_recorder.reports.last().message, QStringLiteral("Not Supported"));
     }
 
     void supportChecks()

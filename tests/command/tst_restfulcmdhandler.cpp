@@ -89,6 +89,7 @@ private Q_SLOTS:
     void replies_data();
     void replies();
     void replyDataIsReportedAndCollected();
+    void logDownloadGoesToItsFile_data();
     void logDownloadGoesToItsFile();
     void missingCredentialFileIsANotice();
     void errorTextsBecomeCodesOnALaterPass_data();
@@ -239,8 +240,27 @@ void tst_RESTfulCmdHandler::readsWithoutARequestFailAtOnce()
     QVERIFY(_recorder.reports.last().error);
 }
 
+void tst_RESTfulCmdHandler::logDownloadGoesToItsFile_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("httpCode");
+    QTest::addColumn<QString>("brief");
+    QTest::addColumn<QByteArray>("kept");
+
+    const QByteArray old("an older and longer log");
+    QTest::newRow("sent: replaces the file") << true << 200 << "146.0 2 ok -" << QByteArray("line 1\nline 2\n");
+    QTest::newRow("refused before sending: file kept") << false << 0 << "146.0 4 error -" << old;
+    QTest::newRow("device refuses: file kept") << true << 403 << "146.0 3 error -" << old;
+    QTest::newRow("cancelled: file kept") << true << 499 << "146.0 2 ok -" << old;
+}
+
 void tst_RESTfulCmdHandler::logDownloadGoesToItsFile()
 {
+    QFETCH(bool, accepted);
+    QFETCH(int, httpCode);
+    QFETCH(QString, brief);
+    QFETCH(QByteArray, kept);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("device.log"));
@@ -249,18 +269,28 @@ void tst_RESTfulCmdHandler::logDownloadGoesToItsFile()
     old.write("an older and longer log");
     old.close();
 
+    if (!accepted)
+        _handler->setValidatorDelegate(new AcceptingDelegate(&_asked, false, QStringLiteral("No permission.")));
     _handler->downloadDeviceLog(QStringLiteral("sys.log"), QFileInfo(target));
-    QCOMPARE(_layer->describe(0), QStringLiteral("146.0 GET /Device/Logs/Download/"));
-    QVERIFY(_layer->sent.first().url.endsWith(QLatin1String("?filename=sys.log")));
-    const RESTfulReq request = _layer->sent.first();
-    request.dataCallback(&request, QByteArray("line 1\n"));
-    request.dataCallback(&request, QByteArray("line 2\n"));
-    request.replyCallback(&request, 200);
-    QCOMPARE(finalBriefs(_recorder), QStringList{"146.0 2 ok -"});
+    if (accepted) {
+        QCOMPARE(_layer->describe(0), QStringLiteral("146.0 GET /Device/Logs/Download/"));
+        QVERIFY(_layer->sent.first().url.endsWith(QLatin1String("?filename=sys.log")));
+        const RESTfulReq request = _layer->sent.first();
+        request.dataCallback(&request, QByteArray("line 1\n"));
+        request.dataCallback(&request, QByteArray("line 2\n"));
+        request.replyCallback(&request, httpCode);
+    } else {
+        QVERIFY(_layer->sent.isEmpty());
+    }
+    QCOMPARE(finalBriefs(_recorder), QStringList{brief});
 
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("line 1\nline 2\n"));
+    QCOMPARE(written.readAll(), kept);
+    if (accepted && httpCode == 200)
+        QCOMPARE(written.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // Nothing of a dropped download is left beside the file.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"device.log"});
 }
 
 void tst_RESTfulCmdHandler::missingCredentialFileIsANotice()
@@ -438,6 +468,8 @@ void tst_RESTfulCmdHandler::sleepClocks()
     QTest::ignoreMessage(QtDebugMsg, "RESTfulCmdHandler::setDeviceSleepTimerClock invalid");
     _handler->setDeviceSleepTimerClock({InteractiveCmd::createDefaultSleepClock(), {}});
     QVERIFY(_layer->sent.isEmpty());
+    // No clock of this handler's kind: refused at once, under the id the settings page follows.
+    QCOMPARE(finalBriefs(_recorder), QStringList{QStringLiteral("66.1 4 error -")});
 
     const QSharedPointer<InteractiveCmd::SleepClockBase> clock = _handler->createSleepClock();
     QCOMPARE(clock->kindTag(), InteractiveCmd::RESTfulSleepClockTag);

@@ -459,7 +459,7 @@ void tst_HomeScreenConfig::applyDefaultAndPictures()
     formChild<QSpinBox>(e, "sbDuration")->setValue(30);
     formChild<QPushButton>(e, "btnHomeScrBG")->click();
     QCOMPARE(calls.log, QStringList{QStringLiteral("apply")});
-    QCOMPARE(calls.last.durationDays, 30);
+    QCOMPARE(calls.last.duration, 30);
     QCOMPARE(calls.last.images.size(), 2);
     QCOMPARE(calls.last.images.at(0).fileName, QStringLiteral("a.png"));
     QFile source(a);

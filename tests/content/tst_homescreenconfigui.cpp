@@ -40,7 +40,7 @@ const QString Password = QStringLiteral("Secret 12");
 homescreenconfig::BackgroundSetting pictures(const QString &name)
 {
     homescreenconfig::BackgroundSetting setting;
-    setting.durationDays = 3;
+    setting.duration = 3;
     setting.images.append({ name, QByteArray("png bytes") });
     return setting;
 }

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -99,6 +100,7 @@ private slots:
     void indexRoundTrip();
     void damagedIndexIsKeptAside();
     void stagingCopiesRenamesAndCleans();
+    void cleanUpHoldsBackAndSync();
     void sameBaseNameStaysApart();
     void editedIndexCannotReachOtherFiles();
     void noFolderTouchesNothing();
@@ -306,7 +308,10 @@ void tst_Slideshow::stagingCopiesRenamesAndCleans()
     page->setStreamPrompt([] { return QStringLiteral("rtsp://127.0.0.1/live"); });
     formChild<QPushButton>(*page, "btnAddOnline")->click();
     int uploads = 0;
-    page->setUploadStarter([&uploads] { ++uploads; });
+    page->setUploadStarter([&uploads] {
+        ++uploads;
+        return -1;
+    });
 
     page->writeIndex();
     const qint64 size = QFileInfo(source(QStringLiteral("x.png"))).size();
@@ -330,6 +335,47 @@ void tst_Slideshow::stagingCopiesRenamesAndCleans()
     // Everything in the folder now: nothing to copy, the upload goes on at once.
     page->writeIndex();
     QVERIFY(page->cleanUpFiles());
+}
+
+// The clean-up lets events through after each deletion: meanwhile "Back" and "Sync" are held,
+// so the page neither closes mid-copy nor starts a second upload.
+void tst_Slideshow::cleanUpHoldsBackAndSync()
+{
+    auto page = newPage();
+    for (int i = 0; i < 3; ++i)
+        writeBytes(folder() + QStringLiteral("/unused%1.png").arg(i), "old");
+    writePicture(source(QStringLiteral("x.png")), Qt::red);
+    addFiles(*page, {source(QStringLiteral("x.png"))});
+    int uploads = 0;
+    page->setUploadStarter([&uploads] {
+        ++uploads;
+        return -1;
+    });
+    QSignalSpy closed(page.get(), &Slideshow::myClose);
+    auto *back = formChild<QPushButton>(*page, "btnOK");
+    auto *syncButton = formChild<QPushButton>(*page, "btnUpload");
+    QStringList seen;
+    QTimer::singleShot(0, page.get(), [&] {
+        seen << QStringLiteral("back %1, sync %2").arg(back->isEnabled()).arg(syncButton->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnOK_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnUpload_clicked"));
+    });
+
+    page->writeIndex();
+    QVERIFY(!page->cleanUpFiles());
+    QCOMPARE(seen, QStringList{QStringLiteral("back 0, sync 0")});
+    QVERIFY(!back->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(uploads, 1, 5000);
+    QVERIFY(back->isEnabled());
+    QVERIFY(syncButton->isEnabled());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), (QStringList{QStringLiteral("index.xml"), QStringLiteral("x.png")}));
+
+    // Nothing to copy: both are given back as they were.
+    page->writeIndex();
+    QVERIFY(page->cleanUpFiles());
+    QVERIFY(back->isEnabled());
+    QVERIFY(syncButton->isEnabled());
 }
 
 void tst_Slideshow::sameBaseNameStaysApart()

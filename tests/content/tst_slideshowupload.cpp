@@ -6,6 +6,7 @@
 #include "devopt/devicetype.h"
 #include "support/contentfleet.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void deviceSummary_data();
     void deviceSummary();
     void tablesListEveryDeviceOnce();
+    void globalStatusTogglesTheTables_data();
+    void globalStatusTogglesTheTables();
 };
 
 void tst_SlideshowUpload::groupNeedsOnePasswordAndSkipsDevicesWithJobs()
@@ -199,13 +202,20 @@ void tst_SlideshowUpload::uploadWaitsForTheCopy()
     QVERIFY(image.save(picture));
 
     auto page = newPage();
+    page->resetPage(1, QString());
     page->setUploadTarget(fleet.devices.constFirst(), 1);
     page->addPlaylistRow(picture, false);
+    auto *status = page->findChild<QWidget *>(QStringLiteral("frmUploadingStatus"));
     QCOMPARE(page->startUpload(true), 1);
     QVERIFY(signageQueue()->sequenceDelegates().isEmpty());
-    // When the copy is done the upload goes on by itself.
+    QVERIFY(status->isHidden());
+    // When the copy is done the upload goes on by itself, and its status shows as after a
+    // "Sync" that needed no copy.
     QTRY_COMPARE_WITH_TIMEOUT(queuedKeys(), QStringList { fleet.id(0) }, Wait);
     QVERIFY(QFile::exists(_folder.filePath(QStringLiteral("hall.png"))));
+    QVERIFY(!status->isHidden());
+    QCOMPARE(page->findChild<QTabWidget *>(QStringLiteral("twUploadingStatus"))->currentIndex(), 1);
+    QVERIFY(page->findChild<QWidget *>(QStringLiteral("frmBtnAction"))->isHidden());
 }
 
 void tst_SlideshowUpload::openingShowsTheEditorOrTheStatus()
@@ -633,9 +643,81 @@ void tst_SlideshowUpload::tablesListEveryDeviceOnce()
     tabs->setCurrentIndex(tabs->indexOf(groups->parentWidget()));
     page->refreshUploadingStatusUI({ hall, unassigned, all }, type);
     QCOMPARE(groups->rowCount(), 1);
-    QCOMPARE(groups->item(0, 0)->text(), QStringLiteral("Hall"));
-    QCOMPARE(groups->item(0, 1)->text(), m->get(92) + QStringLiteral(" (1)"));
-    QCOMPARE(groups->item(0, 2)->text(), QStringLiteral("6"));
+    const auto cell = [groups](const QString &header) {
+        for (int column = 0; column < groups->columnCount(); ++column) {
+            if (groups->horizontalHeaderItem(column)->text() == header)
+                return groups->item(0, column)->text();
+        }
+        return QStringLiteral("no column %1").arg(header);
+    };
+    QCOMPARE(groups->columnCount(), 6);
+    QCOMPARE(cell(QStringLiteral("Name")), QStringLiteral("Hall"));
+    QCOMPARE(cell(QStringLiteral("Status")), m->get(92) + QStringLiteral(" (1)"));
+    QCOMPARE(cell(QStringLiteral("Total")), QStringLiteral("6"));
+    QCOMPARE(cell(QStringLiteral("Success")), QStringLiteral("0"));
+    QCOMPARE(cell(QStringLiteral("Fail")), QStringLiteral("0"));
+    QCOMPARE(cell(QStringLiteral("Cancel")), QStringLiteral("0"));
+
+    // The ended jobs of a group are counted under their own headers.
+    const UploadStatusGroup ended = scriptedGroup("Hall", fleet, type, {}, {}, { 0, 1 }, { 2 }, { 3, 4, 5 },
+        { 0, 1, 2, 3, 4, 5 });
+    page->refreshUploadingStatusUI({ ended, unassigned, all }, type);
+    QCOMPARE(cell(QStringLiteral("Status")), m->get(49));
+    QCOMPARE(cell(QStringLiteral("Success")), QStringLiteral("2"));
+    QCOMPARE(cell(QStringLiteral("Fail")), QStringLiteral("1"));
+    QCOMPARE(cell(QStringLiteral("Cancel")), QStringLiteral("3"));
+    auto *devices = page->findChild<QTableWidget *>(QStringLiteral("tbUploadingAllDeviceStatus"));
+    QCOMPARE(devices->horizontalHeaderItem(0)->text(), QStringLiteral("Device Name"));
+    QCOMPARE(devices->horizontalHeaderItem(1)->text(), QStringLiteral("IP"));
+    QCOMPARE(devices->horizontalHeaderItem(2)->text(), QStringLiteral("Status"));
+}
+
+void tst_SlideshowUpload::globalStatusTogglesTheTables_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::newRow("one device") << false;
+    QTest::newRow("group") << true;
+}
+
+// The tables of all devices and groups start hidden and follow "Show Global Status"; a group
+// page shows its totals with them, a one-device page has none to show.
+void tst_SlideshowUpload::globalStatusTogglesTheTables()
+{
+    QFETCH(bool, group);
+    ContentFleet fleet;
+    addListedDevices(fleet, 2);
+    auto page = newPage();
+    if (group)
+        page->setUploadTargets(fleet.devices, QStringLiteral("Hall"), 1);
+    else
+        page->setUploadTarget(fleet.devices.at(0), 1);
+    auto *tables = page->findChild<QTabWidget *>(QStringLiteral("twUploadingStatus"));
+    auto *totals = page->findChild<QWidget *>(QStringLiteral("frmUploadingStatusMulti"));
+    auto *box = page->findChild<QCheckBox *>(QStringLiteral("cbUploadingStatusGlobal"));
+    QCOMPARE(box->text(), QStringLiteral("Show Global Status"));
+    QVERIFY(tables->isHidden());
+    if (group)
+        totals->hide();
+    else
+        totals->show();
+
+    box->click();
+    QVERIFY(box->isChecked());
+    QVERIFY(!tables->isHidden());
+    QCOMPARE(totals->isHidden(), !group);
+    box->click();
+    QVERIFY(tables->isHidden());
+    QCOMPARE(totals->isHidden(), !group);
+
+    // The totals are labelled, and so are the schedule and history rows.
+    for (const auto &[field, label] : { std::pair { "lbUploadingStatusTotal", "Total:" },
+             std::pair { "lbUploadingStatusSucceed", "Success:" }, std::pair { "lbUploadingStatusFailed", "Fail:" },
+             std::pair { "lbUploadingStatusCanceled", "Cancel:" }, std::pair { "lbUploadingAction", "Schedule" },
+             std::pair { "lbUploadingActionClear", "Clear History" } })
+        QCOMPARE(page->findChild<QLabel *>(QLatin1String(field))->text(), QLatin1String(label));
+    QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("btnUploadingResetHistory"))->text(),
+        QStringLiteral("Confirm"));
+    QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("btnUploadingActEnqueue"))->icon().pixmap(16).isNull());
 }
 
 QTEST_MAIN(tst_SlideshowUpload)

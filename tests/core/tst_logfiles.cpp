@@ -44,8 +44,17 @@ void writeFile(const QString &path, const QByteArray &content)
 int childMain(const QStringList &args)
 {
     const QString mode = args.value(2);
+    if (mode == QLatin1String("early")) {
+        holdEarlyMessages();
+        qDebug("early-debug");
+        qWarning("early-warning");
+    }
     deleteOldLogFiles();
     setupLogHandler();
+    if (mode == QLatin1String("early")) {
+        qDebug("after-setup");
+        return 0;
+    }
     if (mode == QLatin1String("probe")) {
         qDebug("probe-debug");
         qWarning("probe-warning");
@@ -156,6 +165,44 @@ private Q_SLOTS:
         QCOMPARE(mode(files.first()), 0x0600);
         QCOMPARE(mode(_home + QStringLiteral("/Zelologs")), 0x0700);
         QCOMPARE(mode(_home + QStringLiteral("/Zelologs/FleetConsole")), 0x0700);
+    }
+
+    void earlyMessagesFollowTheDecision_data()
+    {
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<QString>("debugOutput");
+        QTest::newRow("normal start: nothing on the terminal") << false << "";
+        QTest::newRow("setting True: standard error") << false << "True";
+        QTest::newRow("marker: the log file, in order") << true << "";
+    }
+
+    void earlyMessagesFollowTheDecision()
+    {
+        QFETCH(bool, marker);
+        QFETCH(QString, debugOutput);
+        if (marker)
+            writeFile(_home + QStringLiteral("/enableZeloLog"), QByteArray());
+        if (!debugOutput.isEmpty())
+            writeFile(_public + QStringLiteral("/ZDK_PUBLIC.ini"), "[General]\nEnableDebugMsgOutput=" + debugOutput.toUtf8() + "\n");
+
+        const ChildRun run = runChild({QStringLiteral("early")}, env());
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        if (debugOutput.isEmpty()) {
+            QVERIFY2(run.err.isEmpty(), run.err.constData());
+        } else {
+            QVERIFY(run.err.indexOf("early-debug") >= 0);
+            QVERIFY(run.err.indexOf("early-debug") < run.err.indexOf("early-warning"));
+            QVERIFY(run.err.indexOf("early-warning") < run.err.indexOf("after-setup"));
+        }
+        const QStringList files = logFilesIn(_home);
+        QCOMPARE(files.size(), marker ? 1 : 0);
+        if (marker) {
+            const QByteArray log = readAll(files.first());
+            QVERIFY(log.indexOf("Debug: early-debug") >= 0);
+            QVERIFY(log.indexOf("Warning: early-warning") > log.indexOf("Debug: early-debug"));
+            QVERIFY(log.indexOf("Debug: after-setup") > log.indexOf("Warning: early-warning"));
+        }
     }
 
     void threadsWriteWholeLines()

@@ -3,13 +3,18 @@
 #include "platform/processlister.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -21,8 +26,25 @@ public:
     {
         QMutexLocker locker(&_mutex);
         ++_calls;
+        _thread = QThread::currentThread();
+        while (_held)
+            _release.wait(&_mutex);
         *names = _names;
         return _readable;
+    }
+
+    // While held, a check never ends: the lister stands for a system that does not answer.
+    void hold(bool held)
+    {
+        QMutexLocker locker(&_mutex);
+        _held = held;
+        _release.wakeAll();
+    }
+
+    QThread *thread()
+    {
+        QMutexLocker locker(&_mutex);
+        return _thread;
     }
 
     void set(const QStringList &names, bool readable = true)
@@ -43,7 +65,19 @@ private:
     QStringList _names;
     bool _readable = true;
     int _calls = 0;
+    bool _held = false;
+    QThread *_thread = nullptr;
+    QWaitCondition _release;
 };
+
+// Returns once everything queued on thread so far has run there.
+void drain(QThread *thread)
+{
+    QObject marker;
+    marker.moveToThread(thread);
+    QMetaObject::invokeMethod(&marker, [] {}, Qt::BlockingQueuedConnection);
+    marker.moveToThread(nullptr);
+}
 
 QList<bool> states(const QSignalSpy &spy)
 {
@@ -135,6 +169,82 @@ private Q_SLOTS:
         QVERIFY(spy.wait(5000));
         QTRY_COMPARE(states(spy), QList<bool>({true, false}));
         QCOMPARE(lister->calls(), 3);
+    }
+
+    // Only a positive interval starts the timer; a negative one would spin the caller's thread.
+    void intervals_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("repeats"); // several checks within a test's patience
+
+        QTest::newRow("zero") << 0 << -1 << false << false;
+        QTest::newRow("negative") << -5 << -1 << false << false;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << -1 << false << false;
+        QTest::newRow("one second") << 1 << 0 << true << true;
+        QTest::newRow("long intervals saturate") << std::numeric_limits<int>::max() << 0 << true << false;
+    }
+    void intervals()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, result);
+        QFETCH(bool, active);
+        QFETCH(bool, repeats);
+
+        auto lister = std::make_shared<FakeLister>();
+        ProcessChecker checker(lister, 10); // a "second" of 10 ms
+        QCOMPARE(checker.start(QStringLiteral("ZeloDepot"), seconds), result);
+        QCOMPARE(checker.isActive(), active);
+        if (repeats)
+            QTRY_VERIFY_WITH_TIMEOUT(lister->calls() >= 3, 5000);
+        else if (active)
+            QTRY_VERIFY_WITH_TIMEOUT(lister->calls() >= 1, 5000);
+        else
+            QCOMPARE(lister->calls(), 0);
+        checker.stop();
+    }
+
+    // checkNow ends on the next report, also that of a check pending before it was called, and
+    // gives up when the system never answers.
+    void checkNowIsBounded_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("nothing pending") << "" << 0;
+        QTest::newRow("the pending check's report already waits") << "pending" << 0;
+        QTest::newRow("a check that never ends") << "hung" << -1;
+    }
+    void checkNowIsBounded()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, result);
+
+        auto lister = std::make_shared<FakeLister>();
+        lister->set({"ZeloDepot"});
+        ProcessChecker checker(lister);
+        checker.setCheckNowTimeout(300);
+        QCOMPARE(checker.start(QStringLiteral("ZeloDepot"), kLong), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(checker.isProcessRunning(), 5000);
+        lister->set({});
+        if (before == QLatin1String("pending")) {
+            // A tick's check runs and reports before checkNow is called: its report waits in
+            // this thread's queue.
+            checker.timeout();
+            drain(lister->thread());
+            QCOMPARE(lister->calls(), 2);
+        }
+        if (before == QLatin1String("hung"))
+            lister->hold(true);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(checker.checkNow(), result);
+        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+        if (result == 0)
+            QVERIFY(!checker.isProcessRunning());
+        lister->hold(false);
+        checker.stop();
     }
 
     void findsARealProcess()

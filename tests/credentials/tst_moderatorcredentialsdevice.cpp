@@ -90,9 +90,10 @@ public:
 // A simulated device with its data channel on the same address.
 struct ChannelDevice
 {
-    bool start(const QString &password = QString(), bool withChannel = true)
+    // restful: a device that prefers its RESTful handler (password not empty).
+    bool start(const QString &password = QString(), bool withChannel = true, bool restful = false)
     {
-        if (!peer.start(QStringLiteral("2.6.1"), password))
+        if (!(restful ? peer.startRestfulPreferred(password) : peer.start(QStringLiteral("2.6.1"), password)))
             return false;
         // The settings password question is answered with access.
         peer.manager().authAnswer.status = 0;
@@ -390,6 +391,40 @@ private Q_SLOTS:
         form()->btnUpload->click();
         QCOMPARE(passwords.prompts, 1);
         QTRY_COMPARE_WITH_TIMEOUT(first.channel.content(103, 100), QByteArrayLiteral("bob,pw34\n"), Wait);
+    }
+
+    // Devices that prefer their RESTful handler take the RFID login list on their legacy path:
+    // uploaded to two of them at once, and loaded back from one.
+    void rfidListOnRestfulPreferredDevices()
+    {
+        ChannelDevice first;
+        ChannelDevice second;
+        QVERIFY(first.start(PeerPassword, true, true));
+        QVERIFY(second.start(PeerPassword, true, true));
+        ScriptedPrompter passwords;
+        passwords.accept = true;
+        passwords.password = PeerPassword;
+        _page->openForDevices({first.peer.device, second.peer.device}, 1);
+        _page->parseCredentialsText(QString::fromUtf8(DeviceList), false);
+        const QByteArray text = _page->buildCredentialsText().toUtf8();
+        QSignalSpy closed(_page.get(), &ModeratorCredentialsUI::myClose);
+        _page->on_btnUpload_clicked();
+        QCOMPARE(closed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(first.channel.content(103, 102), text, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(second.channel.content(103, 102), text, Wait);
+        QVERIFY(_prompter.shown.isEmpty());
+
+        // The device's list is the one it was given.
+        second.channel.setContent(103, 103, second.channel.content(103, 102));
+        _page = std::make_unique<ModeratorCredentialsUI>();
+        _page->setPrompter(&_prompter);
+        _page->setPollIntervals(50, 50);
+        _page->openForDevice(second.peer.device, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!locked(), Wait);
+        _prompter.answerYes = true;
+        _page->slot_rfidMenuActionsItemSelected(QStringLiteral("RfidCredentialsActionsMenu::LoadFromDevice"));
+        QTRY_COMPARE_WITH_TIMEOUT(column(form()->tableWidget, 0), QStringList{"1234567"}, Wait);
+        QCOMPARE(column(form()->tbRfidReader, 1), QStringList{"0x1234"});
     }
 
     void readerEvents_data()

@@ -1,12 +1,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "command/legacy/legacycmdhandler.h"
 #include "device/device.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/legacyroutinequeryhandler.h"
+#include "legacy/communication.h"
 #include "peers/device/simulateddevice.h"
 #include "peers/device/simulateddevicerestapi.h"
 #include "support/testdevicemanager.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void upVerifiedAndHandlerChoice_data();
     void upVerifiedAndHandlerChoice();
     void goingDownClearsAndEndsTheWait();
+    void announcedSessionKeepsTheDeviceWatched_data();
+    void announcedSessionKeepsTheDeviceWatched();
     void filterHoldsTheUpEventUntilReleased();
 };
 
@@ -176,6 +180,57 @@ void tst_DeviceLifeCycle::goingDownClearsAndEndsTheWait()
     peer.legacy.setAnswersLegacyRequests(true);
     QTRY_VERIFY_WITH_TIMEOUT(device->isTypeVersionVerified(), Timeout);
     QVERIFY(page.kinds.contains(QString::number(Device::Connected)));
+}
+
+void tst_DeviceLifeCycle::announcedSessionKeepsTheDeviceWatched_data()
+{
+    QTest::addColumn<bool>("keyedWithId");
+    QTest::addColumn<int>("cryptoState");
+    QTest::addColumn<bool>("thenSilent");
+
+    QTest::newRow("session completed with the device's id") << true << 2 << false;
+    QTest::newRow("establish never answered: online on plain check-alive") << false << 1 << false;
+    QTest::newRow("establish never answered, then silent: offline") << false << 1 << true;
+}
+
+// A device whose id reply asks for a crypto session: it stays online whether or not it completes
+// the session, as long as it answers, and still goes offline once it answers nothing.
+void tst_DeviceLifeCycle::announcedSessionKeepsTheDeviceWatched()
+{
+    QFETCH(bool, keyedWithId);
+    QFETCH(int, cryptoState);
+    QFETCH(bool, thenSilent);
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.state().deviceIdFlag = 'E'; // bit 0: the channel is to be enciphered
+    if (keyedWithId)
+        peer.legacy.setSessionKeyText(peer.legacy.state().deviceId);
+    TestDeviceManager manager;
+    Device *device = addDevice(manager, peer, false);
+    // The establish request is resent faster than the routines run, so both share the channel.
+    static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
+        ->comm()->communication()->setCryptoSessionResendInterval(Period / 4);
+    QSignalSpy down(device, &Device::g_disconnected);
+    QSignalSpy heard(&peer.legacy, &SimulatedDevice::rawReceived);
+    const auto establishRequests = [&] {
+        return std::count_if(heard.cbegin(), heard.cend(),
+                             [](const QList<QVariant> &call) { return call.at(0).toByteArray().startsWith("\xff\x7f\x00\x00"); });
+    };
+
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), cryptoState, Timeout);
+    if (!keyedWithId)
+        QTRY_VERIFY_WITH_TIMEOUT(establishRequests() > 3, Timeout);
+    // Many more runs than the misses that mark a device down.
+    QVERIFY(!QTest::qWaitFor([&] { return down.count() > 0; }, 12 * Period));
+    QVERIFY(device->isOnline());
+    QCOMPARE(device->cryptoSessionState(), cryptoState);
+    if (!thenSilent)
+        return;
+    peer.legacy.setAnswersLegacyRequests(false);
+    QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
+    QVERIFY(!device->isOnline());
 }
 
 void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()

@@ -22,6 +22,8 @@ const QString AesVersion = QStringLiteral("2.6.2");
 // A type whose firmware before 3.0.0 has no forgotten-password reset.
 const QString NoResetModel = QStringLiteral("ZeloBeam-ZB-T31");
 const QString DeviceId = QStringLiteral("ZB01-5E7D21");
+// A type whose firmware allows the HTTPS API from 3.1.0 on.
+const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
 const QString Password = QStringLiteral("Zq9-settings");
 
 const QString Offline = QStringLiteral("Device is offline.");
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void checkPassword_data();
     void checkPassword();
     void passwordNeverLogged();
+    void legacyOnlyFeaturesWhileRestfulIsPreferred_data();
+    void legacyOnlyFeaturesWhileRestfulIsPreferred();
 };
 
 void tst_SettingsAccess::validatorOrder_data()
@@ -379,6 +383,66 @@ void tst_SettingsAccess::passwordNeverLogged()
         QVERIFY2(!line.contains(Password), qPrintable(line));
         QVERIFY2(!line.contains(QString::fromLatin1(cipher.toHex())), qPrintable(line));
     }
+}
+
+
+void tst_SettingsAccess::legacyOnlyFeaturesWhileRestfulIsPreferred_data()
+{
+    QTest::addColumn<bool>("restful"); // checked by the RESTful handler's validator
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<int>("subopt");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("message");
+
+    // clang-format off
+    QTest::newRow("the settings password set") << false << 51 << 1 << -1 << "";
+    QTest::newRow("the settings password removal") << false << 51 << 2 << -1 << "";
+    QTest::newRow("a hub set") << false << 256 << 1 << -1 << "";
+    QTest::newRow("a hub broadcast start") << false << 257 << 1 << -1 << "";
+    // The type has no routing table on its legacy path: the legacy handler says so, not the
+    // RESTful one.
+    QTest::newRow("a routing table the type lacks") << false << 76 << 100 << 2 << NotSupported;
+    QTest::newRow("a RESTful setting on its own handler") << true << 158 << 1 << -1 << "";
+    QTest::newRow("the API's password set, which its handler cannot do") << true << 148 << 1 << 2 << SetFailed;
+    // clang-format on
+}
+
+// A device that prefers its RESTful handler (the setting on, a firmware that allows the API, a
+// password) sends the legacy-only features through its legacy handler, and each handler's
+// validator asks its own handler what the device supports, never the preferred one.
+void tst_SettingsAccess::legacyOnlyFeaturesWhileRestfulIsPreferred()
+{
+    QFETCH(bool, restful);
+    QFETCH(int, cmd);
+    QFETCH(int, subopt);
+    QFETCH(int, reason);
+    QFETCH(QString, message);
+
+    const QString version = QStringLiteral("3.1.0");
+    auto *info = new Device::DefaultDeviceInfo;
+    info->setValue(DI::e_Device_IP, QStringLiteral("127.0.0.92"));
+    info->setValue(DI::e_Device_ID, DeviceId);
+    Device *device = manager->addDevice(info, true);
+    device->setInfoFlag(DI::e_Device_Online, true);
+    device->icrEventCallback(QSharedPointer<DeviceVerifyEvent>::create(RestfulModel, version));
+    auto refreshed = QSharedPointer<DeviceInfoEvent>::create();
+    refreshed->passwordData = Password.toUtf8();
+    device->icrEventCallback(refreshed);
+    reportControlInfo(*device, version);
+    QVERIFY(Device::checkPassword(device, Password, Device::e_GrantOnMatch).status == 0);
+
+    const QSharedPointer<InteractiveCmdHandler> legacy = device->commandHandler(Device::e_LegacyHandler);
+    const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
+    QVERIFY(preferred && preferred->isRESTful());
+    if (!restful)
+        QCOMPARE(device->commandHandlerFor(cmd), legacy);
+    QCOMPARE(device->commandHandlerFor(58), preferred);
+
+    CmdValidator::ValidatorDelegate *validator = (restful ? preferred : legacy)->delegate();
+    QVERIFY(validator);
+    const CmdValidator::Verdict verdict = validator->validate(false, restful, cmd, subopt);
+    QCOMPARE(verdict.accepted ? -1 : verdict.reason, reason);
+    QCOMPARE(verdict.message, message);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsAccess)

@@ -350,6 +350,8 @@ void tst_XmlDeviceManager::unreadableDatabaseIsKeptAndSetAside()
     QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
     const QStringList aside = QDir(_public).entryList({QStringLiteral("ZeloDesk_DB.xml.unreadable-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
+    // Where the user was told it would go.
+    QCOMPARE(_public + QLatin1Char('/') + aside.first(), manager.lastLoadAsidePath());
     QCOMPARE(readAll(_public + QLatin1Char('/') + aside.first()), content);
     ParsedDocument saved;
     QVERIFY(manager.parseXmlData(readAll(path), &saved.devices, &saved.groups));

@@ -182,6 +182,7 @@ private Q_SLOTS:
 
     void import_data();
     void import();
+    void importJoinsGroupsAsTheLoadDoes();
     void importNeedsWriteRights();
     void importYieldsEvery50Items();
     void importReport_data();
@@ -266,10 +267,10 @@ void tst_XmlDeviceManagerExchange::import()
     QCOMPARE(manager.deviceList().size(), devicesBefore + devices.size());
     for (const DeviceManager::pResult &result : std::as_const(manager.devicesAdded)) {
         QCOMPARE(result->code, int(DeviceManager::e_Done));
-        // A device joins the groups its record names.
+        // A device joins the group its record names.
         Device *device = result->device();
-        for (const QString &name : Device::splitGroupList(device->getInfo(Info::e_Device_Group)))
-            QVERIFY2(manager.findGroupByName(name)->members().contains(device), qPrintable(name));
+        if (Group *group = manager.findGroupByName(device->getInfo(Info::e_Device_Group)))
+            QVERIFY(group->members().contains(device));
     }
 
     if (!devices.isEmpty() || !groups.isEmpty()) {
@@ -294,6 +295,45 @@ void tst_XmlDeviceManagerExchange::import()
     QCOMPARE(shown.button, QStringLiteral("Close"));
     QCOMPARE(shown.icon, icon);
     QCOMPARE(shown.text, report);
+}
+
+// The same document gives the same members whether it is imported or loaded at start-up: a
+// device joins the group named by its whole group text, and one whose text lists several groups
+// joins none of them.
+void tst_XmlDeviceManagerExchange::importJoinsGroupsAsTheLoadDoes()
+{
+    const QByteArray document = "<?xml version='1.0' encoding='UTF-8'?>\n<ZeloDesk_DB Version=\"1.0\">\n"
+                                " <Groups>\n  <Group Name=\"A\"/>\n  <Group Name=\"B\"/>\n </Groups>\n"
+                                " <Devices>\n"
+                                "  <Device ID=\"ZB-1\" IP=\"127.0.0.1\" Group=\"A\"/>\n"
+                                "  <Device ID=\"ZB-2\" IP=\"127.0.0.2\" Group=\"A | B\"/>\n"
+                                "  <Device ID=\"ZB-3\" IP=\"127.0.0.3\" Group=\"B\"/>\n"
+                                " </Devices>\n</ZeloDesk_DB>\n";
+    const auto members = [](const XmlDeviceManager &manager) {
+        QStringList listed;
+        for (Group *group : manager.groupList()) {
+            QStringList addresses;
+            for (QObject *member : group->members()) {
+                if (auto *device = qobject_cast<Device *>(member))
+                    addresses.append(device->getInfo(Info::e_Device_IP));
+            }
+            addresses.sort();
+            listed.append(group->info()->value(Group::e_Name) + QLatin1Char('=') + addresses.join(QLatin1Char(',')));
+        }
+        return listed;
+    };
+
+    ImportManager loaded;
+    QVERIFY(loaded.loadFromXmlData(document));
+    const QStringList expected{"A=127.0.0.1", "B=127.0.0.3"};
+    QCOMPARE(members(loaded), expected);
+
+    ImportManager imported;
+    imported.requestImportXmlData(document, true);
+    QVERIFY(imported.waitFor(QStringLiteral("loadFinished:0")));
+    QCOMPARE(members(imported), expected);
+    QVERIFY(imported.waitFor(QStringLiteral("saveFinished:0")));
+    QTRY_VERIFY_WITH_TIMEOUT(imported.waiter.isNull(), Timeout);
 }
 
 void tst_XmlDeviceManagerExchange::importNeedsWriteRights()

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "devicemanager/zplivemanagerui.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddevicerestapi.h"
 #include "storage/internalzplivehub.h"
 
 namespace {
@@ -25,6 +27,11 @@ constexpr int WireTimeout = 20000;
 const QString Presenter = QStringLiteral("ZeloBeam-ZB-H52");
 const QString Receiver = QStringLiteral("ZeloBeam-ZB-H38");
 const QString HubId = QStringLiteral("{00000000-0000-4000-8000-000000000001}");
+// A model and firmware that allow the HTTPS API, and the settings password that makes such a
+// device prefer its RESTful handler.
+const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
+const QString RestfulVersion = QStringLiteral("3.1.0");
+const QString RestfulPassword = QStringLiteral("hub-pw-31");
 
 // One device of the fleet: its legacy command channel and its data channel on one loopback
 // address.
@@ -32,8 +39,10 @@ struct Peer
 {
     std::unique_ptr<SimulatedDevice> legacy;
     std::unique_ptr<SimulatedDataChannel> channel;
+    std::unique_ptr<SimulatedDeviceRestApi> api;
 
-    bool start(const QString &id, const QString &name, const QString &model)
+    // With restful the device also serves its HTTPS API and has a settings password.
+    bool start(const QString &id, const QString &name, const QString &model, bool restful = false)
     {
         for (int attempt = 0; attempt < 8; ++attempt) {
             legacy = std::make_unique<SimulatedDevice>();
@@ -50,6 +59,14 @@ struct Peer
             channel->setContent(105, 0, "{\"appss_support\":true}");
             // No enciphered command channel.
             legacy->state().deviceIdFlag = 'D';
+            if (restful) {
+                legacy->state().appVersion = RestfulVersion;
+                legacy->state().settingsPassword = RestfulPassword;
+                legacy->state().password = RestfulPassword;
+                api = std::make_unique<SimulatedDeviceRestApi>(legacy->sharedState(), legacy->address());
+                if (!api->listen(SimulatedDeviceRestApi::DefaultPort))
+                    continue;
+            }
             return true;
         }
         return false;
@@ -79,7 +96,9 @@ public:
     void startDeviceListRefresh(int msecs) override { calls.append(QStringLiteral("refresh:%1").arg(msecs)); }
     bool processSaveData(bool) override
     {
-        QTimer::singleShot(0, [this] { onSaveDataFinished(0); });
+        // A held save is finished by the test, as a late backend would.
+        if (!holdSaves)
+            QTimer::singleShot(0, [this] { onSaveDataFinished(0); });
         return false;
     }
     int selectZpLiveSource(const QString &title, const QString &message, const QStringList &entries) override
@@ -91,6 +110,7 @@ public:
     QStringList calls;
     QList<QStringList> choices;
     int choice = -1;
+    bool holdSaves = false;
 };
 
 // The options a device reported as done to its reply callback.
@@ -124,11 +144,11 @@ private:
 
     // Members join the hub in group mode, where no hub action reaches a device; the test then
     // enters hub mode with the queue idle.
-    Device *member(const QString &id, const QString &model = Presenter, bool identified = true)
+    Device *member(const QString &id, const QString &model = Presenter, bool identified = true, bool restful = false)
     {
         auto peer = std::make_unique<Peer>();
         const QString name = identified ? "Room " + id : QString();
-        if (!peer->start(id, name, model))
+        if (!peer->start(id, name, model, restful))
             return nullptr;
         auto *info = new Device::DefaultDeviceInfo;
         info->setValue(Info::e_Device_IP, peer->ip());
@@ -138,9 +158,10 @@ private:
         auto *device = new Device(nullptr, info);
         _m->addDevice(device);
         _hub->addMember(device);
-        const auto settled = [device] {
+        const auto settled = [device, restful] {
+            const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
             return device->isOnline() && device->isTypeVersionVerified() && device->cryptoSessionState() != 1
-                && device->waitActionState() == Device::e_NoWait;
+                && device->waitActionState() == Device::e_NoWait && (!restful || (preferred && preferred->isRESTful()));
         };
         if (!QTest::qWaitFor(settled, WireTimeout)) {
             qWarning() << "member" << id << "online" << device->isOnline() << "wait" << device->waitActionState()
@@ -162,6 +183,10 @@ private:
         }
         // The app service runs its own session, keyed with the device's id as the console keys it.
         peer->channel->setSessionKeyText(id);
+        if (restful && Device::checkPassword(device, RestfulPassword, Device::e_GrantOnMatch).status != 0) {
+            qWarning() << "member" << id << "password not matched";
+            return nullptr;
+        }
         _peers.push_back(std::move(peer));
         return device;
     }
@@ -171,6 +196,24 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(_m->queuedActions().isEmpty(), Timeout);
         _m->enterHubMode();
         _m->calls.clear();
+    }
+
+    // Two presenters that need no peer, as nothing is sent to them.
+    void addUnreachableMembers()
+    {
+        for (const QString &ip : {QStringLiteral("127.0.1.1"), QStringLiteral("127.0.1.12")}) {
+            auto *info = new Device::DefaultDeviceInfo;
+            info->setValue(Info::e_Device_IP, ip);
+            info->setValue(Info::e_Device_ID, "ZB-" + ip.section(QLatin1Char('.'), 3));
+            info->setValue(Info::e_Device_Name, "Room " + ip);
+            info->setValue(Info::e_Device_FirmwareName, Presenter);
+            info->setValue(Info::e_Device_ZpLiveHub, QStringLiteral("Hall"));
+            info->setValue(Info::e_Device_ZpLiveGroupId, HubId);
+            info->commit();
+            auto *device = new Device(nullptr, info);
+            _m->addDevice(device);
+            _hub->addMember(device);
+        }
     }
 
 private Q_SLOTS:
@@ -191,6 +234,7 @@ private Q_SLOTS:
     {
         _m.reset();
         _peers.clear();
+        MySetting::getInstance()->set(QStringLiteral("RESTfulCommEnable"), QString());
     }
 
     // The definition goes to the commander with a fresh id and the identified members only; the
@@ -336,23 +380,61 @@ private Q_SLOTS:
         QCOMPARE(_m->pendingAction(), int(ZpLiveManagerUI::NoPendingAction));
     }
 
+    // A start waits for the save of the chosen source. It runs when that save succeeded and the
+    // hub holds the source; a failed save, a hub that is gone or a hub with another source but
+    // the same moderator drop it; a hub whose moderator changed as well keeps it for the next save.
+    void pendingStartAfterTheSave_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("saved: starts") << 0 << QString() << true << false;
+        QTest::newRow("save failed: dropped") << 3 << QString() << false << false;
+        QTest::newRow("hub gone: dropped") << 0 << QStringLiteral("name") << false << false;
+        QTest::newRow("only the moderator matches: dropped") << 0 << QStringLiteral("source") << false << false;
+        QTest::newRow("neither matches: kept") << 0 << QStringLiteral("source and moderator") << false << true;
+    }
+
+    void pendingStartAfterTheSave()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, change);
+        QFETCH(bool, started);
+        QFETCH(bool, kept);
+        addUnreachableMembers();
+        _hub->info()->setValue(ZpLiveHub::e_Moderator, QStringLiteral("ZB-1"));
+        enterHubMode();
+        _m->choice = 1;
+        _m->holdSaves = true;
+        _m->setActionDelays(600000, 600000, 600000);
+        _m->onStartZpLiveHubImpl(QStringLiteral("Hall"));
+        QCOMPARE(_m->pendingAction(), int(ZpLiveManagerUI::e_StartSession));
+        // What the queued source update does once it runs.
+        _m->onUpdateZpLiveHubSourceImpl(QStringLiteral("Hall"), QStringLiteral("ZB-12"));
+        QCOMPARE(_m->pendingSourceHub(), QStringLiteral("Hall"));
+        if (change == QLatin1String("name"))
+            _hub->info()->setValue(Group::e_Name, QStringLiteral("Elsewhere"));
+        if (change.startsWith(QLatin1String("source")))
+            _hub->info()->setValue(ZpLiveHub::e_Source, QStringLiteral("ZB-1"));
+        if (change.endsWith(QLatin1String("moderator")))
+            _hub->info()->setValue(ZpLiveHub::e_Moderator, QStringLiteral("ZB-12"));
+
+        _m->onSaveDataFinished(error);
+        const QList<ZpLiveManagerUI::HubAction> queued = _m->queuedActions();
+        const bool queuedStart = std::any_of(queued.cbegin(), queued.cend(), [](const ZpLiveManagerUI::HubAction &a) {
+            return a.type == ZpLiveManagerUI::e_StartSession && a.args == QStringList{"Hall"};
+        });
+        QCOMPARE(queuedStart, started);
+        QCOMPARE(_m->pendingAction(), kept ? int(ZpLiveManagerUI::e_StartSession) : int(ZpLiveManagerUI::NoPendingAction));
+        QCOMPARE(_m->pendingSourceHub(), kept ? QStringLiteral("Hall") : QString());
+    }
+
     // The chosen entry names its device even when another member's address is a prefix of its
     // own. Nothing is sent, so these members need no peer.
     void chosenEntryPicksItsOwnDevice()
     {
-        for (const QString &ip : {QStringLiteral("127.0.1.1"), QStringLiteral("127.0.1.12")}) {
-            auto *info = new Device::DefaultDeviceInfo;
-            info->setValue(Info::e_Device_IP, ip);
-            info->setValue(Info::e_Device_ID, "ZB-" + ip.section(QLatin1Char('.'), 3));
-            info->setValue(Info::e_Device_Name, "Room " + ip);
-            info->setValue(Info::e_Device_FirmwareName, Presenter);
-            info->setValue(Info::e_Device_ZpLiveHub, QStringLiteral("Hall"));
-            info->setValue(Info::e_Device_ZpLiveGroupId, HubId);
-            info->commit();
-            auto *device = new Device(nullptr, info);
-            _m->addDevice(device);
-            _hub->addMember(device);
-        }
+        addUnreachableMembers();
         enterHubMode();
         _m->choice = 1;
         _m->setActionDelays(600000, 600000, 600000);
@@ -397,6 +479,26 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(_m->busyHub(), QStringLiteral("Hall"), Timeout);
         QTRY_VERIFY_WITH_TIMEOUT(_m->busyHub().isEmpty(), WireTimeout);
         QVERIFY(_m->calls.contains(QStringLiteral("progress:0")));
+    }
+
+    // Members that prefer their RESTful handler still get the hub's start and stop, on the legacy
+    // path the device picks for hub requests, and each request ends the busy state.
+    void restfulPreferredMembersStartAndStop()
+    {
+        cleanup();
+        MySetting::getInstance()->set(QStringLiteral("RESTfulCommEnable"), QStringLiteral("True"));
+        init();
+        Device *first = member(QStringLiteral("ZB-1"), RestfulModel, true, true);
+        QVERIFY(first);
+        _hub->setInfoValue(ZpLiveHub::e_Source, QStringLiteral("ZB-1"));
+        enterHubMode();
+        _m->startZpLiveHub(QStringLiteral("Hall"));
+        QTRY_COMPARE_WITH_TIMEOUT(peer(0).heard(257, 1).size(), 1, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(_m->busyHub().isEmpty() && _m->queuedActions().isEmpty(), Timeout);
+        _m->stopZpLiveHub(QStringLiteral("Hall"));
+        QTRY_COMPARE_WITH_TIMEOUT(peer(0).heard(257, 2).size(), 1, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(_m->busyHub().isEmpty(), Timeout);
+        QVERIFY(first->commandHandler(Device::e_PreferredHandler)->isRESTful());
     }
 };
 

@@ -249,7 +249,7 @@ private Q_SLOTS:
     {
         Group *group = _m->group("Lobby");
         Group *hub = _m->group("Hall", true);
-        _m->device("127.0.0.21", "ZB-1", "Lobby");
+        Device *lobbyMember = _m->device("127.0.0.21", "ZB-1", "Lobby");
         Device *member = _m->device("127.0.0.22", "ZB-2", QString(), "Hall");
 
         QCOMPARE(_m->groups(), QList<Group *>{group});
@@ -273,8 +273,17 @@ private Q_SLOTS:
         QVERIFY(!_m->findGroup("hall"));
         QVERIFY(_m->containsGroup("Lobby"));
         QVERIFY(_m->containsDeviceIp("127.0.0.22"));
+        // Addresses compare as numbers: a text that writes the same address otherwise is found.
+        QVERIFY(_m->containsDeviceIp("127.000.0.022"));
         QVERIFY(!_m->containsDeviceIp("127.0.0.23"));
-        QCOMPARE(_m->devicesOfGroupOrHub("Hall"), QList<Device *>{member});
+        QVERIFY(_m->containsDeviceId("ZB-2"));
+        QVERIFY(!_m->containsDeviceId("zb-2"));
+        QVERIFY(!_m->containsDeviceId("ZB-3"));
+        QCOMPARE(_m->hubMembers("Hall"), QList<Device *>{member});
+        // Groups answer in either mode; the empty name gives the devices of no group.
+        QCOMPARE(_m->devicesOfGroup("Lobby"), QList<Device *>{lobbyMember});
+        QCOMPARE(_m->devicesOfGroup("lobby"), QList<Device *>{});
+        QCOMPARE(_m->devicesOfGroup(QString()), QList<Device *>{member});
     }
 
     // Removing a hub deletes it on its last member; a hub without members, or one that a reload

@@ -182,7 +182,10 @@ private Q_SLOTS:
         QCOMPARE(raw.first().at(0).toByteArray().toHex(), QByteArray("04000000"));
     }
 
-    void sendsNothingWhileNegotiating()
+    // Settings and their queries wait for the session; the presence queries go out plain and
+    // their plain answers come through, so a negotiation the device never completes does not
+    // silence the check of whether it is there.
+    void sendsOnlyPresenceQueriesWhileNegotiating()
     {
         _device->setSessionKeyText(Base);
         _device->dropEstablishRequests(1000);
@@ -203,6 +206,21 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(requests.size() > seen + 1, Timeout);
         QCOMPARE(received.size(), 0);
         QVERIFY(_log->text().contains(QLatin1String("blocked due to CryptoSessionStateNegotiating")));
+
+        QSignalSpy replies(_channel.get(), &Communication::s_REPLY);
+        _device->setAnswersLegacyRequests(true);
+        _channel->sendKeepAliveQuery();
+        QCOMPARE(_channel->lastError(), int(Communication::NoError));
+        _channel->sendDeviceIdQueryAdvanced();
+        QCOMPARE(_channel->lastError(), int(Communication::NoError));
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, Timeout);
+        QCOMPARE(received.at(0).at(0).toByteArray().toHex(), QByteArray("04000000"));
+        QCOMPARE(received.at(0).at(1).toBool(), false);
+        QCOMPARE(received.at(1).at(0).toByteArray().toHex(), QByteArray("04400100"));
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, Timeout);
+        QCOMPARE(replies.at(0).at(0).toInt(), 0);
+        QCOMPARE(replies.at(1).at(0).toInt(), 64);
+        QCOMPARE(_channel->cryptoState(), 1);
     }
 
     void addressChangeEndsTheSession_data()

@@ -362,31 +362,38 @@ private Q_SLOTS:
         QCOMPARE(f.factory.control(QStringLiteral("e1"))->params.device_password, FixturePassword);
     }
 
-    void startRefusesWhatIsNoPackageOrDevice_data()
+    // Such a task is taken, but nothing outside the unpacked packages is read and nothing but an
+    // address is sent to: the entry ends as a worker would end it, without a worker.
+    void startEndsWhatIsNoPackageOrDevice_data()
     {
         QTest::addColumn<QString>("taskFolder");
         QTest::addColumn<QString>("entryFolder");
         QTest::addColumn<QString>("ip");
+        QTest::addColumn<int>("error");
         const QString package = QStringLiteral("tmp/pkg-1");
         const QString ip = QStringLiteral("127.0.0.1");
-        QTest::newRow("task folder outside the packages") << QStringLiteral("elsewhere") << package << ip;
-        QTest::newRow("entry folder outside the packages") << package << QStringLiteral("elsewhere") << ip;
-        QTest::newRow("entry folder climbing out") << package << QStringLiteral("tmp/pkg-1/../../elsewhere") << ip;
-        QTest::newRow("entry folder linked out") << package << QStringLiteral("tmp/link") << ip;
-        QTest::newRow("folder that does not exist") << package << QStringLiteral("tmp/missing") << ip;
-        QTest::newRow("the packages folder itself") << package << QStringLiteral("tmp") << ip;
-        QTest::newRow("no folder") << package << QString() << ip;
-        QTest::newRow("host name") << package << package << QStringLiteral("localhost");
-        QTest::newRow("short address form") << package << package << QStringLiteral("127.1");
-        QTest::newRow("IPv6 address") << package << package << QStringLiteral("::1");
-        QTest::newRow("no address") << package << package << QString();
+        const int fileError = Entry::UpgradeErrorPackageFileError;
+        const int netError = Entry::UpgradeErrorNetworkErr;
+        QTest::newRow("task folder outside the packages") << QStringLiteral("elsewhere") << package << ip << fileError;
+        QTest::newRow("entry folder outside the packages") << package << QStringLiteral("elsewhere") << ip << fileError;
+        QTest::newRow("entry folder climbing out")
+            << package << QStringLiteral("tmp/pkg-1/../../elsewhere") << ip << fileError;
+        QTest::newRow("entry folder linked out") << package << QStringLiteral("tmp/link") << ip << fileError;
+        QTest::newRow("folder that does not exist") << package << QStringLiteral("tmp/missing") << ip << fileError;
+        QTest::newRow("the packages folder itself") << package << QStringLiteral("tmp") << ip << fileError;
+        QTest::newRow("no folder") << package << QString() << ip << fileError;
+        QTest::newRow("host name") << package << package << QStringLiteral("localhost") << netError;
+        QTest::newRow("short address form") << package << package << QStringLiteral("127.1") << netError;
+        QTest::newRow("IPv6 address") << package << package << QStringLiteral("::1") << netError;
+        QTest::newRow("no address") << package << package << QString() << netError;
     }
 
-    void startRefusesWhatIsNoPackageOrDevice()
+    void startEndsWhatIsNoPackageOrDevice()
     {
         QFETCH(QString, taskFolder);
         QFETCH(QString, entryFolder);
         QFETCH(QString, ip);
+        QFETCH(int, error);
         Fixture f;
         const auto inData = [&f](const QString &relative) {
             return relative.isEmpty() ? QString() : f.dir.filePath(relative);
@@ -398,11 +405,23 @@ private Q_SLOTS:
         task.source_url = inData(taskFolder);
         task.entry_list[1].source_url = inData(entryFolder);
         task.entry_list[1].device_ip = ip;
-        QVERIFY(!f.start(task));
+        QVERIFY(f.start(task));
+        QVERIFY(f.settled());
+        QCOMPARE(f.taskList(), QStringList{QStringLiteral("{a}")});
+        QCOMPARE(f.stateOf(QStringLiteral("{a}"), QStringLiteral("e2")), state(Entry::UpgradeStateError, error));
+        // The store keeps no entry without a folder or an address.
+        if (!entryFolder.isEmpty() && !ip.isEmpty())
+            QCOMPARE(f.storedStates(QStringLiteral("{a}")).value(QStringLiteral("e2")),
+                     state(Entry::UpgradeStateError, error));
+        QVERIFY(!f.factory.control(QStringLiteral("e2")));
+        // A task whose own folder is no package runs none of its entries.
+        const bool wholeTask = taskFolder != QLatin1String("tmp/pkg-1");
+        QCOMPARE(f.factory.createdCount(), wholeTask ? 0 : 1);
+        if (wholeTask)
+            QCOMPARE(f.stateOf(QStringLiteral("{a}"), QStringLiteral("e1")), state(Entry::UpgradeStateError, error));
+
+        // Only a document that cannot be read is refused.
         QVERIFY(!f.handler->clientSetLocalUpgradeTaskStart("<ZELO_LOCAL_UPGRADE_DB Version=\"1.0\"><Task/>"));
-        QVERIFY(f.taskList().isEmpty());
-        QVERIFY(!QFile::exists(f.storePath()));
-        QCOMPARE(f.factory.createdCount(), 0);
     }
 
     void restartResumesUnfinishedWork()

@@ -300,7 +300,7 @@ private Q_SLOTS:
             << QByteArray("outside") << QByteArray("application/xml") << QByteArray()
             << LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(
                    makeTask(QStringLiteral("outside"), QDir::tempPath(), 1))
-            << 500;
+            << 200;
         QTest::newRow("gzip bomb") << QByteArray("bomb") << QByteArray("application/xml") << QByteArray("gzip")
                                    << gzip(QByteArray(SimpleGzipCompressor::DefaultMaxOutput + 1024, ' ')) << 413;
     }

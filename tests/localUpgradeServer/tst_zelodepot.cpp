@@ -2,6 +2,7 @@
 // offscreen (so without a system tray), with the fallback port moved to one the test holds.
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
+#include "localupgrade/localupgradecertificate.h"
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
 #include "peers/device/simulateddevicefleet.h"
@@ -191,13 +192,15 @@ class tst_ZeloDepot : public QObject
     }
 
     // A fleet of count sound devices on a loopback range of their own, each ready to go from 10.1
-    // to 11.0 with the fixture password and the device id entry "e<n>" of fleetTask expects.
-    bool startFleet(SimulatedDeviceFleet &fleet, int count)
+    // to 11.0 with the password (the fixture's unless told) and the device id entry "e<n>" of
+    // fleetTask expects.
+    bool startFleet(SimulatedDeviceFleet &fleet, int count, const QString &password = FixturePassword)
     {
         SimulatedDeviceFleet::Options options;
         options.count = count;
         options.first = QHostAddress(QStringLiteral("127.79.%1.1").arg(QRandomGenerator::global()->bounded(1, 250)));
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+        options.devicePassword = password;
         // The devices take every body over TLS; a few per thread keep them from being the ones
         // that run late on a loaded machine.
         options.devicesPerThread = 4;
@@ -209,7 +212,6 @@ class tst_ZeloDepot : public QObject
             state.model = Model;
             state.swEdition = QStringLiteral("STD");
             state.updateNum = QStringLiteral("10.1");
-            state.password = FixturePassword;
             state.deviceId = QStringLiteral("Zelo-%1").arg(addresses.indexOf(device.address()) + 1, 9, 10, QLatin1Char('0'));
             state.upgradingMs = 100;
         });
@@ -462,6 +464,40 @@ private Q_SLOTS:
         fleet.stop();
     }
 
+    void devicesWithAndWithoutPasswordFinish_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("no password: the console sends none") << QString();
+        QTest::newRow("a password: the console sends the one typed") << FixturePassword;
+    }
+
+    // Simulated devices as `./zelo fleet` plays them, with the password the console sends for
+    // them: none when they have no settings lock, else the one typed in its prompt.
+    void devicesWithAndWithoutPasswordFinish()
+    {
+        QFETCH(QString, password);
+        HeldPorts ports;
+        QVERIFY(configuredAndFallback(ports));
+        constexpr int Count = 3;
+        SimulatedDeviceFleet fleet;
+        QVERIFY(startFleet(fleet, Count, password));
+        LocalUpgradeTaskEntry task = fleetTask(fleet.addresses(), 256 * 1024);
+        for (LocalUpgradeEntry &entry : task.entry_list)
+            entry.device_password = password;
+        QVERIFY(startServing(ports.port(1)) != 0);
+        QCOMPARE(postTask(ports.port(0), task), 200L);
+        LocalUpgradeTaskStatusEntry reported;
+        QVERIFY(waitAllFinal(ports.port(0), task.task_id, Count, reported));
+        QMap<QString, QString> expected;
+        for (int n = 1; n <= Count; ++n)
+            expected.insert(QStringLiteral("e%1").arg(n), stateText(Entry::UpgradeStateFinished));
+        QCOMPARE(statesOf(reported), expected);
+        int proofs = 0;
+        fleet.forEachDevice([&proofs](SimulatedDevice &device) { proofs += device.state().passwordProofs; });
+        QCOMPARE(proofs, password.isEmpty() ? 0 : Count);
+        fleet.stop();
+    }
+
     // Stop of one entry while its image is on the way cancels that one and tells its device; the
     // rest of the task goes on to the end.
     void stopOneEntryMidUpload()
@@ -587,6 +623,62 @@ private Q_SLOTS:
             QVERIFY2(listed.contains(taskId), qPrintable(taskId));
         QDirIterator damaged(_root->path(), {QStringLiteral("*.damaged*")}, QDir::Files, QDirIterator::Subdirectories);
         QVERIFY2(!damaged.hasNext(), qPrintable(damaged.hasNext() ? damaged.next() : QString()));
+    }
+
+    // A listener that fails for any reason but a port in use would fail on every port: the
+    // program ends at once with 1 and says why, and public.ini stays as it was.
+    void listenerFailureEndsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("listener");
+        QTest::addColumn<QByteArray>("brokenKey");
+        QTest::addColumn<QByteArray>("reason");
+
+        QTest::newRow("no sslKeyFile or sslCertFile") << QByteArray() << QByteArray() << QByteArray("no sslKeyFile");
+        QTest::newRow("key that does not load")
+            << QByteArray("sslKeyFile=ssl/my.key\nsslCertFile=ssl/my.cert\n") << QByteArray("-----BEGIN NOTHING-----\n")
+            << QByteArray("sslKeyFile holds no PEM private key");
+        QTest::newRow("host that is not an address")
+            << QByteArray("host=no.such.host.invalid\nsslKeyFile=ssl/my.key\nsslCertFile=ssl/my.cert\n") << QByteArray()
+            << QByteArray("host is not an address");
+    }
+
+    void listenerFailureEndsAtOnce()
+    {
+        QFETCH(QByteArray, listener);
+        QFETCH(QByteArray, brokenKey);
+        QFETCH(QByteArray, reason);
+
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        if (!brokenKey.isEmpty()) {
+            QCOMPARE(LocalUpgradeCertificate::ensure(dataFolder()), LocalUpgradeCertificate::ResultGenerated);
+            QFile key(LocalUpgradeFolder::sslKeyFilePath(dataFolder()));
+            QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            key.write(brokenKey);
+        }
+        // In the order the settings class writes keys, with the upload count the task handler
+        // writes back when it is missing, so that only a change made by the port search shows.
+        QList<QByteArray> keys = listener.split('\n');
+        keys.removeAll(QByteArray());
+        keys.append("port=" + QByteArray::number(ports.port(0)));
+        std::sort(keys.begin(), keys.end());
+        const QByteArray ini = "[listener]\n" + keys.join('\n') + "\n\n[upgrade]\nmaxUpload=5\n";
+        {
+            QFile file(iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
+
+        QProcess *process = start(ports.port(1));
+        QVERIFY(process->waitForFinished(StartMs));
+        const QByteArray output = process->readAll();
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 1);
+        QVERIFY2(output.contains("the task API does not start") && output.contains(reason), output.constData());
+        QVERIFY(!output.contains("https server start"));
+        QCOMPARE(readFile(iniPath()), ini);
     }
 
     // With every port from the fallback to 65535 taken the program gives up with 1.

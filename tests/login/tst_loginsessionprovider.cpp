@@ -48,9 +48,11 @@ void tst_LoginSessionProvider::recordsComeFromTheLogin()
     login.account->distinguished_name = QStringLiteral("CN=J Doe");
     login.account->profile = QStringLiteral("DataAccessPolicy=Priv");
     login.account->extension = QStringLiteral("token");
+    login.account->directory_login = 1;
     login.service = QSharedPointer<LoginHandler::ServiceInfo>::create();
     login.service->server_info = QStringLiteral("MaxReqSize=MTAwMA==");
     login.service->role_map = QStringLiteral("Class1Map=RGV2Q3RybFI6MQ==");
+    login.service->domain = QStringLiteral("corp.example");
 
     // The program's provider reads the default handler; a test installs its own behind it.
     installed = &login;
@@ -65,9 +67,11 @@ void tst_LoginSessionProvider::recordsComeFromTheLogin()
     QCOMPARE(session->userName, QStringLiteral("0123456789abcdef0123456789abcdef"));
     QCOMPARE(session->password, QStringLiteral("secret"));
     QCOMPARE(session->loginInfo, QStringLiteral("DataAccessPolicy=Priv"));
+    QVERIFY(session->directoryLogin);
     QVERIFY(service);
     QCOMPARE(service->serviceSettings, QStringLiteral("MaxReqSize=MTAwMA=="));
     QCOMPARE(service->classMaps, QStringLiteral("Class1Map=RGV2Q3RybFI6MQ=="));
+    QCOMPARE(service->domain, QStringLiteral("corp.example"));
 
     // A later sign-in is what the next read sees.
     login.account->credential = QStringLiteral("changed");

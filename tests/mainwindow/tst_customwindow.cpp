@@ -537,6 +537,30 @@ private Q_SLOTS:
             QCOMPARE(correction, QStringList{});
     }
 
+    // Removals the manager refuses, at once or when its queue runs, cause no save, so no save end
+    // would resume IP correction: the merge resumes it itself, and the records stay.
+    void mergeRefusedResumesCorrection_data()
+    {
+        QTest::addColumn<bool>("refusedAtOnce");
+        QTest::newRow("refused when asked") << true;
+        QTest::newRow("refused when the queue runs") << false;
+    }
+
+    void mergeRefusedResumesCorrection()
+    {
+        QFETCH(bool, refusedAtOnce);
+
+        Bench bench;
+        listDevices(bench.manager(), {"ZB-1|A|0|one", "ZB-1|A|1|two"});
+        bench.parts->fakePrompter.answerYes = true;
+        bench.manager().writable = !refusedAtOnce;
+        bench.invoke(QStringLiteral("slot_discardDuplicateDevices"));
+        bench.manager().writable = false;
+        QTRY_COMPARE_WITH_TIMEOUT(bench.parts->callsOf("listener"),
+            (QStringList{"listener:pause", "listener:resume"}), Timeout);
+        QCOMPARE(bench.manager().deviceList().size(), 2);
+    }
+
     // Sets in conflict go to the duplicate list: the device chosen stays, the others go, and the
     // consistent sets merge as well without a question. Cancelling the list changes nothing.
     void mergeConflictingSets()

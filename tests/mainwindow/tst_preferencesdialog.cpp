@@ -4,7 +4,9 @@
 #include "core/mysetting.h"
 #include "mainwindow/mainwindowparts.h"
 #include "mainwindow/preferencesdialog.h"
+#include "support/layoutcheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -139,7 +141,9 @@ private Q_SLOTS:
         QCOMPARE(bench.backend()->isChecked(), backend);
         QCOMPARE(bench.widget<QWidget>("wgBsParams")->isVisible(), backend);
         QVERIFY(bench.widget<QSpinBox>("sbBsServerPort")->isReadOnly());
-        QCOMPARE(bench.dialog.size(), size);
+        // The dialog's heights are floors: fonts that need more room get it (formFitsItsSize).
+        QCOMPARE(bench.dialog.width(), size.width());
+        QVERIFY(bench.dialog.height() >= size.height());
     }
 
     // Only the report port changed: it applies at once, every other key is written as shown,
@@ -202,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         Bench bench;
         bench.backend()->click();
-        QCOMPARE(bench.dialog.size(), QSize(500, 320));
+        QVERIFY(bench.dialog.width() == 500 && bench.dialog.height() >= 320);
         bench.backendIp()->setText(address);
         BoxAnswerer boxes;
         bench.click("btn_ok");
@@ -218,7 +222,7 @@ private Q_SLOTS:
         Bench bench;
         bench.backend()->click();
         bench.backend()->click();
-        QCOMPARE(bench.dialog.size(), QSize(500, 260));
+        QVERIFY(bench.dialog.width() == 500 && bench.dialog.height() >= 260);
         BoxAnswerer boxes;
         bench.click("btn_ok");
         QVERIFY(boxes.texts.isEmpty());
@@ -241,6 +245,39 @@ private Q_SLOTS:
         QCOMPARE(stored("EnableBackendServer"), QStringLiteral("True"));
         QCOMPARE(stored("BackendServerIp"), QStringLiteral("192.168.1.10"));
         QCOMPARE(stored("EnableAdAutoLogin"), QStringLiteral("True"));
+    }
+
+    // The stored address is the one the program reads: an old text with leading zeros asks for
+    // no restart when nothing changed, and a half-typed address with the backend off keeps it.
+    void storedBackendAddressIsKept_data()
+    {
+        QTest::addColumn<bool>("backend");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("leading zeros, nothing changed")
+            << true << QString() << QStringLiteral("192.168.1.10");
+        QTest::newRow("backend off, address half typed")
+            << false << QStringLiteral("10.0.") << QStringLiteral("192.168.001.010");
+    }
+
+    void storedBackendAddressIsKept()
+    {
+        QFETCH(bool, backend);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+
+        settings()->set(QStringLiteral("EnableBackendServer"), backend ? QStringLiteral("True") : QStringLiteral("False"));
+        settings()->set(QStringLiteral("BackendServerIp"), QStringLiteral("192.168.001.010"));
+        Bench bench;
+        if (!typed.isNull())
+            bench.backendIp()->setText(typed);
+        BoxAnswerer boxes;
+        bench.click("btn_ok");
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(bench.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(bench.restarts, 0);
+        QCOMPARE(stored("BackendServerIp"), kept);
     }
 
     void returnAndEnterDoNotClose_data()
@@ -281,6 +318,29 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, address);
         QCOMPARE(PreferencesDialog::normalizedIpv4(text), address);
+    }
+
+    // Laid out at the size it opens with, with and without the server's fields, no control lies
+    // over another and no button is cut.
+    void formFitsItsSize_data()
+    {
+        QTest::addColumn<bool>("backend");
+        QTest::newRow("DB server off") << false;
+        QTest::newRow("DB server on") << true;
+    }
+    void formFitsItsSize()
+    {
+        QFETCH(bool, backend);
+        Bench bench;
+        if (backend)
+            bench.backend()->click();
+        QCOMPARE(bench.backend()->isChecked(), backend);
+        QVERIFY(QTest::qWaitForWindowExposed(&bench.dialog));
+        QApplication::processEvents();
+        const QStringList overlaps = LayoutCheck::overlappingSiblings(&bench.dialog);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+        const QStringList clipped = LayoutCheck::clippedButtons(&bench.dialog);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 };
 

@@ -95,6 +95,13 @@ private Q_SLOTS:
         }
         QCOMPARE(path, _home + QLatin1Char('/') + folder);
         QVERIFY(QFileInfo(path).isDir());
+        // Credential lists and what panels show: the owner's alone, whatever the umask.
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A folder an earlier run left open to others is closed.
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther | QFile::ExeOther));
+        QCOMPARE(::userDataPath(kind), path);
+        QVERIFY(!(QFile::permissions(path) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup)));
         QCOMPARE(QDir(_home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{folder});
         QCOMPARE(accessors[kind](), path);
     }

@@ -244,6 +244,8 @@ void HttpsPeer::writeReply(QPointer<QTcpSocket> socket, const Reply &reply)
         head += name + ": " + value + "\r\n";
     if (reply.chunked) {
         head += "Transfer-Encoding: chunked\r\n";
+    } else if (reply.behaviour == Reply::e_Endless) {
+        // No length: the body runs until the connection closes.
     } else {
         qint64 length = 0;
         for (const QByteArray &chunk : reply.chunks)
@@ -254,7 +256,38 @@ void HttpsPeer::writeReply(QPointer<QTcpSocket> socket, const Reply &reply)
     }
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (reply.behaviour == Reply::e_Endless) {
+        const QList<QByteArray> pieces = reply.chunks.isEmpty() ? QList<QByteArray>{QByteArray(16384, 'x')} : reply.chunks;
+        const auto more = [this, s = socket.data(), pieces, chunked = reply.chunked] { pumpEndless(s, pieces, chunked); };
+        // Over TLS what leaves is counted in encrypted bytes.
+        if (auto *secure = qobject_cast<QSslSocket *>(socket.data()))
+            connect(secure, &QSslSocket::encryptedBytesWritten, this, more);
+        else
+            connect(socket, &QTcpSocket::bytesWritten, this, more);
+        pumpEndless(socket, pieces, reply.chunked);
+        return;
+    }
     sendPiece(socket, reply.chunks, reply.chunked, reply.pieceDelayMs);
+}
+
+void HttpsPeer::pumpEndless(QTcpSocket *socket, const QList<QByteArray> &pieces, bool chunked)
+{
+    // Writes only while little waits to go out, so the peer's own memory stays flat however long
+    // the client keeps reading.
+    constexpr qint64 Backlog = 64 * 1024;
+    const auto *secure = qobject_cast<QSslSocket *>(socket);
+    const auto pending = [&] { return socket->bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0); };
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (pending() < Backlog) {
+        for (const QByteArray &piece : pieces) {
+            const qint64 written = chunked ? socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n")
+                                           : socket->write(piece);
+            if (written <= 0)
+                return;
+            _endlessBytes += piece.size();
+        }
+    }
 }
 
 void HttpsPeer::sendPiece(QPointer<QTcpSocket> socket, QList<QByteArray> pieces, bool chunked, int delayMs)

@@ -48,6 +48,8 @@ public:
                           // the whole request has)
             e_StopReading, // stop reading after the request head: a sender's upload stalls
             e_Hold,        // answer as scripted, but only when releaseHeld is called
+            e_Endless,     // a status head, then the chunks over and over until the client goes
+                           // (chunked, or ended by the close when not), as fast as it reads
         };
 
         Behaviour behaviour = e_Answer;
@@ -105,6 +107,8 @@ public:
     void releaseHeld(const QByteArray &prefix = QByteArray());
     int heldReplies() const { return int(_held.size()); }
     qint64 bodyBytesReceived() const { return _bodyBytes; }
+    // Body bytes written by endless replies so far.
+    qint64 endlessBytesSent() const { return _endlessBytes; }
 
 Q_SIGNALS:
     void requestReceived();
@@ -119,6 +123,7 @@ private:
     void respond(Connection *connection);
     void sendPiece(QPointer<QTcpSocket> socket, QList<QByteArray> pieces, bool chunked, int delayMs);
     void writeReply(QPointer<QTcpSocket> socket, const Reply &reply);
+    void pumpEndless(QTcpSocket *socket, const QList<QByteArray> &pieces, bool chunked);
     const Reply &replyFor(const QByteArray &target) const;
 
     QHostAddress _address;
@@ -142,4 +147,5 @@ private:
     };
     QList<_Held> _held;
     qint64 _bodyBytes = 0;
+    qint64 _endlessBytes = 0;
 };

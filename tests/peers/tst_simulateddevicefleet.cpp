@@ -135,6 +135,56 @@ private Q_SLOTS:
                      it.value().constData());
     }
 
+    void defaultsAreAHealthyDevice_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<char>("idFlag");
+
+        QTest::newRow("out of the box: a session, no password") << false << QString() << 'E';
+        QTest::newRow("plain") << true << QString() << 'D';
+        QTest::newRow("a password") << false << QStringLiteral("s3cret") << 'E';
+    }
+
+    // A device asks for a crypto session only when it completes one with its own id, the key the
+    // console uses, and has one password on every channel or none on any: the settings lock the
+    // console reads decides whether it asks, the upgrade service checks what it was given.
+    void defaultsAreAHealthyDevice()
+    {
+        QFETCH(bool, plain);
+        QFETCH(QString, password);
+        QFETCH(char, idFlag);
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = 2;
+        options.first = QHostAddress(QStringLiteral("127.0.%1.30").arg(QRandomGenerator::global()->bounded(64, 250)));
+        options.plain = plain;
+        options.devicePassword = password;
+        QCOMPARE(fleet.start(options), 2);
+        const QList<QHostAddress> addresses = fleet.addresses();
+
+        const QHash<QString, QByteArray> ids = askAll(addresses, request(64, 1));
+        QCOMPARE(ids.size(), 2);
+        QHash<QString, QString> keys;
+        fleet.forEachDevice([&keys](SimulatedDevice &device) {
+            keys.insert(device.address().toString(), device.sessionKeyText());
+        });
+        for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+            QCOMPARE(it.value().at(3), idFlag);
+            QCOMPARE(keys.value(it.key()), plain ? QString() : QString::fromLatin1(it.value().mid(4)));
+        }
+
+        const QHash<QString, QByteArray> locks = askAll(addresses, request(51, 0));
+        QCOMPARE(locks.size(), 2);
+        for (const QByteArray &reply : locks)
+            QCOMPARE(reply.mid(4), password.toUtf8());
+        const QHash<QString, QByteArray> states
+            = askAll(addresses, SimulatedUpgradeChannel::datagram(2, {}), SimulatedDevice::UpgradePort);
+        QCOMPARE(states.size(), 2);
+        for (const QByteArray &reply : states)
+            QCOMPARE(reply.contains("\"PublicKey\":\"\""), password.isEmpty());
+    }
+
     // Each device's data channel runs on the device's own address beside the legacy channel, and
     // misbehaves alone when its fault is set.
     void dataChannelFaultsPerDevice()

@@ -276,8 +276,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("CSV") << "toCSV" << "reportingdevices.csv" << false;
-        QTest::newRow("HTML") << "toHTML" << "reportingdevices.html" << true;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("CSV") << "toCSV" << "reportingdevices.csv" << false << "devices.out" << "devices.out";
+        QTest::newRow("HTML") << "toHTML" << "reportingdevices.html" << true << "devices.out" << "devices.out";
+        QTest::newRow("CSV typed without a suffix gets .csv")
+            << "toCSV" << "reportingdevices.csv" << false << "devices" << "devices.csv";
+        QTest::newRow("HTML typed without a suffix gets .html")
+            << "toHTML" << "reportingdevices.html" << true << "devices" << "devices.html";
     }
 
     // Names a spreadsheet or a browser would misread stay text, and the columns stay in place.
@@ -286,6 +292,8 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, golden);
         QFETCH(bool, opened);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
 
         Bench bench(3);
         const QList<QHostAddress> addresses = bench.fleet.addresses();
@@ -306,12 +314,14 @@ private Q_SLOTS:
         bench.table()->sortItems(Dialog::e_Id, Qt::AscendingOrder);
 
         QTemporaryDir folder;
-        bench.desktop.fileName = folder.filePath(QStringLiteral("devices.out"));
+        bench.desktop.fileName = folder.filePath(typed);
         bench.dialog->selectedExportFormat(format);
         QVERIFY(bench.desktop.warnings.isEmpty());
+        const QString path = folder.filePath(written);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
         const QByteArray expected = readAll(QStringLiteral(ZELO_TEST_DATA_DIR "/") + golden);
-        QCOMPARE(readAll(bench.desktop.fileName), expected);
-        QCOMPARE(bench.desktop.opened, opened ? QStringList{bench.desktop.fileName} : QStringList{});
+        QCOMPARE(readAll(path), expected);
+        QCOMPARE(bench.desktop.opened, opened ? QStringList{path} : QStringList{});
     }
 
     void unwritableExportWarns_data()

@@ -286,11 +286,22 @@ private Q_SLOTS:
         QCOMPARE(bench.registry.ipCorrectionSchedule().first()->_ipNumber, quint32(0x7f000009));
     }
 
-    // Against the real device manager only the address of the device changes.
+    // Against the real device manager only the address of the device changes, even when its queue
+    // is held by a load and a changed report of the device arrives before the change is applied.
+    void realManagerChangesOnlyTheAddress_data()
+    {
+        QTest::addColumn<bool>("heldByLoad");
+        QTest::newRow("queue runs at once") << false;
+        QTest::newRow("queue held, a changed report meanwhile") << true;
+    }
+
     void realManagerChangesOnlyTheAddress()
     {
+        QFETCH(bool, heldByLoad);
         struct FileLessManager final : DataStorageDeviceManager
         {
+            using DeviceManager::holdLoadGuard;
+            using DeviceManager::releaseLoadGuard;
             ~FileLessManager() override { clearAll(); }
             bool backendInUse() override { return false; }
             bool mayWrite() override { return true; }
@@ -313,7 +324,17 @@ private Q_SLOTS:
             return static_cast<FileLessManager *>(context)->requestChangeDevice(target, changes);
         }, &manager});
         registry.setIpCorrectionEnabled(true);
+        if (heldByLoad)
+            manager.holdLoadGuard();
         registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12")));
+        if (heldByLoad) {
+            QTRY_VERIFY_WITH_TIMEOUT(manager.hasQueuedRequests(), Timeout);
+            // The same device reports again with another MAC: the registry's record changes.
+            registry.slot_incomingDeviceInfo(
+                report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12"), QStringLiteral("00:11:22:33:44:55")));
+            QCOMPARE(device->getInfo(Info::e_Device_IP), QStringLiteral("127.0.6.1"));
+            manager.releaseLoadGuard();
+        }
         QTRY_COMPARE_WITH_TIMEOUT(device->getInfo(Info::e_Device_IP), QStringLiteral("127.0.0.5"), Timeout);
         QCOMPARE(device->getInfo(Info::e_Device_Group), QStringLiteral("Floor 2"));
         QCOMPARE(device->getInfo(Info::e_Device_Description), QStringLiteral("By the window"));

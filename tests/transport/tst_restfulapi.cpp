@@ -16,6 +16,7 @@
 #include <memory>
 
 using Reply = HttpsPeer::Reply;
+Q_DECLARE_METATYPE(HttpsPeer::Reply)
 
 namespace {
 
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void failedBatchSendsNone();
     void outcomes_data();
     void outcomes();
+    void replyBodiesAreBounded_data();
+    void replyBodiesAreBounded();
     void abortDuringUploadCallsNothingBack();
     void eventCallbackSeesRawStatus();
     void backendCertificateIsVerified_data();
@@ -403,6 +406,61 @@ void tst_RESTfulAPI::outcomes()
     // The request in flight deletes itself in its thread right after the reply.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.inFlight.isNull(), Wait);
     QCOMPARE(recorder.statuses.size(), 1);
+}
+
+void tst_RESTfulAPI::replyBodiesAreBounded_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<qint64>("limit"); // 0: the request keeps the default
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("kept");
+
+    Reply endless = behaviour(Reply::e_Endless);
+    Reply endlessChunked = endless;
+    endlessChunked.chunked = true;
+    const QByteArray quarter(64 * 1024, 'q');
+
+    QTest::newRow("endless body over TLS ends failed at its limit") << true << endless << qint64(300000) << 0 << qint64(-1);
+    QTest::newRow("endless chunked body likewise") << true << endlessChunked << qint64(300000) << 0 << qint64(-1);
+    QTest::newRow("endless body without a limit of its own stops at the default")
+        << false << endless << qint64(0) << 0 << qint64(-1);
+    QTest::newRow("a body exactly at the limit is whole")
+        << true << answer(200, {quarter, quarter}) << qint64(2 * quarter.size()) << 200 << qint64(2 * quarter.size());
+    QTest::newRow("one byte more fails") << true << answer(200, {quarter, quarter, "!"}) << qint64(2 * quarter.size())
+                                         << 0 << qint64(-1);
+}
+
+void tst_RESTfulAPI::replyBodiesAreBounded()
+{
+    QFETCH(bool, tls);
+    QFETCH(Reply, reply);
+    QFETCH(qint64, limit);
+    QFETCH(int, status);
+    QFETCH(qint64, kept);
+
+    HttpsPeer peer(QHostAddress::LocalHost, tls);
+    QVERIFY(peer.listen());
+    peer.setDefaultReply(reply);
+    RESTfulRecorder recorder;
+    // Goes first: a request still in flight when a row fails calls nothing back.
+    RESTfulTracker tracker;
+    RESTfulReq request = makeRestRequest(peer.baseUrl() + QStringLiteral("/stream"), 150, RESTfulParam::e_GET);
+    if (limit > 0)
+        request.maxReplyBytes = limit;
+    recorder.attach(request);
+    QCOMPARE(RESTfulAPI::instance()->sendOne(&request, &tracker), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.statuses.size(), 1, 4 * Wait);
+    QCOMPARE(recorder.statuses.first(), status);
+    // What the caller was handed is all the engine kept of the body.
+    const qint64 bound = limit > 0 ? limit : DefaultMaxReplyBytes;
+    QVERIFY2(recorder.body().size() <= bound, QByteArray::number(recorder.body().size()));
+    if (kept >= 0)
+        QCOMPARE(qint64(recorder.body().size()), kept);
+    else
+        QVERIFY(peer.endlessBytesSent() > bound || reply.behaviour != Reply::e_Endless);
+    // The engine let the connection go instead of reading on.
+    QTRY_COMPARE_WITH_TIMEOUT(peer.openConnections(), 0, Wait);
 }
 
 void tst_RESTfulAPI::abortDuringUploadCallsNothingBack()

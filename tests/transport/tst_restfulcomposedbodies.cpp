@@ -153,7 +153,7 @@ void tst_RESTfulComposedBodies::sleepTimerReply()
 void tst_RESTfulComposedBodies::backgroundUpload()
 {
     homescreenconfig::BackgroundSetting setting;
-    QCOMPARE(setting.durationDays, 14);
+    QCOMPARE(setting.duration, 14);
     // The last name would end its quoted value and add a header line; only its plain name is sent.
     setting.images = {{QStringLiteral("x.png"), "PNG1"},
                       {QStringLiteral("y.jpg"), "JPG2"},

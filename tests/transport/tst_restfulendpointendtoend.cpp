@@ -80,7 +80,7 @@ void tst_RESTfulEndpointEndToEnd::formBodyWithBasicCredentials()
 void tst_RESTfulEndpointEndToEnd::multipartParts()
 {
     homescreenconfig::BackgroundSetting setting;
-    setting.durationDays = 3;
+    setting.duration = 3;
     setting.images = {{QStringLiteral("y.jpg"), "JPG2"}};
 
     RESTfulRecorder recorder;

@@ -27,6 +27,7 @@
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
 #include "localupgrade/localupgradefolder.h"
+#include "localupgrade/localupgradehelperfunc.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "support/modelchanges.h"
@@ -468,6 +469,7 @@ private Q_SLOTS:
             device.setAnswersLegacyRequests(true);
             device.state().appUpgradeStarts = 0;
             device.state().appVersion = QStringLiteral("3.1.0");
+            device.state().settingsPassword.clear();
         });
     }
     void cleanup()
@@ -571,19 +573,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("calls");
+        QTest::addColumn<QString>("code");
 
-        QTest::newRow("online, awake") << 24 << "true" << "" << true << "Green" << "-" << "-" << 1;
-        QTest::newRow("online, asleep") << 24 << "true" << "" << false << "Orange" << "-" << "-" << 1;
-        QTest::newRow("offline") << 24 << "false" << "" << true << "Red" << "-" << "-" << 1;
-        QTest::newRow("online, another text") << 24 << "maybe" << "" << true << "-" << "-" << "-" << 0;
-        QTest::newRow("woke up") << 25 << "true" << "" << true << "Green" << "-" << "-" << 0;
-        QTest::newRow("fell asleep") << 25 << "false" << "" << false << "Orange" << "-" << "-" << 0;
-        QTest::newRow("model P63") << 13 << "x" << "P63-EU" << true << "-" << "ZeloBeam ZB-H39" << "ZeloBeam-ZB-P63" << 1;
+        QTest::newRow("online, awake") << 24 << "true" << "" << true << "Green" << "-" << "-" << 1 << "ZP-J74";
+        QTest::newRow("online, asleep") << 24 << "true" << "" << false << "Orange" << "-" << "-" << 1 << "ZP-J74";
+        QTest::newRow("offline") << 24 << "false" << "" << true << "Red" << "-" << "-" << 1 << "ZP-J74";
+        QTest::newRow("online, another text") << 24 << "maybe" << "" << true << "-" << "-" << "-" << 0 << "ZP-J74";
+        QTest::newRow("woke up") << 25 << "true" << "" << true << "Green" << "-" << "-" << 0 << "ZP-J74";
+        QTest::newRow("fell asleep") << 25 << "false" << "" << false << "Orange" << "-" << "-" << 0 << "ZP-J74";
+        QTest::newRow("model P63") << 13 << "x" << "P63-EU" << true << "-" << "ZeloBeam ZB-H39" << "ZeloBeam-ZB-P63" << 1
+                                   << "ZP-J74";
         QTest::newRow("model ZPW52") << 13 << "x" << "ZPW52" << true << "-" << "Quenlake ZeloPanel PX3 Zaz"
-                                     << "Quenlake ZeloPanel PX3 Zaz" << 2;
+                                     << "Quenlake ZeloPanel PX3 Zaz" << 2 << "ZP-J74";
         QTest::newRow("model ZPW66") << 13 << "x" << "ZPW66 FR" << true << "-" << "QUENLAKE PY3 SERIES" << "PY3 SERIES"
-                                     << 1;
-        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2;
+                                     << 1 << "ZP-J74";
+        // A model code that names no type: the cells fall back to the edition text.
+        QTest::newRow("model code of no type") << 13 << "x" << "QX9-EU" << true << "-" << "QX9-EU" << "QX9-EU" << 2
+                                               << "QX-9000";
+        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2 << "ZP-J74";
     }
     void refreshDelegateKeepsCellsCurrent()
     {
@@ -595,9 +602,10 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, model);
         QFETCH(int, calls);
+        QFETCH(QString, code);
 
         Device device;
-        device.info()->setValue(Info::e_Device_FirmwareName, QStringLiteral("ZP-J74"));
+        device.info()->setValue(Info::e_Device_FirmwareName, code);
         device.info()->setValue(Info::e_Device_FirmwareRegion, region);
         device.info()->setFlag(Info::e_Device_Awake, awake);
         QTableWidget table(1, 3);
@@ -745,6 +753,17 @@ private Q_SLOTS:
         // Every checked row may go to an on-premises update.
         QVERIFY(button("btnLocalUpgrade")->isEnabled());
         QVERIFY(button("btnRetry")->isEnabled());
+
+        // A hub event puts the buttons back in step with the checked rows; other kinds do not.
+        for (const char *name : {"btnUpdateNow", "btnLocalUpgrade", "btnRetry"})
+            button(name)->setEnabled(false);
+        Device *shown = _dm.dm->deviceList().constFirst();
+        _page->onDeviceStateEvent(shown, 23, 0);
+        QVERIFY(!button("btnLocalUpgrade")->isEnabled());
+        _page->onDeviceStateEvent(shown, 24, 0);
+        QCOMPARE(button("btnUpdateNow")->isEnabled(), online);
+        QVERIFY(button("btnLocalUpgrade")->isEnabled());
+        QVERIFY(button("btnRetry")->isEnabled());
     }
 
     void onlineUpdateReachesTheEligibleDevices()
@@ -770,9 +789,19 @@ private Q_SLOTS:
             return counts;
         };
 
+        // The page asks once before the devices update; No sends nothing and asks no password.
+        _boxes.answerYes = false;
+        button("btnUpdateNow")->click();
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("question|Zelo Fleet Console|")));
+        QVERIFY(_boxes.shown.constFirst().contains(QStringLiteral(" 2 device(s)")));
+        QVERIFY(_passwords.asked.isEmpty());
+
         // A cancelled password question sends nothing; only the eligible online devices are asked.
+        _boxes.answerYes = true;
         _passwords.answer = false;
         button("btnUpdateNow")->click();
+        QCOMPARE(_boxes.shown.size(), 2);
         QCOMPARE(_passwords.asked.size(), 1);
         QCOMPARE(_passwords.asked.constFirst().size(), 2);
         QTest::qWait(10 * ShortMs);
@@ -839,6 +868,55 @@ private Q_SLOTS:
         const QList<int> turned = rowsChanged(changes, Page::e_CheckColumn, Page::e_CheckColumn);
         for (int row : {0, 1, 2, 3, 5, 6, 7, 8, 9})
             QVERIFY2(turned.contains(row), qPrintable(QString::number(row)));
+    }
+
+    // A reload of the list (a verified device refills the filter, a device that goes under a
+    // filter) keeps what the user checked and what the rows reported; the checked rows stay the
+    // selected ones, so the next click does not take the marks away.
+    void reloadKeepsChecksAndReports()
+    {
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        for (int at : {0, 2})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        cell(0, Page::e_StatusColumn)->setText(QStringLiteral("report of 0"));
+        cell(0, Page::e_StatusColumn)->setForeground(QColor(Qt::red));
+        QCOMPARE(_page->checkedRowCount(), 2);
+        const int loadedBefore = _page->table()->rowCount();
+
+        _page->startLoadingDevices();
+        QVERIFY(waitLoaded());
+        QCOMPARE(_page->table()->rowCount(), loadedBefore);
+        QCOMPARE(_page->checkedRowCount(), 2);
+        for (int at : {0, 2})
+            QCOMPARE(cell(at, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 2);
+        QCOMPARE(cell(1, Page::e_CheckColumn)->data(Qt::CheckStateRole).toInt(), 0);
+        QCOMPARE(statusOf(0), QStringLiteral("report of 0"));
+        QCOMPARE(cell(0, Page::e_StatusColumn)->foreground().color(), QColor(Qt::red));
+        QVERIFY(statusOf(1).isEmpty());
+        QVERIFY(button("btnLocalUpgrade")->isEnabled());
+        QVERIFY(label("lbSelectedSummary")->text().contains(QStringLiteral("2</span> / %1").arg(loadedBefore)));
+        const QItemSelectionModel *selection = _page->table()->selectionModel();
+        for (int at : {0, 1, 2})
+            QCOMPARE(selection->isRowSelected(rowOfIp(_page->table(), _fleetIps.at(at)), QModelIndex()), at != 1);
+        // One more device checked by a click: the earlier marks stay.
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(1)));
+        QCOMPARE(_page->checkedRowCount(), 3);
+    }
+
+    // The chooser was accepted but no row is checked any more: the page says that nothing started.
+    void acceptedChooserWithoutCheckedRowsSaysSo()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(startServer());
+        QVERIFY(openTaskPage());
+        _page->defferAction(0);
+        QCOMPARE(_boxes.shown.size(), 1);
+        QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("warning|Zelo Fleet Console|") + message(197)));
+        QVERIFY(_page->pendingTask().task_id.isEmpty());
+        QVERIFY(!_page->lightBox()->isVisible());
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Start"), 0);
     }
 
     void serverThatCannotStartLeavesTheSelection()
@@ -1006,6 +1084,43 @@ private Q_SLOTS:
         QVERIFY(!bar->isVisible());
         QVERIFY(!_page->busyOverlay()->isVisible());
         QVERIFY(_boxes.shown.isEmpty());
+    }
+
+    // A device with a settings lock: its password is asked for when the task is built, and again
+    // when the device refused it and its row is sent once more.
+    void refusedPasswordIsAskedForAgainOnRetry()
+    {
+        const QString lockedIp = _fleetIps.at(0);
+        const auto setLock = [&](const QString &password) {
+            _fleet.withDevice(QHostAddress(lockedIp),
+                              [&](SimulatedDevice &device) { device.state().settingsPassword = password; });
+        };
+        setLock(QStringLiteral("lock-1"));
+        QVERIFY(openFleet());
+        // The data refresh of the device brings the lock as its password data.
+        QTRY_VERIFY_WITH_TIMEOUT(!fleetDevice(0)->getInfo(Info::e_Device_PasswordData).isEmpty(), PageFixture::Timeout);
+        QVERIFY(startServer());
+        _server->setScript(fleetId(0), Server::errorScript(Status::UpgradeErrorPasswordMismatch));
+        QVERIFY(openTaskPage());
+        checkRow(rowOfIp(_page->table(), lockedIp));
+        _taskPasswords.password = QStringLiteral("guess");
+        _page->defferAction(0);
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        QCOMPARE(_taskPasswords.titles.size(), 1);
+        const QString taskId = _server->taskIds().constFirst();
+        QCOMPARE(_server->task(taskId).entry_list.value(0).device_password, QStringLiteral("guess"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->isLoading(), PageFixture::Timeout);
+        _server->advance();
+        QTRY_VERIFY_WITH_TIMEOUT(!button("btnRetry")->isHidden(), PageFixture::Timeout);
+        _server->setScript(fleetId(0), Server::defaultScript());
+        checkRow(rowOfIp(_page->table(), lockedIp));
+        _taskPasswords.password = QStringLiteral("lock-1");
+        button("btnRetry")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(startsOf(taskId), 2, PageFixture::Timeout);
+        QCOMPARE(_taskPasswords.titles.size(), 2);
+        QCOMPARE(_server->task(taskId).entry_list.value(0).device_password, QStringLiteral("lock-1"));
+        setLock(QString());
     }
 
     void taskPasswordPromptLooksAtEveryDevice_data()
@@ -1259,6 +1374,34 @@ private Q_SLOTS:
         }
         // The rows go before the device does.
         _page.reset();
+    }
+
+    // The summary names the version of the task's own package, even when the handler read
+    // another package last; only a task folder without its description falls back to that one.
+    void summaryVersionIsTheTasksPackage()
+    {
+        const QString other = _packages.filePath(QStringLiteral("other.zpkg"));
+        QVERIFY(QFile::exists(other) || PackageWriter::writePackage(other, QStringLiteral("ZB-B8_4.7.2"), 1024));
+        LocalUpgradePackageHandler *handler = LocalUpgradePackageHandler::getInstance();
+        handler->extractPackageInfo(other, LocalUpgradePackageHandler::packagePassPhrase());
+        QTRY_COMPARE_WITH_TIMEOUT(handler->packageInfo().sw_version, QStringLiteral("4.7.2.1188"), PageFixture::Timeout);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        LocalUpgradeHelperFunc::PackageInfoXmlValue value;
+        value.package_id = QStringLiteral("ZB-B8_5.0.0");
+        value.sw_version = QStringLiteral("5.0.0.2001");
+        QFile info(folder.filePath(QStringLiteral("info.xml")));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write(LocalUpgradeHelperFunc::packageInfoXmlValueToXmlData(value));
+        info.close();
+
+        openPage(nullptr, false);
+        LocalUpgradeTaskStatusEntry task;
+        task.source_url = folder.path();
+        QCOMPARE(_page->packageVersion(task), QStringLiteral("5.0.0.2001"));
+        task.source_url = _packages.filePath(QStringLiteral("no-such-folder"));
+        QCOMPARE(_page->packageVersion(task), QStringLiteral("4.7.2.1188"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "peers/localupgrade/simulatedlocalupgradeserver.h"
 #include "transport/rest/restfulapi.h"
 #include "upgrade/localupgradedaemonrequester.h"
+#include "upgrade/localupgradestatefront.h"
 #include "upgrade/support/fakelister.h"
 
 #include <QDir>
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void updatesReachDelegatesOnChangeUntilTheTaskFinishes();
     void requestsAreRefusedWhileATaskListIsOpen();
     void clearRemovesTheTask();
+    void closingTheWindowResetsTheClient();
     void errorResetsTheModel_data();
     void errorResetsTheModel();
     void serverGoneWithQueuedUpdatesResynchronises();
@@ -414,6 +416,29 @@ void tst_LocalUpgradeHandler::clearRemovesTheTask()
     QVERIFY(_handler->getTaskStatus(task.task_id).task_id.isEmpty());
     QVERIFY(_delegates.value(task.entry_list[1].entry_id)->disposed);
     QTRY_COMPARE_WITH_TIMEOUT(_events, QStringList{QStringLiteral("changed")}, Wait);
+}
+
+// The main window knows the client only as the installed state provider: the tool bar reads the
+// task through it, and closing the window resets it, which disposes every delegate.
+void tst_LocalUpgradeHandler::closingTheWindowResetsTheClient()
+{
+    const LocalUpgradeTaskEntry task = makeTask(1);
+    bringUp({task.task_id});
+    answerStatus(statusXml(task, {Status::UpgradeStateUploading}));
+    QCOMPARE(_handler->entryCount(), 1);
+
+    LocalUpgradeStateFront front(_handler.get());
+    LocalUpgradeStateProvider::install(&front);
+    LocalUpgradeStateProvider *installed = LocalUpgradeStateProvider::installed();
+    QCOMPARE(installed->entryCount(), 1);
+    QCOMPARE(installed->currentTaskId(), task.task_id);
+    QVERIFY(!installed->isTaskFinished(task.task_id));
+    installed->reset();
+    LocalUpgradeStateProvider::install(nullptr);
+    QCOMPARE(_handler->entryCount(), 0);
+    QVERIFY(_handler->currentTaskId().isEmpty());
+    for (const LocalUpgradeEntry &entry : task.entry_list)
+        QVERIFY(_delegates.value(entry.entry_id)->disposed);
 }
 
 void tst_LocalUpgradeHandler::errorResetsTheModel_data()

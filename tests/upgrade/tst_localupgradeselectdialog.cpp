@@ -187,6 +187,8 @@ void tst_LocalUpgradeSelectDialog::packageFileIsReadUnpackedAndChosenAgain()
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stkMain->currentIndex(), int(Dialog::PageInformation), Wait);
     QCOMPARE(ui()->lbInfoPackage->text(), QStringLiteral("ZeloBeam B8 4.7.2"));
     QCOMPARE(ui()->lbInfoVersion->text(), QStringLiteral("Version: 4.7.2.1188"));
+    // A package of a few hundred kilobytes counts as a whole megabyte, not as none.
+    QCOMPARE(_dialog->findChild<QLabel *>(QStringLiteral("lbInfoSize"))->text(), QStringLiteral("File size: 1 MB"));
     QVERIFY(ui()->gbInfoSummary->title().startsWith(QStringLiteral("3 device(s)")));
     QCOMPARE(ui()->stkBack->currentIndex(), 1);
     QCOMPARE(ui()->btnOk->text(), messages->get(139));
@@ -250,6 +252,9 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText_data()
 
     QTest::newRow("no info.xml") << false << QByteArray(Handler::DefaultPassPhrase) << 187;
     QTest::newRow("another pass phrase") << true << QByteArray("not-the-pass-phrase") << 196;
+    // A file that is no package at all, as a user may pick by mistake.
+    QTest::newRow("a text file") << false << QByteArray() << 196;
+    QTest::newRow("an empty file") << true << QByteArray() << 196;
 }
 
 void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
@@ -260,7 +265,14 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
 
     const QString path = packagePath(QStringLiteral("bad.zpkg"));
     QFile::remove(path);
-    QVERIFY(writePackage(path, QStringLiteral("ZB-BAD"), 1024, withInfo, password));
+    if (password.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!withInfo)
+            file.write("These are the minutes of the meeting, not a firmware package.\n");
+    } else {
+        QVERIFY(writePackage(path, QStringLiteral("ZB-BAD"), 1024, withInfo, password));
+    }
     QSignalSpy rejected(_dialog.get(), &Dialog::reject);
     _dialog->on_dropLocalUpgradePackage(path);
     QTest::mouseClick(ui()->btnOk, Qt::LeftButton);

@@ -16,7 +16,7 @@ private Q_SLOTS:
         const char *const names[] = {
             "Device-Discovery.png", "Logo.PNG", "Logo_CN.png", "Logo_CN_White.png", "Logo_White.png",
             "ZP-Live-Hubs.png", "add_2.png", "add_3.png", "announcement.png", "arrow-left2.png",
-            "arrow_down2.png", "arrow_down3.png", "checked.png", "data.png", "dummy.png",
+            "arrow_down2.png", "arrow_down3.png", "checked.png", "clear_small.png", "data.png", "dummy.png",
             "exclamation.png", "export.png", "icon.png", "icon_trash_grey.png", "import.png",
             "led_gray.png", "led_green.png", "led_orange.png", "led_red.png", "loading-blue.png",
             "no.png", "preferences.png", "search.png", "settings_2.png", "upgrade2.png",

@@ -612,6 +612,17 @@ void contentIcons()
         p.drawEllipse(QPointF(24, 30), 3.5, 3.5);
     });
     chevron(QStringLiteral("back.png"), 16, 90, kLight);
+    // The signage schedule's "Add": two arrows chasing each other round a circle.
+    draw(QStringLiteral("sync.png"), 16, 16, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(2.5, 2.5, 11, 11), 20 * 16, 140 * 16);
+        p.drawArc(QRectF(2.5, 2.5, 11, 11), 200 * 16, 140 * 16);
+        p.drawLine(QPointF(13.2, 4.5), QPointF(13.3, 8));
+        p.drawLine(QPointF(10, 7.2), QPointF(13.3, 8));
+        p.drawLine(QPointF(2.8, 11.5), QPointF(2.7, 8));
+        p.drawLine(QPointF(6, 8.8), QPointF(2.7, 8));
+    });
 }
 
 // The self-update dialog's three steps: a newer version offered, downloading, downloaded.
@@ -786,6 +797,12 @@ void settingsIcons()
         const QPointF star[] = {{14, 1}, {15.2, 3.6}, {17.5, 3.8}, {15.6, 5.4}, {16.2, 8}, {14, 6.6}, {11.8, 8}, {12.4, 5.4}, {10.5, 3.8}, {12.8, 3.6}};
         p.drawPolygon(star, 10);
     });
+    // The firmware page's "Done": an empty tick box, light on the dark button.
+    draw(QStringLiteral("checkable_unchecked.png"), 18, 18, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(3, 3, 12, 12), 2, 2);
+    });
     draw(QStringLiteral("upgrade.png"), 18, 18, [](QPainter &p) {
         upArrow(p, QPointF(9, 2), 11, 2, kLight);
         p.setPen(pen(kLight, 2));
@@ -807,6 +824,12 @@ void settingsIcons()
         p.drawLine(QPointF(14, 4), QPointF(4, 14));
     };
     draw(QStringLiteral("remove.png"), 18, 18, cross);
+    // The group entry's delete button: a small light cross on the button's dark face.
+    draw(QStringLiteral("clear_small.png"), 12, 12, [](QPainter &p) {
+        p.setPen(pen(kLight, 1.6));
+        p.drawLine(QPointF(3, 3), QPointF(9, 9));
+        p.drawLine(QPointF(9, 3), QPointF(3, 9));
+    });
     draw(QStringLiteral("window_close.png"), 16, 16, [](QPainter &p) {
         p.setPen(pen(kLight, 1.8));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
@@ -890,6 +913,9 @@ void settingsIcons()
         p.drawRoundedRect(QRectF(s * 0.2, s * 0.42, s * 0.6, s * 0.46), 2, 2);
     };
     draw(QStringLiteral("screen_lock_w.png"), 18, 18, [&](QPainter &p) { lock(p, 18, false); });
+    // The screen-lock button shows the device's state: locked, or open with the shackle lifted.
+    draw(QStringLiteral("lock.png"), 18, 18, [&](QPainter &p) { lock(p, 18, false); });
+    draw(QStringLiteral("unlock.png"), 18, 18, [&](QPainter &p) { lock(p, 18, true); });
     draw(QStringLiteral("screen_lock_pw_w.png"), 16, 16, [&](QPainter &p) {
         lock(p, 16, false);
         p.setPen(Qt::NoPen);

@@ -63,6 +63,7 @@ _HomeScreenBackgroundUploader::_HomeScreenBackgroundUploader(const DeviceSource 
 {
     _tracker->name = QLatin1String(TrackerName);
     _request.timeout = TimeoutMs;
+    _request.maxReplyBytes = MaxReplyBytes;
     _request.progressCallback = {&_HomeScreenBackgroundUploader::restfulProgressCallback, this};
     _request.replyCallback = {&_HomeScreenBackgroundUploader::restfulReplyCallback, this};
     _request.dataCallback = {&_HomeScreenBackgroundUploader::restfulReplyDataCallback, this};
@@ -273,8 +274,8 @@ void _HomeScreenBackgroundUploader::restfulReplyDataCallback(void *context, cons
 
 void _HomeScreenBackgroundUploader::onReplyData(const RESTfulParam *request, const QByteArray &data)
 {
-    if (!RESTfulReq::allowsEncodedBody(request->opt, RESTfulData::e_Gzip))
-        qDebug() << "_HomeScreenBackgroundUploader::restfulReplyDataCallback" << data;
+    // Only the length: a body from the network is never logged as it came.
+    qDebug() << "_HomeScreenBackgroundUploader::restfulReplyDataCallback" << data.size() << "bytes";
     if (request->userData && request->userData == _responseBuffer.get())
         _responseBuffer->append(data);
     report(getOperationStatusMsg(_currentCmd, _currentSubopt, 1, 0), false, 1, _currentCmd, _currentSubopt);

@@ -52,6 +52,8 @@ public:
     static constexpr int SecurePort = 9440;
     static constexpr int PlainPort = 9445;
     static constexpr int TimeoutMs = 10000;
+    // A device answers an upload or a reset with a short status; a longer reply fails the job.
+    static constexpr qint64 MaxReplyBytes = 64 * 1024;
     static constexpr double ProgressStep = 2.5;
 
     // source is not owned and outlives the uploader; reports go to replyCallback. The request

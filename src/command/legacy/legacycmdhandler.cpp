@@ -17,6 +17,7 @@
 #include "command/legacy/setpasswordhandler.h"
 #include "command/legacy/setwifihandler.h"
 #include "command/legacy/synchandler.h"
+#include "core/messages.h"
 #include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
 #include "devopt/operation.h"
@@ -121,6 +122,7 @@ DataExchangeHandler::DataCryptoSessionInfoProvider *newCryptoInfoProvider(
 namespace {
 
 constexpr int Refused = 4;
+constexpr int CannotOpenFileMessage = 62;
 constexpr int FeatureListOption = 105;
 constexpr int SleepTimerOption = 66;
 constexpr int SleepTimerSet = 1;
@@ -567,6 +569,15 @@ void LegacyCmdHandler::requestAction(const char *operation, const QByteArray &pa
     requestDataExchange(_comm->deviceIp(), port, route->action, payload);
 }
 
+void LegacyCmdHandler::reportUnreadable(const char *operation, const QFileInfo &file)
+{
+    // Under the id its callers listen for, as every refusal.
+    const DeviceOperationRoute *route = deviceOperationRoute(QLatin1String(operation));
+    qWarning() << "LegacyCmdHandler: cannot read the file of" << operation;
+    report(Messages::getInstance()->get(CannotOpenFileMessage).arg(file.filePath()), true, Refused,
+           route ? route->option : -1, route ? route->subOperation : -1, nullptr);
+}
+
 // Device operations, in the order of the interface.
 
 void LegacyCmdHandler::startSlideshowUpload() { syncHandler().start(); }
@@ -611,6 +622,8 @@ void LegacyCmdHandler::uploadModeratorCredentialsFile(const QFileInfo &file)
     const QByteArray data = readWhole(file, &read);
     if (read)
         uploadModeratorCredentials(data);
+    else
+        reportUnreadable("uploadModeratorCredentialsFile", file);
 }
 
 void LegacyCmdHandler::uploadModeratorCredentials(const QByteArray &data)
@@ -629,6 +642,8 @@ void LegacyCmdHandler::uploadRoutingTableFile(const QFileInfo &file)
     const QByteArray data = readWhole(file, &read);
     if (read)
         uploadRoutingTable(data);
+    else
+        reportUnreadable("uploadRoutingTableFile", file);
 }
 
 void LegacyCmdHandler::uploadRoutingTable(const QByteArray &data) { requestAction("uploadRoutingTable", data); }
@@ -650,6 +665,8 @@ void LegacyCmdHandler::resetPasswordFromFile(const QFileInfo &file)
     const QByteArray data = readWhole(file, &read);
     if (read)
         resetPassword(data);
+    else
+        reportUnreadable("resetPasswordFromFile", file);
 }
 
 void LegacyCmdHandler::resetPassword(const QByteArray &data) { requestAction("resetPassword", data); }
@@ -705,6 +722,8 @@ void LegacyCmdHandler::uploadConfigurationFile(const QFileInfo &file)
     const QByteArray data = readWhole(file, &read);
     if (read)
         requestAction("uploadConfigurationFile", data);
+    else
+        reportUnreadable("uploadConfigurationFile", file);
 }
 
 void LegacyCmdHandler::setHomeScreenConfig(const homescreenconfig::LayoutOptions &options)
@@ -771,8 +790,11 @@ void LegacyCmdHandler::setSleepTimerClocks(const QList<CommunicationCmd::SleepCl
 
 void LegacyCmdHandler::sendSleepClocks(const QList<CommunicationCmd::SleepClockItem> &items)
 {
-    if (items.isEmpty())
+    // No clock of this handler's kind: nothing this path can send.
+    if (items.isEmpty()) {
+        reportUnsupported(SleepTimerOption, SleepTimerSet);
         return;
+    }
     bool fits = false;
     const QByteArray packed = CommunicationCmd::packSleepClockList(items, &fits);
     if (!fits) {
@@ -789,8 +811,11 @@ void LegacyCmdHandler::queryAppStatus() { requestAction("queryAppStatus"); }
 void LegacyCmdHandler::setAppStatus(const QList<DevDef::APP_STATUS_INFO> &apps)
 {
     const QByteArray text = DevDef::toDeviceAppStatusJsonData(apps);
-    if (!text.isEmpty())
-        requestAction("setAppStatus", text);
+    if (text.isEmpty()) {
+        reportUnsupported("setAppStatus");
+        return;
+    }
+    requestAction("setAppStatus", text);
 }
 
 void LegacyCmdHandler::setZpLiveGroup(const QByteArray &data) { requestAction("setZpLiveGroup", data); }
@@ -838,8 +863,11 @@ void LegacyCmdHandler::queryFeatureList() { requestAction("queryFeatureList"); }
 
 void LegacyCmdHandler::query(const Operation &operation)
 {
-    if (operation.accessKind() == Operation::wr || !isLegacyOption(operation.optionId()))
+    // A set-only operation or an option the protocol does not have cannot be queried here.
+    if (operation.accessKind() == Operation::wr || !isLegacyOption(operation.optionId())) {
+        reportUnsupported(operation.optionId(), operation.subOperationId());
         return;
+    }
     auto *call = new _AutoQueryHandler(_comm);
     adoptCallHandler(call);
     call->startOperation(operation);

@@ -211,6 +211,8 @@ private:
     void adoptCallHandler(AutoCmdHandler *handler);
     SetWifiHandler *newWifiCall();
     void sendSleepClocks(const QList<CommunicationCmd::SleepClockItem> &items);
+    // A failed report, at once, for a file operation whose file cannot be read: nothing is sent.
+    void reportUnreadable(const char *operation, const QFileInfo &file);
     // Every carrier's validator gets its own wrapper over the shared delegate, or none.
     void wrapValidators();
     CmdValidator::ValidatorDelegate *newWrapper() const;

@@ -21,12 +21,12 @@ using namespace __RESTfulCmdHandler;
 
 namespace __RESTfulCmdHandler {
 
-// What one request collects until its reply: the body, or for a log download the open target
-// file.
+// What one request collects until its reply: the body, or for a log download the target file,
+// written beside it and put in its place only when the download succeeds.
 struct _ReplySink
 {
     QByteArray data;
-    std::unique_ptr<QFile> file;
+    std::unique_ptr<QSaveFile> file;
 };
 
 } // namespace __RESTfulCmdHandler
@@ -371,7 +371,7 @@ void RESTfulCmdHandler::report(const QString &message, bool error, int status, i
 // Sending.
 
 void RESTfulCmdHandler::_send(int code, int sub, const std::function<int(RESTfulReq &)> &build, int messageId,
-                              std::unique_ptr<QFile> file)
+                              std::unique_ptr<QSaveFile> file)
 {
     auto *sink = new _ReplySink;
     sink->file = std::move(file);
@@ -586,8 +586,11 @@ void RESTfulCmdHandler::setDeviceSleepTimerClock(const QList<QSharedPointer<Slee
         }
         entries.append(static_cast<const RESTfulSleepClock &>(*clock).timerData());
     }
-    if (entries.isEmpty())
+    // No clock of this handler's kind: nothing this path can send.
+    if (entries.isEmpty()) {
+        reportUnsupported("setDeviceSleepTimerClock");
         return;
+    }
     const QByteArray body = _sleepClockListToJson(entries);
     _send(182, 1, [&](RESTfulReq &r) { return r.idleModeSetSleepTimerBody(body); });
 }
@@ -654,10 +657,11 @@ void RESTfulCmdHandler::queryDeviceLogList()
 
 void RESTfulCmdHandler::downloadDeviceLog(const QString &fileName, const QFileInfo &target)
 {
-    // A device log may hold what the device was told: owner-only, from its creation on.
-    auto file = std::make_unique<QFile>(target.absoluteFilePath());
-    Platform::tightenToOwner(target.absoluteFilePath());
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner)) {
+    // The log goes to a file beside the target, which replaces it only when the device sent the
+    // whole log: a refused or failed download leaves the user's file as it was. A device log may
+    // hold what the device was told: owner-only before anything is written.
+    auto file = std::make_unique<QSaveFile>(target.absoluteFilePath());
+    if (!file->open(QIODevice::WriteOnly) || !file->setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
         qWarning() << "RESTfulCmdHandler::downloadDeviceLog cannot write" << target.absoluteFilePath();
         _refuse(LogDownloadCode, 0, message(SomethingWentWrong));
         return;
@@ -779,7 +783,15 @@ void RESTfulCmdHandler::_onReply(const RESTfulParam &request, int httpCode)
            int(request.subOpt), httpCode);
     _ReplySink *sink = _sinkOf(&request);
     const QByteArray body = sink ? sink->data : QByteArray();
-    // The sink goes whatever is reported; closing it ends a log download.
+    // Only a whole log replaces the target; any other end drops what came. A log the device sent
+    // but that could not be stored is a failure all the same.
+    bool unstored = false;
+    if (sink && sink->file && httpCode == 200 && !sink->file->commit()) {
+        qWarning() << "RESTfulCmdHandler::restfulReplyCallback cannot write" << sink->file->fileName()
+                   << sink->file->errorString();
+        unstored = true;
+    }
+    // The sink goes whatever is reported.
     _releaseSink(sink);
     if (!isTrackedCode(request.opt))
         return;
@@ -790,8 +802,8 @@ void RESTfulCmdHandler::_onReply(const RESTfulParam &request, int httpCode)
         report(message(ActionCanceled), false, 2, pair.option, pair.subOperation, nullptr);
         return;
     }
-    const bool error = httpCode != 200;
-    const int status = httpCode == 200 ? 2 : (httpCode == 599 ? 0 : 3);
+    const bool error = httpCode != 200 || unstored;
+    const int status = error ? (httpCode == 599 ? 0 : 3) : 2;
     QString text = getOperationStatusMsg(pair.option, pair.subOperation, status, 0);
 
     if (!sink || request.opt == LogDownloadCode) {

@@ -4,6 +4,7 @@
 #include "transport/rest/restfulreq.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QSet>
 
 #include <functional>
@@ -138,7 +139,7 @@ private:
     // Sends one request with a fresh reply sink; when the builder cannot send it, reports status 4
     // with the message of messageId under (code, sub).
     void _send(int code, int sub, const std::function<int(RESTfulReq &)> &build, int messageId = 45,
-               std::unique_ptr<QFile> file = {});
+               std::unique_ptr<QSaveFile> file = {});
     void _refuse(int code, int sub, const QString &message);
     __RESTfulCmdHandler::_ReplySink *_sinkOf(const RESTfulParam *request) const;
     void _releaseSink(__RESTfulCmdHandler::_ReplySink *sink);

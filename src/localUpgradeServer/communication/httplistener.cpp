@@ -54,13 +54,14 @@ bool readSmallFile(const QString &path, QByteArray &out)
     return true;
 }
 
-// The TLS identity from the two files; false (with the reason logged) when it cannot be had.
-bool loadIdentity(const HttpListener::Settings &settings, const QString &folder, QSslConfiguration &out)
+// The TLS identity from the two files; false, with the reason, when it cannot be had.
+bool loadIdentity(const HttpListener::Settings &settings, const QString &folder, QSslConfiguration &out, QString &reason)
 {
     const QString keyPath = resolved(folder, settings.sslKeyFile);
     const QString certPath = resolved(folder, settings.sslCertFile);
     if (keyPath.isEmpty() || certPath.isEmpty()) {
-        qWarning() << "HttpListener: no sslKeyFile or sslCertFile set; the task API is not served without TLS";
+        reason = QStringLiteral("no sslKeyFile or sslCertFile set; the task API is not served without TLS");
+        qWarning().noquote() << "HttpListener:" << reason;
         return false;
     }
     const bool missing = !QFileInfo(keyPath).isFile() || !QFileInfo(certPath).isFile();
@@ -68,30 +69,35 @@ bool loadIdentity(const HttpListener::Settings &settings, const QString &folder,
     if (missing && keyPath == LocalUpgradeFolder::sslKeyFilePath(folder)
         && certPath == LocalUpgradeFolder::sslCertFilePath(folder)
         && LocalUpgradeCertificate::ensure(folder) == LocalUpgradeCertificate::ResultFailed) {
-        qWarning() << "HttpListener: cannot make a key and certificate in" << folder;
+        reason = QStringLiteral("cannot make a key and certificate in %1").arg(folder);
+        qWarning().noquote() << "HttpListener:" << reason;
         return false;
     }
 
     QByteArray certPem;
     QByteArray keyPem;
     if (!readSmallFile(certPath, certPem)) {
-        qWarning() << "HttpListener: cannot open sslCertFile" << certPath;
+        reason = QStringLiteral("cannot open sslCertFile %1").arg(certPath);
+        qWarning().noquote() << "HttpListener:" << reason;
         return false;
     }
     if (!readSmallFile(keyPath, keyPem)) {
-        qWarning() << "HttpListener: cannot open sslKeyFile" << keyPath;
+        reason = QStringLiteral("cannot open sslKeyFile %1").arg(keyPath);
+        qWarning().noquote() << "HttpListener:" << reason;
         return false;
     }
     const QSslCertificate certificate(certPem, QSsl::Pem);
     if (certificate.isNull()) {
-        qWarning() << "HttpListener: sslCertFile holds no PEM certificate, left as it is:" << certPath;
+        reason = QStringLiteral("sslCertFile holds no PEM certificate, left as it is: %1").arg(certPath);
+        qWarning().noquote() << "HttpListener:" << reason;
         return false;
     }
     QSslKey key(keyPem, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
     if (key.isNull())
         key = QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
     if (key.isNull()) {
-        qWarning() << "HttpListener: sslKeyFile holds no PEM private key, left as it is:" << keyPath;
+        reason = QStringLiteral("sslKeyFile holds no PEM private key, left as it is: %1").arg(keyPath);
+        qWarning().noquote() << "HttpListener:" << reason;
         return false;
     }
     out = QSslConfiguration::defaultConfiguration();
@@ -115,14 +121,16 @@ public:
     {
     }
 
-    // The bound port, 0 when the address cannot be bound.
+    // The bound port, 0 when the address cannot be bound; then error tells why.
     quint16 start(const QSslConfiguration &tls, const HttpConnectionGate::Limits &limits, const QHostAddress &address,
-                  quint16 port)
+                  quint16 port, QAbstractSocket::SocketError &error, QString &reason)
     {
         auto *gate = new HttpConnectionGate(limits, this);
         gate->setSslConfiguration(tls);
         if (!gate->listen(address, port)) {
-            qWarning() << "HttpListener: cannot listen on" << address.toString() << port << ":" << gate->errorString();
+            error = gate->serverError();
+            reason = QStringLiteral("cannot listen on %1 %2: %3").arg(address.toString()).arg(port).arg(gate->errorString());
+            qWarning().noquote() << "HttpListener:" << reason;
             delete gate;
             return 0;
         }
@@ -181,7 +189,8 @@ HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *reques
     : QObject(parent)
 {
     if (!settings) {
-        qWarning() << "HttpListener: no settings";
+        _errorString = QStringLiteral("no settings");
+        qWarning().noquote() << "HttpListener:" << _errorString;
         return;
     }
     _start(Settings::fromGroup(*settings), QFileInfo(settings->fileName()).absolutePath(), requestHandler);
@@ -209,18 +218,20 @@ HttpListener::~HttpListener()
 void HttpListener::_start(const Settings &settings, const QString &settingsFolder, HttpRequestHandler *requestHandler)
 {
     if (!requestHandler) {
-        qWarning() << "HttpListener: no request handler";
+        _errorString = QStringLiteral("no request handler");
+        qWarning().noquote() << "HttpListener:" << _errorString;
         return;
     }
     // The API hands out device control, so it listens where ZeloDesk calls it unless told otherwise.
     const QHostAddress address = settings.host.isEmpty() ? QHostAddress(QHostAddress::LocalHost)
                                                          : QHostAddress(settings.host);
     if (address.isNull()) {
-        qWarning() << "HttpListener: host is not an address:" << settings.host;
+        _errorString = QStringLiteral("host is not an address: %1").arg(settings.host);
+        qWarning().noquote() << "HttpListener:" << _errorString;
         return;
     }
     QSslConfiguration tls;
-    if (!loadIdentity(settings, settingsFolder, tls))
+    if (!loadIdentity(settings, settingsFolder, tls, _errorString))
         return;
 
     _thread = new QThread;
@@ -230,9 +241,12 @@ void HttpListener::_start(const Settings &settings, const QString &settingsFolde
     _thread->start();
     const HttpConnectionGate::Limits limits{settings.maxRequestSize, settings.readTimeoutMs, settings.maxConnections};
     quint16 bound = 0;
+    QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
     QMetaObject::invokeMethod(
-        _server, [&] { bound = _server->start(tls, limits, address, settings.port); }, Qt::BlockingQueuedConnection);
+        _server, [&] { bound = _server->start(tls, limits, address, settings.port, error, _errorString); },
+        Qt::BlockingQueuedConnection);
     _port = bound;
+    _portInUse = bound == 0 && error == QAbstractSocket::AddressInUseError;
     _address = address;
     if (_port != 0)
         qDebug() << "HttpListener: listening on" << address.toString() << _port;

@@ -53,6 +53,11 @@ public:
     ~HttpListener() override;
 
     bool isListening() const { return _port != 0; }
+    // Not listening because another socket holds the address and port; any other failure (no
+    // usable key or certificate, a host that is not an address) leaves this false.
+    bool isPortInUse() const { return _portInUse; }
+    // Why it is not listening; empty while it listens.
+    QString errorString() const { return _errorString; }
     quint16 serverPort() const { return _port; }
     QHostAddress serverAddress() const { return _address; }
 
@@ -63,4 +68,6 @@ private:
     __HttpListener::Server *_server = nullptr;
     QHostAddress _address;
     quint16 _port = 0;
+    bool _portInUse = false;
+    QString _errorString;
 };

@@ -179,9 +179,12 @@ bool CUpgradeHandler::_stopEntry(Entry &entry)
     }
 }
 
-// The worker uploads every file of the folder it is given to the address it is given, so both
-// come from a caller only when they are an unpacked package and a device address.
-bool CUpgradeHandler::_isAcceptableTask(const LocalUpgradeTaskEntry &task) const
+// The worker uploads every file of the folder it is given to the address it is given, so it gets
+// both only when they are an unpacked package and a device address. Anything else is still taken
+// as a task, and its entry ends as a worker would end it: a folder it cannot use is a package file
+// error, an address it cannot reach a network error. Checked when the entry's turn comes, so a
+// folder changed after the task came is seen too.
+LocalUpgradeStatusEntry::UpgradeError CUpgradeHandler::_refusalOf(const Entry &entry)
 {
     const QString packages = QFileInfo(m_pMySetting->getZeloUpgradeServiceFolder() + QStringLiteral("/tmp"))
                                  .canonicalFilePath();
@@ -189,24 +192,23 @@ bool CUpgradeHandler::_isAcceptableTask(const LocalUpgradeTaskEntry &task) const
         const QString canonical = QFileInfo(path).canonicalFilePath();
         return !packages.isEmpty() && canonical.startsWith(packages + QLatin1Char('/'));
     };
-    if (!isPackageFolder(task.source_url)) {
-        qWarning() << "clientSetLocalUpgradeTaskStart : refused, the task's package folder" << task.source_url
-                   << "is not an unpacked package";
-        return false;
+    const Task *task = _findTask(entry.task_id);
+    if (!task || !isPackageFolder(task->header.source_url)) {
+        qWarning() << "_deviceUploadStart : refused, the task's package folder"
+                   << (task ? task->header.source_url : QString()) << "is not an unpacked package";
+        return Entry::UpgradeErrorPackageFileError;
     }
-    for (const LocalUpgradeEntry &entry : task.entry_list) {
-        if (!isPackageFolder(entry.source_url)) {
-            qWarning() << "clientSetLocalUpgradeTaskStart : refused, the package folder" << entry.source_url
-                       << "of entry" << entry.entry_id << "is not an unpacked package";
-            return false;
-        }
-        if (!isIpv4Literal(entry.device_ip)) {
-            qWarning() << "clientSetLocalUpgradeTaskStart : refused, entry" << entry.entry_id << "has the address"
-                       << entry.device_ip << "which is not an IPv4 address";
-            return false;
-        }
+    if (!isPackageFolder(entry.source_url)) {
+        qWarning() << "_deviceUploadStart : refused, the package folder" << entry.source_url << "of entry"
+                   << entry.entry_id << "is not an unpacked package";
+        return Entry::UpgradeErrorPackageFileError;
     }
-    return true;
+    if (!isIpv4Literal(entry.device_ip)) {
+        qWarning() << "_deviceUploadStart : refused, entry" << entry.entry_id << "has the address" << entry.device_ip
+                   << "which is not an IPv4 address";
+        return Entry::UpgradeErrorNetworkErr;
+    }
+    return Entry::UpgradeErrorNone;
 }
 
 CUpgradeHandler::Task *CUpgradeHandler::_findTask(const QString &taskId)
@@ -233,8 +235,6 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
         qDebug() << "clientSetLocalUpgradeTaskStart : the task document cannot be read";
         return false;
     }
-    if (!_isAcceptableTask(incoming))
-        return false;
     qDebug() << "clientSetLocalUpgradeTaskStart : task" << incoming.task_id << "with" << incoming.entry_list.size()
              << "devices";
 
@@ -466,6 +466,13 @@ void CUpgradeHandler::_wakeHandler()
 
 void CUpgradeHandler::_deviceUploadStart(Entry &entry, uint deviceIndex)
 {
+    if (const Entry::UpgradeError refusal = _refusalOf(entry); refusal != Entry::UpgradeErrorNone) {
+        entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
+        entry.upgrade_state = Entry::UpgradeStateError;
+        entry.upgrade_error = refusal;
+        _saveUpgradeInfo();
+        return;
+    }
     UpgradeWorkerParams params;
     params.task_id = entry.task_id;
     params.entry_id = entry.entry_id;

@@ -94,7 +94,8 @@ private:
     // The entries entryId names, all of the task's when it is empty.
     static std::vector<LocalUpgradeStatusEntry *> _selectedEntries(Task &task, const QString &entryId);
     static bool _stopEntry(LocalUpgradeStatusEntry &entry);
-    bool _isAcceptableTask(const LocalUpgradeTaskEntry &task) const;
+    // The error an entry ends with instead of running, UpgradeErrorNone when it may run.
+    LocalUpgradeStatusEntry::UpgradeError _refusalOf(const LocalUpgradeStatusEntry &entry);
     Task *_findTask(const QString &taskId);
     LocalUpgradeStatusEntry *_entryAt(const QString &taskId, uint deviceIndex);
     void _initialUpgradeInfo();

@@ -13,6 +13,8 @@
 #include "devopt/devicetype.h"
 #include "mainwindow/devicestatusbar.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "widgets/clickableiconitemdelegate.h"
 #include "widgets/clickableitemdelegate.h"
 #include "widgets/devicestatustext.h"
@@ -112,8 +114,8 @@ bool DeviceListUI::isRowVisible(const Device *device)
 bool DeviceListUI::offersHomeScreen(const Device *device)
 {
     return device
-        && (hasFirstGenerationFirmware(device) || device->isHomeScreenConfigSupported()
-            || device->isHomeScreenCustomBackgroundSupported());
+        && (hasFirstGenerationFirmware(device) || device->isCapability663Supported()
+            || device->isHomeScreenConfigSupported() || device->isHomeScreenCustomBackgroundSupported());
 }
 
 void DeviceListUI::startLoadingDevices()
@@ -253,8 +255,18 @@ void DeviceListUI::on_btnHomeScreen_clicked()
         return;
     }
     // The configuration page takes a list; it asks nothing of readiness itself.
-    if (dm->checkDeviceReady(device, true))
-        dm->ui_showConfigHomeScreenUI({device}, dm->currentGroupTitle());
+    if (!dm->checkDeviceReady(device, true))
+        return;
+    // Firmware that plays signage keeps its home screen there, as the group operation of the
+    // grouped table decides: the configuration page would reach nothing on it.
+    if (device->isCapability663Supported()) {
+        if (DMSubPageProvider *provider = DMSubPageProvider::instance())
+            provider->setSignageTypeChoice(__GroupDeviceListUI::newDeviceSelectionDelegate(
+                DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName))));
+        dm->ui_showSlideshowForDevices({device}, dm->currentGroupTitle());
+        return;
+    }
+    dm->ui_showConfigHomeScreenUI({device}, dm->currentGroupTitle());
 }
 
 void DeviceListUI::on_btnDelete_clicked()

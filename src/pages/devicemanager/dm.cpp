@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QDebug>
+#include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -461,6 +462,8 @@ void DM::ui_unInit()
     _scrollToGroupName.clear();
     _stopTables(false);
     _groupFillTimer.timer.stop();
+    // Nobody sees the hub's state on another page; its members are not asked for it every second.
+    stopHubStatusMonitor();
     detachHubDevices();
     _pageActive = false;
 }
@@ -630,8 +633,12 @@ void DM::_onConnectionChanged(Device *device)
 {
     const bool changed = _recount(device);
     // Every entry of the group list counts online devices; a burst of changes gives one update.
-    _groupCountsTimer.remaining = 1;
-    _groupCountsTimer.timer.start(_groupCountsMs);
+    // The timer is not pushed back by later changes: a fleet that never stops changing would
+    // otherwise never see its counts.
+    if (!_groupCountsTimer.timer.isActive()) {
+        _groupCountsTimer.remaining = 1;
+        _groupCountsTimer.timer.start(_groupCountsMs);
+    }
     if (changed)
         Q_EMIT currentDevicesStatusCountChanged();
 }
@@ -1189,12 +1196,29 @@ void DM::ui_onSubDialogClose(const QString &sender, bool isOK)
             // The group editor's add request owns it now.
             _newGroup = nullptr;
         else
-            // An edited group may have a new name; the group list's panel lays its entry out again.
-            _groupListRelayout = true;
+            _showEditedGroup();
     }
     // What the sub-page changed shows in the list, and a page that asked to come back opens.
     ui_defferRefreshDeviceList();
     QTimer::singleShot(0, this, &DM::ui_defferShowMaskingUI);
+}
+
+// An edited group may have a new name: its entry shows it at once, and the list laid out again
+// scrolls to it, without waiting for the save to rebuild the list.
+void DM::_showEditedGroup()
+{
+    _groupListRelayout = true;
+    if (!_editedGroupItem)
+        return;
+    const int index = _editedGroupItem->getIndex();
+    const QList<Group *> listed = groups();
+    if (index < 0 || index >= listed.size())
+        return;
+    const QString name = listed.at(index)->info()->value(Group::e_Name);
+    _scrollToGroupName = name;
+    _editedGroupItem->setObjectName(name);
+    _editedGroupItem->setName(name);
+    _editedGroupItem->update();
 }
 
 void DM::ui_pushPendingSubDialog(int kind, Device *device)
@@ -1382,10 +1406,19 @@ void DM::onLoadDataFinished(int result)
             _form->btnGroupActionsNew->setEnabled(true);
         _form->btnGroupActions->setEnabled(true);
         startGroupListReset(0);
-        if (result == 0)
+        if (result == 0) {
             ui_showStatusMessage(message(49), false);
-        else
+        } else {
             ui_showStatusMessage(message(257), true);
+            // Told while the load still holds every save back: the next save moves the file aside.
+            if (!lastLoadError().isEmpty()) {
+                DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Warning, message(257),
+                    tr("%1\n\nThe file is kept as it is. The next change saves a new device database and moves "
+                       "this file aside as:\n%2")
+                        .arg(lastLoadError(), QDir::toNativeSeparators(lastLoadAsidePath())),
+                    message(140));
+            }
+        }
         const bool first = std::exchange(g_firstLoad, false);
         _emitReadyAfter(first && !deviceList().isEmpty() ? g_firstReadyMs : g_readyMs);
         return;
@@ -1723,7 +1756,11 @@ std::optional<UserRecord> DM::userRecord()
 {
     RemoteStorageAccess *storage = storageAccess();
     const QSharedPointer<UserData> user = storage ? storage->context()->currentUser() : QSharedPointer<UserData>();
-    if (!user)
+    // Without the sign-in's account and the service's information there is nothing true to show.
+    const DataStorageSessionProvider *provider = dataStorageSessionProvider();
+    const auto session = provider ? provider->sessionInfo() : QSharedPointer<const DataStorageSessionProvider::SessionRecord>();
+    const auto service = provider ? provider->systemInfo() : QSharedPointer<const DataStorageSessionProvider::ServiceRecord>();
+    if (!user || !session || !service)
         return std::nullopt;
     const int role = user->value(UserData::e_user_class).toInt();
     bool understood = false;
@@ -1736,15 +1773,13 @@ std::optional<UserRecord> DM::userRecord()
     };
 
     UserRecord record;
-    record.name = userName().isEmpty() ? user->value(UserData::e_user_name) : userName();
-    // A directory sign-in names its domain in the login name ("DOMAIN\\user").
-    if (profile.value(UserProfile::e_Type) != QLatin1String("Local User") && loginName().contains(QLatin1Char('\\')))
-        record.domain = loginName().section(QLatin1Char('\\'), 0, 0);
+    // The name as the user typed it: a directory account is known to the backend by its GUID.
+    record.name = session->loginName;
+    if (session->directoryLogin)
+        record.domain = service->domain;
     record.authority = authorities.value(role);
     record.exclusive_mode = storage->context()->userBasedAccess();
-    const DataStorageSessionProvider *provider = dataStorageSessionProvider();
-    const auto service = provider ? provider->systemInfo() : QSharedPointer<const DataStorageSessionProvider::ServiceRecord>();
-    if (service && !service->classMaps.isEmpty()) {
+    if (!service->classMaps.isEmpty()) {
         const AccessRights rights(_classMapOf(KeyValueText(service->classMaps, true), role));
         record.device_query = rights.value(AccessRights::rightName(0));
         record.device_set = rights.value(AccessRights::rightName(1));

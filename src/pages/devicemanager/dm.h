@@ -417,6 +417,7 @@ private:
     static int _groupActionsStateEntry(void *context, int code);
     void _addGroupGap(int index);
     void _scrollToNamedEntry();
+    void _showEditedGroup();
     void _removeNamedGroup(const QString &name);
     void _collectCheckedGroups(const QList<Group *> &listed);
     void _emptyGroupListLayout();

@@ -485,6 +485,11 @@ void DM::updateHubListItems()
 
 int DM::rebuildZpLiveHubList(const QString &matchName, QObject **outItem)
 {
+    // A hub form open under the overlay may be working on one of the entries.
+    if (_pageOverlay->isVisibleTo(this)) {
+        qDebug() << "DM::rebuildZpLiveHubList leave";
+        return -1;
+    }
     qDebug() << "DM::rebuildZpLiveHubList";
     while (QLayoutItem *layoutItem = _hubListLayout->takeAt(0)) {
         delete layoutItem->widget();

@@ -425,8 +425,10 @@ QStringList GroupedDeviceListUI::offeredOperations(const QList<Device *> &device
     for (const Device *device : devices) {
         if (!device || !device->isVersionCompatible())
             continue;
-        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(1);
         for (int at = e_Moderator; at <= e_Slideshow; ++at) {
+            // Asked of the handler that would carry the option: the legacy one for legacy-only
+            // options whichever handler is preferred.
+            const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandlerFor(Options[at]);
             if (!found[at] && handler)
                 found[at] = handler->isSupported(Options[at], -1);
         }
@@ -540,6 +542,11 @@ private:
     const int _type;
 };
 
+DMSignageTypeChoice *newDeviceSelectionDelegate(int type)
+{
+    return new DeviceSelectionDelegate(type);
+}
+
 } // namespace __GroupDeviceListUI
 
 void GroupedDeviceListUI::rebuildGroupOperationsMenu()
@@ -629,7 +636,9 @@ void GroupedDeviceListUI::_sendToEach(const QList<QPointer<Device>> &devices, in
                 listener->refuse(tr("Not sent: the settings password was refused."));
             continue;
         }
-        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+        // Legacy-only options (the settings password, the routing table) go to the handler the
+        // device picks for them.
+        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandlerFor(cmd);
         if (!handler) {
             if (listener)
                 listener->refuse(tr("Not sent: the device cannot be reached."));

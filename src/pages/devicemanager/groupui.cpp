@@ -1,5 +1,7 @@
 #include "pages/devicemanager/groupui.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QHeaderView>
 #include <QSet>
@@ -63,8 +65,8 @@ GroupUI::GroupUI(DM *page, QWidget *parent)
 
 GroupUI::~GroupUI()
 {
-    if (_pendingAdd)
-        _pendingAdd->completion = {};
+    for (const PendingAdd &pending : std::as_const(_pendingAdds))
+        pending.request->completion = {};
 }
 
 int GroupUI::groupField() const
@@ -254,10 +256,14 @@ void GroupUI::queueMemberChanges(const QList<MemberChange> &changes)
 void GroupUI::addResultCallback(void *context, DeviceManager::Result *result)
 {
     auto *panel = static_cast<GroupUI *>(context);
-    if (!panel || !result || result != panel->_pendingAdd.data())
+    if (!panel || !result)
         return;
-    panel->_pendingAdd.reset();
-    const QList<MemberChange> changes = std::exchange(panel->_changesAfterAdd, {});
+    const auto it = std::find_if(panel->_pendingAdds.begin(), panel->_pendingAdds.end(),
+                                 [result](const PendingAdd &pending) { return pending.request.data() == result; });
+    if (it == panel->_pendingAdds.end())
+        return;
+    const QList<MemberChange> changes = std::move(it->changes);
+    panel->_pendingAdds.erase(it);
     if (result->code == DeviceManager::e_Done)
         panel->queueMemberChanges(changes);
 }
@@ -288,8 +294,7 @@ void GroupUI::on_btn_ok_clicked()
             warn(_page->refusedRequestText());
             return;
         }
-        _changesAfterAdd = memberChanges(name);
-        _pendingAdd = request;
+        _pendingAdds.append({request, memberChanges(name)});
         request->completion = {&GroupUI::addResultCallback, this};
     } else {
         const DeviceManager::pGroupChanges changes(_group->info()->clone());

@@ -90,7 +90,12 @@ private:
     bool _isNew = false;
     bool _hubView = false;
     QString _oldName;
-    // The new group's add request and the member changes that wait for its success.
-    DeviceManager::pResult _pendingAdd;
-    QList<MemberChange> _changesAfterAdd;
+    // A new group's add request and the member changes that wait for its success. The panel is
+    // reused, so several adds may be waiting at once (the backend answers late).
+    struct PendingAdd
+    {
+        DeviceManager::pResult request;
+        QList<MemberChange> changes;
+    };
+    QList<PendingAdd> _pendingAdds;
 };

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/singleshotcallback.h"
 #include "devopt/devicetype.h"
+#include "devopt/devicexmldata.h"
 #include "mainwindow/uihelpers.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/groupeddevicelistui.h"
@@ -157,8 +158,10 @@ QSharedPointer<InteractiveCmdHandler> DeviceSetting::handler() const
 
 bool DeviceSetting::supported(int option) const
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    return preferred && preferred->isSupported(option, -1);
+    // Asked of the handler that would carry the option's operations.
+    const QSharedPointer<InteractiveCmdHandler> carrier =
+        _device ? _device->commandHandlerFor(option) : QSharedPointer<InteractiveCmdHandler>();
+    return carrier && carrier->isSupported(option, -1);
 }
 
 int DeviceSetting::deviceType() const
@@ -246,6 +249,9 @@ void DeviceSetting::init(Device *device)
         _wiredDevice = device;
     }
     slot_onCryptoSessionStateChanged();
+    // A RESTful device's settings password comes with its device information, not in a reply.
+    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler(); preferred && preferred->isRESTful())
+        s_PASSWORD(device->getInfo(Info::e_Device_PasswordData));
 
     applyDisplayGroups();
     if (device->isAudioSettingSupported())
@@ -268,13 +274,11 @@ void DeviceSetting::applyHomeScreenGating()
     int option = 0;
     if (layout) {
         home->setConfigDelegate(new __DeviceSetting::_HomeScreenConfigDelegate(_device));
-        // Every layout option the widget has, the first how-to-present hint only where the device
-        // reports its dongle.
-        homescreenconfig::LayoutOptions visible;
-        visible.deviceName = visible.ethernet = visible.wifi = visible.meetingId = visible.qrcode = true;
-        visible.mirroringInfo = visible.signageInfo = visible.usageInfo = visible.ownconf = true;
-        visible.kickstickDongle = _device->isKickstickStatusSupported();
-        visible.zelobeamApp = visible.webBrowser = visible.mirroring = visible.ownconfInfo = true;
+        // The options of the device's model and region until the device says which it has, the
+        // first how-to-present hint only where the device reports its dongle.
+        homescreenconfig::LayoutOptions visible = DevDef::defaultHomeScreenLayoutOptions(
+            _device->getInfo(Info::e_Device_FirmwareName), deviceRegion());
+        visible.kickstickDongle = visible.kickstickDongle && _device->isKickstickStatusSupported();
         home->setOptionVisibility(visible);
         option = 1;
     }

@@ -52,6 +52,15 @@ constexpr int ScreenLockPasswordSet = 2;
 // Shown for a numeric screen-lock password that is set; never a password, never sent.
 const QString MaskedPlaceholder = QStringLiteral("7351");
 
+constexpr int SettingsPasswordOption = 51;
+
+// The settings password travels on the legacy path whichever handler the device prefers.
+QSharedPointer<InteractiveCmdHandler> passwordHandler(const Device *device)
+{
+    return device ? device->commandHandlerFor(SettingsPasswordOption)
+                  : QSharedPointer<InteractiveCmdHandler>();
+}
+
 QByteArray digestOf(const QString &password)
 {
     return password.isEmpty() ? QByteArray()
@@ -94,13 +103,13 @@ void DeviceSetting::on_btnSetPassword_clicked()
     const bool hasPassword = !_device->getInfo(Info::e_Device_PasswordData).isEmpty();
     if (!runProtectionDialog(dialog, hasPassword, KindSettingsPassword))
         return;
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = passwordHandler(_device);
+    if (!carrier)
         return;
     QString newPassword = dialog->getConfirmedPassword();
     if (newPassword.isEmpty()) {
         bindAccess(access, Opt::SETTINGS_PASSWORD_OPT::REMOVE_OPT(false));
-        preferred->removeSettingsPassword();
+        carrier->removeSettingsPassword();
         trackSet(51, SubPasswordRemove);
         return;
     }
@@ -108,7 +117,7 @@ void DeviceSetting::on_btnSetPassword_clicked()
                                 ? _device->getInfo(Info::e_Device_ID).mid(KeyTextOffset)
                                 : QString();
     bindAccess(access, Opt::SETTINGS_PASSWORD_OPT::SET_OPT(false));
-    preferred->setSettingsPassword(newPassword, _device->sessionPassword(), keyText);
+    carrier->setSettingsPassword(newPassword, _device->sessionPassword(), keyText);
     trackSet(51, keyText.isEmpty() ? SubPasswordSet : SubPasswordSet2);
     // The page's own copy goes at once; the handler keeps what it sends.
     newPassword.fill(QLatin1Char('\0'));
@@ -116,10 +125,10 @@ void DeviceSetting::on_btnSetPassword_clicked()
 
 void DeviceSetting::on_btnRemovePassword_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0)
+    const QSharedPointer<InteractiveCmdHandler> carrier = passwordHandler(_device);
+    if (!carrier || requestAccess(2).status != 0)
         return;
-    preferred->removeSettingsPassword();
+    carrier->removeSettingsPassword();
     trackSet(51, SubPasswordRemove);
 }
 

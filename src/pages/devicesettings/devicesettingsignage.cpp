@@ -5,6 +5,7 @@
 // rows, and its link asks for the password again.
 
 #include "pages/devicesettings/devicesetting.h"
+#include "pages/devicesettings/devicesettingdelegates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,10 +46,8 @@ constexpr int CodeLocked = 7;
 
 constexpr int MsgWentWrong = 45;
 constexpr int MsgAuthenticationError = 82;
-constexpr int MsgRetry = 208;
-constexpr int MsgManagedByCloud = 246;
 constexpr int MsgLocked = 283;
-constexpr int MsgUnlock = 284;
+constexpr int MsgManagedByCloud = 246;
 constexpr int MsgSleepTimerWarning = 346;
 constexpr int MsgYes = 96;
 constexpr int MsgCancel = 50;
@@ -56,14 +55,6 @@ constexpr int MsgCancel = 50;
 // The playlist choices the device understands besides its own playlists.
 const QString LastPlayed = QStringLiteral("[Last Played]");
 const QString NotSelected = QStringLiteral("[Not Selected]");
-
-// One paragraph: the text, then its link in parentheses. Only catalogue texts go in, escaped.
-QString linkParagraph(int textId, const char *link, int labelId)
-{
-    return QStringLiteral("<p style=\"font-size:9pt\">%1 (<a href=\"%2\"><span style=\"text-decoration: underline; "
-                          "color:#0000ff;\">%3</span></a>)</p>")
-        .arg(message(textId).toHtmlEscaped(), QLatin1String(link), message(labelId).toHtmlEscaped());
-}
 
 const char *boolText(bool value)
 {
@@ -230,9 +221,8 @@ void DeviceSetting::showSignageFailure(int code)
         _form->lbSignageModeMsg->setTextFormat(Qt::RichText);
         // The first refusal: the device is locked. Another one after that: the password the
         // user gave was refused.
-        _form->lbSignageModeMsg->setText(_signageLockShown
-                                             ? linkParagraph(MsgAuthenticationError, "auth_failed", MsgRetry)
-                                             : linkParagraph(MsgLocked, "auth_required", MsgUnlock));
+        _form->lbSignageModeMsg->setText(_signageLockShown ? __DeviceSetting::authFailedText()
+                                                           : __DeviceSetting::lockedDeviceText());
         _signageLockShown = true;
     } else {
         _form->lbSignageModeMsg->setTextFormat(Qt::PlainText);

@@ -19,6 +19,7 @@ CurlReq::CurlReq(CurlReq &&other) noexcept
     : url(std::move(other.url))
     , contentType(other.contentType)
     , timeout(other.timeout)
+    , maxReplyBytes(other.maxReplyBytes)
     , verifyPeer(other.verifyPeer)
     , caFile(std::move(other.caFile))
     , pinnedPublicKey(std::move(other.pinnedPublicKey))
@@ -33,6 +34,7 @@ CurlReq &CurlReq::operator=(CurlReq &&other) noexcept
         url = std::move(other.url);
         contentType = other.contentType;
         timeout = other.timeout;
+        maxReplyBytes = other.maxReplyBytes;
         verifyPeer = other.verifyPeer;
         caFile = std::move(other.caFile);
         pinnedPublicKey = std::move(other.pinnedPublicKey);

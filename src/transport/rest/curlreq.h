@@ -7,6 +7,10 @@
 
 struct curl_slist;
 
+// The most reply body bytes a transfer takes in unless its request names another limit: anything
+// answering on a device's address could otherwise stream without end into memory.
+inline constexpr qint64 DefaultMaxReplyBytes = qint64(64) * 1024 * 1024;
+
 // The description of one transfer: URL, header lines in the order they go out, inactivity
 // time-out and how the peer's certificate is checked. Move-only, because it owns the libcurl
 // header list until the engine takes it.
@@ -31,6 +35,8 @@ public:
     QUrl url;
     int contentType = 0; // the content type index the lines were built for; informational
     int timeout = -1;    // milliseconds of inactivity; -1 none
+    // Reply body bytes past which the transfer ends with status 0; 0 or less means the default.
+    qint64 maxReplyBytes = DefaultMaxReplyBytes;
 
     // Devices present self-signed certificates, so they are not verified; servers of our own
     // infrastructure are, against the system CAs plus caFile when it is set.

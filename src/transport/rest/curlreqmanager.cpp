@@ -293,7 +293,8 @@ void _CurlLoop::checkMultiInfo()
                                   .arg(osError)
                                   .arg(record->watchedSockets)
                                   .arg(QString::fromLatin1(curl_easy_strerror(result)));
-        record->status = int(code);
+        // A body cut off at its limit is no answer the caller can use.
+        record->status = record->replyTooLarge ? 0 : int(code);
         record->done = true;
         stopTimer(record);
         maybeFinish(record);
@@ -411,6 +412,15 @@ size_t _CurlLoop::writeData(char *data, size_t size, size_t count, void *userDat
     const size_t total = size * count;
     if (total == 0)
         return 0;
+    if (record->replyTooLarge || qint64(total) > record->maxReplyBytes - record->replyBytes) {
+        // Nothing of the piece that crosses the limit is passed on; a short count makes libcurl
+        // end the transfer with a write error, so its socket closes at once.
+        if (!record->replyTooLarge)
+            qWarning() << "_curl_write_data reply body exceeds" << record->maxReplyBytes << "bytes, transfer ended";
+        record->replyTooLarge = true;
+        return 0;
+    }
+    record->replyBytes += qint64(total);
     {
         const std::lock_guard lock(record->ownerLock);
         if (CurlWrap *owner = record->owner)
@@ -549,6 +559,7 @@ CurlWrap *CurlReqManager::createReply(int method, CurlReq request, std::unique_p
     record->loop = engine->loop;
     record->multi = engine->multi;
     record->timeout = request.timeout;
+    record->maxReplyBytes = request.maxReplyBytes > 0 ? request.maxReplyBytes : DefaultMaxReplyBytes;
     record->method = quint8(method);
     return new CurlWrap(record);
 }

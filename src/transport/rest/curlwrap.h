@@ -7,8 +7,8 @@ struct CurlWrapPriv;
 
 // The sending thread's side of one transfer. Its signals are raised in the engine's loop thread
 // and reach the request in flight through queued connections; exactly one finished() ends every
-// started transfer, after which status() holds the HTTP status, 0 without a response or 599 when
-// the inactivity time-out fired. Made by CurlReqManager::createReply.
+// started transfer, after which status() holds the HTTP status, 0 without a response (or with a
+// body that passed its limit) or 599 when the inactivity time-out fired. Made by CurlReqManager::createReply.
 class CurlWrap final : public QObject
 {
     Q_OBJECT

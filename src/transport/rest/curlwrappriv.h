@@ -32,6 +32,9 @@ struct CurlWrapPriv
     int timeout = -1;
     quint8 method = 0;
     int status = 0;
+    qint64 maxReplyBytes = 0;  // set from the request; always above 0
+    qint64 replyBytes = 0;     // body bytes passed on so far
+    bool replyTooLarge = false; // the body passed maxReplyBytes and the transfer was ended
 
     int watchedSockets = 0; // poll handles still open for this transfer
     bool queued = false;    // a queue item names the record (sending thread)

@@ -43,7 +43,7 @@ QList<RESTfulData::MultipartData *> _HomeScreenBackgroundMultipartData::partsFor
     const homescreenconfig::BackgroundSetting &setting)
 {
     QList<RESTfulData::MultipartData *> parts;
-    parts.append(new _HomeScreenBackgroundMultipartData(QStringLiteral("duration"), QByteArray::number(setting.durationDays),
+    parts.append(new _HomeScreenBackgroundMultipartData(QStringLiteral("duration"), QByteArray::number(setting.duration),
                                                         {}, true));
     int count = 0;
     for (const auto &image : setting.images) {

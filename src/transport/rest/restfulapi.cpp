@@ -302,6 +302,7 @@ int RESTfulAPI::sendRequest(QList<RESTfulReq> &requests, RESTfulObjTracker *trac
         if (!appendRequestHeaders(request, curlRequest, boundary))
             return fail("RESTfulAPI::sendRequest header refused");
         curlRequest.timeout = request.timeout;
+        curlRequest.maxReplyBytes = request.maxReplyBytes;
         applyTlsRule(request.opt, curlRequest);
 
         Prepared body = bodyReaderFor(request, curlRequest, boundary);

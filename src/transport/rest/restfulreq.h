@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transport/rest/curlreq.h"
 #include "transport/rest/restfulcallback.h"
 #include "transport/rest/restfuldata.h"
 #include "transport/rest/restfulparam.h"
@@ -209,6 +210,9 @@ public:
     RESTfulReqHandler *handler = nullptr;
     void *handlerContext = nullptr;
     int timeout = -1; // milliseconds; -1 none
+    // The reply body may hold this many bytes; a longer one ends the request with status 0 and no
+    // more data calls. Callers that expect less say so.
+    qint64 maxReplyBytes = DefaultMaxReplyBytes;
     ProgressCallback progressCallback;
     ReplyCallback replyCallback;
     DataCallback dataCallback;

@@ -69,6 +69,19 @@ qint64 ManagedAbstractSocket::write(const QByteArray &data, const QHostAddress &
     return data.size();
 }
 
+qint64 ManagedAbstractSocket::writeThroughNegotiation(const QByteArray &data, const QHostAddress &host, quint16 port)
+{
+    inWorkerThread([this, data, host, port] {
+        // Decided here, where the session state is current: the caller's view of it may lag.
+        const HandleContext *ctx = _handle ? context() : nullptr;
+        if (ctx && ctx->handler && !ctx->established)
+            sendPacket(data, host, port);
+        else
+            slot_write(data, host, port);
+    });
+    return data.size();
+}
+
 void ManagedAbstractSocket::inWorkerThread(ThreadCallQueue::Call call, bool later)
 {
     QThread *worker = thread();
@@ -82,7 +95,27 @@ void ManagedAbstractSocket::inWorkerThread(ThreadCallQueue::Call call, bool late
 
 void ManagedAbstractSocket::destroyLater()
 {
-    deleteLater();
+    // Writes travel on the worker's call queue, which keeps no order with Qt's posted events (a
+    // caller inside a queue's drain even holds its wake-up back): the socket goes on that same
+    // queue, behind its last writes. Should the queue close before it runs, the socket still
+    // goes, with the thread's deferred deletions.
+    struct Pending
+    {
+        ManagedAbstractSocket *socket = nullptr;
+        ~Pending()
+        {
+            if (socket)
+                socket->deleteLater();
+        }
+    };
+    const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(thread());
+    if (!queue) {
+        deleteLater();
+        return;
+    }
+    auto pending = std::make_shared<Pending>();
+    pending->socket = this;
+    queue->post(nullptr, [pending] { delete std::exchange(pending->socket, nullptr); });
 }
 
 LoopContext ManagedAbstractSocket::loopContext() const

@@ -24,7 +24,7 @@ struct PoolBuffer;
 // their order (and the writes of one pass of the caller's thread wake the worker once). Results
 // leave as signals, which reach the GUI-thread proxy queued and in order.
 // A crypto session, once set up, wraps the socket's traffic: while it negotiates, writes are
-// dropped; once established, writes are encrypted and received packets decrypted. Negotiation
+// dropped (writeThroughNegotiation's go out as they are); once established, writes are encrypted and received packets decrypted. Negotiation
 // packets are taken only from the session's peer.
 class ManagedAbstractSocket : public QObject, public ManagedSocketInterface {
     Q_OBJECT
@@ -39,6 +39,7 @@ public:
     using ManagedSocketInterface::connectToHostAndWait;
 
     qint64 write(const QByteArray &data, const QHostAddress &host, quint16 port) override;
+    qint64 writeThroughNegotiation(const QByteArray &data, const QHostAddress &host, quint16 port) override;
     void destroyLater() override;
     LoopContext loopContext() const override;
 

@@ -34,6 +34,13 @@ public:
     virtual bool bind(quint16 port);
     // Returns the length of data at once; the send itself happens later in the worker thread.
     virtual qint64 write(const QByteArray &data, const QHostAddress &host, quint16 port) = 0;
+    // As write, except while a crypto session negotiates: then data leaves as it is instead of
+    // being dropped. Only for small queries whose answer tells that the peer is there, so that a
+    // peer that never completes the negotiation can still be told from one that is gone.
+    virtual qint64 writeThroughNegotiation(const QByteArray &data, const QHostAddress &host, quint16 port)
+    {
+        return write(data, host, port);
+    }
     // Destroys the worker half inside its own thread.
     virtual void destroyLater() = 0;
     virtual LoopContext loopContext() const = 0;

@@ -35,6 +35,17 @@ void PeerDevice::setUpRoutineTiming()
 
 bool PeerDevice::start(const QString &version, const QString &settingsPassword, const QString &model)
 {
+    return _start(version, settingsPassword, model, false);
+}
+
+bool PeerDevice::startRestfulPreferred(const QString &settingsPassword)
+{
+    return _start(QLatin1String(RestfulVersion), settingsPassword, QLatin1String(RestfulModel), true);
+}
+
+bool PeerDevice::_start(const QString &version, const QString &settingsPassword, const QString &model,
+                        bool restful)
+{
     if (!peer.start())
         return false;
     // No session key: the legacy requests travel in the clear.
@@ -42,17 +53,32 @@ bool PeerDevice::start(const QString &version, const QString &settingsPassword, 
     peer.state().model = model.isEmpty() ? Model : model;
     peer.state().appVersion = version;
     peer.state().settingsPassword = settingsPassword;
+    if (restful) {
+        // The HTTPS API takes the settings password as its credentials.
+        peer.state().password = settingsPassword;
+        api = std::make_unique<SimulatedDeviceRestApi>(peer.sharedState(), peer.address());
+        if (!api->listen(SimulatedDeviceRestApi::DefaultPort))
+            return false;
+        // The RESTful handler asks for the password when the API wants it.
+        _manager->authAnswer = {settingsPassword, 0, true};
+    }
 
     auto *info = new Device::DefaultDeviceInfo;
     info->setValue(Info::e_Device_IP, peer.address().toString());
-    device = _manager->addDevice(info, false);
+    device = _manager->addDevice(info, restful);
     static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
         ->setSenderTiming(SenderInterval, SenderSends);
     return QTest::qWaitFor(
-        [this, &settingsPassword] {
-            return device->isTypeVersionVerified() && device->getInfo(Info::e_Device_ID) == peer.state().deviceId
-                   && device->getInfo(Info::e_Device_PasswordData) == settingsPassword
-                   && device->waitActionState() == Device::e_NoWait;
+        [this, &settingsPassword, restful] {
+            if (!device->isTypeVersionVerified() || device->waitActionState() != Device::e_NoWait
+                || device->getInfo(Info::e_Device_ID) != peer.state().deviceId)
+                return false;
+            if (restful) {
+                const QSharedPointer<InteractiveCmdHandler> preferred =
+                    device->commandHandler(Device::e_PreferredHandler);
+                return preferred && preferred->isRESTful() && device->isPasswordMatched(settingsPassword);
+            }
+            return device->getInfo(Info::e_Device_PasswordData) == settingsPassword;
         },
         Timeout);
 }

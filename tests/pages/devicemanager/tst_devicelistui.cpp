@@ -283,7 +283,9 @@ private Q_SLOTS:
         QTest::newRow("first generation: logo page") << "ZeloBeam-ZB-B8" << "v1.0.7" << int(DMSubPageProvider::e_LogoUploader);
         QTest::newRow("configurable: configuration page")
             << "ZeloBeam-ZB-P71" << "3.2.1" << int(DMSubPageProvider::e_HomeScreenConfig);
-        QTest::newRow("neither: no button") << "ZeloBeam-ZB-B8" << "1.0.7" << -1;
+        // As the group operation decides: signage firmware keeps its home screen on the signage page.
+        QTest::newRow("signage firmware: signage page") << "ZeloBeam-ZB-B8" << "3.1.0" << int(DMSubPageProvider::e_Signage);
+        QTest::newRow("neither: no button") << "ZeloBeam-ZB-B8" << "0.9.7" << -1;
     }
     void homeScreenButton()
     {
@@ -310,10 +312,10 @@ private Q_SLOTS:
         auto *logo = qobject_cast<LogoUploader *>(_page.dm->subPage(DMSubPageProvider::e_LogoUploader));
         QVERIFY(logo);
         homeScreen->click();
-        if (opens == DMSubPageProvider::e_HomeScreenConfig) {
+        if (opens == DMSubPageProvider::e_HomeScreenConfig || opens == DMSubPageProvider::e_Signage) {
             QVERIFY(logo->isHidden());
-            QCOMPARE(_provider.listed,
-                     (QList<SettingsPageProvider::ListOpening>{{DMSubPageProvider::e_HomeScreenConfig, 1, 1}}));
+            QCOMPARE(_provider.listed, (QList<SettingsPageProvider::ListOpening>{{opens, 1, 1}}));
+            QCOMPARE(_provider.signageTypes, opens == DMSubPageProvider::e_Signage ? QList<int>{1} : QList<int>{});
             return;
         }
         QVERIFY(_provider.listed.isEmpty());

@@ -2,11 +2,14 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -401,6 +404,39 @@ private Q_SLOTS:
         QVERIFY(dm()->_groupCountsTimer.timer.isActive());
     }
 
+    // Devices that keep connecting and going, more often than the group counts' delay: the
+    // group list catches up within that delay while the changes go on, not once they stop.
+    void groupCountsCatchUpDuringAStreamOfChanges()
+    {
+        QVERIFY(_page.waitAllDown());
+        const int delayMs = 300;
+        dm()->setDelays(DM::StatusClearMs, DM::ResetDelayMs, delayMs);
+        Device *steady = _page.deviceById(QStringLiteral("ZB-1"));
+        Device *flapping = _page.deviceById(QStringLiteral("ZB-2"));
+        QVERIFY(steady && flapping);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 0, PageFixture::Timeout);
+        setState(steady, true, true);
+        dm()->onDeviceOnline(steady);
+        QTimer stream;
+        stream.setInterval(delayMs / 10);
+        bool online = false;
+        connect(&stream, &QTimer::timeout, this, [&] {
+            online = !online;
+            setState(flapping, online, true);
+            if (online)
+                dm()->onDeviceOnline(flapping);
+            else
+                dm()->onDeviceOffline(flapping);
+        });
+        stream.start();
+        QTRY_VERIFY_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount() >= 1, 4 * delayMs);
+        QVERIFY(stream.isActive());
+        stream.stop();
+        setState(flapping, false, true);
+        dm()->onDeviceOffline(flapping);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 1, 4 * delayMs);
+    }
+
     void refreshGates_data()
     {
         QTest::addColumn<QString>("gate");
@@ -482,6 +518,7 @@ private Q_SLOTS:
             QVERIFY(PageFixture::writeDatabase({}, {}, withDevices ? Fleet : QList<StoredDevice>{}));
         }
         DM::setFirstLoad(firstLoad);
+        _box.shown.clear();
 
         QVERIFY(_page.open(withDevices ? int(Fleet.size()) : 0));
 
@@ -490,9 +527,19 @@ private Q_SLOTS:
         QCOMPARE(dm()->statusText(), message(text));
         QCOMPARE(dm()->isStatusError(), text != 49);
         if (broken) {
-            // A file that does not load is never replaced by the empty lists.
+            // A file that does not load is never replaced by the empty lists, and the user is told
+            // why and where the next save will move it, before anything is written.
+            QCOMPARE(_box.shown.size(), 1);
+            const QString told = _box.shown.constFirst();
+            QVERIFY2(told.startsWith(QStringLiteral("warning|") + message(257) + u'|'), qPrintable(told));
+            QVERIFY2(told.contains(dm()->lastLoadError()) && !dm()->lastLoadError().isEmpty(), qPrintable(told));
+            QVERIFY2(dm()->lastLoadAsidePath().contains(QStringLiteral("ZeloDesk_DB.xml.unreadable-")),
+                qPrintable(dm()->lastLoadAsidePath()));
+            QVERIFY2(told.contains(dm()->lastLoadAsidePath()), qPrintable(told));
             turnEventLoop();
             QCOMPARE(readFile(PageFixture::databasePath()), brokenBytes);
+        } else {
+            QCOMPARE(_box.shown, QStringList());
         }
     }
 
@@ -558,12 +605,14 @@ private Q_SLOTS:
         // The first load hands the signed-in user to the tool bar, with the rights of its class.
         const std::optional<UserRecord> user = page->userRecord();
         QVERIFY(user);
-        QCOMPARE(user->name, QStringLiteral("alice"));
+        // The name as typed, not the account the backend knows; no domain for a database login.
+        QCOMPARE(user->name, QStringLiteral("Alice"));
+        QCOMPARE(user->domain, QString());
         QVERIFY(user->device_query && user->device_set && user->server_read && user->server_modify);
         QVERIFY(user->may_reset_password);
         const auto *loginLine = toolBar.findChild<QLabel *>(QStringLiteral("lbLoginInfo_2"));
         QVERIFY(loginLine);
-        QVERIFY2(loginLine->text().endsWith(QStringLiteral(" : alice")), qPrintable(loginLine->text()));
+        QVERIFY2(loginLine->text().endsWith(QStringLiteral(" : Alice")), qPrintable(loginLine->text()));
         // With the password reset made once for the signed-in user's record and the manager's
         // user-data client, and owned by the user menu.
         QCOMPARE(MadeResetDelegate::all().size(), 1);
@@ -577,6 +626,21 @@ private Q_SLOTS:
         const auto *layout = dynamic_cast<const _login::UserInfoMenuLayout *>(userButton->layout);
         QVERIFY(layout);
         QCOMPARE(layout->delegate, made);
+
+        // A directory user, known to the backend by a GUID, is shown by the typed name with the
+        // directory's domain; without the account or the service information no record is made.
+        backend.session.session->userName = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+        backend.session.session->directoryLogin = true;
+        backend.session.service->domain = QStringLiteral("corp.example");
+        const std::optional<UserRecord> directory = page->userRecord();
+        QVERIFY(directory);
+        QCOMPARE(directory->name, QStringLiteral("Alice"));
+        QCOMPARE(directory->domain, QStringLiteral("corp.example"));
+        const auto service = std::exchange(backend.session.service, {});
+        QVERIFY(!page->userRecord());
+        backend.session.service = service;
+        backend.session.session.reset();
+        QVERIFY(!page->userRecord());
     }
 
     // What a failed request says in the status label, by its code.
@@ -977,6 +1041,40 @@ private Q_SLOTS:
         QCOMPARE(stack->currentIndex(), 0);
     }
 
+    // A hub form under the overlay may be working on an entry of the hub list: nothing rebuilds
+    // the list until the form is gone.
+    void hubListStaysUnderAnOpenForm()
+    {
+        dm()->enterHubMode();
+        QVERIFY(_page.waitForTable(1));
+        const auto entries = [this] {
+            QList<QWidget *> widgets;
+            for (int at = 0; at < dm()->_hubListLayout->count(); ++at)
+                widgets.append(dm()->_hubListLayout->itemAt(at)->widget());
+            return widgets;
+        };
+        const QList<QWidget *> before = entries();
+        QCOMPARE(before.size(), 1);
+        QPointer<QWidget> stage = before.constFirst();
+
+        auto form = std::make_unique<QWidget>();
+        dm()->ui_showMaskingDialog(form.get());
+        QObject *found = nullptr;
+        QCOMPARE(dm()->rebuildZpLiveHubList(QStringLiteral("Stage"), &found), -1);
+        QVERIFY(!found);
+        dm()->ui_resetUI();
+        dm()->_handleSaveDataFinished(1);
+        QCoreApplication::processEvents();
+        QVERIFY(stage);
+        QCOMPARE(entries(), before);
+
+        dm()->ui_hideMaskingDialog();
+        form.reset();
+        QCOMPARE(dm()->rebuildZpLiveHubList(QStringLiteral("Stage"), &found), 0);
+        QVERIFY(found);
+        dm()->leaveHubMode();
+    }
+
     void hubViewSwitchesOnce()
     {
         dm()->enterHubMode();
@@ -992,6 +1090,17 @@ private Q_SLOTS:
         dm()->leaveHubMode();
         QVERIFY(!dm()->isHubMode());
         QCOMPARE(_page.currentIds().size(), Fleet.size());
+    }
+
+    void leavingThePageStopsTheHubMonitor()
+    {
+        dm()->enterHubMode();
+        QVERIFY(_page.waitForTable(1));
+        dm()->startHubStatusMonitor(QStringLiteral("Stage"));
+        QVERIFY(dm()->isStatusMonitorRunning());
+        dm()->ui_unInit();
+        QVERIFY(!dm()->isStatusMonitorRunning());
+        dm()->ui_init();
     }
 
     void removingAGroupKeepsTheSelectionOnItsGroup()

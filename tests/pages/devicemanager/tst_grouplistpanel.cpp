@@ -1,5 +1,7 @@
 #include <QLayout>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -179,6 +181,36 @@ private Q_SLOTS:
         // Only the manual order lets entries be dragged.
         QCOMPARE(dm()->groupItems().constFirst()->movable, sortType == QLatin1String("5"));
         QCOMPARE(dm()->groupActionsMenuState(1), (sortType.toInt() + 2));
+    }
+
+    // A group renamed in the editor shows its new name, and in view, as soon as the editor closes
+    // with OK: the list does not wait for the save to rebuild it.
+    void renamedGroupShowsAtOnceInView()
+    {
+        auto *area = dm()->findChild<QScrollArea *>(QStringLiteral("scrGroupList"));
+        dm()->resize(900, 700);
+        dm()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dm()));
+        area->setFixedHeight(70);
+        QVERIFY(waitForFill());
+        area->verticalScrollBar()->setValue(0);
+        GroupItemUI *court = entry(QStringLiteral("Court"));
+        QVERIFY(court);
+        const auto inView = [area](QWidget *item) {
+            const QRect shown(item->mapTo(area->viewport(), QPoint(0, 0)), item->size());
+            return area->viewport()->rect().contains(shown.center());
+        };
+        QVERIFY(!inView(court));
+
+        dm()->ui_onGroupItemEdit(court->getIndex());
+        dm()->groups().at(court->getIndex())->info()->setValue(Group::e_Name, QStringLiteral("Courtyard"));
+        dm()->ui_onSubDialogClose(QStringLiteral("Group"), true);
+        QCOMPARE(court->name(), QStringLiteral("Courtyard"));
+        QCOMPARE(court->objectName(), QStringLiteral("Courtyard"));
+        QVERIFY(waitForFill());
+        QCOMPARE(entry(QStringLiteral("Courtyard")), court);
+        QTRY_VERIFY_WITH_TIMEOUT(inView(court), PageFixture::Timeout);
+        dm()->hide();
     }
 
     // The menu's sort choice is stored as the sort id less two and re-sorts the shown list.

@@ -268,6 +268,27 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(savedGroupOf(QStringLiteral("SIMG4")), QStringLiteral("New"), PageFixture::Timeout);
     }
 
+    // Two groups made one after the other before the manager answered the first: each keeps its
+    // own members.
+    void twoNewGroupsBeforeTheFirstAnswer()
+    {
+        QVERIFY(openPage({QStringLiteral("A"), QStringLiteral("B")}));
+        const auto create = [this](const QString &name, const QString &member) {
+            _page.dm->ui_showGroupUI(-1);
+            setChecked(member, true);
+            field("lineEdit_name")->setText(name);
+            clickOk();
+        };
+        create(QStringLiteral("First"), QStringLiteral("SIMG4"));
+        QVERIFY(_page.dm->hasQueuedRequests());
+        create(QStringLiteral("Second"), QStringLiteral("SIMG3"));
+        QVERIFY2(_prompter.warnings.isEmpty(), qPrintable(_prompter.warnings.join(';')));
+        QTRY_COMPARE_WITH_TIMEOUT(groupsOf(QStringLiteral("SIMG3")), QStringLiteral("B | Second"), PageFixture::Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(groupsOf(QStringLiteral("SIMG4")), QStringLiteral("First"), PageFixture::Timeout);
+        QVERIFY(groupIndex(QStringLiteral("First")) >= 0);
+        QVERIFY(groupIndex(QStringLiteral("Second")) >= 0);
+    }
+
     // A device deleted while the panel is open: its row is skipped, the others still change.
     void deviceGoneWhileOpen()
     {

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "device/deviceuserdata.h"
+#include "device/routines/interactivecmdroutineevent.h"
 #include "devopt/optioncatalogue.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulateddatachannel.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
 
     void gating_data();
     void gating();
+    void restfulDeviceShowsItsPasswordStateAtInit();
     void languageRow_data();
     void languageRow();
     void collapsibleDisplayGroups();
@@ -145,6 +147,30 @@ void tst_DeviceSetting::gating()
     page.init(next.get());
     QVERIFY(!page.form()->btnQDV_Upgrade->isHidden());
     QVERIFY(page.form()->wgHomeScreenSettings->isHidden());
+    page.on_btn_ok_clicked();
+}
+
+// A RESTful device reports its settings password with its device information: the page shows
+// whether it has one as soon as it opens, before anything is asked.
+void tst_DeviceSetting::restfulDeviceShowsItsPasswordStateAtInit()
+{
+    std::unique_ptr<Device> device = offlineDevice(QStringLiteral("ZeloBeam-ZB-E21"), QStringLiteral("US"), {});
+    device->info()->setValue(Info::e_Device_IP, QStringLiteral("127.3.117.9"));
+    device->info()->commit();
+    device->startMonitoring(true);
+    device->setupRESTfulHandler();
+    DeviceInfoEvent event;
+    event.passwordData = QByteArrayLiteral("kept-by-the-device");
+    event.model = device->getInfo(Info::e_Device_FirmwareName);
+    event.qdvVersion = device->getInfo(Info::e_Device_QdvVersion);
+    event.swEdition = device->getInfo(Info::e_Device_FirmwareRegion);
+    device->applyDeviceInfoEvent(event);
+    QVERIFY(device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+
+    DeviceSetting page;
+    page.init(device.get());
+    QCOMPARE(page.form()->le_password->text(), message(152));
+    QVERIFY(!page.form()->btnResetPassword->isHidden());
     page.on_btn_ok_clicked();
 }
 

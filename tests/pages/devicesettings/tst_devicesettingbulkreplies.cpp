@@ -26,14 +26,6 @@ using Table = GroupedDeviceListUI;
 // before the handler gives up on the request.
 constexpr int ReplyWaitMs = 200;
 
-// The device manager's sub-pages stay closed: the test opens the settings page itself.
-class ClosedSubPages final : public DMSubPageProvider
-{
-public:
-    QWidget *createSubPage(int, QWidget *) override { return nullptr; }
-    bool prepareSubPage(int, QWidget *, Device *) override { return false; }
-};
-
 QString reportText(const Table *list, int row)
 {
     const QTableWidgetItem *item = list->table()->item(row, Table::e_ReportColumn);
@@ -77,26 +69,7 @@ private:
             device.state().deviceIdFlag = 'D';
             device.state().sleepMode = 1;
         });
-        QList<StoredDevice> stored;
-        for (const QHostAddress &address : _fleet->addresses())
-            stored.append({address.toString(), {}, address.toString(), QStringLiteral("Lab"), {}, {}});
-        if (!PageFixture::writeDatabase({QStringLiteral("Lab")}, {}, stored) || !_page.open(3))
-            return false;
-        GroupItemUI *lab = _page.groupEntry(QStringLiteral("Lab"));
-        if (!lab)
-            return false;
-        lab->click();
-        if (!_page.waitForTable(3))
-            return false;
-        return QTest::qWaitFor(
-            [this] {
-                const QList<Device *> devices = list()->visibleDevices();
-                return devices.size() == 3 && std::all_of(devices.cbegin(), devices.cend(), [](const Device *device) {
-                    return device->isTypeVersionKnown() && device->waitActionState() == Device::e_NoWait
-                        && device->isPasswordAccessGranted();
-                });
-            },
-            PageFixture::Timeout);
+        return _page.openGroup(_fleet->addresses(), QStringLiteral("Lab"));
     }
 
     int rowOf(const QHostAddress &address) const

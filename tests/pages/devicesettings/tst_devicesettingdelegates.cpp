@@ -108,7 +108,7 @@ SequentialOperation *backgroundQueue()
 homescreenconfig::BackgroundSetting pictures(const QString &name, int days)
 {
     homescreenconfig::BackgroundSetting setting;
-    setting.durationDays = days;
+    setting.duration = days;
     setting.images.append({name, QByteArray("png bytes")});
     return setting;
 }
@@ -263,7 +263,7 @@ void tst_DeviceSettingDelegates::backgroundApplyTwiceKeepsOneJob()
     const auto job = backgroundQueue()->sequenceDelegate(fixture.id()).dynamicCast<HomeScreenBackgroundSequenceDelegate>();
     QVERIFY(job);
     QCOMPARE(job->setting().images.value(0).fileName, QStringLiteral("first.png"));
-    QCOMPARE(job->setting().durationDays, 3);
+    QCOMPARE(job->setting().duration, 3);
     QCOMPARE(upload->uploads, 1);
 }
 

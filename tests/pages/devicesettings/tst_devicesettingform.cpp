@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <memory>
 
 #include "ui_devicesetting.h"
+
+#include "support/layoutcheck.h"
 
 namespace {
 
@@ -89,6 +92,8 @@ private Q_SLOTS:
     void dependentRowsLineUpWithTheirMainRows();
     void retranslatingKeepsTextsSetOutsideIt();
     void everyIconLoads();
+    void layoutFitsEveryTab_data();
+    void layoutFitsEveryTab();
 
 private:
     std::unique_ptr<ProbeRoot> _form;
@@ -319,6 +324,33 @@ void tst_DeviceSettingForm::everyIconLoads()
             continue;
         QVERIFY2(!button->icon().pixmap(QSize(16, 16)).isNull(), qPrintable(button->objectName()));
     }
+}
+
+// The form as a window of the main window's largest and smallest usual sizes shows it: on every
+// tab no button is cut by its parent or squeezed below the width its text needs.
+void tst_DeviceSettingForm::layoutFitsEveryTab_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    QTest::newRow("the main window's minimum, 1000 x 720") << QSize(1000, 720);
+}
+
+void tst_DeviceSettingForm::layoutFitsEveryTab()
+{
+    QFETCH(QSize, size);
+    ProbeRoot form;
+    form.resize(size);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTabWidget *tabs = form.ui.tbMain;
+    QStringList faults;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        for (const QString &clipped : LayoutCheck::clippedButtons(tabs->currentWidget()))
+            faults.append(QStringLiteral("tab %1 \"%2\": ").arg(tab).arg(tabs->tabText(tab)) + clipped);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_DeviceSettingForm)

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void cleanupTestCase() { QVERIFY(settleSocketThreads()); }
 
     void homeScreenSwitch();
+    void layoutOptionsBeforeTheDeviceAnswers_data();
+    void layoutOptionsBeforeTheDeviceAnswers();
     void layoutRoundTrip_data();
     void layoutRoundTrip();
     void audioOutput();
@@ -85,6 +87,56 @@ void tst_DeviceSettingHomeScreen::homeScreenSwitch()
     form->btnHomeScreenSettings->click();
     QVERIFY(form->cbHomeScreenSettings->isChecked());
     QVERIFY(!form->btnHomeScreenSettings->isEnabled());
+}
+
+void tst_DeviceSettingHomeScreen::layoutOptionsBeforeTheDeviceAnswers_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("dongle");
+    QTest::addColumn<QStringList>("hidden");
+    // No model offers the OWNCONF block until its device says it has one.
+    const QStringList ownconf = {QStringLiteral("cbOWNCONF"), QStringLiteral("cbUsageOWNCONF")};
+    const QString signage = QStringLiteral("cbSignageInfo");
+    const QString kickstick = QStringLiteral("cbUsageKickstick");
+    QTest::newRow("panel with the dongle") << "ZP-J73" << "US" << true << ownconf;
+    QTest::newRow("panel without the dongle") << "ZP-J73" << "US" << false << (ownconf + QStringList{kickstick});
+    QTest::newRow("GW-2 in FR: no signage") << "ZP-J74" << "FR" << true << (ownconf + QStringList{signage});
+    QTest::newRow("GW-2 elsewhere") << "ZP-J74" << "EU" << true << ownconf;
+    QTest::newRow("gateway in the US: no dongle hint")
+        << "ZeloBeam-ZB-H52" << "US" << true << (ownconf + QStringList{kickstick});
+    QTest::newRow("type 22: no signage") << "ZeloBeam-ZB-P61" << "EU" << true << (ownconf + QStringList{signage});
+}
+
+// Until the device answers, the layout editor offers exactly what the device's model and region
+// have, the dongle hint only where the device reports its dongle.
+void tst_DeviceSettingHomeScreen::layoutOptionsBeforeTheDeviceAnswers()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, region);
+    QFETCH(bool, dongle);
+    QFETCH(QStringList, hidden);
+    const QByteArray features = QByteArrayLiteral(R"({"home_scr_config_support": true, "kickstick_dongle_support": )")
+                                + (dongle ? "true" : "false") + '}';
+    std::unique_ptr<Device> device = offlineDevice(model, region, features);
+    QVERIFY(device->isHomeScreenConfigSupported());
+    DeviceSetting page;
+    page.init(device.get());
+    homescreenconfig::homescreenconfig *editor = page.form()->wgHomeScreenConfig;
+    const QStringList boxes = {"cbDeviceName", "cbEthernet", "cbWifi", "cbMeetingID", "cbQrCode",
+                               "cbMirroringInfo", "cbSignageInfo", "cbUsage", "cbOWNCONF", "cbUsageKickstick",
+                               "cbUsageZeloBeamApp", "cbUsageWebBrowser", "cbUsageMirroring", "cbUsageOWNCONF"};
+    QStringList shownHidden;
+    for (const QString &name : boxes) {
+        auto *box = editor->findChild<QCheckBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        if (box->isHidden())
+            shownHidden.append(name);
+    }
+    hidden.sort();
+    shownHidden.sort();
+    QCOMPARE(shownHidden, hidden);
+    page.on_btn_ok_clicked();
 }
 
 void tst_DeviceSettingHomeScreen::layoutRoundTrip_data()

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void screenLockDialogs();
     void resetFile_data();
     void resetFile();
+    void passwordOnARestfulPreferredDevice();
 };
 
 void tst_DeviceSettingLocks::reportedPassword_data()
@@ -349,6 +350,41 @@ void tst_DeviceSettingLocks::resetFile()
         QVERIFY(loaded.peer.channel.content(79, 0).isEmpty());
     }
     QCOMPARE(loaded.peer.device.manager().passwordRequests, requests);
+}
+
+// A device that prefers its RESTful handler still has its settings password set and removed from
+// the page: the password travels on the legacy path, whose own support decides.
+void tst_DeviceSettingLocks::passwordOnARestfulPreferredDevice()
+{
+    const QString current = QStringLiteral("oldpass1");
+    const QString typed = QStringLiteral("Newpass12");
+    PageDialogs dialogs;
+    PeerDevice peer;
+    QVERIFY(peer.startRestfulPreferred(current));
+    QVERIFY(Device::checkPassword(peer.device, current, Device::e_GrantOnMatch).status == 0);
+    DeviceSetting page;
+    page.setSetReplyTimeout(3000);
+    page.init(peer.device);
+    page.pollTimer()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(page.loadProgress()->isHidden(), Wait);
+    QVERIFY(!page.form()->gbSettingsLock->isHidden());
+    QVERIFY(!page.form()->btnSetPassword->isHidden());
+
+    ModalScript script;
+    script.then(protect(typed));
+    page.form()->btnSetPassword->click();
+    SimulatedDeviceState &state = peer.peer.state();
+    const QString keyText = peer.device->getInfo(Device::DeviceInfo::e_Device_ID).mid(5);
+    QTRY_VERIFY_WITH_TIMEOUT(state.settingsPassword == typed
+                                 || DevDef::compareAesDevicePassword(keyText, state.sealedSettingsPassword, typed),
+                             Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.device->isPasswordMatched(typed), Wait);
+
+    script.then(protect(QString()));
+    page.form()->btnSetPassword->click();
+    QTRY_VERIFY_WITH_TIMEOUT(state.settingsPassword.isEmpty() && state.sealedSettingsPassword.isEmpty(), Wait);
+    QVERIFY(peer.manager().refusals.isEmpty());
+    page.on_btn_ok_clicked();
 }
 
 QTEST_MAIN(tst_DeviceSettingLocks)

@@ -10,6 +10,7 @@
 #include "command/legacy/legacycmdhandler.h"
 #include "core/mysetting.h"
 #include "pages/devicesettings/devicesetting.h"
+#include "pages/devicesettings/devicesettingdelegates.h"
 #include "peers/device/simulatedlegacyprotocol.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
@@ -193,8 +194,7 @@ void tst_DeviceSettingSignage::lockedThenAuthentication()
     // The first refusal: the device is locked, and the link unlocks it.
     QTRY_VERIFY_WITH_TIMEOUT(loaded.showsMessage(), Wait);
     QCOMPARE(form->lbSignageModeMsg->textFormat(), Qt::RichText);
-    QVERIFY(form->lbSignageModeMsg->text().contains(message(283)));
-    QVERIFY(form->lbSignageModeMsg->text().contains(QLatin1String("href=\"auth_required\"")));
+    QCOMPARE(form->lbSignageModeMsg->text(), __DeviceSetting::lockedDeviceText());
 
     // A wrong password, granted for the session: the device refuses it, and says so.
     manager.authAnswer.password = QStringLiteral("wrong");
@@ -202,8 +202,7 @@ void tst_DeviceSettingSignage::lockedThenAuthentication()
     const int asked = manager.passwordRequests;
     emit form->lbSignageModeMsg->linkActivated(QStringLiteral("auth_required"));
     QTRY_VERIFY_WITH_TIMEOUT(form->lbSignageModeMsg->text().contains(QLatin1String("href=\"auth_failed\"")), Wait);
-    QVERIFY(form->lbSignageModeMsg->text().contains(message(82)));
-    QVERIFY(form->lbSignageModeMsg->text().contains(message(208)));
+    QCOMPARE(form->lbSignageModeMsg->text(), __DeviceSetting::authFailedText());
     QCOMPARE(manager.passwordRequests, asked + 1);
     QVERIFY(loaded.peer.channel.signagePasswords().contains(QStringLiteral("wrong")));
 

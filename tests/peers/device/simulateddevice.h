@@ -62,6 +62,7 @@ public:
 
     // The base key text that the device shares with the program; empty: no crypto sessions.
     void setSessionKeyText(const QString &base) { _base = base; }
+    QString sessionKeyText() const { return _base; }
     void setSessionToken(const QString &token) { _token = token; }
     void setChallengeQuestion(const QByteArray &question) { _question = question; }
     // The device stays silent to the next count establish requests, as if they were lost.

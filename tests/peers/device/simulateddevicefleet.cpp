@@ -94,7 +94,6 @@ int SimulatedDeviceFleet::start(const Options &options)
                 SimulatedDeviceState &state = device->state();
                 state.model = options.model;
                 state.appVersion = options.firmware;
-                device->setSessionKeyText(options.sessionKeyText);
                 device->setProgressPort(options.progressPort);
                 const QHostAddress address = next;
                 next = nextAddress(next);
@@ -106,6 +105,17 @@ int SimulatedDeviceFleet::start(const Options &options)
                 }
                 const quint32 ip = address.toIPv4Address();
                 state.deviceId = QStringLiteral("SIM%1").arg(ip & 0xFFFFFF, 8, 16, QLatin1Char('0')).toUpper();
+                if (options.plain) {
+                    state.deviceIdFlag = 'D';
+                } else {
+                    state.deviceIdFlag = 'E';
+                    device->setSessionKeyText(options.sessionKeyText.isEmpty() ? state.deviceId
+                                                                               : options.sessionKeyText);
+                }
+                state.settingsPassword = options.devicePassword;
+                state.password = options.devicePassword;
+                if (options.devicePassword.isEmpty())
+                    state.upgradeKeyBits = 0;
                 state.deviceName = QStringLiteral("Device %1").arg(size() + started.size() + 1);
                 state.wifiIp = state.lanIp = address.toString();
                 shard.devices.push_back(device);

@@ -25,7 +25,16 @@ public:
         QHostAddress first = QHostAddress(QStringLiteral("127.0.1.1"));
         QString model = QStringLiteral("ZeloBeam-ZB-B8");
         QString firmware = QStringLiteral("3.1.0");
-        QString sessionKeyText; // empty: the devices refuse crypto sessions
+        // The devices ask the console for a crypto session in their id reply and complete it with
+        // this base key text; empty: each with its own id, as the console keys it. A key the
+        // console does not know leaves the session negotiating for good.
+        QString sessionKeyText;
+        // The devices ask for no crypto session and take every request plain.
+        bool plain = false;
+        // One password for the whole device: its settings lock (which the console reads as the
+        // device's password data) and the password its upgrade service checks. Empty: the
+        // devices have none on any channel.
+        QString devicePassword;
         quint16 progressPort = SimulatedDevice::DefaultProgressPort;
         int devicesPerThread = 256;
         // Every device also runs its upgrade web service on this port of its address; 0: none.

@@ -135,5 +135,7 @@ void SimulatedDownloadServer::answer()
         reply.behaviour = HttpsPeer::Reply::e_Stall;
     else if (_held)
         reply.behaviour = HttpsPeer::Reply::e_Hold;
+    else if (_endless)
+        reply.behaviour = HttpsPeer::Reply::e_Endless;
     _peer.setReply(request.target, reply);
 }

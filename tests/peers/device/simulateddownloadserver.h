@@ -50,6 +50,9 @@ public:
     void setStalled(bool stalled) { _stalled = stalled; }
     // Held requests are answered when peer().releaseHeld() is called.
     void setHeld(bool held) { _held = held; }
+    // Answers with a status head and then a body without end, as anything on a device's address
+    // might.
+    void setEndless(bool endless) { _endless = endless; }
 
     int duration() const { return _duration; }
     const QList<Picture> &pictures() const { return _pictures; }
@@ -69,6 +72,7 @@ private:
     int _replyStatus = 200;
     bool _stalled = false;
     bool _held = false;
+    bool _endless = false;
     int _duration = 0;
     QList<Picture> _pictures;
     int _uploads = 0;

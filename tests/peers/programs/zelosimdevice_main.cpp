@@ -56,7 +56,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelo-simdevice"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Plays simulated devices on loopback addresses."));
+    parser.setApplicationDescription(
+        QStringLiteral("Plays simulated devices on loopback addresses. Out of the box each device answers like a "
+                       "healthy one: it completes the crypto session it asks for, has no password and takes "
+                       "on-premises upgrades."));
     parser.addHelpOption();
     const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("How many devices."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("The first address, in 127.0.0.0/8."),
@@ -66,7 +69,20 @@ int main(int argc, char **argv)
     const QCommandLineOption firmware(QStringLiteral("firmware"), QStringLiteral("The app version the devices report."),
                                       QStringLiteral("version"), QStringLiteral("3.1.0"));
     const QCommandLineOption key(QStringLiteral("session-key"),
-                                 QStringLiteral("The base key text of crypto sessions; none when not given."), QStringLiteral("text"));
+                                 QStringLiteral("The base key text the devices complete their crypto sessions with; by "
+                                                "default each device's own id, the key the console uses. Any other "
+                                                "key leaves every session negotiating."),
+                                 QStringLiteral("text"));
+    const QCommandLineOption plain(QStringLiteral("plain"),
+                                   QStringLiteral("The devices ask for no crypto session and take every request plain."));
+    const QCommandLineOption password(QStringLiteral("password"),
+                                      QStringLiteral("One password for every device: its settings lock and the password "
+                                                     "its upgrade service checks. None when not given."),
+                                      QStringLiteral("text"));
+    const QCommandLineOption noUpgradeService(QStringLiteral("no-upgrade-service"),
+                                              QStringLiteral("No upgrade web service (HTTPS, port %1 of each device's "
+                                                             "address), which on-premises upgrades need.")
+                                                  .arg(SimulatedDevice::UpgradeServicePort));
     const QCommandLineOption progressPort(QStringLiteral("progress-port"), QStringLiteral("Where the program hears upgrade progress."),
                                           QStringLiteral("port"), QString::number(SimulatedDevice::DefaultProgressPort));
     const QCommandLineOption perThread(QStringLiteral("per-thread"), QStringLiteral("Devices per worker thread."),
@@ -81,7 +97,8 @@ int main(int argc, char **argv)
                                        QStringLiteral("Write the devices' addresses and names as a device list the "
                                                       "console imports."),
                                        QStringLiteral("file"));
-    parser.addOptions({count, first, model, firmware, key, progressPort, perThread, list, reportTo, reportEvery, writeList});
+    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, progressPort, perThread, list,
+                       reportTo, reportEvery, writeList});
     parser.process(app);
 
     SimulatedDeviceFleet::Options options;
@@ -90,6 +107,10 @@ int main(int argc, char **argv)
     options.model = parser.value(model);
     options.firmware = parser.value(firmware);
     options.sessionKeyText = parser.value(key);
+    options.plain = parser.isSet(plain);
+    options.devicePassword = parser.value(password);
+    if (!parser.isSet(noUpgradeService))
+        options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
     options.progressPort = quint16(parser.value(progressPort).toUInt());
     options.devicesPerThread = parser.value(perThread).toInt();
     QTextStream err(stderr);

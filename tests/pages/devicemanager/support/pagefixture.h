@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QList>
 #include <QPointer>
 #include <QSaveFile>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,6 +59,15 @@ public:
 
 Q_SIGNALS:
     void close(QString name, bool isOK);
+};
+
+// The device manager's sub-pages stay closed: a test that opens a page over the manager makes
+// the page itself.
+class ClosedSubPages final : public DMSubPageProvider
+{
+public:
+    QWidget *createSubPage(int, QWidget *) override { return nullptr; }
+    bool prepareSubPage(int, QWidget *, Device *) override { return false; }
 };
 
 // One device record of the database a test starts the page with.
@@ -196,6 +207,33 @@ public:
 
     // Waits until the table the page shows (the grouped one for a group, else the flat one)
     // has loaded count rows.
+    // The page over the devices at addresses, all in group, with the group selected in the
+    // grouped table and every device identified, idle and letting settings through.
+    bool openGroup(const QList<QHostAddress> &addresses, const QString &group)
+    {
+        QList<StoredDevice> stored;
+        for (const QHostAddress &address : addresses)
+            stored.append({address.toString(), {}, address.toString(), group, {}, {}});
+        const int count = int(addresses.size());
+        if (!writeDatabase({group}, {}, stored) || !open(count))
+            return false;
+        GroupItemUI *entry = groupEntry(group);
+        if (!entry)
+            return false;
+        entry->click();
+        if (!waitForTable(count))
+            return false;
+        return QTest::qWaitFor(
+            [this, count] {
+                const QList<Device *> devices = dm->groupedTable()->visibleDevices();
+                return devices.size() == count && std::all_of(devices.cbegin(), devices.cend(), [](const Device *d) {
+                    return d->isTypeVersionKnown() && d->waitActionState() == Device::e_NoWait
+                        && d->isPasswordAccessGranted();
+                });
+            },
+            Timeout);
+    }
+
     bool waitForTable(int count)
     {
         const auto loaded = [count](const auto *table) {

@@ -1,0 +1,113 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "credentials/moderatorcredentialsui.h"
+#include "mainwindow/support/fakeprompter.h"
+#include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
+#include "pages/devicemanager/groupitemui.h"
+#include "pages/devicemanager/support/pagefixture.h"
+#include "peers/device/simulateddatachannel.h"
+#include "peers/device/simulateddevicefleet.h"
+
+namespace {
+
+using Table = GroupedDeviceListUI;
+
+// Short, so that a silent device's row fails within the test's time.
+constexpr int ReplyWaitMs = 300;
+
+QTableWidgetItem *reportOf(const Table *list, const QHostAddress &address)
+{
+    for (int row = 0; row < list->table()->rowCount(); ++row) {
+        const QTableWidgetItem *ip = list->table()->item(row, Table::e_IpColumn);
+        if (ip && ip->text() == address.toString())
+            return list->table()->item(row, Table::e_ReportColumn);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The credentials page sent to a group the device manager shows: the page closes, and each
+// device's row of the grouped table follows what was sent to it, pending at first, then the
+// device's own report, or a failure when the device stays silent.
+class tst_ModeratorCredentialsGroup : public QObject
+{
+    Q_OBJECT
+
+private:
+    PageFixture _page;
+    ClosedSubPages _provider;
+    std::unique_ptr<SimulatedDeviceFleet> _fleet;
+
+    Table *list() const { return _page.dm->groupedTable(); }
+
+    bool openGroup(int count)
+    {
+        _fleet = std::make_unique<SimulatedDeviceFleet>();
+        SimulatedDeviceFleet::Options options;
+        options.count = count;
+        options.first = QHostAddress(QStringLiteral("127.0.69.1"));
+        options.dataChannels = true;
+        if (_fleet->start(options) != count)
+            return false;
+        // No session key: the legacy requests travel in the clear.
+        _fleet->forEachDevice([](SimulatedDevice &device) { device.state().deviceIdFlag = 'D'; });
+        return _page.openGroup(_fleet->addresses(), QStringLiteral("Desk"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { PageFixture::setUpSuite(&_provider); }
+    void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
+    void cleanup()
+    {
+        _page.close();
+        _fleet.reset();
+    }
+
+    // The moderator list uploaded to three devices, one of which never answers on its data
+    // channel: the two others show their device's report in blue, the silent one fails in red,
+    // and the page, closed at once, warns of no device.
+    void eachRowShowsItsDevicesOutcome()
+    {
+        QVERIFY(openGroup(3));
+        list()->setReplyWait(ReplyWaitMs);
+        const QList<QHostAddress> addresses = _fleet->addresses();
+        const QHostAddress silent = addresses.at(2);
+        QVERIFY(_fleet->setDataChannelFault(silent, SimulatedDeviceFleet::DataChannelFault::Silent));
+
+        FakePrompter boxes;
+        ModeratorCredentialsUI page;
+        page.setPrompter(&boxes);
+        page.openForDevices(list()->visibleDevices(), 0);
+        page.parseCredentialsText(QStringLiteral("alice,pw12\n"), false);
+        QSignalSpy closed(&page, &ModeratorCredentialsUI::myClose);
+        page.on_btnUpload_clicked();
+        QCOMPARE(closed.count(), 1);
+        for (const QHostAddress &address : addresses) {
+            QTableWidgetItem *report = reportOf(list(), address);
+            QVERIFY(report);
+            QCOMPARE(report->text(), Table::tr("Sending..."));
+        }
+
+        for (const QHostAddress &address : addresses.mid(0, 2)) {
+            QTRY_VERIFY_WITH_TIMEOUT(reportOf(list(), address)->text() != Table::tr("Sending...")
+                                         && reportOf(list(), address)->foreground().color() == QColor(Qt::blue),
+                                     PageFixture::Timeout);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reportOf(list(), silent)->foreground().color(), QColor(Qt::red), PageFixture::Timeout);
+        // The row's own wait or the data channel's failure, whichever comes first.
+        QVERIFY(!reportOf(list(), silent)->text().isEmpty());
+        QVERIFY(reportOf(list(), silent)->text() != Table::tr("Sending..."));
+        // Every device could take the list: no warning names one.
+        QVERIFY2(boxes.shown.filter(QStringLiteral("warning|")).isEmpty(), qPrintable(boxes.shown.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(tst_ModeratorCredentialsGroup)
+#include "tst_moderatorcredentialsgroup.moc"

@@ -3,9 +3,12 @@
 // temporary file) each run beside a baseline in the same iteration on the same data: for the load
 // the unscrambling plus one QXmlStreamReader pass that reads every attribute, for the save the
 // scrambling of the same bytes plus writing the same elements with QXmlStreamWriter. The counter
-// "ratio" is ours over the baseline; the goal is at most 2. BM_DeviceDbIntoManager reports, without
-// a goal, the time until a manager holds every device with its sockets preallocated and the
-// longest stall of the GUI thread meanwhile.
+// "ratio" is ours over the baseline; the goal is at most 2. BM_DeviceDbIntoManager loads the file
+// into a fresh manager until it holds every device with its sockets preallocated, once as the
+// manager does it (its work in slices, the window running between them) and once with the slices'
+// yield switched off (the whole load in one pass of the event loop, the baseline), and reports the
+// longest gap of a 1 ms timer on the GUI thread meanwhile. Goals: longest_stall_ms at most 100
+// and load_ratio, our load time over the baseline's, at most 1.5.
 
 #include "core/simpleenc.h"
 #include "devicemanager/asyncfileagent.h"
@@ -143,12 +146,22 @@ struct Timing
     }
 };
 
-// Loads the database into a fresh manager through its load timer, as start-up does.
-void loadIntoManager(benchmark::State &state)
+struct IntoManager
+{
+    qint64 elapsedMs = 0;
+    qint64 longestStallMs = 0;
+};
+
+// Loads the database into a fresh manager through its load timer, as start-up does; paced, the
+// manager lets the window run between slices of its work, unpaced it does not (the load as it
+// was, the baseline).
+IntoManager loadIntoManager(benchmark::State &state, bool paced = true)
 {
     Fixture &f = fixture();
     f.manager.reset();
     f.manager = std::make_unique<BenchManager>();
+    if (!paced)
+        f.manager->setImportYield(nullptr, nullptr);
     QElapsedTimer sinceTick;
     qint64 longestStall = 0;
     QTimer ticker;
@@ -168,10 +181,13 @@ void loadIntoManager(benchmark::State &state)
     longestStall = qMax(longestStall, sinceTick.elapsed());
     if (f.manager->loadResult != 0 || f.manager->deviceList().size() != Devices)
         state.SkipWithError("the load failed");
-    state.counters["load_ms"] = double(elapsed);
-    state.counters["longest_stall_ms"] = double(longestStall);
-    state.counters["devices"] = double(f.manager->deviceList().size());
-    state.counters["groups"] = double(f.manager->groupList().size());
+    return {elapsed, longestStall};
+}
+
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().split(' ').value(0).toDouble() : -1;
 }
 
 } // namespace
@@ -213,8 +229,27 @@ static void BM_DeviceDbLoad(benchmark::State &state)
 
 static void BM_DeviceDbIntoManager(benchmark::State &state)
 {
-    for (auto _ : state)
-        loadIntoManager(state);
+    IntoManager ours;
+    IntoManager base;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const IntoManager unpaced = loadIntoManager(state, false);
+        base.elapsedMs += unpaced.elapsedMs;
+        base.longestStallMs = qMax(base.longestStallMs, unpaced.longestStallMs);
+        state.ResumeTiming();
+        const IntoManager paced = loadIntoManager(state);
+        ours.elapsedMs += paced.elapsedMs;
+        ours.longestStallMs = qMax(ours.longestStallMs, paced.longestStallMs);
+    }
+    const double n = double(state.iterations());
+    state.counters["load_ms"] = double(ours.elapsedMs) / n;
+    state.counters["longest_stall_ms"] = double(ours.longestStallMs);
+    state.counters["baseline_load_ms"] = double(base.elapsedMs) / n;
+    state.counters["baseline_stall_ms"] = double(base.longestStallMs);
+    state.counters["load_ratio"] = base.elapsedMs > 0 ? double(ours.elapsedMs) / double(base.elapsedMs) : 0;
+    state.counters["load_avg"] = loadAverage();
+    state.counters["devices"] = double(fixture().manager->deviceList().size());
+    state.counters["groups"] = double(fixture().manager->groupList().size());
 }
 
 static void BM_DeviceDbSave(benchmark::State &state)

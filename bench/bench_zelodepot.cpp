@@ -4,17 +4,29 @@
 // HTTPS upgrade service, spread over several peer threads (ZELO_BENCH_DEPOT_PEER_THREADS,
 // default 8) so that the devices are not the limit.
 //
-// BM_DepotUpload: the task handler with its real workers in this process (shortened waits,
-//   maxUpload as many as there are devices) is handed one task over the whole fleet through the
-//   same Start document the task API takes, and runs it until every entry is final. Each device
-//   takes a package of one image of ZELO_BENCH_DEPOT_IMAGE_MIB MiB (default 4) and two small files.
+// BM_DepotUpload: the task handler with its real workers in this process (the waits the devices
+//   get in the field, maxUpload as many as there are devices) is handed one task over the whole
+//   fleet through the same Start document the task API takes, and runs it until every entry is
+//   final. Each device takes a package of one image of ZELO_BENCH_DEPOT_IMAGE_MIB MiB (default 4)
+//   and two small files. ZELO_BENCH_DEPOT_WAITS=short runs it with the waits cut down for
+//   simulated devices instead.
+// BM_DepotUploadUnderLoad: the same while a mixed load that this program starts keeps every core
+//   busy and churns memory and disk, as a parallel build does: one child process per core, each
+//   filling and hashing a fresh block of ZELO_BENCH_DEPOT_LOAD_MIB MiB (default 256) and writing
+//   it to disk and reading it back, over and over. The load is bounded: the children end by
+//   themselves after ZELO_BENCH_DEPOT_LOAD_SECS seconds (default 240, at most 600) or when this
+//   program goes, and are ended when the benchmark is done.
+// BM_CurlUploadUnderLoad: BM_CurlUpload beside the same load, its baseline.
 // BM_CurlUpload: one libcurl multi handle posts the same multipart image body to every device's
 //   image upload at once, as the workers do (TLS, certificate not verified, one connection each).
 //
 // Counters: upload_MiBps, the image bytes of all devices over the time from the start until the
 // last device had its image (for ZeloDepot that includes finding and proving itself to each
 // device first); task_ms (ZeloDepot) from Start to the last entry's end; failed, devices that did
-// not end upgraded (ZeloDepot) or answered with no 200 (libcurl). The ratio of the two
+// not end upgraded (ZeloDepot) or answered with no 200 (libcurl); for ZeloDepot failed_<step>, the
+// step at which they gave up (query: finding the device and proving the password; image, xml,
+// trigger, poll: the completion poll), with the workers' own reason lines counted on stderr;
+// load_avg, the one-minute load average at the end. The ratio of the two
 // upload_MiBps counters is the figure of merit; run both in one invocation, since the machine's
 // load moves both alike. Environment: ZELO_BENCH_DEPOT_DEVICES (default 200).
 
@@ -30,9 +42,16 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
+#include <QMap>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,8 +60,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -129,14 +151,177 @@ public:
 
 Fixture *fixture = nullptr;
 
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().split(' ').value(0).toDouble() : -1;
+}
+
+// The last step each worker gave up at, from its own log lines, and the reasons they gave.
+class FailureLog final
+{
+public:
+    static FailureLog &instance()
+    {
+        static FailureLog log;
+        return log;
+    }
+
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        instance().take(message);
+    }
+
+    void clear()
+    {
+        QMutexLocker lock(&_mutex);
+        _steps.clear();
+        _details.clear();
+    }
+
+    // The step entry gave up at, or "unknown".
+    QString stepOf(const QString &entry)
+    {
+        QMutexLocker lock(&_mutex);
+        return _steps.value(entry, QStringLiteral("unknown"));
+    }
+    QStringList detailsOf(const QString &entry)
+    {
+        QMutexLocker lock(&_mutex);
+        return _details.value(entry);
+    }
+
+private:
+    void take(const QString &message)
+    {
+        // "<entry> : <operation> : <text>"
+        const qsizetype first = message.indexOf(QLatin1String(" : "));
+        if (first <= 0)
+            return;
+        const QString entry = message.left(first);
+        static const std::pair<const char *, const char *> steps[] = {
+            {"CUpgradeCommandClient : _getDeviceDataFromUpgrade failed", "query"},
+            {"CUpgradeCommandClient : _upgradeStart failed", "start"},
+            {"CUpgradeCommandClient : uploadImagesToDevice failed", "image"},
+            {"CUpgradeCommandClient : uploadXmlsToDevice failed", "xml"},
+            {"CUpgradeCommandClient : triggerUpgrade failed", "trigger"},
+            {"query finished failed", "poll"},
+        };
+        for (const auto &[text, step] : steps) {
+            if (message.contains(QLatin1String(text))) {
+                QMutexLocker lock(&_mutex);
+                _steps.insert(entry, QLatin1String(step));
+                return;
+            }
+        }
+        static const char *const reasons[] = {"error = ", "sned data failed", "wait time over", "wait failed",
+                                              "_queryDeviceUpdateCommpleted : failed", "isn't mapping"};
+        for (const char *reason : reasons) {
+            if (message.contains(QLatin1String(reason))) {
+                QMutexLocker lock(&_mutex);
+                _details[entry].append(message.mid(first + 3));
+                return;
+            }
+        }
+    }
+
+    QMutex _mutex;
+    QHash<QString, QString> _steps;
+    QHash<QString, QStringList> _details;
+};
+
+// One child process per core, each churning memory, CPU and disk until its time is up.
+class MixedLoad final
+{
+public:
+    static constexpr const char *ChildVariable = "ZELO_BENCH_DEPOT_LOAD_CHILD";
+
+    void start()
+    {
+        const int seconds = std::min(600, envInt("ZELO_BENCH_DEPOT_LOAD_SECS", 240));
+        const int mib = envInt("ZELO_BENCH_DEPOT_LOAD_MIB", 256);
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto process = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QLatin1String(ChildVariable), QStringLiteral("%1,%2").arg(seconds).arg(mib));
+            process->setProcessEnvironment(environment);
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QCoreApplication::applicationFilePath(), {});
+            if (process->waitForStarted(5000))
+                _children.push_back(std::move(process));
+        }
+    }
+
+    void stop()
+    {
+        for (const auto &process : _children) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        _children.clear();
+    }
+
+    ~MixedLoad() { stop(); }
+
+    // The child's work: returns when the time is up or the parent has gone.
+    static int runChild(const QByteArray &spec)
+    {
+        const QList<QByteArray> parts = spec.split(',');
+        const int seconds = std::clamp(parts.value(0).toInt(), 1, 600);
+        const qint64 bytes = qint64(std::clamp(parts.value(1).toInt(), 1, 4096)) * 1024 * 1024;
+        const pid_t parent = ::getppid();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("churn.bin"));
+        QDeadlineTimer deadline(qint64(seconds) * 1000);
+        quint64 sum = 0;
+        while (!deadline.hasExpired() && ::getppid() == parent) {
+            // A fresh block each round, as a compiler's heap comes and goes.
+            std::vector<quint64> block(size_t(bytes / 8));
+            quint64 x = QRandomGenerator::global()->generate64() | 1;
+            for (quint64 &word : block) {
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+                word = x;
+            }
+            sum += QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(block.data()),
+                                                           qsizetype(block.size() * 8)),
+                                            QCryptographicHash::Sha256)
+                       .at(0);
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(reinterpret_cast<const char *>(block.data()), qint64(block.size() * 8));
+                file.flush();
+                ::fsync(file.handle());
+                file.close();
+            }
+            if (file.open(QIODevice::ReadOnly)) {
+                sum += quint64(file.readAll().size());
+                file.close();
+            }
+            QFile::remove(path);
+        }
+        return sum == 0 ? 1 : 0;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> _children;
+};
+
 void reportUpload(benchmark::State &state, double totalSeconds, double totalBytes, int failed)
 {
     state.counters["upload_MiBps"] = totalSeconds > 0 ? totalBytes / totalSeconds / 1048576.0 : 0;
     state.counters["failed"] = failed;
     state.counters["devices"] = fixture->devices;
+    state.counters["load_avg"] = loadAverage();
 }
 
-void BM_DepotUpload(benchmark::State &state)
+UpgradeTiming benchTiming()
+{
+    return qgetenv("ZELO_BENCH_DEPOT_WAITS") == "short" ? UpgradeTiming::shortWaits() : UpgradeTiming();
+}
+
+void runDepotUpload(benchmark::State &state, const char *name)
 {
     if (fixture->started != fixture->devices) {
         state.SkipWithError("the fleet did not start whole");
@@ -145,14 +330,17 @@ void BM_DepotUpload(benchmark::State &state)
     double uploadSeconds = 0;
     double taskSeconds = 0;
     int failed = 0;
-    int round = 0;
+    static int round = 0;
+    QMap<QString, int> failedAt;
+    QMap<QString, int> reasons;
     for (auto _ : state) {
         state.PauseTiming();
         fixture->resetDevices();
         // The handler takes packages only from its own folder's tmp/, where the fixture put it.
         LocalUpgradeServer::MySetting setting(fixture->dir.path());
         setting.set(LocalUpgradeServer::MySetting::maxUpload, QString::number(fixture->devices));
-        CUpgradeCommandClientFactory factory(UpgradeTiming::shortWaits());
+        CUpgradeCommandClientFactory factory(benchTiming());
+        FailureLog::instance().clear();
         const QString store = fixture->dir.filePath(QStringLiteral("upgradeInfo-%1").arg(round + 1));
         CUpgradeHandler handler(&setting, store, &factory);
         LocalUpgradeTaskEntry task;
@@ -200,6 +388,22 @@ void BM_DepotUpload(benchmark::State &state)
         int upgraded = 0;
         fixture->collect(lastImageNs, upgraded);
         failed += fixture->devices - upgraded;
+        if (!done)
+            failedAt[QStringLiteral("task_timeout")] += 1;
+        for (const LocalUpgradeStatusEntry &entry : std::as_const(status.entry_list)) {
+            if (entry.upgrade_state == LocalUpgradeStatusEntry::UpgradeStateFinished)
+                continue;
+            failedAt[FailureLog::instance().stepOf(entry.entry_id)] += 1;
+            const QStringList details = FailureLog::instance().detailsOf(entry.entry_id);
+            // Figures in a reason (times, sizes) would split one cause into many lines.
+            QString detail = details.isEmpty() ? QStringLiteral("(no reason logged)") : details.last();
+            detail.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
+            reasons[QStringLiteral("at %1, state %2 error %3: %4")
+                        .arg(FailureLog::instance().stepOf(entry.entry_id))
+                        .arg(int(entry.upgrade_state))
+                        .arg(int(entry.upgrade_error))
+                        .arg(detail)] += 1;
+        }
         uploadSeconds += double(std::max<qint64>(0, lastImageNs - startNs)) / 1e9;
         taskSeconds += double(endNs - startNs) / 1e9;
         state.ResumeTiming();
@@ -207,6 +411,33 @@ void BM_DepotUpload(benchmark::State &state)
     reportUpload(state, uploadSeconds, double(fixture->imageBytes) * fixture->devices * double(state.iterations()),
                  failed);
     state.counters["task_ms"] = taskSeconds * 1000.0 / double(state.iterations());
+    state.counters["load_avg"] = loadAverage();
+    for (auto it = failedAt.cbegin(); it != failedAt.cend(); ++it)
+        state.counters["failed_" + it.key().toStdString()] = it.value();
+    for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+        std::fprintf(stderr, "%s: %d device(s) not upgraded, %s\n", name, it.value(),
+                     qPrintable(it.key()));
+}
+
+void BM_DepotUpload(benchmark::State &state)
+{
+    runDepotUpload(state, "BM_DepotUpload");
+}
+
+// Runs the benchmark while the mixed load runs, once it has built up.
+template <typename Run>
+void underLoad(benchmark::State &state, Run run)
+{
+    MixedLoad load;
+    load.start();
+    QThread::sleep(3);
+    run(state);
+    load.stop();
+}
+
+void BM_DepotUploadUnderLoad(benchmark::State &state)
+{
+    underLoad(state, [](benchmark::State &s) { runDepotUpload(s, "BM_DepotUploadUnderLoad"); });
 }
 
 // One image upload to one device, with the body and headers a worker sends.
@@ -225,7 +456,7 @@ size_t keepReply(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
-void BM_CurlUpload(benchmark::State &state)
+void runCurlUpload(benchmark::State &state)
 {
     if (fixture->started != fixture->devices) {
         state.SkipWithError("the fleet did not start whole");
@@ -293,18 +524,36 @@ void BM_CurlUpload(benchmark::State &state)
                  failed);
 }
 
+void BM_CurlUpload(benchmark::State &state)
+{
+    runCurlUpload(state);
+}
+
+void BM_CurlUploadUnderLoad(benchmark::State &state)
+{
+    underLoad(state, runCurlUpload);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const QByteArray spec = qgetenv(MixedLoad::ChildVariable); !spec.isEmpty()) {
+        QCoreApplication child(argc, argv);
+        return MixedLoad::runChild(spec);
+    }
     QCoreApplication app(argc, argv);
     Platform::raiseOpenFileLimit();
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    // The workers' own lines say where and why a device was given up; nothing else is printed.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false\ndefault.debug=true\ndefault.warning=true"));
+    qInstallMessageHandler(&FailureLog::handler);
     curl_global_init(CURL_GLOBAL_DEFAULT);
     Fixture shared;
     fixture = &shared;
     for (auto *bench : {benchmark::RegisterBenchmark("BM_CurlUpload", BM_CurlUpload),
-                        benchmark::RegisterBenchmark("BM_DepotUpload", BM_DepotUpload)})
+                        benchmark::RegisterBenchmark("BM_DepotUpload", BM_DepotUpload),
+                        benchmark::RegisterBenchmark("BM_CurlUploadUnderLoad", BM_CurlUploadUnderLoad),
+                        benchmark::RegisterBenchmark("BM_DepotUploadUnderLoad", BM_DepotUploadUnderLoad)})
         bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
     benchmark::Initialize(&argc, argv);
     int result = 0;

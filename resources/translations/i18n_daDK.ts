@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Filen bevares, som den er. Den næste ændring gemmer en ny enhedsdatabase og flytter denne fil til side som:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Opdater firmwaren på %1 enhed(er) nu?
+Enhederne genstarter, når opdateringen er installeret.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Ingen enhed er markeret.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Annulleringen påvirker ikke opdateringer, der allerede er i gang.</translation>
         <source>Do you want to save the changes?</source>
         <translation>Vil du gemme ændringerne?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Ikke sendt til: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Konfiguration af startskærm</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Tilstand:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Vis global status</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Gruppeliste</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>I alt</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Gennemført</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislykket</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Annulleret</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Planlæg</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Annuller planlægning</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Kopierer fil</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Enhedstype</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Overførselsforløb</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>I alt:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Lykkedes:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Mislykkedes:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Annulleret:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gennemført</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Mislykket</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekræft</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Die Datei bleibt unverändert. Die nächste Änderung speichert eine neue Gerätedatenbank und legt diese Datei beiseite als:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Firmware von %1 Gerät(en) jetzt aktualisieren?
+Die Geräte starten neu, wenn das Update installiert ist.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Kein Gerät ist ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Der Abbruch wirkt sich nicht auf bereits laufende Updates aus.</translation>
         <source>Do you want to save the changes?</source>
         <translation>Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Nicht gesendet an: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Startbildschirm-Konfiguration</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Zustand:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Globalen Status anzeigen</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Gruppenliste</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Zeitplan abbrechen</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Datei wird kopiert</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Erfolgreich:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Abgebrochen:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>No device is checked.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Cancellation will not affect any in-progress updates.</translation>
         <source>Do you want to save the changes?</source>
         <translation>Do you want to save the changes?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Not sent to: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Home Screen Config</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>State:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Show Global Status</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Group List</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Group</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Succeeded</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Canceled</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Schedule</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Cancel Schedule</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Copying File</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>File Transfer Progress</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Success:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Fail:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Cancel:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+El archivo se conserva tal cual. El próximo cambio guarda una nueva base de datos de dispositivos y aparta este archivo como:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>¿Actualizar ahora el firmware de %1 dispositivo(s)?
+Los dispositivos se reinician cuando se instala la actualización.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>No hay ningún dispositivo marcado.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ La cancelación no afectará a las actualizaciones en curso.</translation>
         <source>Do you want to save the changes?</source>
         <translation>¿Desea guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>No enviado a: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Configuración de la pantalla de inicio</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Estado:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Estado:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Mostrar estado global</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Lista de grupos</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Programar</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Cancelar programación</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Copiando archivo</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Progreso de transferencia</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Correctos:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Fallidos:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Cancelados:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Group List: </source>
-        <translation>Liste des groupes&#xa0;: </translation>
+        <translation>Liste des groupes : </translation>
     </message>
     <message>
         <source>Multi Selection</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Group List:</source>
-        <translation>Liste des groupes&#xa0;:</translation>
+        <translation>Liste des groupes :</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Hub List: </source>
-        <translation>Liste des hubs&#xa0;: </translation>
+        <translation>Liste des hubs : </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -161,6 +161,16 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Le fichier est conservé tel quel. La prochaine modification enregistre une nouvelle base de données des appareils et met ce fichier de côté sous le nom :
+%2</translation>
     </message>
 </context>
 <context>
@@ -367,7 +377,7 @@
     </message>
     <message>
         <source>Forget Password?</source>
-        <translation>Mot de passe oublié&#xa0;?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Screen Lock</source>
@@ -776,7 +786,7 @@
     </message>
     <message>
         <source>The device has been added before as below:</source>
-        <translation>L&apos;appareil a déjà été ajouté comme suit&#xa0;:</translation>
+        <translation>L&apos;appareil a déjà été ajouté comme suit :</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;AddAnother&quot; style=&quot;color: blue; text-decoration: none;&quot;&gt;+Add another one&lt;/a&gt;</source>
@@ -917,7 +927,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selected : &lt;span style=&quot; font-weight:600;&quot;&gt;X&lt;/span&gt; / Y&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnés&#xa0;: &lt;span style=&quot; font-weight:600;&quot;&gt;X&lt;/span&gt; / Y&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnés : &lt;span style=&quot; font-weight:600;&quot;&gt;X&lt;/span&gt; / Y&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Online Update</source>
@@ -951,6 +961,16 @@
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Mettre à jour le micrologiciel de %1 appareil(s) maintenant ?
+Les appareils redémarrent une fois la mise à jour installée.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Aucun appareil n&apos;est coché.</translation>
+    </message>
 </context>
 <context>
     <name>GenConfigFile</name>
@@ -960,7 +980,7 @@
     </message>
     <message>
         <source>1. Which device type are you like to setup?</source>
-        <translation>1. Quel type d&apos;appareil souhaitez-vous configurer&#xa0;?</translation>
+        <translation>1. Quel type d&apos;appareil souhaitez-vous configurer ?</translation>
     </message>
     <message>
         <source>ZeloArc</source>
@@ -992,7 +1012,7 @@
     </message>
     <message>
         <source>2. Does your device have Settings Protection enabled?</source>
-        <translation>2. La protection des paramètres est-elle activée sur votre appareil&#xa0;?</translation>
+        <translation>2. La protection des paramètres est-elle activée sur votre appareil ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1000,7 +1020,7 @@
     </message>
     <message>
         <source>Current Settings Password:</source>
-        <translation>Mot de passe actuel des paramètres&#xa0;:</translation>
+        <translation>Mot de passe actuel des paramètres :</translation>
     </message>
     <message>
         <source>No</source>
@@ -1016,7 +1036,7 @@
     </message>
     <message>
         <source>Edition:</source>
-        <translation>Édition&#xa0;:</translation>
+        <translation>Édition :</translation>
     </message>
     <message>
         <source>Education</source>
@@ -1028,11 +1048,11 @@
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation>Fuseau horaire&#xa0;:</translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue&#xa0;:</translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>English</source>
@@ -1092,11 +1112,11 @@
     </message>
     <message>
         <source>Clear Settings Password:</source>
-        <translation>Effacer le mot de passe des paramètres&#xa0;:</translation>
+        <translation>Effacer le mot de passe des paramètres :</translation>
     </message>
     <message>
         <source>New Settings Password:</source>
-        <translation>Nouveau mot de passe des paramètres&#xa0;:</translation>
+        <translation>Nouveau mot de passe des paramètres :</translation>
     </message>
     <message>
         <source>Unchanged</source>
@@ -1108,7 +1128,7 @@
     </message>
     <message>
         <source>Activate the Wi-Fi &amp; Bluetooth:</source>
-        <translation>Activer le Wi-Fi &amp; le Bluetooth&#xa0;:</translation>
+        <translation>Activer le Wi-Fi &amp; le Bluetooth :</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -1120,7 +1140,7 @@
     </message>
     <message>
         <source>Security:</source>
-        <translation>Sécurité&#xa0;:</translation>
+        <translation>Sécurité :</translation>
     </message>
     <message>
         <source>WEP/WPA/WPA2</source>
@@ -1132,15 +1152,15 @@
     </message>
     <message>
         <source>SSID:</source>
-        <translation>SSID&#xa0;:</translation>
+        <translation>SSID :</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation>Identité&#xa0;:</translation>
+        <translation>Identité :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Screen-Cast Configuration</source>
@@ -1148,27 +1168,27 @@
     </message>
     <message>
         <source>Google Cast:</source>
-        <translation>Google Cast&#xa0;:</translation>
+        <translation>Google Cast :</translation>
     </message>
     <message>
         <source>AirPlay:</source>
-        <translation>AirPlay&#xa0;:</translation>
+        <translation>AirPlay :</translation>
     </message>
     <message>
         <source>AirPlay Code:</source>
-        <translation>Code AirPlay&#xa0;:</translation>
+        <translation>Code AirPlay :</translation>
     </message>
     <message>
         <source>Miracast:</source>
-        <translation>Miracast&#xa0;:</translation>
+        <translation>Miracast :</translation>
     </message>
     <message>
         <source>Miracast PIN:</source>
-        <translation>Code PIN Miracast&#xa0;:</translation>
+        <translation>Code PIN Miracast :</translation>
     </message>
     <message>
         <source>PIN Required:</source>
-        <translation>Code PIN requis&#xa0;:</translation>
+        <translation>Code PIN requis :</translation>
     </message>
     <message>
         <source>Fleet Console</source>
@@ -1176,11 +1196,11 @@
     </message>
     <message>
         <source>Reporting Service:</source>
-        <translation>Service de rapports&#xa0;:</translation>
+        <translation>Service de rapports :</translation>
     </message>
     <message>
         <source>Report Period:</source>
-        <translation>Période de rapport&#xa0;:</translation>
+        <translation>Période de rapport :</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -1188,7 +1208,7 @@
     </message>
     <message>
         <source>IP Address:</source>
-        <translation>Adresse IP&#xa0;:</translation>
+        <translation>Adresse IP :</translation>
     </message>
     <message>
         <source>000.000.000.000; </source>
@@ -1200,7 +1220,7 @@
     </message>
     <message>
         <source>Port Number:</source>
-        <translation>Numéro de port&#xa0;:</translation>
+        <translation>Numéro de port :</translation>
     </message>
     <message>
         <source>ZeloSign Cloud</source>
@@ -1208,7 +1228,7 @@
     </message>
     <message>
         <source>Cloud Service:</source>
-        <translation>Service cloud&#xa0;:</translation>
+        <translation>Service cloud :</translation>
     </message>
     <message>
         <source>Default Web Address (URL)</source>
@@ -1216,7 +1236,7 @@
     </message>
     <message>
         <source>Web Address (URL):</source>
-        <translation>Adresse Web (URL)&#xa0;:</translation>
+        <translation>Adresse Web (URL) :</translation>
     </message>
     <message>
         <source>https://signage-cloud.invalid/</source>
@@ -1224,7 +1244,7 @@
     </message>
     <message>
         <source>Organization ID:</source>
-        <translation>ID d&apos;organisation&#xa0;:</translation>
+        <translation>ID d&apos;organisation :</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1317,7 +1337,7 @@
     </message>
     <message>
         <source>Devices:</source>
-        <translation>Appareils&#xa0;:</translation>
+        <translation>Appareils :</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1419,11 +1439,11 @@
     </message>
     <message>
         <source>Not sent: the settings password was refused.</source>
-        <translation>Non envoyé&#xa0;: le mot de passe des paramètres a été refusé.</translation>
+        <translation>Non envoyé : le mot de passe des paramètres a été refusé.</translation>
     </message>
     <message>
         <source>Not sent: the device cannot be reached.</source>
-        <translation>Non envoyé&#xa0;: l&apos;appareil est injoignable.</translation>
+        <translation>Non envoyé : l&apos;appareil est injoignable.</translation>
     </message>
     <message>
         <source>Sending...</source>
@@ -1458,7 +1478,7 @@
     </message>
     <message>
         <source>Passwords can&apos;t be empty. Try again?</source>
-        <translation>Les mots de passe ne peuvent pas être vides. Réessayer&#xa0;?</translation>
+        <translation>Les mots de passe ne peuvent pas être vides. Réessayer ?</translation>
     </message>
 </context>
 <context>
@@ -1516,7 +1536,7 @@
     </message>
     <message>
         <source>%1 device(s) will be updated to the following firmware package:</source>
-        <translation>%1 appareil(s) seront mis à jour avec le package de micrologiciel suivant&#xa0;:</translation>
+        <translation>%1 appareil(s) seront mis à jour avec le package de micrologiciel suivant :</translation>
     </message>
     <message>
         <source>%1 device(s) will be updated to the following firmware package.</source>
@@ -1547,7 +1567,7 @@
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source&#xa0;:</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>(256, 256)</source>
@@ -1567,7 +1587,7 @@
     </message>
     <message>
         <source>Target:</source>
-        <translation>Cible&#xa0;:</translation>
+        <translation>Cible :</translation>
     </message>
     <message>
         <source>Save ...</source>
@@ -1874,7 +1894,7 @@
     <message>
         <source>Cannot open file:
 %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
+        <translation>Impossible d&apos;ouvrir le fichier :
 %1</translation>
     </message>
     <message>
@@ -1923,7 +1943,7 @@
     </message>
     <message>
         <source>Passwords can&apos;t be empty. Try again?</source>
-        <translation>Les mots de passe ne peuvent pas être vides. Réessayer&#xa0;?</translation>
+        <translation>Les mots de passe ne peuvent pas être vides. Réessayer ?</translation>
     </message>
     <message>
         <source>WIFI Mac Address</source>
@@ -1939,7 +1959,7 @@
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation>Voulez-vous vraiment supprimer&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer ?</translation>
     </message>
     <message>
         <source>Failed to sync data with the Backend Server</source>
@@ -1963,7 +1983,7 @@
     </message>
     <message>
         <source>Group Name must NOT contains &quot;|&quot; character</source>
-        <translation>Le nom du groupe ne doit PAS contenir le caractère «&#xa0;|&#xa0;»</translation>
+        <translation>Le nom du groupe ne doit PAS contenir le caractère « | »</translation>
     </message>
     <message>
         <source>Click to edit</source>
@@ -2127,7 +2147,7 @@
     </message>
     <message>
         <source>Try again?</source>
-        <translation>Réessayer&#xa0;?</translation>
+        <translation>Réessayer ?</translation>
     </message>
     <message>
         <source>None</source>
@@ -2211,11 +2231,11 @@
     </message>
     <message>
         <source>Do you want to turn on the display for %1?</source>
-        <translation>Voulez-vous allumer l&apos;écran de %1&#xa0;?</translation>
+        <translation>Voulez-vous allumer l&apos;écran de %1 ?</translation>
     </message>
     <message>
         <source>Do you want to turn off the display for %1?</source>
-        <translation>Voulez-vous éteindre l&apos;écran de %1&#xa0;?</translation>
+        <translation>Voulez-vous éteindre l&apos;écran de %1 ?</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2359,12 +2379,12 @@
     </message>
     <message>
         <source>Keeping the temporary files will eliminate the need to extract this firmware package again. Do you want to keep them?</source>
-        <translation>Conserver les fichiers temporaires évitera d&apos;extraire à nouveau ce package de micrologiciel. Voulez-vous les conserver&#xa0;?</translation>
+        <translation>Conserver les fichiers temporaires évitera d&apos;extraire à nouveau ce package de micrologiciel. Voulez-vous les conserver ?</translation>
     </message>
     <message>
         <source>Are you sure to cancel the firmware update?
 Cancellation will not affect any in-progress updates.</source>
-        <translation>Voulez-vous vraiment annuler la mise à jour du micrologiciel&#xa0;?
+        <translation>Voulez-vous vraiment annuler la mise à jour du micrologiciel ?
 L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
@@ -2465,7 +2485,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Does your device have Settings Lock Enabled?</source>
-        <translation>Le verrouillage des paramètres est-il activé sur votre appareil&#xa0;?</translation>
+        <translation>Le verrouillage des paramètres est-il activé sur votre appareil ?</translation>
     </message>
     <message>
         <source>ZP Live Hub</source>
@@ -2525,7 +2545,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>%1 duplicated record(s) are found, Do you want to merge them?</source>
-        <translation>%1 enregistrement(s) en double trouvé(s). Voulez-vous les fusionner&#xa0;?</translation>
+        <translation>%1 enregistrement(s) en double trouvé(s). Voulez-vous les fusionner ?</translation>
     </message>
     <message>
         <source>No duplicated record(s) are found.</source>
@@ -2601,7 +2621,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>In-use : %1 User(s)</source>
-        <translation>Utilisé&#xa0;: %1 utilisateur(s)</translation>
+        <translation>Utilisé : %1 utilisateur(s)</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -2729,11 +2749,11 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Background images: upload in progress</source>
-        <translation>Images d&apos;arrière-plan&#xa0;: envoi en cours</translation>
+        <translation>Images d&apos;arrière-plan : envoi en cours</translation>
     </message>
     <message>
         <source>Wound you like to cancel the upload?</source>
-        <translation>Voulez-vous annuler l&apos;envoi&#xa0;?</translation>
+        <translation>Voulez-vous annuler l&apos;envoi ?</translation>
     </message>
     <message>
         <source>If you want to apply another settings, please wait util the current upload is done.</source>
@@ -2741,7 +2761,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Wound you like to cancel current upload and make a new settings?</source>
-        <translation>Voulez-vous annuler l&apos;envoi en cours et définir de nouveaux paramètres&#xa0;?</translation>
+        <translation>Voulez-vous annuler l&apos;envoi en cours et définir de nouveaux paramètres ?</translation>
     </message>
     <message>
         <source>Please enter password to get more Signage information</source>
@@ -2765,7 +2785,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Recommanded dimensions: %1</source>
-        <translation>Dimensions recommandées&#xa0;: %1</translation>
+        <translation>Dimensions recommandées : %1</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -2837,15 +2857,15 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>This would replace all current lists and be unable to recover. Are you sure to continue?</source>
-        <translation>Cette opération remplacera toutes les listes actuelles de façon irréversible. Voulez-vous vraiment continuer&#xa0;?</translation>
+        <translation>Cette opération remplacera toutes les listes actuelles de façon irréversible. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Are you sure to remove all current RFID login list?</source>
-        <translation>Voulez-vous vraiment supprimer toute la liste de connexion RFID actuelle&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer toute la liste de connexion RFID actuelle ?</translation>
     </message>
     <message>
         <source>Are you sure to clear all RFID data and reader(s) from all devices?</source>
-        <translation>Voulez-vous vraiment effacer toutes les données RFID et tous les lecteurs de tous les appareils&#xa0;?</translation>
+        <translation>Voulez-vous vraiment effacer toutes les données RFID et tous les lecteurs de tous les appareils ?</translation>
     </message>
     <message>
         <source>Please add the RFID reader.</source>
@@ -2941,11 +2961,11 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Applying sleep timer settings may turn off autoplay, do you want to continue?</source>
-        <translation>L&apos;application des paramètres de la minuterie de veille peut désactiver la lecture automatique. Voulez-vous continuer&#xa0;?</translation>
+        <translation>L&apos;application des paramètres de la minuterie de veille peut désactiver la lecture automatique. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Applying autoplay settings may turn off the sleep timer feature, do you want to continue?</source>
-        <translation>L&apos;application des paramètres de lecture automatique peut désactiver la minuterie de veille. Voulez-vous continuer&#xa0;?</translation>
+        <translation>L&apos;application des paramètres de lecture automatique peut désactiver la minuterie de veille. Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +3004,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Content:</source>
-        <translation>Contenu&#xa0;:</translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -3016,7 +3036,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>%1 saved line(s) could not be read; the old lists are kept as .bak files.</source>
-        <translation>%1 ligne(s) enregistrée(s) n&apos;ont pas pu être lues&#xa0;; les anciennes listes sont conservées dans des fichiers .bak.</translation>
+        <translation>%1 ligne(s) enregistrée(s) n&apos;ont pas pu être lues ; les anciennes listes sont conservées dans des fichiers .bak.</translation>
     </message>
     <message>
         <source>Save Moderator Settings</source>
@@ -3048,7 +3068,11 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Do you want to save the changes?</source>
-        <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Non envoyé à : %1</translation>
     </message>
 </context>
 <context>
@@ -3071,7 +3095,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Port Number:</source>
-        <translation>Numéro de port&#xa0;:</translation>
+        <translation>Numéro de port :</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3095,11 +3119,11 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation>IP&#xa0;:</translation>
+        <translation>IP :</translation>
     </message>
     <message>
         <source>(Default port : 8080)</source>
-        <translation>(Port par défaut&#xa0;: 8080)</translation>
+        <translation>(Port par défaut : 8080)</translation>
     </message>
     <message>
         <source>Login as current user</source>
@@ -3129,7 +3153,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     <name>RESTfulReq</name>
     <message>
         <source>The value of %1 cannot contain the character &quot;&amp;&quot;.</source>
-        <translation>La valeur de %1 ne peut pas contenir le caractère «&#xa0;&amp;&#xa0;».</translation>
+        <translation>La valeur de %1 ne peut pas contenir le caractère « &amp; ».</translation>
     </message>
 </context>
 <context>
@@ -3144,7 +3168,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Note:&quot;Reporting Service&quot; on Zelo devices should be enabled properly.</source>
-        <translation>Remarque&#xa0;: le «&#xa0;Service de rapports&#xa0;» doit être correctement activé sur les appareils Zelo.</translation>
+        <translation>Remarque : le « Service de rapports » doit être correctement activé sur les appareils Zelo.</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -3212,7 +3236,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;».</translation>
+        <translation>Impossible d&apos;écrire le fichier « %1 ».</translation>
     </message>
     <message>
         <source>Save as...</source>
@@ -3320,7 +3344,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Content:</source>
-        <translation>Contenu&#xa0;:</translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3360,7 +3384,7 @@ L&apos;annulation n&apos;affectera pas les mises à jour en cours.</translation>
     </message>
     <message>
         <source>Do you want to save the changes?</source>
-        <translation>Voulez-vous enregistrer les modifications&#xa0;?</translation>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Configuration de l&apos;écran d&apos;accueil</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Type&#xa0;:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>État&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Statut&#xa0;:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Afficher l&apos;état global</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Liste des groupes</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Groupe</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Réussi</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Planifier</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Annuler la planification</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3555,19 +3547,19 @@ QPushButton:disabled {
     </message>
     <message>
         <source>Video 1: Product Introduction</source>
-        <translation>Vidéo 1&#xa0;: présentation du produit</translation>
+        <translation>Vidéo 1 : présentation du produit</translation>
     </message>
     <message>
         <source>Video 2: Setup Guide</source>
-        <translation>Vidéo 2&#xa0;: guide d&apos;installation</translation>
+        <translation>Vidéo 2 : guide d&apos;installation</translation>
     </message>
     <message>
         <source>Picture 1: Overview</source>
-        <translation>Image 1&#xa0;: vue d&apos;ensemble</translation>
+        <translation>Image 1 : vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée&#xa0;:</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -3575,11 +3567,11 @@ QPushButton:disabled {
     </message>
     <message>
         <source>Picture 2: First time using ZeloARC </source>
-        <translation>Image 2&#xa0;: première utilisation de ZeloARC </translation>
+        <translation>Image 2 : première utilisation de ZeloARC </translation>
     </message>
     <message>
         <source>Picture 3: Joining the meeting</source>
-        <translation>Image 3&#xa0;: rejoindre la réunion</translation>
+        <translation>Image 3 : rejoindre la réunion</translation>
     </message>
     <message>
         <source>User-defined</source>
@@ -3627,7 +3619,7 @@ QPushButton:disabled {
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL&#xa0;:</translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Couldn&apos;t open index.xml</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Copie du fichier</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Progression du transfert</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Réussis :</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Échecs :</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Annulés :</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
@@ -3689,7 +3725,7 @@ QPushButton:disabled {
     </message>
     <message>
         <source>A newer version of ZeloDesk is available:</source>
-        <translation>Une nouvelle version de ZeloDesk est disponible&#xa0;:</translation>
+        <translation>Une nouvelle version de ZeloDesk est disponible :</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3721,7 +3757,7 @@ QPushButton:disabled {
     </message>
     <message>
         <source>Installation will stop your current ZDK. Do you want to continue?</source>
-        <translation>L&apos;installation va arrêter votre ZDK actuel. Voulez-vous continuer&#xa0;?</translation>
+        <translation>L&apos;installation va arrêter votre ZDK actuel. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -3733,14 +3769,14 @@ QPushButton:disabled {
     </message>
     <message>
         <source>Are you sure you want to abort the software upgrade?</source>
-        <translation>Voulez-vous vraiment interrompre la mise à jour du logiciel&#xa0;?</translation>
+        <translation>Voulez-vous vraiment interrompre la mise à jour du logiciel ?</translation>
     </message>
 </context>
 <context>
     <name>UploadConfigConfirm</name>
     <message>
         <source>Forget Password?</source>
-        <translation>Mot de passe oublié&#xa0;?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Please contact the manufacturer for a password reset file (ZeloPasswordReset.bin).</source>
@@ -3997,7 +4033,7 @@ QPushButton {
     <message>
         <source>Do you want to exit this program?
 </source>
-        <translation>Voulez-vous quitter ce programme&#xa0;?
+        <translation>Voulez-vous quitter ce programme ?
 </translation>
     </message>
 </context>
@@ -4266,7 +4302,7 @@ QPushButton {
     </message>
     <message>
         <source>Turn On:</source>
-        <translation>Allumage&#xa0;:</translation>
+        <translation>Allumage :</translation>
     </message>
     <message>
         <source>hh:mm</source>
@@ -4274,7 +4310,7 @@ QPushButton {
     </message>
     <message>
         <source>Turn Off:</source>
-        <translation>Extinction&#xa0;:</translation>
+        <translation>Extinction :</translation>
     </message>
 </context>
 <context>
@@ -4425,7 +4461,7 @@ QTableWidget::item:focus {
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée&#xa0;:</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Day(s)</source>
@@ -4433,7 +4469,7 @@ QTableWidget::item:focus {
     </message>
     <message>
         <source>(Recommanded Size: 3840x2160 pixels)</source>
-        <translation>(Taille recommandée&#xa0;: 3840x2160 pixels)</translation>
+        <translation>(Taille recommandée : 3840x2160 pixels)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4510,11 +4546,11 @@ QPushButton:disabled {
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Login as current user</source>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Il file viene mantenuto così com&apos;è. La prossima modifica salva un nuovo database dei dispositivi e sposta questo file come:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Aggiornare ora il firmware di %1 dispositivo/i?
+I dispositivi si riavviano quando l&apos;aggiornamento è installato.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Nessun dispositivo selezionato.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ L&apos;annullamento non influisce sugli aggiornamenti già in corso.</translatio
         <source>Do you want to save the changes?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Non inviato a: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Configurazione schermata iniziale</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Stato:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Stato:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Mostra stato globale</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Elenco gruppi</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Gruppo</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Totale</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Riuscito</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Annullato</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Pianifica</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Annulla pianificazione</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Copia del file</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Tipo di dispositivo</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Avanzamento trasferimento</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Riusciti:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Non riusciti:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Annullati:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+ファイルはそのまま残ります。次の変更で新しいデバイス データベースが保存され、このファイルは次の名前で退避されます：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>%1 台のデバイスのファームウェアを今すぐ更新しますか？
+更新がインストールされるとデバイスは再起動します。</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>チェックされたデバイスがありません。</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Cancellation will not affect any in-progress updates.</source>
         <source>Do you want to save the changes?</source>
         <translation>変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>送信されなかったデバイス：%1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>ホーム画面の構成</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>種類：</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>状態：</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>ステータス：</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>全体の状態を表示</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>グループ一覧</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>グループ</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>合計</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>キャンセル済み</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>スケジュール</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>スケジュールのキャンセル</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>ファイルのコピー中</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>デバイスの種類</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>ファイル転送の進行状況</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>合計：</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>成功：</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>失敗：</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>キャンセル：</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+파일은 그대로 유지됩니다. 다음 변경 시 새 장치 데이터베이스가 저장되고 이 파일은 다음 이름으로 옮겨집니다:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>지금 장치 %1대의 펌웨어를 업데이트하시겠습니까?
+업데이트가 설치되면 장치가 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>선택된 장치가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Cancellation will not affect any in-progress updates.</source>
         <source>Do you want to save the changes?</source>
         <translation>변경 내용을 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>보내지 않음: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>홈 화면 구성</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>유형:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>상태:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>상태:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>전체 상태 표시</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>그룹 목록</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>그룹</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>합계</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>성공</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>취소됨</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>예약</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>예약 취소</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>파일 복사 중</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>장치 유형</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>파일 전송 진행률</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>전체:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>성공:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>실패:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>취소:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>장치 이름</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>성공</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

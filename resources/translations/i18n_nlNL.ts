@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Het bestand blijft zoals het is. De volgende wijziging slaat een nieuwe apparaatdatabase op en zet dit bestand opzij als:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>De firmware van %1 apparaat/apparaten nu bijwerken?
+De apparaten starten opnieuw op wanneer de update is geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Er is geen apparaat aangevinkt.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Annuleren heeft geen invloed op updates die al bezig zijn.</translation>
         <source>Do you want to save the changes?</source>
         <translation>Wilt u de wijzigingen opslaan?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Niet verzonden naar: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Startschermconfiguratie</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Toestand:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Algemene status tonen</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Groepenlijst</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Groep</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Geslaagd</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislukt</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Planning</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Planning annuleren</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Bestand kopiëren</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Apparaattype</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Voortgang overdracht</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totaal:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Geslaagd:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Mislukt:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Geannuleerd:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Plik pozostaje bez zmian. Następna zmiana zapisze nową bazę danych urządzeń, a ten plik zostanie odłożony jako:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Zaktualizować teraz firmware %1 urządzeń?
+Urządzenia uruchomią się ponownie po zainstalowaniu aktualizacji.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Nie zaznaczono żadnego urządzenia.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Anulowanie nie wpłynie na aktualizacje, które już trwają.</translation>
         <source>Do you want to save the changes?</source>
         <translation>Czy chcesz zapisać zmiany?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Nie wysłano do: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Konfiguracja ekranu głównego</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Stan:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Pokaż stan globalny</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Lista grup</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Grupa</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Razem</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Powodzenie</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Anulowano</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Harmonogram</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Anuluj harmonogram</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Kopiowanie pliku</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Typ urządzenia</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Postęp przesyłania</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Razem:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Udane:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Nieudane:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Anulowane:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Powodzenie</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Файл сохраняется без изменений. При следующем изменении будет сохранена новая база данных устройств, а этот файл будет отложен как:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Обновить прошивку %1 устройств(а) сейчас?
+Устройства перезагрузятся после установки обновления.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Не отмечено ни одного устройства.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Cancellation will not affect any in-progress updates.</source>
         <source>Do you want to save the changes?</source>
         <translation>Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Не отправлено: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Настройка главного экрана</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Состояние:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Статус:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Показать общее состояние</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Список групп</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Всего</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Успешно</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Отменено</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Расписание</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Отменить расписание</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Копирование файла</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Ход передачи файлов</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Успешно:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Отменено:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>

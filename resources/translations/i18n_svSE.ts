@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+Filen lämnas som den är. Nästa ändring sparar en ny enhetsdatabas och flyttar undan den här filen som:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>Uppdatera firmware för %1 enhet(er) nu?
+Enheterna startar om när uppdateringen är installerad.</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>Ingen enhet är markerad.</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Avbrytandet påverkar inte pågående uppdateringar.</translation>
         <source>Do you want to save the changes?</source>
         <translation>Vill du spara ändringarna?</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>Inte skickat till: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>Konfiguration av startskärm</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>Tillstånd:</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>Visa global status</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>Grupplista</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>Grupp</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>Totalt</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>Lyckades</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Misslyckades</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Avbruten</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>Schema</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>Avbryt schema</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>Kopierar fil</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Enhetstyp</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>Överföringsförlopp</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>Lyckade:</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>Misslyckade:</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>Avbrutna:</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Enhetsnamn</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Lyckades</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+该文件保持原样。下一次更改将保存新的设备数据库，并将此文件另存为：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>现在更新 %1 台设备的固件吗？
+安装更新后设备将重启。</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>未勾选任何设备。</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Cancellation will not affect any in-progress updates.</source>
         <source>Do you want to save the changes?</source>
         <translation>是否要保存更改？</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>未发送到：%1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>主屏幕配置</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>状态：</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>状态：</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>显示全局状态</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>分组列表</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>分组</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>总计</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>已取消</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>计划</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>取消计划</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>正在复制文件</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>文件传输进度</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总计：</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>成功：</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>失败：</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>已取消：</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
     </message>
 </context>
 <context>

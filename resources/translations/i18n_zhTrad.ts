@@ -162,6 +162,16 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>%1
+
+The file is kept as it is. The next change saves a new device database and moves this file aside as:
+%2</source>
+        <translation>%1
+
+該檔案保持原樣。下一次變更將儲存新的裝置資料庫，並將此檔案另存為：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceDiscoveryMenuButton</name>
@@ -950,6 +960,16 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Update the firmware of %1 device(s) now?
+The devices restart when the update is installed.</source>
+        <translation>現在更新 %1 台裝置的韌體嗎？
+安裝更新後裝置將重新啟動。</translation>
+    </message>
+    <message>
+        <source>No device is checked.</source>
+        <translation>未勾選任何裝置。</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3070,10 @@ Cancellation will not affect any in-progress updates.</source>
         <source>Do you want to save the changes?</source>
         <translation>是否要儲存變更？</translation>
     </message>
+    <message>
+        <source>Not sent to: %1</source>
+        <translation>未傳送到：%1</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -3474,18 +3498,6 @@ QPushButton:disabled {
         <translation>主畫面設定</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>State:</source>
-        <translation>狀態：</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>狀態：</translation>
-    </message>
-    <message>
         <source>Show Global Status</source>
         <translation>顯示全域狀態</translation>
     </message>
@@ -3514,32 +3526,12 @@ QPushButton:disabled {
         <translation>群組清單</translation>
     </message>
     <message>
-        <source>Group</source>
-        <translation>群組</translation>
-    </message>
-    <message>
         <source>Total</source>
         <translation>總計</translation>
     </message>
     <message>
-        <source>Succeeded</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>已取消</translation>
-    </message>
-    <message>
         <source>Schedule</source>
         <translation>排程</translation>
-    </message>
-    <message>
-        <source>Cancel Schedule</source>
-        <translation>取消排程</translation>
     </message>
     <message>
         <source>Clear History</source>
@@ -3636,6 +3628,50 @@ QPushButton:disabled {
     <message>
         <source>Copying File</source>
         <translation>正在複製檔案</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>裝置類型</translation>
+    </message>
+    <message>
+        <source>File Transfer Progress</source>
+        <translation>檔案傳輸進度</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>總計：</translation>
+    </message>
+    <message>
+        <source>Success:</source>
+        <translation>成功：</translation>
+    </message>
+    <message>
+        <source>Fail:</source>
+        <translation>失敗：</translation>
+    </message>
+    <message>
+        <source>Cancel:</source>
+        <translation>已取消：</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,9 @@ int Slideshow::startUpload(bool writeIndexFirst)
     if (_device) {
         if (Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
             return -1;
+        // The password question runs its own event loop, in which the device may have left.
+        if (!_device)
+            return -1;
         if (isUploading(_device) || hasScheduledJob(_device))
             return -1;
         if (writeIndexFirst) {

@@ -80,7 +80,7 @@ public:
     // Replaces the manager's content by the document; on false the content is unchanged. The
     // window runs (the import's yield) after each LoadSliceMs of the work.
     bool loadFromXmlData(const QByteArray &data);
-    static constexpr int LoadSliceMs = 20;
+    static constexpr int LoadSliceMs = 40;
     void asyncSaveXML();
     void _completeCallback(const QByteArray &data, int status, int operation, int tag);
 

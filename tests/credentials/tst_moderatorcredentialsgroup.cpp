@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "command/datachannel/dataexchangehandler.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/dm.h"
@@ -62,7 +63,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { PageFixture::setUpSuite(&_provider); }
+    void initTestCase()
+    {
+        PageFixture::setUpSuite(&_provider);
+        // A silent data channel fails its request within a second and a half.
+        DataExchangeHandler::setDefaultTimeouts(1000, 1500);
+    }
     void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
     void cleanup()
     {

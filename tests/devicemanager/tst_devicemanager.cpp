@@ -264,10 +264,11 @@ void tst_DeviceManager::clearAllDeletesEverythingAndAnswersPendingRemovals()
     manager.clearAll();
     QVERIFY(manager.groupList().isEmpty());
     QVERIFY(manager.deviceList().isEmpty());
-    QVERIFY(!TrackedGroup::isAlive(alpha));
-    QVERIFY(!TrackedGroup::isAlive(beta));
-    QVERIFY(device.isNull());
-    QVERIFY(other.isNull());
+    // They have left, and are freed on a later pass of the event loop, never inside the call.
+    QVERIFY(TrackedGroup::isAlive(alpha));
+    QVERIFY(!device.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!TrackedGroup::isAlive(alpha) && !TrackedGroup::isAlive(beta), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(device.isNull() && other.isNull(), Timeout);
     QCOMPARE(answered, 1);
     QCOMPARE(parked->code, int(DeviceManager::e_Done));
     QCOMPARE(manager.calls, QStringList({"removeFinished:0", "removeFinished:0", "removeFinished:0", "removeFinished:0",

@@ -170,8 +170,8 @@ void tst_DeviceManagerRequests::queuedRequestsFailWhenTheStateChanged()
     const QString c = QString::number(code);
     QCOMPARE(manager.calls, QStringList({"addFinished:" + c, "addFinished:" + c, "removeFinished:" + c, "changeFinished:" + c}));
     // The objects that were to be added are gone; the listed ones are untouched.
-    QVERIFY(!TrackedGroup::isAlive(group));
-    QVERIFY(device.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!TrackedGroup::isAlive(group), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), Timeout);
     QCOMPARE(manager.deviceList(), QList<Device *>({fleet.first, fleet.second}));
     QCOMPARE(fleet.second->getInfo(Info::e_Device_IP), QStringLiteral("127.0.5.2"));
     spin();
@@ -259,10 +259,15 @@ void tst_DeviceManagerRequests::outcome()
                  + manager.callsOf(QStringLiteral("changeFinished")),
              notice.isEmpty() ? QStringList() : QStringList({notice}));
     if (group) {
+        // An object that left is freed on a later pass of the event loop.
+        if (deleted)
+            QTRY_VERIFY_WITH_TIMEOUT(!TrackedGroup::isAlive(group), Timeout);
         QCOMPARE(!TrackedGroup::isAlive(group), deleted);
         if (!deleted)
             QCOMPARE(manager.groupList().contains(group), action != "addGroup" || code == 0);
     } else {
+        if (deleted)
+            QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), Timeout);
         QCOMPARE(device.isNull(), deleted);
         // Objects that were not listed before are listed only after a successful add.
         const bool wasListed = !action.startsWith("add") && action != "removeUnlisted";

@@ -1103,6 +1103,10 @@ private Q_SLOTS:
         _server->setScript(fleetId(0), Server::errorScript(Status::UpgradeErrorPasswordMismatch));
         QVERIFY(openTaskPage());
         checkRow(rowOfIp(_page->table(), lockedIp));
+        // What the prompt looks at: the device online with its password data.
+        QTRY_VERIFY_WITH_TIMEOUT(fleetDevice(0)->isOnline()
+                                     && !fleetDevice(0)->getInfo(Info::e_Device_PasswordData).isEmpty(),
+                                 PageFixture::Timeout);
         _taskPasswords.password = QStringLiteral("guess");
         _page->defferAction(0);
         QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);

@@ -60,6 +60,8 @@ void TrackedGroup::deleteAll()
 ScriptedDeviceManager::~ScriptedDeviceManager()
 {
     clearAll();
+    // What left waits for a pass of the event loop that will not come: it goes now.
+    freeLeftObjects();
     for (const QPointer<Device> &device : std::as_const(_made))
         delete device.data();
     TrackedGroup::deleteAll();

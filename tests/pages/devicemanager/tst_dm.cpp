@@ -1053,6 +1053,7 @@ private Q_SLOTS:
                 widgets.append(dm()->_hubListLayout->itemAt(at)->widget());
             return widgets;
         };
+        QCOMPARE(dm()->rebuildZpLiveHubList(QStringLiteral("Stage"), nullptr), 0);
         const QList<QWidget *> before = entries();
         QCOMPARE(before.size(), 1);
         QPointer<QWidget> stage = before.constFirst();

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QPainter>
 #include <QPersistentModelIndex>
+#include <QStyleOptionViewItem>
 #include <QSharedPointer>
 #include <QTableWidgetItem>
 
@@ -63,6 +65,27 @@ const QColor &reportColor(bool failed)
     static const QColor blue(Qt::blue);
     return failed ? red : blue;
 }
+
+// The Status column's cells: a report keeps its colour on the selected row too. The table's
+// selection colours would paint every selected text black, and a failure must stay red where the
+// user has just clicked. The selection background is the table's own, so the row still reads as
+// selected.
+class ReportItemDelegate final : public ClickableItemDelegate
+{
+public:
+    using ClickableItemDelegate::ClickableItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        if (plain.state & QStyle::State_Selected) {
+            painter->fillRect(plain.rect, plain.palette.brush(QPalette::Highlight));
+            plain.state &= ~QStyle::State_Selected;
+        }
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
 
 } // namespace
 
@@ -291,8 +314,11 @@ void GroupedDeviceListUI::initColumns()
     auto *actions = new ActionsItemDelegate(table);
     connect(actions, &ActionsItemDelegate::clicked, this, &GroupedDeviceListUI::slot_onActionItemDelegateClicked);
     table->setItemDelegateForColumn(e_ActionColumn, actions);
-    for (int column = e_NameColumn; column < e_ColumnCount; ++column)
-        _setPlainDelegate(column, column == e_NameColumn || column == e_IpColumn);
+    for (int column = e_NameColumn; column < e_ColumnCount; ++column) {
+        if (column != e_ReportColumn)
+            _setPlainDelegate(column, column == e_NameColumn || column == e_IpColumn);
+    }
+    table->setItemDelegateForColumn(e_ReportColumn, new ReportItemDelegate(table));
 
     initColumnView(table, columns, true, {e_StatusColumn, e_ActionColumn});
 }

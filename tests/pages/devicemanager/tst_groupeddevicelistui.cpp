@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,6 +351,36 @@ private Q_SLOTS:
         QCOMPARE(cell(list(), 0, Table::e_ReportColumn), shown ? QStringLiteral("the report") : QString());
         if (shown)
             QCOMPARE(reportColor(list(), 0), colour);
+    }
+
+    // A failure stays red on the row the user has selected, where the table's selection colours
+    // would paint it black.
+    void failureStaysRedOnTheSelectedRow()
+    {
+        QVERIFY(openQuiet({QStringLiteral("alpha")}));
+        Device *device = list()->deviceAtRow(0);
+        device->_wrapCallback(QStringLiteral("FAILED FAILED FAILED"), true, 3, 62, 0, nullptr);
+        MyTableWidget *table = list()->table();
+        table->resize(900, 300);
+        table->selectRow(0);
+        QVERIFY(table->selectionModel()->isRowSelected(0, {}));
+        const QModelIndex index = table->model()->index(0, Table::e_ReportColumn);
+        table->scrollTo(index);
+        const QImage picture = table->viewport()->grab(table->visualRect(index)).toImage();
+        QVERIFY(!picture.isNull());
+        int red = 0;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100)
+                    ++red;
+                else if (pixel.red() < 80 && pixel.green() < 80 && pixel.blue() < 80)
+                    ++dark;
+            }
+        }
+        QVERIFY2(red > 0, qPrintable(QStringLiteral("red pixels %1, black pixels %2").arg(red).arg(dark)));
+        QCOMPARE(dark, 0);
     }
 
     // The clear comes a fixed time after the last text, not the first.

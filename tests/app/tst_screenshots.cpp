@@ -98,7 +98,10 @@ private Q_SLOTS:
         SimulatedDeviceFleet fleet;
         SimulatedDeviceFleet::Options options;
         options.count = Count;
-        options.first = QHostAddress(QStringLiteral("127.0.%1.1").arg(QRandomGenerator::global()->bounded(60, 250)));
+        // A block of loopback addresses no other test of the suite picks from.
+        options.first = QHostAddress(QStringLiteral("127.%1.%2.1")
+                                         .arg(QRandomGenerator::global()->bounded(100, 200))
+                                         .arg(QRandomGenerator::global()->bounded(1, 250)));
         QCOMPARE(fleet.start(options), Count);
         const QStringList rooms = {QStringLiteral("Meeting Rooms"), QStringLiteral("Lecture Halls")};
         QList<StoredDevice> stored;

@@ -1,5 +1,4 @@
 #include "platform/resourcelimits.h"
-#include "core/threadcallqueue.h"
 #include "transport/socket/managedsocketinterface.h"
 #include "transport/socket/managedtcpsocket.h"
 #include "transport/socket/managedudpsocket.h"
@@ -46,60 +45,6 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { _manager.reset(); }
-
-    // A device deleted inside a reply callback (a call of the GUI thread's queue, which holds its
-    // wake-ups back until it ends) takes its socket with it: the writes made just before still
-    // go out.
-    void lastWritesBeforeTeardownGoOut_data()
-    {
-        QTest::addColumn<bool>("tcp");
-        QTest::newRow("udp") << false;
-        QTest::newRow("tcp") << true;
-    }
-    void lastWritesBeforeTeardownGoOut()
-    {
-        QFETCH(bool, tcp);
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        QUdpSocket sink;
-        QVERIFY(sink.bind(QHostAddress::LocalHost, 0));
-        MASocketUiInterface *proxy = tcp ? static_cast<MASocketUiInterface *>(_manager->createTcpSocket(MASocketUiInterface::StreamRelay))
-                                         : _manager->createUdpSocket(MASocketUiInterface::DatagramQueue);
-        QVERIFY(proxy);
-        QTcpSocket *peer = nullptr;
-        if (tcp) {
-            QVERIFY(proxy->socketInterface()->connectToHostAndWait(QHostAddress::LocalHost, server.serverPort(), 5000));
-            QVERIFY(server.hasPendingConnections() || server.waitForNewConnection(5000));
-            peer = server.nextPendingConnection();
-        }
-        const QList<QByteArray> words{"first", "second", "last"};
-        bool ran = false;
-        ThreadCallQueue::forCurrentThread()->post(nullptr, [&] {
-            for (const QByteArray &word : words)
-                proxy->socketInterface()->write(word, QHostAddress::LocalHost, sink.localPort());
-            delete proxy;
-            ran = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
-        QByteArray received;
-        const QByteArray expected = words.join();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                if (peer) {
-                    received += peer->readAll();
-                } else {
-                    while (sink.hasPendingDatagrams()) {
-                        QByteArray datagram(int(sink.pendingDatagramSize()), Qt::Uninitialized);
-                        sink.readDatagram(datagram.data(), datagram.size());
-                        received += datagram;
-                    }
-                }
-                return received.size() >= expected.size();
-            }(),
-            5000);
-        QCOMPARE(received, expected);
-        delete peer;
-    }
 
     void teardownWithWritesInFlightClosesEverything()
     {

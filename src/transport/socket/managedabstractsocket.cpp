@@ -95,27 +95,7 @@ void ManagedAbstractSocket::inWorkerThread(ThreadCallQueue::Call call, bool late
 
 void ManagedAbstractSocket::destroyLater()
 {
-    // Writes travel on the worker's call queue, which keeps no order with Qt's posted events (a
-    // caller inside a queue's drain even holds its wake-up back): the socket goes on that same
-    // queue, behind its last writes. Should the queue close before it runs, the socket still
-    // goes, with the thread's deferred deletions.
-    struct Pending
-    {
-        ManagedAbstractSocket *socket = nullptr;
-        ~Pending()
-        {
-            if (socket)
-                socket->deleteLater();
-        }
-    };
-    const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(thread());
-    if (!queue) {
-        deleteLater();
-        return;
-    }
-    auto pending = std::make_shared<Pending>();
-    pending->socket = this;
-    queue->post(nullptr, [pending] { delete std::exchange(pending->socket, nullptr); });
+    deleteLater();
 }
 
 LoopContext ManagedAbstractSocket::loopContext() const

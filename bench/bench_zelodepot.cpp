@@ -264,9 +264,9 @@ public:
     ~MixedLoad() { stop(); }
 
     // The child's work: returns when the time is up or the parent has gone.
-    static int runChild(const QByteArray &spec)
+    static int runChild(const QByteArray &recipe)
     {
-        const QList<QByteArray> parts = spec.split(',');
+        const QList<QByteArray> parts = recipe.split(',');
         const int seconds = std::clamp(parts.value(0).toInt(), 1, 600);
         const qint64 bytes = qint64(std::clamp(parts.value(1).toInt(), 1, 4096)) * 1024 * 1024;
         const pid_t parent = ::getppid();
@@ -538,9 +538,9 @@ void BM_CurlUploadUnderLoad(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (const QByteArray spec = qgetenv(MixedLoad::ChildVariable); !spec.isEmpty()) {
+    if (const QByteArray recipe = qgetenv(MixedLoad::ChildVariable); !recipe.isEmpty()) {
         QCoreApplication child(argc, argv);
-        return MixedLoad::runChild(spec);
+        return MixedLoad::runChild(recipe);
     }
     QCoreApplication app(argc, argv);
     Platform::raiseOpenFileLimit();

@@ -4,7 +4,7 @@
 #
 #   zelo_library(core DEPS zelo_platform Qt6::Core)
 function(zelo_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SEPARATE_UNITS" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     # The programs link every library in the order they were declared (build order).
     set_property(GLOBAL APPEND PROPERTY ZELO_LIBRARIES zelo_${name})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
@@ -22,9 +22,24 @@ function(zelo_library name)
         return()
     endif()
     add_library(zelo_${name} ${ZELO_LIBRARY_KIND} ${_sources})
+    # The generated tables each name their rows kRows in an anonymous namespace: one file each.
+    set(_own_unit ${_compiled})
+    list(FILTER _own_unit INCLUDE REGEX "/tables/[^/]*\\.cpp$")
+    if(_own_unit)
+        set_source_files_properties(${_own_unit} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+    # A test tree compiles a library's files eight to a unit (ZELO_UNITY_BUILD), which parses the
+    # shared headers once per eight files. A library whose files each keep file-local helpers or
+    # constants of the same names (the handlers' option codes, the pages' message()) says
+    # SEPARATE_UNITS.
+    set(_unity ${ZELO_UNITY_BUILD})
+    if(ARG_SEPARATE_UNITS)
+        set(_unity OFF)
+    endif()
     target_include_directories(zelo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(zelo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    set_target_properties(zelo_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+    set_target_properties(zelo_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}
+        UNITY_BUILD ${_unity} UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # Every tst_*.cpp of a tests/<label> folder is one QtTest executable registered with CTest under
@@ -69,9 +84,6 @@ function(zelo_tests label)
         # a quarter of its size. The code stays position independent, as Qt's headers ask.
         target_link_options(${_target} PRIVATE -no-pie)
         target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-        target_compile_definitions(${_target} PRIVATE
-            ZELO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-            ZELO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
         add_test(NAME ${_target}
             COMMAND ${PROJECT_SOURCE_DIR}/tests/isolate.sh $<TARGET_FILE:${_target}>)
         set_tests_properties(${_target} PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})

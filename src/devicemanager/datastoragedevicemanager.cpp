@@ -109,11 +109,6 @@ bool isHubExtension(const QString &extension)
     return GroupKind::value(KeyValueText(extension, true), GroupKind::e_Type) == GroupKind::hubType();
 }
 
-bool isHub(const Group *group)
-{
-    return dynamic_cast<const ZpLiveHub *>(group) != nullptr;
-}
-
 void yieldIfDue(DataStorageDeviceManager *manager, int kind, void (DataStorageDeviceManager::*yield)(int, int))
 {
     const int counter = ++loadCounters[kind - 1];
@@ -267,7 +262,7 @@ bool DataStorageDeviceManager::removeDevice(Device *device)
         // must never keep a device that is about to be deleted. Hubs are the hub level's.
         const QList<Group *> groups = groupList();
         for (Group *group : groups) {
-            if (!isHub(group))
+            if (!ZpLiveHub::isHub(group))
                 group->removeMember(device);
         }
     }
@@ -407,7 +402,7 @@ void DataStorageDeviceManager::processAddRequest(const pResult &request)
             }
             const QString hub = device->getInfo(Info::e_Device_ZpLiveHub);
             if (!hub.isEmpty()) {
-                if (Group *owner = findGroupByName(hub); isHub(owner))
+                if (Group *owner = findGroupByName(hub); ZpLiveHub::isHub(owner))
                     owner->addMember(device);
             }
         }
@@ -448,7 +443,7 @@ void DataStorageDeviceManager::processRemoveRequest(const pResult &request)
         }
     }
     if (Group *group = request->group()) {
-        const int index = isHub(group) ? Info::e_Device_ZpLiveHub : Info::e_Device_Group;
+        const int index = ZpLiveHub::isHub(group) ? Info::e_Device_ZpLiveHub : Info::e_Device_Group;
         const QString name = group->info()->value(Group::e_Name);
         const QList<Device *> devices = deviceList();
         for (Device *device : devices) {
@@ -484,7 +479,7 @@ void DataStorageDeviceManager::processChange(const pResult &request)
     bool changed = false;
     if (Group *group = request->group()) {
         const pGroupChanges changes = internal->groupChanges;
-        const bool hub = isHub(group);
+        const bool hub = ZpLiveHub::isHub(group);
         what = hub ? "zp live hub" : "group";
         const int count = hub ? int(ZpLiveHub::e_FieldCount) : 2;
         for (int i = 0; changes && i < count; ++i) {
@@ -799,7 +794,7 @@ void logGroupRestore(const Group *group)
                                          "_dataStorageRollbackGroupData restore old id of ZpLiveHub",
                                          "_dataStorageRollbackGroupData restore old moderator of ZpLiveHub",
                                          "_dataStorageRollbackGroupData restore old source of ZpLiveHub"};
-    const int count = isHub(group) ? 5 : 2;
+    const int count = ZpLiveHub::isHub(group) ? 5 : 2;
     for (int i = 0; i < count; ++i) {
         if (group->info()->isModified(i))
             qInfo() << fields[i];
@@ -1280,7 +1275,7 @@ DataStorageDeviceManager::UpdateResult DataStorageDeviceManager::_updateGroup(co
             group->setUpdatesSuppressed(true);
             group->setInfoValue(Group::e_Name, record->value(GroupData::e_group_name));
             group->setInfoValue(Group::e_Description, record->value(GroupData::e_description));
-            if (isHub(group) && hubRecord) {
+            if (ZpLiveHub::isHub(group) && hubRecord) {
                 const KeyValueText extension(record->value(GroupData::e_extension1), true);
                 group->setInfoValue(ZpLiveHub::e_HubId, GroupExtension::value(extension, GroupExtension::e_ID));
                 group->setInfoValue(ZpLiveHub::e_Moderator, GroupExtension::value(extension, GroupExtension::e_Moderator));
@@ -1400,7 +1395,7 @@ DataStorageDeviceManager::UpdateResult DataStorageDeviceManager::_updateOwnershi
         owner = dnNumber(ownerDN, dn) ? _groupsByDN.value(dn) : nullptr;
     else if (!ownerTag.isEmpty())
         owner = findGroupByName(ownerTag);
-    const bool hub = owner ? isHub(owner) : isHubExtension(record->value(Ownership::e_extension1));
+    const bool hub = owner ? ZpLiveHub::isHub(owner) : isHubExtension(record->value(Ownership::e_extension1));
     const int index = hub ? Info::e_Device_ZpLiveHub : Info::e_Device_Group;
     QStringList names = Device::splitGroupList(device->getInfo(index));
     if (dataSet.opt == DataSet::e_write) {

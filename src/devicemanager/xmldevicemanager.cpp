@@ -44,11 +44,6 @@ constexpr int ReadOrder[] = {a_ID, a_DeviceName, a_Description, a_IP, a_Group, a
 
 enum Section { s_None, s_Groups, s_Devices, s_Hubs };
 
-bool isHub(const Group *group)
-{
-    return dynamic_cast<const ZpLiveHub *>(group) != nullptr;
-}
-
 // The values of the named attributes of the current element, by their place in names; a missing
 // attribute reads as empty text.
 void readAttributes(const QXmlStreamReader &reader, const QStringList &names, QString *values)
@@ -185,7 +180,7 @@ QByteArray XmlDeviceManager::buildXmlData()
     const QList<Group *> groups = groupList();
     writer.writeStartElement(QStringLiteral("Groups"));
     for (const Group *group : groups) {
-        if (_hubsInDocument && isHub(group))
+        if (_hubsInDocument && ZpLiveHub::isHub(group))
             continue;
         writer.writeEmptyElement(QStringLiteral("Group"));
         for (int i = 0; i < GroupAttributes.size(); ++i)
@@ -209,7 +204,7 @@ QByteArray XmlDeviceManager::buildXmlData()
     if (_hubsInDocument) {
         writer.writeStartElement(QStringLiteral("ZpLiveHubs"));
         for (const Group *group : groups) {
-            if (!isHub(group))
+            if (!ZpLiveHub::isHub(group))
                 continue;
             writer.writeEmptyElement(QStringLiteral("ZpLiveHub"));
             for (int i = 0; i < HubAttributes.size(); ++i)

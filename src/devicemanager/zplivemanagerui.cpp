@@ -42,11 +42,6 @@ bool isInTransmission(const QSharedPointer<DataObj> &record)
     return record && record->inUse() != 0;
 }
 
-bool isHub(const Group *group)
-{
-    return dynamic_cast<const ZpLiveHub *>(group) != nullptr;
-}
-
 QString messageText(int id)
 {
     return Messages::getInstance()->get(id);
@@ -111,7 +106,7 @@ bool ZpLiveManagerUI::removeGroup(Group *group)
 {
     const bool removed = DataStorageDeviceManager::removeGroup(group);
     // A reload clears every hub it is about to re-create: the devices must keep theirs.
-    if (removed && isHub(group) && !group->members().isEmpty() && !isLoadingData()) {
+    if (removed && ZpLiveHub::isHub(group) && !group->members().isEmpty() && !isLoadingData()) {
         deleteZpLiveHub(group->info()->value(Group::e_Name), group->info()->value(ZpLiveHub::e_HubId),
                         deviceAddress(group->members().last()));
     }
@@ -153,7 +148,7 @@ QList<Group *> ZpLiveManagerUI::groups()
     QList<Group *> found;
     const QList<Group *> all = groupList();
     for (Group *group : all) {
-        if (isHub(group) == _hubMode)
+        if (ZpLiveHub::isHub(group) == _hubMode)
             found.append(group);
     }
     return found;
@@ -504,7 +499,7 @@ bool ZpLiveManagerUI::onGroupInfoChange(Group *group, int index, const QString &
         return true;
     }
 
-    if (isHub(group)) {
+    if (ZpLiveHub::isHub(group)) {
         if (index == Group::e_Name || index == Group::e_Description || index == ZpLiveHub::e_Moderator)
             updateZpLiveHub(group->info()->value(Group::e_Name));
         else if (index == ZpLiveHub::e_Source)

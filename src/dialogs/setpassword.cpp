@@ -14,7 +14,7 @@ constexpr int MsgPasswordRule = 73;
 constexpr int MsgPasswordEmpty = 74;
 // The device type whose rule these passwords follow: the long one.
 constexpr int RuleDeviceType = 1;
-constexpr int Width = 300;
+constexpr int DialogWidth = 300;
 // The height of the form with the old field and no error; one field less is 30 px, the error
 // line 20 px.
 constexpr int BaseHeight = 150;
@@ -78,7 +78,7 @@ void SetPassword::showErrorMsg(bool show, const QString &message)
     ui->errMsg->adjustSize();
     ui->errMsg->setWordWrap(true);
     const int height = BaseHeight - (showOld ? 0 : OldFieldHeight) + (show ? ErrorHeight : 0);
-    setFixedSize(Width, height);
+    setFixedSize(DialogWidth, height);
     if (show) {
         ui->pinCode_line1->clear();
         ui->pinCode_line2->clear();

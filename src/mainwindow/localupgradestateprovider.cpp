@@ -2,16 +2,16 @@
 
 namespace {
 
-LocalUpgradeStateProvider *g_provider = nullptr;
+LocalUpgradeStateProvider *g_upgradeStateProvider = nullptr;
 
 } // namespace
 
 void LocalUpgradeStateProvider::install(LocalUpgradeStateProvider *provider)
 {
-    g_provider = provider;
+    g_upgradeStateProvider = provider;
 }
 
 LocalUpgradeStateProvider *LocalUpgradeStateProvider::installed()
 {
-    return g_provider;
+    return g_upgradeStateProvider;
 }

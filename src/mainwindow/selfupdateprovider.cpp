@@ -2,16 +2,16 @@
 
 namespace {
 
-SelfUpdateProvider *g_provider = nullptr;
+SelfUpdateProvider *g_selfUpdateProvider = nullptr;
 
 } // namespace
 
 void SelfUpdateProvider::install(SelfUpdateProvider *provider)
 {
-    g_provider = provider;
+    g_selfUpdateProvider = provider;
 }
 
 SelfUpdateProvider *SelfUpdateProvider::getInstance()
 {
-    return g_provider;
+    return g_selfUpdateProvider;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-const char recordTypeName[] = "Group";
+const char groupRecordTypeName[] = "Group";
 
 constexpr DataObj::KeyDefault groupKeys[] = {
     {"group_name", ""},
@@ -17,11 +17,11 @@ static_assert(std::size(groupKeys) == GroupDataKey::e_extension1 + 1);
 } // namespace
 
 GroupData::GroupData()
-    : DataObjVal(QString::fromLatin1(recordTypeName), groupKeys, int(std::size(groupKeys)))
+    : DataObjVal(QString::fromLatin1(groupRecordTypeName), groupKeys, int(std::size(groupKeys)))
 {
 }
 
 GroupData *GroupData::cast(const QSharedPointer<DataObj> &record)
 {
-    return castRecord<GroupData>(record, recordTypeName);
+    return castRecord<GroupData>(record, groupRecordTypeName);
 }

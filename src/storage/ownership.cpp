@@ -2,7 +2,7 @@
 
 namespace {
 
-const char recordTypeName[] = "Ownership";
+const char ownershipRecordTypeName[] = "Ownership";
 
 constexpr DataObj::KeyDefault ownershipKeys[] = {
     {"owner_DN", ""},
@@ -26,11 +26,11 @@ static_assert(std::size(ownershipKeys) == OwnershipKey::e_swp_DN + 1);
 } // namespace
 
 Ownership::Ownership()
-    : DataObjVal(QString::fromLatin1(recordTypeName), ownershipKeys, int(std::size(ownershipKeys)))
+    : DataObjVal(QString::fromLatin1(ownershipRecordTypeName), ownershipKeys, int(std::size(ownershipKeys)))
 {
 }
 
 Ownership *Ownership::cast(const QSharedPointer<DataObj> &record)
 {
-    return castRecord<Ownership>(record, recordTypeName);
+    return castRecord<Ownership>(record, ownershipRecordTypeName);
 }

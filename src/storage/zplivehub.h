@@ -21,6 +21,8 @@ public:
     explicit ZpLiveHub(GroupInfo *info = nullptr);
 
     bool setInfoValue(int index, const QString &text) override;
+
+    static bool isHub(const Group *group) { return dynamic_cast<const ZpLiveHub *>(group) != nullptr; }
 };
 
 class ZpLiveHub::DefaultZpLiveHubInfo final : public TextGroupInfo

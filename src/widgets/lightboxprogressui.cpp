@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kName = QStringLiteral("LightBoxProgressUI");
+const QString kProgressName = QStringLiteral("LightBoxProgressUI");
 constexpr int kCancel = 50;
 
 const char kCancelStyle[] = "QPushButton {"
@@ -86,10 +86,10 @@ void LightBoxProgressUI::setMessage(const QString &text)
 void LightBoxProgressUI::on_btn_cancel_clicked()
 {
     cancelled = true;
-    Q_EMIT myClose(kName, false);
+    Q_EMIT myClose(kProgressName, false);
 }
 
 void LightBoxProgressUI::on_btn_ok_clicked()
 {
-    Q_EMIT myClose(kName, true);
+    Q_EMIT myClose(kProgressName, true);
 }

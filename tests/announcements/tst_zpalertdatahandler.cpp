@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "announcements/zpalertdatahandler.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void writeAll(const QString &path, const QByteArray &bytes)
 
 QByteArray fixture(const char *name)
 {
-    return readAll(QStringLiteral(ZELO_TEST_DATA_DIR "/") + QLatin1String(name));
+    return readAll(ZeloTest::dataPath(u"/") + QLatin1String(name));
 }
 
 } // namespace

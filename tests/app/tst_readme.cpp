@@ -9,7 +9,7 @@
 namespace {
 
 // The data folder need not exist: the path is cleaned as text.
-const QString Root = QDir::cleanPath(QStringLiteral(ZELO_TEST_DATA_DIR "/../../.."));
+const QString Root = QDir::cleanPath(ZeloTest::dataPath(u"/../../.."));
 
 QString readText(const QString &path)
 {
@@ -75,3 +75,4 @@ private Q_SLOTS:
 QTEST_GUILESS_MAIN(tst_Readme)
 
 #include "tst_readme.moc"
+#include "support/testpaths.h"

@@ -30,6 +30,7 @@
 #include "upgrade/firmwareupdatewindowpage.h"
 #include "widgets/mytablewidget.h"
 #include "widgets/slidingstackedwidget.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ public:
 QString outputFolder()
 {
     const QString named = qEnvironmentVariable("ZELO_SCREENSHOT_DIR");
-    return named.isEmpty() ? QStringLiteral(ZELO_TEST_BINARY_DIR "/screenshots") : named;
+    return named.isEmpty() ? ZeloTest::binaryPath(u"/screenshots") : named;
 }
 
 bool allGreen(const MyTableWidget *table)

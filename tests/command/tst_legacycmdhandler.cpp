@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include "support/testpaths.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ struct FakeUploader final : HomeScreenBackgroundUpload
 
 QFileInfo uploadFile()
 {
-    return QFileInfo(QStringLiteral(ZELO_TEST_DATA_DIR "/legacy-upload.txt"));
+    return QFileInfo(ZeloTest::dataPath(u"/legacy-upload.txt"));
 }
 
 QByteArray uploadFileBytes()
@@ -743,7 +744,7 @@ private Q_SLOTS:
     void nothingToSendFailsAtOnce()
     {
         auto handler = newHandler();
-        const QFileInfo missing(QStringLiteral(ZELO_TEST_DATA_DIR "/no-such-file.txt"));
+        const QFileInfo missing(ZeloTest::dataPath(u"/no-such-file.txt"));
         handler->uploadModeratorCredentialsFile(missing);
         handler->uploadRoutingTableFile(missing);
         handler->resetPasswordFromFile(missing);

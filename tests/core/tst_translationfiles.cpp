@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include "support/testpaths.h"
 
 // Reads the shipped translation sources themselves: a text left unfinished shows English in the
 // middle of a translated window, and a translation that lost a placeholder, a tag or an
@@ -21,7 +22,7 @@ class tst_TranslationFiles : public QObject
 
     static QString translationsFolder()
     {
-        return QStringLiteral(ZELO_TEST_DATA_DIR "/../../../resources/translations");
+        return ZeloTest::dataPath(u"/../../../resources/translations");
     }
 
     static QList<Entry> read(const QString &path, QString *error)

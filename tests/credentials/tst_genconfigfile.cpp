@@ -27,6 +27,7 @@
 #include "credentials/genconfigfileprompter.h"
 #include "ui_genconfigfile.h"
 #include "widgets/listipmenubutton.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ void savedFile(int type, const QString &steps, QByteArray *text)
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(ZELO_TEST_DATA_DIR "/") + name);
+    QFile file(ZeloTest::dataPath(u"/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -13,6 +13,7 @@
 #include "devicemanager/asyncfileagent.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "storage/zplivehub.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ public:
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(ZELO_TEST_DATA_DIR "/") + name);
+    QFile file(ZeloTest::dataPath(u"/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture %s is missing", qPrintable(name));
     return file.readAll();

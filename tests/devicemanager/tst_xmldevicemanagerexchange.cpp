@@ -15,6 +15,7 @@
 #include "devicemanager/importxmldatasavefinishedwaiter.h"
 #include "devicemanager/internalresult.h"
 #include "devicemanager/xmldevicemanager.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ public:
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(ZELO_TEST_DATA_DIR "/") + name);
+    QFile file(ZeloTest::dataPath(u"/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture %s is missing", qPrintable(name));
     return file.readAll();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTest>
+#include "support/testpaths.h"
 
 Q_DECLARE_METATYPE(homescreenconfig::LayoutOptions)
 
@@ -11,7 +12,7 @@ using namespace DevDef;
 namespace {
 QByteArray fixture(const char *name)
 {
-    QFile file(QStringLiteral(ZELO_TEST_DATA_DIR "/") + QLatin1String(name));
+    QFile file(ZeloTest::dataPath(u"/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", name);
     return file.readAll();

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include "support/testpaths.h"
 
 using Entry = LocalUpgradeStatusEntry;
 
@@ -154,7 +155,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("upgradeInfo"));
-        QVERIFY(QFile::copy(QStringLiteral(ZELO_TEST_DATA_DIR "/plain_store.xml"), path));
+        QVERIFY(QFile::copy(ZeloTest::dataPath(u"/plain_store.xml"), path));
         UpgradeTaskStore store(path);
         LocalUpgradeTaskStatusEntryList loaded;
         QCOMPARE(store.load(loaded), UpgradeTaskStore::LoadOk);

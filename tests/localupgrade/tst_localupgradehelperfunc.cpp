@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include "support/testpaths.h"
 
 using PackageInfo = LocalUpgradeHelperFunc::PackageInfoXmlValue;
 using PackageIni = LocalUpgradeHelperFunc::PackageIniValue;
@@ -256,7 +257,7 @@ void tst_LocalUpgradeHelperFunc::roundTrip()
 
 void tst_LocalUpgradeHelperFunc::readsServerStatusDocument()
 {
-    QFile file(QStringLiteral(ZELO_TEST_DATA_DIR "/status-from-server.xml"));
+    QFile file(ZeloTest::dataPath(u"/status-from-server.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     QCOMPARE(LocalUpgradeHelperFunc::distinctLocalUpgradeXMLver(data), QStringLiteral("1.0"));
@@ -494,7 +495,7 @@ void tst_LocalUpgradeHelperFunc::packageInfoRoundTrip()
 
     // The fixture as a package carries it.
     PackageInfo fromFile;
-    QVERIFY(LocalUpgradeHelperFunc::getPackageInfoXmlValue(QStringLiteral(ZELO_TEST_DATA_DIR "/info.xml"), &fromFile));
+    QVERIFY(LocalUpgradeHelperFunc::getPackageInfoXmlValue(ZeloTest::dataPath(u"/info.xml"), &fromFile));
     QCOMPARE(packageFields(fromFile),
              QStringList({"ZB-B8_4.7.2_20261102", "ZeloBeam B8 4.7.2", "ZB-B", "ZB-B8", "4.0.0", "4.7.2", "4.7.2.1188",
                           "2400", "edition:standard", "edition:education"}));

@@ -13,6 +13,7 @@
 #include "services/reportingdevices.h"
 #include "services/reportingdevicesdialog.h"
 #include "support/reportfixtures.h"
+#include "support/testpaths.h"
 
 using Info = Device::DeviceInfo;
 using pDeviceInfo = ReportingDevices::pDeviceInfo;
@@ -319,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(bench.desktop.warnings.isEmpty());
         const QString path = folder.filePath(written);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
-        const QByteArray expected = readAll(QStringLiteral(ZELO_TEST_DATA_DIR "/") + golden);
+        const QByteArray expected = readAll(ZeloTest::dataPath(u"/") + golden);
         QCOMPARE(readAll(path), expected);
         QCOMPARE(bench.desktop.opened, opened ? QStringList{path} : QStringList{});
     }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include "support/testpaths.h"
 
 using Reply = HttpsPeer::Reply;
 Q_DECLARE_METATYPE(HttpsPeer::Reply)
@@ -304,7 +305,7 @@ void tst_RESTfulAPI::refusedRequestsSendNothing_data()
     QTest::newRow("content type outside the table") << url << 150 << 6 << "" << "";
     QTest::newRow("token with CR LF") << url << 150 << 0 << "t\r\nX-Injected: 1" << "";
     QTest::newRow("file that cannot be opened") << url << 178 << 2 << "" << "/nonexistent/zelo.cfg";
-    QTest::newRow("files on a code without file layout") << url << 150 << 2 << "" << ZELO_TEST_DATA_DIR "/../CMakeLists.txt";
+    QTest::newRow("files on a code without file layout") << url << 150 << 2 << "" << ZeloTest::dataPath(u"/../CMakeLists.txt");
     QTest::newRow("empty URL") << "" << 150 << 0 << "" << "";
     QTest::newRow("not http or https") << "ftp://127.0.0.1:21/x" << 150 << 0 << "" << "";
     QTest::newRow("host refused by validation") << "https://bad_host!:9443/x" << 150 << 0 << "" << "";
@@ -654,7 +655,7 @@ void tst_RESTfulAPI::exitDuringAVerifiedTransferIsClean()
 
     QProcess program;
     program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QStringLiteral(ZELO_TEST_BINARY_DIR "/transport_exitduringtransfer"),
+    program.start(ZeloTest::binaryPath(u"/transport_exitduringtransfer"),
                   {peer.baseUrl() + QStringLiteral("/ZeloArc/v1/x"), caFile});
     QVERIFY(program.waitForStarted(Wait));
     // The handshake is verified and the request is at the peer, which never answers.

@@ -33,7 +33,7 @@ void freeBuffer(PoolBuffer *buffer)
 struct ReceiveCache {
     ~ReceiveCache();
 
-    PoolBuffer *slots[BufferPool::CachedPerThread] = {};
+    PoolBuffer *held[BufferPool::CachedPerThread] = {};
     int count = 0;
 };
 
@@ -46,7 +46,7 @@ ReceiveCache::~ReceiveCache()
 {
     t_cacheGone = true;
     while (count > 0)
-        freeBuffer(slots[--count]);
+        freeBuffer(held[--count]);
 }
 
 } // namespace
@@ -54,8 +54,8 @@ ReceiveCache::~ReceiveCache()
 PoolBuffer *BufferPool::acquireReceive()
 {
     if (!t_cacheGone && t_cache.count > 0) {
-        PoolBuffer *buffer = t_cache.slots[--t_cache.count];
-        t_cache.slots[t_cache.count] = nullptr;
+        PoolBuffer *buffer = t_cache.held[--t_cache.count];
+        t_cache.held[t_cache.count] = nullptr;
         buffer->length = 0;
         return buffer;
     }
@@ -75,7 +75,7 @@ void BufferPool::release(PoolBuffer *buffer)
     if (!buffer)
         return;
     if (buffer->capacity == ReceiveBufferSize && !t_cacheGone && t_cache.count < CachedPerThread) {
-        t_cache.slots[t_cache.count++] = buffer;
+        t_cache.held[t_cache.count++] = buffer;
         return;
     }
     freeBuffer(buffer);

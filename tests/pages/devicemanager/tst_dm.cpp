@@ -36,6 +36,7 @@
 #include "support/pagefixture.h"
 #include "storage/zplivehub.h"
 #include "widgets/qlightboxwidget.h"
+#include "support/testpaths.h"
 
 namespace {
 
@@ -509,7 +510,7 @@ private Q_SLOTS:
         QFETCH(int, delay);
         QFETCH(int, text);
         _page.close();
-        const QByteArray brokenBytes = readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/truncated.xml"));
+        const QByteArray brokenBytes = readFile(ZeloTest::dataPath(u"/truncated.xml"));
         if (broken) {
             QFile file(PageFixture::databasePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -702,7 +703,7 @@ private Q_SLOTS:
     void importOfABadFile()
     {
         QFETCH(QString, fixture);
-        const QByteArray data = readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/") + fixture);
+        const QByteArray data = readFile(ZeloTest::dataPath(u"/") + fixture);
         QVERIFY(!data.isEmpty());
         turnEventLoop();
         const QByteArray before = readFile(PageFixture::databasePath());
@@ -744,7 +745,7 @@ private Q_SLOTS:
     {
         QSignalSpy saved(dm(), &DM::saveDataFinished);
 
-        dm()->requestImportXmlData(readFile(QStringLiteral(ZELO_TEST_DATA_DIR "/two-new-devices.xml")), true);
+        dm()->requestImportXmlData(readFile(ZeloTest::dataPath(u"/two-new-devices.xml")), true);
 
         const QString report = message(266).arg(2) + QLatin1Char('\n') + message(267).arg(1);
         QTRY_COMPARE_WITH_TIMEOUT(_box.shown, QStringList{QStringLiteral("information|%1|%2|%3").arg(message(261), report, message(140))},

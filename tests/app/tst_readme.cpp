@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+#include "support/testpaths.h"
+
 namespace {
 
 // The data folder need not exist: the path is cleaned as text.
@@ -75,4 +77,3 @@ private Q_SLOTS:
 QTEST_GUILESS_MAIN(tst_Readme)
 
 #include "tst_readme.moc"
-#include "support/testpaths.h"

@@ -84,7 +84,8 @@ DevDef::DEVICE_ALERT_MSG fireAnnouncement()
 // in address order. With restful they are of a model and firmware that allow the HTTPS API,
 // which they serve too, and have a settings password: with the RESTful setting on, the console
 // prefers that API for them.
-bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice> *stored, bool restful = false)
+bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice> *stored,
+                     bool restful = false)
 {
     SimulatedDeviceFleet::Options options;
     options.count = count;
@@ -102,7 +103,8 @@ bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice>
     fleet.forEachDevice([stored, &lock, restful](SimulatedDevice &device) {
         // Their firmware says neither by its version: the id reply's flags do.
         if (restful)
-            device.state().deviceIdFlag = char(device.state().deviceIdFlag | DataSessionFlag | FeatureListFlag);
+            device.state().deviceIdFlag
+                = char(device.state().deviceIdFlag | DataSessionFlag | FeatureListFlag);
         device.setSessionKeyText(device.state().deviceId);
         device.dataChannel()->setSessionKeyText(device.state().deviceId);
         device.dataChannel()->setContent(105, 0, "{\"zp_alert_support\":true}");
@@ -171,7 +173,8 @@ private:
             [this, restful] {
                 const QList<Device *> all = *dm()->currentDevices();
                 return std::all_of(all.cbegin(), all.cend(), [restful](const Device *d) {
-                    const QSharedPointer<InteractiveCmdHandler> preferred = d->commandHandler(Device::e_PreferredHandler);
+                    const QSharedPointer<InteractiveCmdHandler> preferred
+                        = d->commandHandler(Device::e_PreferredHandler);
                     return d->isOnline() && d->isTypeVersionKnown() && d->isZpAlertSupported()
                            && d->waitActionState() == Device::e_NoWait
                            && (!restful || (preferred && preferred->isRESTful()));
@@ -464,7 +467,8 @@ private Q_SLOTS:
         QVERIFY(fleet.setDataChannelFault(silent, SimulatedDeviceFleet::DataChannelFault::Silent));
         QVERIFY(fleet.withDevice(silent, [](SimulatedDevice &device) { device.setAnswersLegacyRequests(false); }));
         // Every panel shows an announcement, so that Hide has one to switch off.
-        fleet.forEachDevice([](SimulatedDevice &device) { device.state().byteSettings[AlertActivationKey] = 0; });
+        fleet.forEachDevice(
+            [](SimulatedDevice &device) { device.state().byteSettings[AlertActivationKey] = 0; });
 
         form()->btnSelectAll->click();
         form()->cbAnnouncementMenu->setCurrentIndex(2);

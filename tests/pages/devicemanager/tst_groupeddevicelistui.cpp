@@ -898,7 +898,8 @@ private Q_SLOTS:
         QVERIFY(_prompter.warned.isEmpty());
         const QString unreadable = Messages::getInstance()->get(62).arg(path);
         for (int row = 0; row < 3; ++row) {
-            QTRY_COMPARE_WITH_TIMEOUT(cell(list(), row, Table::e_ReportColumn), unreadable, PageFixture::Timeout);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                cell(list(), row, Table::e_ReportColumn), unreadable, PageFixture::Timeout);
             QCOMPARE(reportColor(list(), row), QColor(Qt::red));
         }
     }

@@ -24,6 +24,7 @@
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevicefleet.h"
+#include "peers/device/simulateddevicerestapi.h"
 #include "command/datachannel/dataexchangehandler.h"
 #include "ui_zpalertui.h"
 #include "support/scriptedpasswordprompter.h"
@@ -36,6 +37,17 @@ constexpr int Timeout = PageFixture::Timeout;
 // A model and firmware that take announcements.
 const QString AlertModel = QStringLiteral("ZeloBeam-ZB-H52");
 const QString AlertVersion = QStringLiteral("4.1.0");
+// A model and firmware that allow the HTTPS API; their announcements come with the feature list.
+const QString RestfulModel = QStringLiteral("ZeloBeam-ZB-E21");
+const QString RestfulVersion = QStringLiteral("3.1.0");
+const QString RestfulPassword = QStringLiteral("alert-pw-31");
+// The flags of a device id reply that say the device keeps its data channel in a crypto session
+// and hands out its feature list.
+constexpr char DataSessionFlag = 2;
+constexpr char FeatureListFlag = 16;
+// Where a panel keeps whether it shows its announcement (option * 256 + query sub-operation),
+// holding the flag byte as the switch sends it: 0 on, 1 off.
+constexpr int AlertActivationKey = 87 * 256 + 3;
 
 QString message(int id)
 {
@@ -69,19 +81,30 @@ DevDef::DEVICE_ALERT_MSG fireAnnouncement()
 
 // Panels of a model and firmware that take announcements, keyed as the console keys them (the
 // device's id) on both channels, their feature lists offering announcements; stored gets them
-// in address order.
-bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice> *stored)
+// in address order. With restful they are of a model and firmware that allow the HTTPS API,
+// which they serve too, and have a settings password: with the RESTful setting on, the console
+// prefers that API for them.
+bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice> *stored,
+                     bool restful = false)
 {
     SimulatedDeviceFleet::Options options;
     options.count = count;
     options.first = QHostAddress(QStringLiteral("127.3.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
     options.dataChannels = true;
-    options.model = AlertModel;
-    options.firmware = AlertVersion;
+    options.model = restful ? RestfulModel : AlertModel;
+    options.firmware = restful ? RestfulVersion : AlertVersion;
+    if (restful) {
+        options.devicePassword = RestfulPassword;
+        options.restApiPort = SimulatedDeviceRestApi::DefaultPort;
+    }
     if (fleet.start(options) != count)
         return false;
     QMutex lock;
-    fleet.forEachDevice([stored, &lock](SimulatedDevice &device) {
+    fleet.forEachDevice([stored, &lock, restful](SimulatedDevice &device) {
+        // Their firmware says neither by its version: the id reply's flags do.
+        if (restful)
+            device.state().deviceIdFlag
+                = char(device.state().deviceIdFlag | DataSessionFlag | FeatureListFlag);
         device.setSessionKeyText(device.state().deviceId);
         device.dataChannel()->setSessionKeyText(device.state().deviceId);
         device.dataChannel()->setContent(105, 0, "{\"zp_alert_support\":true}");
@@ -141,17 +164,20 @@ private:
         return QTest::qWaitFor([this] { return !_alerts->isLoading(); }, Timeout);
     }
     // Opens the page over the devices and waits until each is online, verified, known to take
-    // announcements and idle.
-    bool openSettled(const QList<StoredDevice> &devices)
+    // announcements and idle; with restful also preferring its RESTful handler.
+    bool openSettled(const QList<StoredDevice> &devices, bool restful = false)
     {
         if (!openOver(devices))
             return false;
         return QTest::qWaitFor(
-            [this] {
+            [this, restful] {
                 const QList<Device *> all = *dm()->currentDevices();
-                return std::all_of(all.cbegin(), all.cend(), [](const Device *d) {
+                return std::all_of(all.cbegin(), all.cend(), [restful](const Device *d) {
+                    const QSharedPointer<InteractiveCmdHandler> preferred
+                        = d->commandHandler(Device::e_PreferredHandler);
                     return d->isOnline() && d->isTypeVersionKnown() && d->isZpAlertSupported()
-                           && d->waitActionState() == Device::e_NoWait;
+                           && d->waitActionState() == Device::e_NoWait
+                           && (!restful || (preferred && preferred->isRESTful()));
                 });
             },
             Timeout);
@@ -226,6 +252,7 @@ private Q_SLOTS:
     {
         _alerts.reset();
         _page.close();
+        MySetting::getInstance()->set(QStringLiteral("RESTfulCommEnable"), QString());
     }
     void cleanupTestCase() { QVERIFY(PageFixture::tearDownSuite()); }
 
@@ -413,18 +440,35 @@ private Q_SLOTS:
         delegate.onReport(QStringLiteral("late"), false, 2, 87, 2, nullptr);
     }
 
+    void showAndHide_data()
+    {
+        QTest::addColumn<bool>("restful");
+        QTest::newRow("legacy panels") << false;
+        // Announcements travel on the legacy path whichever handler a panel prefers.
+        QTest::newRow("panels preferring the RESTful path") << true;
+    }
+
     // Show sends each checked panel one one-entry list of the chosen announcement on its data
     // channel and Hide switches it off over the legacy channel; a panel that does not answer turns
     // red in its own row without holding back the others, which turn blue.
     void showAndHide()
     {
+        QFETCH(bool, restful);
+        if (restful)
+            MySetting::getInstance()->set(QStringLiteral("RESTfulCommEnable"), QStringLiteral("True"));
+        // Every prompt, the RESTful handler's own included, answers with the panels' password.
+        ScriptedPasswordPrompter prompter;
+        prompter.password = RestfulPassword;
         SimulatedDeviceFleet fleet;
         QList<StoredDevice> stored;
-        QVERIFY(startAlertFleet(fleet, 4, &stored));
+        QVERIFY(startAlertFleet(fleet, 4, &stored, restful));
         const QHostAddress silent(stored.last().ip);
-        QVERIFY(openSettled(stored));
+        QVERIFY(openSettled(stored, restful));
         QVERIFY(fleet.setDataChannelFault(silent, SimulatedDeviceFleet::DataChannelFault::Silent));
         QVERIFY(fleet.withDevice(silent, [](SimulatedDevice &device) { device.setAnswersLegacyRequests(false); }));
+        // Every panel shows an announcement, so that Hide has one to switch off.
+        fleet.forEachDevice(
+            [](SimulatedDevice &device) { device.state().byteSettings[AlertActivationKey] = 0; });
 
         form()->btnSelectAll->click();
         form()->cbAnnouncementMenu->setCurrentIndex(2);
@@ -446,6 +490,14 @@ private Q_SLOTS:
         form()->btnHide->click();
         QVERIFY(!form()->btnHide->isEnabled());
         QVERIFY(waitForOutcomes(stored, silent, 2, false));
+        for (const StoredDevice &device : std::as_const(stored)) {
+            const QHostAddress address(device.ip);
+            int activation = -1;
+            QVERIFY(fleet.withDevice(address, [&activation](SimulatedDevice &panel) {
+                activation = panel.state().byteSettings.value(AlertActivationKey, -1);
+            }));
+            QCOMPARE(activation, address == silent ? 0 : 1);
+        }
     }
 
     // A cancelled password prompt sends nothing: the Show accepted after it is the first and only

@@ -1,11 +1,13 @@
 #include "peers/device/simulateddevicefleet.h"
 #include "peers/device/simulateddatachannel.h"
+#include "peers/device/simulateddevicerestapi.h"
 #include "peers/device/simulatedupgradechannel.h"
 #include "peers/device/simulatedupgradeservice.h"
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <QTest>
@@ -133,6 +135,40 @@ private Q_SLOTS:
         for (auto it = infos.cbegin(); it != infos.cend(); ++it)
             QVERIFY2(it.value().contains(QByteArray("\"DeviceId\":\"" + ids.value(it.key()).toLatin1() + "\"")),
                      it.value().constData());
+    }
+
+    // Each device serves its HTTPS API on its own address, from its own state, with the device
+    // password as the credentials.
+    void restApiOnEveryDevice()
+    {
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = 2;
+        options.first = QHostAddress(QStringLiteral("127.0.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
+        options.devicePassword = QStringLiteral("fleet-pw");
+        options.restApiPort = SimulatedDeviceRestApi::DefaultPort;
+        QCOMPARE(fleet.start(options), 2);
+        for (const QHostAddress &address : fleet.addresses()) {
+            QString name;
+            QVERIFY(fleet.withDevice(address, [&name](SimulatedDevice &device) {
+                device.state().deviceName = "Panel " + device.address().toString();
+                name = device.state().deviceName;
+            }));
+            QSslSocket socket;
+            // The device's certificate is its own.
+            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+            socket.connectToHostEncrypted(address.toString(), SimulatedDeviceRestApi::DefaultPort);
+            QVERIFY(socket.waitForEncrypted(Timeout));
+            socket.write("GET /Zelo/v1/Deviceinfo/DeviceName HTTP/1.1\r\nHost: "
+                         + address.toString().toLatin1() + "\r\nAuthorization: Basic "
+                         + QByteArray("user:fleet-pw").toBase64() + "\r\nConnection: close\r\n\r\n");
+            QByteArray reply;
+            QDeadlineTimer deadline(Timeout);
+            while (!reply.contains(name.toLatin1()) && !deadline.hasExpired()
+                   && socket.waitForReadyRead(int(deadline.remainingTime())))
+                reply += socket.readAll();
+            QVERIFY2(reply.startsWith("HTTP/1.1 200") && reply.contains(name.toLatin1()), reply.constData());
+        }
     }
 
     void defaultsAreAHealthyDevice_data()

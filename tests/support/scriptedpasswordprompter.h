@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "devicemanager/devicepasswordprompter.h"
 
 // The group's password prompt for a test, installed for its lifetime: every prompt answers with
-// the set password, or is cancelled; prompts and warnings are counted and kept.
+// the set password, or is cancelled; prompts and warnings are counted and kept. whilePrompting,
+// when set, runs as a prompt opens: what changes while the user types.
 class ScriptedPasswordPrompter final : public DevicePasswordPrompter
 {
 public:
@@ -32,6 +35,8 @@ public:
     DevicePasswordPrompter::Prompt *createPasswordPrompt(const QString &) override
     {
         ++prompts;
+        if (whilePrompting)
+            whilePrompting();
         return new Prompt(accept, password);
     }
     void showWarning(const QString &, const QString &text) override { warnings.append(text); }
@@ -40,4 +45,5 @@ public:
     QString password;
     int prompts = 0;
     QStringList warnings;
+    std::function<void()> whilePrompting;
 };

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -854,6 +855,53 @@ private Q_SLOTS:
         // Every row ends with its own device's outcome, never left pending.
         for (int row = 0; row < 3; ++row)
             QVERIFY(waitAnswered(row));
+    }
+
+    void uploadFileGoneBeforeItIsSent_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("removed") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+
+    // A configuration file that goes while the password prompt is open cannot be sent: each row
+    // shows its handler's failure naming the file at once, long before the row's own wait ends.
+    void uploadFileGoneBeforeItIsSent()
+    {
+        QFETCH(bool, folder);
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        const QString password = QStringLiteral("conf-pw-1");
+        for (int index = 0; index < 3; ++index)
+            guardWithPassword(index, password);
+        // The row's own wait, and the clearing of its report, far beyond the bound of this test.
+        constexpr int LongWaitMs = 4 * PageFixture::Timeout;
+        list()->setReplyWait(LongWaitMs);
+        list()->setReportClearDelay(LongWaitMs);
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("settings.conf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<configuration><a/></configuration>");
+        file.close();
+        _page.dm->setPrompter(&_prompter);
+        _prompter.openedFile = path;
+        ScriptedPasswordPrompter prompter;
+        prompter.password = password;
+        prompter.whilePrompting = [&path, folder] {
+            QFile::remove(path);
+            if (folder)
+                QDir().mkpath(path);
+        };
+        list()->multiFunctionsMenuClicked(QStringLiteral("3"));
+        QCOMPARE(prompter.prompts, 1);
+        QVERIFY(_prompter.warned.isEmpty());
+        const QString unreadable = Messages::getInstance()->get(62).arg(path);
+        for (int row = 0; row < 3; ++row) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                cell(list(), row, Table::e_ReportColumn), unreadable, PageFixture::Timeout);
+            QCOMPARE(reportColor(list(), row), QColor(Qt::red));
+        }
     }
 
     // The search reads the report texts too, and its count pass follows.

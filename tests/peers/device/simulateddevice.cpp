@@ -2,6 +2,7 @@
 
 #include "peers/device/envelopecipher.h"
 #include "peers/device/simulateddatachannel.h"
+#include "peers/device/simulateddevicerestapi.h"
 #include "peers/device/simulatedlegacyprotocol.h"
 #include "peers/device/simulatedupgradechannel.h"
 #include "peers/device/simulatedupgradeservice.h"
@@ -27,6 +28,19 @@ bool SimulatedDevice::startDataChannel()
     if (_address.isNull() || !channel->start(_address))
         return false;
     _dataChannel = std::move(channel);
+    return true;
+}
+
+bool SimulatedDevice::startRestApi(quint16 port)
+{
+    if (_restApi)
+        return true;
+    if (_address.isNull())
+        return false;
+    auto api = std::make_unique<SimulatedDeviceRestApi>(_state, _address);
+    if (!api->listen(port))
+        return false;
+    _restApi = std::move(api);
     return true;
 }
 

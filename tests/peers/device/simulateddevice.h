@@ -13,6 +13,7 @@
 class QTimer;
 class QUdpSocket;
 class SimulatedDataChannel;
+class SimulatedDeviceRestApi;
 class SimulatedUpgradeService;
 
 // A device of the fleet on its own loopback address 127.0.0.N, listening on the legacy command
@@ -50,6 +51,10 @@ public:
     // thread; after start. Null until started.
     bool startDataChannel();
     SimulatedDataChannel *dataChannel() const { return _dataChannel.get(); }
+    // The device's HTTPS REST API on its own address and this port, answering from its state
+    // with the device password; after start.
+    bool startRestApi(quint16 port);
+    SimulatedDeviceRestApi *restApi() const { return _restApi.get(); }
 
     std::shared_ptr<SimulatedDeviceState> sharedState() const { return _state; }
     SimulatedDeviceState &state() { return *_state; }
@@ -134,4 +139,5 @@ private:
     QHash<QString, PeerSession> _peers;
     std::unique_ptr<SimulatedUpgradeService> _upgradeService;
     std::unique_ptr<SimulatedDataChannel> _dataChannel;
+    std::unique_ptr<SimulatedDeviceRestApi> _restApi;
 };

@@ -99,7 +99,8 @@ int SimulatedDeviceFleet::start(const Options &options)
                 next = nextAddress(next);
                 if (!device->start(address)
                     || (options.upgradeServicePort != 0 && !device->startUpgradeService(options.upgradeServicePort))
-                    || (options.dataChannels && !device->startDataChannel())) {
+                    || (options.dataChannels && !device->startDataChannel())
+                    || (options.restApiPort != 0 && !device->startRestApi(options.restApiPort))) {
                     delete device;
                     continue;
                 }

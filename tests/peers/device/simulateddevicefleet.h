@@ -41,6 +41,9 @@ public:
         quint16 upgradeServicePort = 0;
         // Every device also runs its TCP data channel on its address.
         bool dataChannels = false;
+        // Every device also serves its HTTPS REST API on this port of its address, with the
+        // device password as its credentials; 0: none.
+        quint16 restApiPort = 0;
     };
 
     // How a device's data channel misbehaves: it reads requests and never answers, it fails

@@ -427,8 +427,9 @@ private Q_SLOTS:
     }
 
     // The fleet as a new user runs it, imported by address and name, beside a device that takes
-    // no part in hubs. The hub view lists and counts the hub devices alone, the hub editor offers
-    // them and the new hub reaches every member, and a session started on the chosen source runs.
+    // no part in hubs. The hub view's All Devices lists and counts the hub devices alone, the
+    // editor offers them, the new hub reaches every member, and a session started on the chosen
+    // source runs.
     void sessionOnTheImportedFleet()
     {
         const int block = QRandomGenerator::global()->bounded(64, 250);
@@ -474,7 +475,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
         QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 3, Timeout);
         QCOMPARE(dm()->allDevicesItem()->totalCount(), 3);
-        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), 3);
+        // Unassigned Devices lists every device without a hub, the hubless one too.
+        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), 4);
+        dm()->unassignedDevicesItem()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 4, Timeout);
+        dm()->allDevicesItem()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
 
         // The editor of a new hub offers the three; all of them join it.
         dm()->ui_showGroupUI(-1);

@@ -464,10 +464,11 @@ void DM::markGroupListForRebuild()
 
 void DM::_updateFixedEntries(GroupItemUI *all, GroupItemUI *unassigned, bool hub)
 {
-    // The devices the view lists: in the hub view only those that can join a hub or name one,
-    // as the table of All Devices shows them.
+    // Each entry counts what its table lists: All Devices the manager's devices (in the hub view
+    // those that can join a hub or name one), Unassigned Devices every device without a hub.
     const QList<Device *> everyDevice = devices();
-    const QList<Device *> none = hub ? _devicesOfHub(everyDevice, QString()) : _devicesOfGroup(everyDevice, QString());
+    const QList<Device *> known = deviceList();
+    const QList<Device *> none = hub ? _devicesOfHub(known, QString()) : _devicesOfGroup(known, QString());
     setEntryText(all, tr("All Devices"), false, onlineDevices(everyDevice), int(everyDevice.size()));
     setEntryText(unassigned, tr("Unassigned Devices"), false, onlineDevices(none), int(none.size()));
 }

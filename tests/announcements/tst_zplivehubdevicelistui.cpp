@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStackedWidget>
@@ -14,6 +15,10 @@
 #include "command/datachannel/dataexchangehandler.h"
 #include "command/interface/interactivecmdhandler.h"
 #include "core/messages.h"
+#include "pages/devicemanager/devicelistui.h"
+#include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupitemui.h"
+#include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevicefleet.h"
@@ -85,6 +90,7 @@ class tst_ZpLiveHubDeviceListUI : public QObject
 private:
     PageFixture _page;
     std::unique_ptr<SimulatedDeviceFleet> _fleet;
+    std::unique_ptr<SimulatedDeviceFleet> _hublessFleet;
 
     DM *dm() const { return _page.dm.get(); }
     ZpLiveHubDeviceListUI *table() const { return qobject_cast<ZpLiveHubDeviceListUI *>(dm()->hubTable()); }
@@ -146,6 +152,7 @@ private Q_SLOTS:
     {
         _page.close();
         _fleet.reset();
+        _hublessFleet.reset();
     }
     void cleanupTestCase()
     {
@@ -417,6 +424,93 @@ private Q_SLOTS:
         const int row = table()->rowOfDevice(_page.deviceById(QStringLiteral("ZB-2")));
         QCOMPARE(table()->table()->item(row, ZpLiveHubDeviceListUI::e_SourceColumn)->text(), QStringLiteral("true"));
         QVERIFY(table()->sessionControl()->sourceControl()->text().startsWith(QStringLiteral("room 2 (")));
+    }
+
+    // The fleet as a new user runs it, imported by address and name, beside a device that takes
+    // no part in hubs. The hub view's All Devices lists and counts the hub devices alone, the
+    // editor offers them, the new hub reaches every member, and a session started on the chosen
+    // source runs.
+    void sessionOnTheImportedFleet()
+    {
+        const int block = QRandomGenerator::global()->bounded(64, 250);
+        _fleet = std::make_unique<SimulatedDeviceFleet>();
+        SimulatedDeviceFleet::Options options;
+        options.count = 3;
+        options.first = QHostAddress(QStringLiteral("127.3.%1.10").arg(block));
+        options.hubs = true;
+        QCOMPARE(_fleet->start(options), 3);
+        _hublessFleet = std::make_unique<SimulatedDeviceFleet>();
+        options.count = 1;
+        options.first = QHostAddress(QStringLiteral("127.3.%1.20").arg(block));
+        options.hubs = false;
+        QCOMPARE(_hublessFleet->start(options), 1);
+        QList<StoredDevice> imported;
+        for (SimulatedDeviceFleet *fleet : {_fleet.get(), _hublessFleet.get()}) {
+            fleet->forEachDevice([&imported](SimulatedDevice &device) {
+                imported.append({device.address().toString(), {}, device.state().deviceName, {}, {}, {}});
+            });
+        }
+        std::sort(imported.begin(), imported.end(), [](const StoredDevice &a, const StoredDevice &b) {
+            return QHostAddress(a.ip).toIPv4Address() < QHostAddress(b.ip).toIPv4Address();
+        });
+
+        _page.close();
+        QVERIFY(PageFixture::writeDatabase({}, {}, imported));
+        DM::setFirstLoad(false);
+        QVERIFY(_page.open(4));
+        dm()->setActionDelays(10, 300, 5000);
+        // The hub view opens while the devices still come online.
+        dm()->enterHubMode();
+        dm()->allDevicesItem()->click();
+        // Every device known, the hub devices by their feature lists.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Device *> all = dm()->deviceList();
+                return int(std::count_if(all.cbegin(), all.cend(), [](const Device *d) {
+                           return d->isOnline() && d->isTypeVersionKnown() && d->waitActionState() == Device::e_NoWait;
+                       })) == 4
+                    && std::count_if(all.cbegin(), all.cend(), [](const Device *d) { return d->isZpLiveHubSupported(); }) == 3;
+            },
+            Timeout));
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 3, Timeout);
+        QCOMPARE(dm()->allDevicesItem()->totalCount(), 3);
+        // Unassigned Devices lists every device without a hub, the hubless one too.
+        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), 4);
+        dm()->unassignedDevicesItem()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 4, Timeout);
+        dm()->allDevicesItem()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
+
+        // The editor of a new hub offers the three; all of them join it.
+        dm()->ui_showGroupUI(-1);
+        auto *editor = qobject_cast<GroupUI *>(dm()->subPage(DMSubPageProvider::e_GroupEditor));
+        QVERIFY(editor);
+        auto *offered = editor->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QCOMPARE(offered->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            offered->item(row, GroupUI::e_CheckColumn)->setData(Qt::CheckStateRole, Qt::Checked);
+        editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(Hub);
+        editor->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->devicesOfGroupOrHub(Hub).size(), 3, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->hubItems().size(), 1, Timeout);
+
+        // The new hub went to its first member, which passed it on: every row matches.
+        dm()->hubItems().constFirst()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(table()->table()->rowCount(), 3, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(table()->okCount(), 3, Timeout);
+        QVERIFY(table()->syncButton()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(sourceEnabled(), Timeout);
+
+        // The first row's device becomes the source; the session starts on it.
+        const QString source = device(0)->getInfo(Info::e_Device_ID);
+        table()->slot_onZpliveChangeSource(source);
+        QTRY_COMPARE_WITH_TIMEOUT(hub()->info()->value(ZpLiveHub::e_Source), source, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(startEnabled() && table()->pendingSource().isEmpty(), Timeout);
+        QCOMPARE(table()->sessionControl()->sessionState(), 0);
+        table()->sessionControl()->startControl()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(table()->sessionControl()->sessionState(), 1, Timeout);
+        QVERIFY(startEnabled());
     }
 
     // Five fleet members hold the hub on their data channels; one never answers. Four rows match,

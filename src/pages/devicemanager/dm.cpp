@@ -664,6 +664,13 @@ void DM::onDeviceTypeVersionVerified(Device *device)
 void DM::onDeviceFeatureListUpdated(Device *device)
 {
     ZpLiveManagerUI::onDeviceFeatureListUpdated(device);
+    // A device's feature list may arrive after its check and only then show that it supports
+    // hubs: the hub view's counts take it in, and so does its list of all or unassigned devices.
+    if (isHubMode() && device->isZpLiveHubSupported()) {
+        updateHubListItems();
+        if (_selection < 0 && !isInCurrentList(device))
+            startDeviceListRefresh(HubDeviceRefreshMs);
+    }
     Q_EMIT deviceFeatureListUpdated(device);
     if (isInCurrentList(device))
         Q_EMIT currentDeviceFeatureListUpdated(device);
@@ -960,6 +967,12 @@ void DM::ui_hideMaskingDialog()
     _pageOverlay->hide();
     if (ToolBar *toolBar = ToolBar::instance())
         toolBar->setActionsEnabled(true);
+    if (_hubListStale) {
+        QTimer::singleShot(0, this, [this] {
+            if (_hubListStale && isHubMode())
+                ui_rebuildGroupList(QString());
+        });
+    }
 }
 
 namespace {

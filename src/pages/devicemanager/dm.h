@@ -496,6 +496,8 @@ private:
     QList<QPair<int, QPointer<Device>>> _pendingSubDialogs;
     Group *_newGroup = nullptr;
     bool _groupListRelayout = false;
+    // A hub list rebuild was skipped under the overlay; it runs once the overlay is gone.
+    bool _hubListStale = false;
     QString _pendingStatusText;
     bool _pendingStatusIsError = false;
     QGraphicsOpacityEffect *_loadingEffect = nullptr;

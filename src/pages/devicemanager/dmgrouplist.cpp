@@ -210,6 +210,7 @@ int DM::ui_rebuildGroupList(const QString &name, GroupItemUI **item)
         return -1;
     if (_pageOverlay->isVisibleTo(this)) {
         qDebug() << "DM::ui_rebuildGroupList leave";
+        _hubListStale = _hubListStale || isHubMode();
         return -1;
     }
     if (isHubMode()) {
@@ -463,8 +464,11 @@ void DM::markGroupListForRebuild()
 
 void DM::_updateFixedEntries(GroupItemUI *all, GroupItemUI *unassigned, bool hub)
 {
-    const QList<Device *> everyDevice = deviceList();
-    const QList<Device *> none = hub ? _devicesOfHub(everyDevice, QString()) : _devicesOfGroup(everyDevice, QString());
+    // Each entry counts what its table lists: All Devices the manager's devices (in the hub view
+    // those that can join a hub or name one), Unassigned Devices every device without a hub.
+    const QList<Device *> everyDevice = devices();
+    const QList<Device *> known = deviceList();
+    const QList<Device *> none = hub ? _devicesOfHub(known, QString()) : _devicesOfGroup(known, QString());
     setEntryText(all, tr("All Devices"), false, onlineDevices(everyDevice), int(everyDevice.size()));
     setEntryText(unassigned, tr("Unassigned Devices"), false, onlineDevices(none), int(none.size()));
 }
@@ -488,8 +492,12 @@ int DM::rebuildZpLiveHubList(const QString &matchName, QObject **outItem)
     // A hub form open under the overlay may be working on one of the entries.
     if (_pageOverlay->isVisibleTo(this)) {
         qDebug() << "DM::rebuildZpLiveHubList leave";
+        // The busy dialog of a hub update may cover the save that added a hub: the hub shows
+        // once the dialog is gone.
+        _hubListStale = true;
         return -1;
     }
+    _hubListStale = false;
     qDebug() << "DM::rebuildZpLiveHubList";
     while (QLayoutItem *layoutItem = _hubListLayout->takeAt(0)) {
         delete layoutItem->widget();

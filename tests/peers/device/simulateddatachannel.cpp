@@ -261,7 +261,7 @@ void SimulatedDataChannel::onReadyRead(Connection *connection)
     connection->received.append(connection->socket->readAll());
     if (connection->port == SignagePort)
         readSignage(connection);
-    else if (!_base.isEmpty())
+    else if (inSession(connection->port))
         readSessionPackets(connection);
     else
         readFrames(connection, connection->received, false);
@@ -453,6 +453,11 @@ void SimulatedDataChannel::handleAppssFrame(Connection *connection, const QByteA
         break;
     case key(257, 1):
     case key(257, 2):
+        // The device a session starts on shows it as the screen; a stop ends either role.
+        if (!failed && subOperationId == 1)
+            setAppState(1, 2);
+        else if (!failed)
+            setAppState(1, 0);
         reply = appssReply(12, 17, failed ? 1 : 0, _appServiceError);
         break;
     default:
@@ -460,11 +465,21 @@ void SimulatedDataChannel::handleAppssFrame(Connection *connection, const QByteA
         break;
     }
     sendFrame(connection, reply);
+    // Told after the answer, so that what others do with it comes later.
+    if (!failed && (key(optionId, subOperationId) == key(256, 1) || key(optionId, subOperationId) == key(256, 3)))
+        Q_EMIT hubRecordChanged(_content.value(key(256, 2)));
+    if (!failed && optionId == 257 && (subOperationId == 1 || subOperationId == 2))
+        Q_EMIT sessionChanged(subOperationId == 1, _content.value(key(256, 2)));
+}
+
+bool SimulatedDataChannel::inSession(quint16 port) const
+{
+    return !_base.isEmpty() && (isAppssPort(port) || !_plainDataPorts);
 }
 
 void SimulatedDataChannel::sendFrame(Connection *connection, const QByteArray &frame)
 {
-    if (_base.isEmpty()) {
+    if (!inSession(connection->port)) {
         sendPieces(connection->socket, split(frame, _replyPieces));
         return;
     }

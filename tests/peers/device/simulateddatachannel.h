@@ -51,6 +51,10 @@ public:
     QHostAddress address() const { return _address; }
 
     void setSessionKeyText(const QString &base) { _base = base; }
+    // With a base key text set, the data-exchange ports still take plain frames and only the
+    // app-service port requires the session: a device whose feature list names no data-port
+    // encryption.
+    void setPlainDataPorts(bool plain) { _plainDataPorts = plain; }
     void setSessionToken(const QString &token) { _token = token; }
     void setChallengeQuestion(const QByteArray &question) { _question = question; }
     // The challenge goes out in two writes, apart in time.
@@ -105,6 +109,10 @@ Q_SIGNALS:
     void answerRejected(quint16 port);
     void tokenRejected(quint16 port);
     void envelopeRejected(quint16 port);
+    // A hub record was stored (record: the stored one) or deleted (record: empty).
+    void hubRecordChanged(const QByteArray &record);
+    // A session start (started) or stop was accepted; hubRecord: the hub record the device holds.
+    void sessionChanged(bool started, const QByteArray &hubRecord);
 
 private:
     struct Connection;
@@ -123,12 +131,14 @@ private:
     void writeOut(QTcpSocket *socket, const QByteArray &bytes);
     void trickle();
     bool takeNextReply(QByteArray &reply);
+    bool inSession(quint16 port) const;
     // Records a frame request; false when it is answered already (scripted) or not at all.
     bool answersOwnRequest(Connection *connection, const Request &request);
 
     QHostAddress _address;
     QList<QTcpServer *> _servers;
     QString _base;
+    bool _plainDataPorts = false;
     QString _token = QStringLiteral("dx-token");
     QByteArray _question = QByteArrayLiteral("data channel question 42");
     bool _splitChallenge = false;

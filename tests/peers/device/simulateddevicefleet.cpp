@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 #include <openssl/crypto.h>
@@ -14,6 +17,24 @@ bool usable(quint32 ip)
 {
     const quint32 last = ip & 0xFF;
     return last != 0 && last != 0xFF;
+}
+
+constexpr char FeatureListFlag = 0x10;
+
+// The addresses a hub record lists for its members.
+QList<quint32> hubMemberAddresses(const QByteArray &record)
+{
+    QList<quint32> found;
+    const QJsonArray members = QJsonDocument::fromJson(record).object().value(QStringLiteral("groupMember")).toArray();
+    for (const QJsonValue &member : members) {
+        for (const char *field : {"ipAddress1", "ipAddress2", "ipAddress3"}) {
+            const QHostAddress address(member.toObject().value(QLatin1String(field)).toString());
+            const quint32 ip = address.toIPv4Address();
+            if (ip != 0 && !found.contains(ip))
+                found.append(ip);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -99,7 +120,7 @@ int SimulatedDeviceFleet::start(const Options &options)
                 next = nextAddress(next);
                 if (!device->start(address)
                     || (options.upgradeServicePort != 0 && !device->startUpgradeService(options.upgradeServicePort))
-                    || (options.dataChannels && !device->startDataChannel())
+                    || ((options.dataChannels || options.hubs) && !device->startDataChannel())
                     || (options.restApiPort != 0 && !device->startRestApi(options.restApiPort))) {
                     delete device;
                     continue;
@@ -119,6 +140,9 @@ int SimulatedDeviceFleet::start(const Options &options)
                     state.upgradeKeyBits = 0;
                 state.deviceName = QStringLiteral("Device %1").arg(size() + started.size() + 1);
                 state.wifiIp = state.lanIp = address.toString();
+                if (options.hubs)
+                    joinHubs(*device, options.sessionKeyText.isEmpty() ? state.deviceId : options.sessionKeyText,
+                             options.plain);
                 shard.devices.push_back(device);
                 started << address;
             }
@@ -134,6 +158,11 @@ int SimulatedDeviceFleet::start(const Options &options)
 
 void SimulatedDeviceFleet::stop()
 {
+    {
+        // No member passes anything on to a device that is about to go.
+        QMutexLocker locker(&_hubMutex);
+        _hubChannels.clear();
+    }
     _shards.clear();
     _addresses.clear();
 }
@@ -209,4 +238,52 @@ QByteArray SimulatedDeviceFleet::deviceListDocument(int count)
 void SimulatedDeviceFleet::sendReports(quint16 port, const QHostAddress &host)
 {
     forEachDevice([port, host](SimulatedDevice &device) { device.sendStatusReport(host, port); });
+}
+
+void SimulatedDeviceFleet::joinHubs(SimulatedDevice &device, const QString &keyText, bool plain)
+{
+    // The control-flag bit 16 beside the id says that the device answers the feature-list query.
+    device.state().deviceIdFlag = char(device.state().deviceIdFlag | FeatureListFlag);
+    SimulatedDataChannel *channel = device.dataChannel();
+    QByteArray features = "{\"appss_support\":true,\"zp_live_support\":true,\"live_screen_support\":true,"
+                          "\"live_receiver_support\":true";
+    if (!plain)
+        features += ",\"cmd_proto_encrypt_support\":true";
+    channel->setContent(105, 0, features + '}');
+    channel->setSessionKeyText(keyText);
+    channel->setPlainDataPorts(true);
+    const quint32 self = device.address().toIPv4Address();
+    {
+        QMutexLocker locker(&_hubMutex);
+        _hubChannels.insert(self, channel);
+    }
+    connect(channel, &SimulatedDataChannel::hubRecordChanged, channel,
+            [this, self](const QByteArray &record) { passHubRecord(self, record); });
+    connect(channel, &SimulatedDataChannel::sessionChanged, channel,
+            [this, self](bool started, const QByteArray &record) { passSession(self, started, record); });
+}
+
+void SimulatedDeviceFleet::passHubRecord(quint32 from, const QByteArray &record)
+{
+    // A deleted record leaves the others as they are: each member is asked on its own.
+    if (record.isEmpty())
+        return;
+    QMutexLocker locker(&_hubMutex);
+    for (const quint32 ip : hubMemberAddresses(record)) {
+        SimulatedDataChannel *member = ip == from ? nullptr : _hubChannels.value(ip);
+        if (member)
+            QMetaObject::invokeMethod(member, [member, record] { member->setContent(256, 2, record); },
+                                      Qt::QueuedConnection);
+    }
+}
+
+void SimulatedDeviceFleet::passSession(quint32 from, bool started, const QByteArray &record)
+{
+    QMutexLocker locker(&_hubMutex);
+    for (const quint32 ip : hubMemberAddresses(record)) {
+        SimulatedDataChannel *member = ip == from ? nullptr : _hubChannels.value(ip);
+        if (member)
+            QMetaObject::invokeMethod(member, [member, started] { member->setAppState(started ? 2 : 1, 0); },
+                                      Qt::QueuedConnection);
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "peers/device/simulateddevice.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +17,8 @@
 // Many simulated devices of one model and firmware on consecutive loopback addresses 127.x.y.z,
 // spread over worker threads so that no thread waits on more than a few hundred sockets. Each
 // device lives in its worker thread and keeps its own state. Start and stop from one thread.
+class SimulatedDataChannel;
+
 class SimulatedDeviceFleet final : public QObject
 {
     Q_OBJECT
@@ -44,6 +49,12 @@ public:
         // Every device also serves its HTTPS REST API on this port of its address, with the
         // device password as its credentials; 0: none.
         quint16 restApiPort = 0;
+        // Every device can take part in hubs (and runs its data channel): its feature list names
+        // the hub, screen and receiver features and the app service, whose port asks for the
+        // session keyed like the device's commands. A hub record stored on one member reaches
+        // the other members the record lists, and a session started on its source makes them
+        // receivers, as the devices pass these among themselves; a stop ends every role.
+        bool hubs = false;
     };
 
     // How a device's data channel misbehaves: it reads requests and never answers, it fails
@@ -82,6 +93,14 @@ public:
 private:
     struct Shard;
 
+    void joinHubs(SimulatedDevice &device, const QString &keyText, bool plain);
+    // Called in the thread of the member whose channel changed.
+    void passHubRecord(quint32 from, const QByteArray &record);
+    void passSession(quint32 from, bool started, const QByteArray &record);
+
     std::vector<std::unique_ptr<Shard>> _shards;
     QList<QHostAddress> _addresses;
+    // The data channels of hub members by address; read from the devices' threads.
+    QMutex _hubMutex;
+    QHash<quint32, SimulatedDataChannel *> _hubChannels;
 };

@@ -83,6 +83,9 @@ int main(int argc, char **argv)
                                               QStringLiteral("No upgrade web service (HTTPS, port %1 of each device's "
                                                              "address), which on-premises upgrades need.")
                                                   .arg(SimulatedDevice::UpgradeServicePort));
+    const QCommandLineOption noHubs(QStringLiteral("no-hubs"),
+                                    QStringLiteral("The devices take no part in hubs and run no data channel (ports "
+                                                   "20131, 20132, 20194 and 20110 of each device's address)."));
     const QCommandLineOption progressPort(QStringLiteral("progress-port"), QStringLiteral("Where the program hears upgrade progress."),
                                           QStringLiteral("port"), QString::number(SimulatedDevice::DefaultProgressPort));
     const QCommandLineOption perThread(QStringLiteral("per-thread"), QStringLiteral("Devices per worker thread."),
@@ -97,7 +100,7 @@ int main(int argc, char **argv)
                                        QStringLiteral("Write the devices' addresses and names as a device list the "
                                                       "console imports."),
                                        QStringLiteral("file"));
-    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, progressPort, perThread, list,
+    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, noHubs, progressPort, perThread, list,
                        reportTo, reportEvery, writeList});
     parser.process(app);
 
@@ -111,6 +114,7 @@ int main(int argc, char **argv)
     options.devicePassword = parser.value(password);
     if (!parser.isSet(noUpgradeService))
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+    options.hubs = !parser.isSet(noHubs);
     options.progressPort = quint16(parser.value(progressPort).toUInt());
     options.devicesPerThread = parser.value(perThread).toInt();
     QTextStream err(stderr);

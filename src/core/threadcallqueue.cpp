@@ -199,6 +199,20 @@ void ThreadCallQueue::drain()
     }
 }
 
+void ThreadCallQueue::runPending()
+{
+    // A call that keeps posting itself cannot hold the thread here for good.
+    constexpr int Passes = 64;
+    for (int pass = 0; pass < Passes; ++pass) {
+        {
+            QMutexLocker locker(&_mutex);
+            if (_pending.empty())
+                return;
+        }
+        drain();
+    }
+}
+
 void ThreadCallQueue::close()
 {
     std::deque<Entry> dropped;

@@ -59,6 +59,11 @@ public:
     // Any thread. The call runs in the queue's thread if liveness is still set then.
     void post(const pLiveness &liveness, Call call);
 
+    // The queue's thread only. Runs now what is queued, and what those calls queue in turn (up to
+    // a bound), rather than at the next wake-up: a thread about to end has the calls still waiting
+    // for it run, in order, before it lets go of what they use.
+    void runPending();
+
 private:
     class Waker;
     struct Entry

@@ -1,5 +1,6 @@
 #include "core/threadcallqueue.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMutex>
 #include <QSemaphore>
@@ -7,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 // Calls carried into a worker thread: where and in which order they run, which are dropped, and
@@ -97,6 +99,43 @@ private Q_SLOTS:
         });
         QTRY_COMPARE_WITH_TIMEOUT([&] { QMutexLocker locker(&mutex); return steps.size(); }(), 2, 5000);
         QCOMPARE(steps, (QStringList {QStringLiteral("outer"), QStringLiteral("inner")}));
+    }
+
+    // Run in the queue's thread, runPending() takes at once what waits, while its wake-up is still
+    // held back, and what those calls queue in turn, in order; a call that queues itself again
+    // and again does not keep it there.
+    void runPendingRunsWhatWaitsAtOnce()
+    {
+        QAbstractEventDispatcher *workerEvents = nullptr;
+        QSemaphore found;
+        _queue->post(nullptr, [&] {
+            workerEvents = QAbstractEventDispatcher::instance();
+            found.release();
+        });
+        QVERIFY(found.tryAcquire(1, 5000));
+        QVERIFY(workerEvents);
+        QStringList steps; // the worker's alone until the blocking call returns
+        std::atomic<int> spins {0};
+        const ThreadCallQueue::pLiveness spinning = ThreadCallQueue::makeLiveness();
+        std::function<void()> again = [&] {
+            ++spins;
+            _queue->post(spinning, again);
+        };
+        {
+            const ThreadCallQueue::DeferWakes deferred;
+            _queue->post(nullptr, [&] { steps.append(QStringLiteral("a")); });
+            _queue->post(nullptr, [&] {
+                steps.append(QStringLiteral("b"));
+                _queue->post(nullptr, [&] { steps.append(QStringLiteral("c")); });
+            });
+            _queue->post(spinning, again);
+            QVERIFY(QMetaObject::invokeMethod(
+                workerEvents, [&] { _queue->runPending(); }, Qt::BlockingQueuedConnection));
+            QCOMPARE(steps, (QStringList {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+            QVERIFY(spins.load() > 0);
+            QVERIFY(QMetaObject::invokeMethod(
+                workerEvents, [&] { spinning->clear(); }, Qt::BlockingQueuedConnection));
+        }
     }
 
     void anEndedThreadHasNoQueueAndDropsCalls()

@@ -7,6 +7,7 @@
 #include "support/sockettestsupport.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -45,6 +46,73 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { _manager.reset(); }
+
+    // A device deleted inside a reply callback (a call of the GUI thread's queue, which holds its
+    // wake-ups back until it ends) takes its socket with it: the writes it made just before still
+    // reach the peer, all of them and in order.
+    void lastWritesBeforeDeletionInAReplyGoOut_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("udp") << false;
+        QTest::newRow("tcp") << true;
+    }
+    void lastWritesBeforeDeletionInAReplyGoOut()
+    {
+        QFETCH(bool, tcp);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QUdpSocket sink;
+        QVERIFY(sink.bind(QHostAddress::LocalHost, 0));
+        QPointer<MASocketUiInterface> proxy = tcp
+            ? static_cast<MASocketUiInterface *>(_manager->createTcpSocket(MASocketUiInterface::StreamRelay))
+            : _manager->createUdpSocket(MASocketUiInterface::DatagramQueue);
+        QVERIFY(proxy);
+        const QList<QByteArray> words {"first", "second", "third", "last"};
+        const auto sayLastWordsAndGo = [&] {
+            for (const QByteArray &word : words)
+                proxy->socketInterface()->write(word, QHostAddress::LocalHost, sink.localPort());
+            delete proxy.data();
+        };
+        if (tcp)
+            connect(proxy.data(), &MASocketUiInterface::incommingData, this, sayLastWordsAndGo);
+        else
+            connect(proxy.data(), &MASocketUiInterface::readyRead, this, sayLastWordsAndGo);
+
+        // The peer answers a first message; its reply is the callback that deletes the socket.
+        std::unique_ptr<QTcpSocket> peer;
+        if (tcp) {
+            QVERIFY(proxy->socketInterface()->connectToHostAndWait(QHostAddress::LocalHost, server.serverPort(), 5000));
+            QVERIFY(server.hasPendingConnections() || server.waitForNewConnection(5000));
+            peer.reset(server.nextPendingConnection());
+            peer->write("reply");
+        } else {
+            proxy->socketInterface()->write("hello", QHostAddress::LocalHost, sink.localPort());
+            QTRY_VERIFY_WITH_TIMEOUT(sink.hasPendingDatagrams(), 5000);
+            QHostAddress sender;
+            quint16 senderPort = 0;
+            QByteArray hello(int(sink.pendingDatagramSize()), Qt::Uninitialized);
+            sink.readDatagram(hello.data(), hello.size(), &sender, &senderPort);
+            QCOMPARE(hello, QByteArray("hello"));
+            sink.writeDatagram("reply", QHostAddress::LocalHost, senderPort);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(proxy.isNull(), 5000);
+
+        QByteArray received;
+        const QByteArray expected = words.join();
+        const auto readAll = [&] {
+            if (peer) {
+                received += peer->readAll();
+                return;
+            }
+            while (sink.hasPendingDatagrams()) {
+                QByteArray datagram(int(sink.pendingDatagramSize()), Qt::Uninitialized);
+                sink.readDatagram(datagram.data(), datagram.size());
+                received += datagram;
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((readAll(), received.size() >= expected.size()), 5000);
+        QCOMPARE(received, expected);
+    }
 
     void teardownWithWritesInFlightClosesEverything()
     {

@@ -1,4 +1,5 @@
 #include "platform/resourcelimits.h"
+#include "core/threadcallqueue.h"
 #include "transport/socket/managedsocketinterface.h"
 #include "transport/socket/managedtcpsocket.h"
 #include "transport/socket/managedudpsocket.h"
@@ -8,13 +9,16 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -235,6 +239,68 @@ private Q_SLOTS:
             QVERIFY(socket);
         QCOMPARE(beyond.get(), nullptr); // the pool is used up and no new socket can be made
         QCOMPARE(_manager->socketCount(), first);
+    }
+
+    // The manager torn down inside a reply callback (a call of the GUI thread's queue, which holds
+    // its wake-ups back until it ends), right behind the last writes of its sockets and, for some,
+    // their deletion: every write still goes out, in order, and every worker half goes once,
+    // the pooled ones' too (a second destruction or one after its loop fails under the sanitizers).
+    void teardownInAReplyRunsWhatTheSocketsWereAskedFirst_data()
+    {
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::newRow("sockets deleted just before") << true;
+        QTest::newRow("sockets held past the teardown") << false;
+    }
+    void teardownInAReplyRunsWhatTheSocketsWereAskedFirst()
+    {
+        QFETCH(bool, deleteFirst);
+        constexpr int Sockets = 8;
+        QUdpSocket sink;
+        QVERIFY(sink.bind(QHostAddress::LocalHost, 0));
+        QCOMPARE(_manager->preallocateTcpSockets(SocketManager::HolderCapacity - Sockets),
+            SocketManager::HolderCapacity - Sockets);
+        std::atomic<int> workersGone {0};
+        std::vector<std::unique_ptr<ManagedUdpSocket>> sockets;
+        for (int i = 0; i < Sockets; ++i) {
+            sockets.emplace_back(_manager->createUdpSocket(MASocketUiInterface::DatagramQueue));
+            QVERIFY(sockets.back());
+            auto *worker = dynamic_cast<QObject *>(sockets.back()->socketInterface());
+            QVERIFY(worker);
+            connect(worker, &QObject::destroyed, [&workersGone] { ++workersGone; });
+        }
+        const QList<QByteArray> words {"first", "second", "last"};
+        bool ran = false;
+        ThreadCallQueue::forCurrentThread()->post(nullptr, [&] {
+            for (const auto &socket : sockets) {
+                for (const QByteArray &word : words)
+                    socket->socketInterface()->write(word, QHostAddress::LocalHost, sink.localPort());
+            }
+            if (deleteFirst)
+                sockets.clear();
+            _manager.reset();
+            ran = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 5000);
+        QCOMPARE(workersGone.load(), Sockets);
+        sockets.clear(); // proxies whose worker half went with the manager
+
+        QHash<quint16, QList<QByteArray>> heard; // by sending socket
+        qsizetype count = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                while (sink.hasPendingDatagrams()) {
+                    QByteArray datagram(int(sink.pendingDatagramSize()), Qt::Uninitialized);
+                    quint16 port = 0;
+                    sink.readDatagram(datagram.data(), datagram.size(), nullptr, &port);
+                    heard[port].append(datagram);
+                    ++count;
+                }
+                return count >= Sockets * words.size();
+            }(),
+            5000);
+        QCOMPARE(heard.size(), Sockets);
+        for (const QList<QByteArray> &fromOne : std::as_const(heard))
+            QCOMPARE(fromOne, words);
     }
 
 private:

@@ -95,6 +95,15 @@ void ManagedAbstractSocket::inWorkerThread(ThreadCallQueue::Call call, bool late
 
 void ManagedAbstractSocket::destroyLater()
 {
+    // Writes reach the worker on its call queue, which keeps no order with Qt's posted events (and
+    // a caller inside a drain of its own thread's queue even holds the wake-up back): the socket
+    // goes on the same queue, behind its last writes. The call runs only while the socket lives,
+    // so one its holder's shutdown has already destroyed is skipped, and it defers the deletion
+    // itself, as if none of the socket's own callbacks were on the stack.
+    if (const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::of(thread())) {
+        queue->post(_liveness, [this] { deleteLater(); });
+        return;
+    }
     deleteLater();
 }
 

@@ -41,7 +41,7 @@ public:
     {
         return write(data, host, port);
     }
-    // Destroys the worker half inside its own thread.
+    // Destroys the worker half inside its own thread, behind the calls queued to it before.
     virtual void destroyLater() = 0;
     virtual LoopContext loopContext() const = 0;
 };

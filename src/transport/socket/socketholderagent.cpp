@@ -1,5 +1,7 @@
 #include "transport/socket/socketholderagent.h"
 
+#include "core/threadcallqueue.h"
+
 #include "transport/socket/managedtcpsocketworker.h"
 #include "transport/socket/managedudpsocketworker.h"
 #include "transport/socket/socketlog.h"
@@ -110,6 +112,10 @@ void SocketHolderAgent::routine()
 
 void SocketHolderAgent::slot_shutdown()
 {
+    // What the sockets were still asked to do goes first, in order: their last writes, and the
+    // destructions queued behind them, which must not outlive the loop and the thread they use.
+    if (const std::shared_ptr<ThreadCallQueue> queue = ThreadCallQueue::forCurrentThread())
+        queue->runPending();
     const QSet<QObject *> sockets = _sockets;
     for (QObject *socket : sockets)
         delete socket;

@@ -32,7 +32,8 @@ public Q_SLOTS:
     void slot_onCmd(int command, int type, int count);
     // Runs the loop as the worker thread's body; it returns only after slot_shutdown().
     void routine();
-    // Destroys the worker sockets still alive and lets routine() return.
+    // Runs the calls still queued for the thread (last writes, queued destructions), destroys the
+    // worker sockets still alive and lets routine() return.
     void slot_shutdown();
 
 private:

@@ -8,13 +8,16 @@
 // manager does it (its work in slices, the window running between them) and once with the slices'
 // yield switched off (the whole load in one pass of the event loop, the baseline), and reports the
 // longest gap of a 1 ms timer on the GUI thread meanwhile. Goals: longest_stall_ms at most 100
-// and load_ratio, our load time over the baseline's, at most 1.5.
+// and load_ratio, our load time over the baseline's, at most 1.5. The manager loaded before is
+// freed, and its devices' teardown let run out, before each load; teardown_stall_ms, the longest
+// gap meanwhile, is reported beside the goals (it is what a reload of a full manager adds).
 
 #include "core/simpleenc.h"
 #include "devicemanager/asyncfileagent.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "platform/resourcelimits.h"
 #include "storage/zplivehub.h"
+#include "transport/socket/socketmanager.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -150,7 +153,54 @@ struct IntoManager
 {
     qint64 elapsedMs = 0;
     qint64 longestStallMs = 0;
+    // Freeing the manager before: its devices' parts and sockets go on later passes.
+    qint64 teardownStallMs = 0;
 };
+
+// The longest gap of a 1 ms timer on the GUI thread while it runs.
+class GapMeter
+{
+public:
+    GapMeter()
+    {
+        _ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&_ticker, &QTimer::timeout, [this] { _longest = qMax(_longest, _sinceTick.restart()); });
+        _sinceTick.start();
+        _ticker.start(1);
+    }
+    qint64 stop()
+    {
+        _ticker.stop();
+        return qMax(_longest, _sinceTick.elapsed());
+    }
+
+private:
+    QTimer _ticker;
+    QElapsedTimer _sinceTick;
+    qint64 _longest = 0;
+};
+
+// Frees the fixture's manager and lets the event loop run until its devices' sockets are back
+// and their parts deleted (bounded), answering the longest gap meanwhile. A load at start-up has
+// no manager before it, so this is kept out of the load's figures and reported beside them.
+qint64 freeManager(Fixture &f)
+{
+    GapMeter gaps;
+    f.manager.reset();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 settledAt = -1;
+    while (clock.elapsed() < 30000) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (settledAt < 0 && SocketManagerUV::SocketManager::instance()->inUseSocketCount() == 0)
+            settledAt = clock.elapsed();
+        // What the last sockets' return posts still runs after it.
+        if (settledAt >= 0 && clock.elapsed() - settledAt > 200)
+            break;
+    }
+    return gaps.stop();
+}
 
 // Loads the database into a fresh manager through its load timer, as start-up does; paced, the
 // manager lets the window run between slices of its work, unpaced it does not (the load as it
@@ -158,30 +208,21 @@ struct IntoManager
 IntoManager loadIntoManager(benchmark::State &state, bool paced = true)
 {
     Fixture &f = fixture();
-    f.manager.reset();
+    const qint64 teardownStall = freeManager(f);
     f.manager = std::make_unique<BenchManager>();
     if (!paced)
         f.manager->setImportYield(nullptr, nullptr);
-    QElapsedTimer sinceTick;
-    qint64 longestStall = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = qMax(longestStall, sinceTick.restart());
-    });
     QElapsedTimer clock;
     clock.start();
-    sinceTick.start();
-    ticker.start(1);
+    GapMeter gaps;
     f.manager->startLoadTimer(0);
     while (f.manager->loadResult < 0 && clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const qint64 elapsed = clock.elapsed();
-    ticker.stop();
-    longestStall = qMax(longestStall, sinceTick.elapsed());
+    const qint64 longestStall = gaps.stop();
     if (f.manager->loadResult != 0 || f.manager->deviceList().size() != Devices)
         state.SkipWithError("the load failed");
-    return {elapsed, longestStall};
+    return {elapsed, longestStall, teardownStall};
 }
 
 double loadAverage()
@@ -236,16 +277,19 @@ static void BM_DeviceDbIntoManager(benchmark::State &state)
         const IntoManager unpaced = loadIntoManager(state, false);
         base.elapsedMs += unpaced.elapsedMs;
         base.longestStallMs = qMax(base.longestStallMs, unpaced.longestStallMs);
+        ours.teardownStallMs = qMax(ours.teardownStallMs, unpaced.teardownStallMs);
         state.ResumeTiming();
         const IntoManager paced = loadIntoManager(state);
         ours.elapsedMs += paced.elapsedMs;
         ours.longestStallMs = qMax(ours.longestStallMs, paced.longestStallMs);
+        ours.teardownStallMs = qMax(ours.teardownStallMs, paced.teardownStallMs);
     }
     const double n = double(state.iterations());
     state.counters["load_ms"] = double(ours.elapsedMs) / n;
     state.counters["longest_stall_ms"] = double(ours.longestStallMs);
     state.counters["baseline_load_ms"] = double(base.elapsedMs) / n;
     state.counters["baseline_stall_ms"] = double(base.longestStallMs);
+    state.counters["teardown_stall_ms"] = double(ours.teardownStallMs);
     state.counters["load_ratio"] = base.elapsedMs > 0 ? double(ours.elapsedMs) / double(base.elapsedMs) : 0;
     state.counters["load_avg"] = loadAverage();
     state.counters["devices"] = double(fixture().manager->deviceList().size());

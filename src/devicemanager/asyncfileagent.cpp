@@ -26,21 +26,37 @@ bool ensureFolder(const QString &folder)
 
 } // namespace
 
-void _AsyncFileWorker::slot_onRead(const QString &path, int tag)
+bool _AsyncFileWorker::_load(const QString &path, QByteArray *content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "_AsyncFileWorker::slot_onRead cannot open" << path << file.errorString();
-        Q_EMIT sig_done(QByteArray(), e_NotOpened, e_Read, tag);
-        return;
+        return false;
     }
-    const QByteArray content = file.readAll();
+    *content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         qWarning() << "_AsyncFileWorker::slot_onRead cannot read" << path << file.errorString();
-        Q_EMIT sig_done(QByteArray(), e_NotOpened, e_Read, tag);
+        content->clear();
+        return false;
+    }
+    return true;
+}
+
+void _AsyncFileWorker::slot_onRead(const QString &path, int tag)
+{
+    QByteArray content;
+    const bool loaded = _load(path, &content);
+    Q_EMIT sig_done(content, loaded ? e_Done : e_NotOpened, e_Read, tag);
+}
+
+void _AsyncFileWorker::slot_onReadDatabase(const QString &path, const _DatabaseDocument::Reading &reading)
+{
+    QByteArray content;
+    if (!_load(path, &content)) {
+        Q_EMIT sig_databaseRead(_DatabaseDocument(), e_NotOpened);
         return;
     }
-    Q_EMIT sig_done(content, e_Done, e_Read, tag);
+    Q_EMIT sig_databaseRead(_DatabaseDocument::read(content, reading), e_Done);
 }
 
 void _AsyncFileWorker::slot_onWrite(const QString &path, const QByteArray &data, int tag)
@@ -114,7 +130,11 @@ _AsyncFileAgent::_AsyncFileAgent()
 {
     _thread.setObjectName(QStringLiteral("AsyncFileWorker"));
     _worker.moveToThread(&_thread);
+    // Both completions travel through this thread's one event queue, so they keep the order of
+    // the requests.
     connect(&_worker, &_AsyncFileWorker::sig_done, this, &_AsyncFileAgent::slot_onDone, Qt::QueuedConnection);
+    connect(&_worker, &_AsyncFileWorker::sig_databaseRead, this, &_AsyncFileAgent::slot_onDatabaseRead,
+        Qt::QueuedConnection);
     // Requests sent before the thread runs wait in its queue, so nothing waits for the start.
     _thread.start(QThread::InheritPriority);
 }
@@ -131,6 +151,13 @@ void _AsyncFileAgent::read(const QString &path, int tag)
 {
     _AsyncFileWorker *worker = &_worker;
     QMetaObject::invokeMethod(worker, [worker, path, tag] { worker->slot_onRead(path, tag); }, Qt::QueuedConnection);
+}
+
+void _AsyncFileAgent::readDatabase(const QString &path, const _DatabaseDocument::Reading &reading)
+{
+    _AsyncFileWorker *worker = &_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, path, reading] { worker->slot_onReadDatabase(path, reading); }, Qt::QueuedConnection);
 }
 
 void _AsyncFileAgent::write(const QString &path, const QByteArray &data, int tag)
@@ -157,4 +184,10 @@ void _AsyncFileAgent::slot_onDone(const QByteArray &data, int status, int operat
 {
     if (_callback.function)
         _callback.function(_callback.context, data, status, operation, tag);
+}
+
+void _AsyncFileAgent::slot_onDatabaseRead(const _DatabaseDocument &document, int status)
+{
+    if (_callback.databaseRead)
+        _callback.databaseRead(_callback.context, document, status);
 }

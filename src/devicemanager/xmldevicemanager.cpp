@@ -7,12 +7,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "core/mysetting.h"
-#include "core/simpleenc.h"
 #include "devicemanager/asyncfileagent.h"
+#include "devicemanager/databasedocument.h"
 #include "storage/internalzplivehub.h"
 #include "storage/zplivehub.h"
 #include "transport/socket/socketdestroyedwaiter.h"
@@ -23,37 +22,22 @@ namespace {
 using Info = Device::DeviceInfo;
 using SocketManagerUV::SocketManager;
 
-// The plain document begins with exactly these bytes; anything else is taken for scrambled data.
-constexpr char Declaration[] = "<?xml version='1.0' encoding='UTF-8'?>";
+using Document = _DatabaseDocument;
 
-const QString RootTag = QStringLiteral("ZeloDesk_DB");
-const QString VersionAttribute = QStringLiteral("Version");
-const QString Version = QStringLiteral("1.0");
-
-// The attributes of one element, in the order they are written; readers look them up by name.
-const QStringList GroupAttributes = {QStringLiteral("Name"), QStringLiteral("Description")};
-const QStringList HubAttributes = {QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ID"),
-    QStringLiteral("Moderator"), QStringLiteral("Source")};
-const QStringList DeviceAttributes = {QStringLiteral("ID"), QStringLiteral("Description"), QStringLiteral("IP"),
-    QStringLiteral("Group"), QStringLiteral("ZpLiveHub"), QStringLiteral("DeviceName"), QStringLiteral("EntryID")};
-// The info entry each device attribute holds, and the order the reader sets them in.
+// The info entry each device attribute holds, and the order the infos get them in.
 const int DeviceFields[] = {Info::e_Device_ID, Info::e_Device_Description, Info::e_Device_IP, Info::e_Device_Group,
     Info::e_Device_ZpLiveHub, Info::e_Device_Name, Info::e_Device_EntryID};
-enum DeviceAttribute { a_ID, a_Description, a_IP, a_Group, a_ZpLiveHub, a_DeviceName, a_EntryID, a_Count };
-constexpr int ReadOrder[] = {a_ID, a_DeviceName, a_Description, a_IP, a_Group, a_EntryID, a_ZpLiveHub};
+constexpr int ReadOrder[] = {Document::a_ID, Document::a_DeviceName, Document::a_Description, Document::a_IP,
+    Document::a_Group, Document::a_EntryID, Document::a_ZpLiveHub};
 
-enum Section { s_None, s_Groups, s_Devices, s_Hubs };
-
-// The values of the named attributes of the current element, by their place in names; a missing
-// attribute reads as empty text.
-void readAttributes(const QXmlStreamReader &reader, const QStringList &names, QString *values)
+Document::Reading documentReading(bool hubs, bool devices, bool groups)
 {
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        const qsizetype at = names.indexOf(attribute.name());
-        if (at >= 0)
-            values[at] = attribute.value().toString();
-    }
+    Document::Reading reading;
+    reading.hubsInDocument = hubs;
+    reading.devices = devices;
+    reading.groups = groups;
+    reading.logPrefix = hubs ? "ZpLiveManagerUI::parseXmlData" : "XmlDeviceManager::parseXmlData";
+    return reading;
 }
 
 int preallocateFromManager(void *, int type, quint16 count)
@@ -102,7 +86,7 @@ quint16 createBulkSockets(quint16 count, const BulkSocketPool &pool)
 XmlDeviceManager::XmlDeviceManager()
     : _agent(new _AsyncFileAgent)
 {
-    _agent->setCompletionCallback({_completeEntry, this});
+    _agent->setCompletionCallback({_completeEntry, _databaseReadEntry, this});
 }
 
 XmlDeviceManager::~XmlDeviceManager()
@@ -169,13 +153,13 @@ QByteArray XmlDeviceManager::buildXmlData()
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
     // The writer's own declaration would use double quotes; it starts the root on a new line.
-    buffer.write(Declaration);
+    buffer.write(Document::declaration());
 
     QXmlStreamWriter writer(&buffer);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(1);
-    writer.writeStartElement(RootTag);
-    writer.writeAttribute(VersionAttribute, Version);
+    writer.writeStartElement(Document::rootTag());
+    writer.writeAttribute(Document::versionAttribute(), Document::version());
 
     const QList<Group *> groups = groupList();
     writer.writeStartElement(QStringLiteral("Groups"));
@@ -183,8 +167,8 @@ QByteArray XmlDeviceManager::buildXmlData()
         if (_hubsInDocument && ZpLiveHub::isHub(group))
             continue;
         writer.writeEmptyElement(QStringLiteral("Group"));
-        for (int i = 0; i < GroupAttributes.size(); ++i)
-            writer.writeAttribute(GroupAttributes.at(i), group->info()->value(i));
+        for (int i = 0; i < Document::groupAttributes().size(); ++i)
+            writer.writeAttribute(Document::groupAttributes().at(i), group->info()->value(i));
     }
     writer.writeEndElement();
 
@@ -193,10 +177,10 @@ QByteArray XmlDeviceManager::buildXmlData()
     for (const Device *device : devices) {
         writer.writeEmptyElement(QStringLiteral("Device"));
         const Info *info = device->info();
-        for (int a = 0; a < a_Count; ++a) {
-            if (a == a_ZpLiveHub && !_hubsInDocument)
+        for (int a = 0; a < Document::a_Count; ++a) {
+            if (a == Document::a_ZpLiveHub && !_hubsInDocument)
                 continue;
-            writer.writeAttribute(DeviceAttributes.at(a), info->value(DeviceFields[a]));
+            writer.writeAttribute(Document::deviceAttributes().at(a), info->value(DeviceFields[a]));
         }
     }
     writer.writeEndElement();
@@ -207,8 +191,8 @@ QByteArray XmlDeviceManager::buildXmlData()
             if (!ZpLiveHub::isHub(group))
                 continue;
             writer.writeEmptyElement(QStringLiteral("ZpLiveHub"));
-            for (int i = 0; i < HubAttributes.size(); ++i)
-                writer.writeAttribute(HubAttributes.at(i), group->info()->value(i));
+            for (int i = 0; i < Document::hubAttributes().size(); ++i)
+                writer.writeAttribute(Document::hubAttributes().at(i), group->info()->value(i));
         }
         writer.writeEndElement();
     }
@@ -219,102 +203,41 @@ QByteArray XmlDeviceManager::buildXmlData()
 
 bool XmlDeviceManager::parseXmlData(const QByteArray &input, DeviceInfoList *devices, GroupInfoList *groups)
 {
-    const char *prefix = _hubsInDocument ? "ZpLiveManagerUI::parseXmlData" : "XmlDeviceManager::parseXmlData";
-    QByteArray data = input;
-    if (!data.isEmpty() && !data.startsWith(Declaration)) {
-        qInfo() << prefix << "load encrypted data";
-        data = SimpleEnc::Decrypt(data);
-    } else {
-        qInfo() << prefix << "load un-encrypt data";
-    }
-
-    QXmlStreamReader reader(data);
-    if (!reader.readNextStartElement()) {
-        _parseError = reader.hasError() ? reader.errorString() : QStringLiteral("no document");
-        qInfo() << prefix << "parsing error" << _parseError;
-        return false;
-    }
-    if (reader.name() != RootTag || reader.attributes().value(VersionAttribute) != Version) {
-        _parseError = QStringLiteral("not a device database (root %1, version \"%2\")")
-                          .arg(reader.name().toString(), reader.attributes().value(VersionAttribute).toString());
-        qInfo() << prefix << "load failed, this may not a ZeloDesk_DB";
-        return false;
-    }
-    qInfo() << prefix << "start to load ZeloDesk_DB";
-
-    // Everything goes into lists of our own first: a document that breaks further on appends
-    // nothing.
-    DeviceInfoList newDevices;
-    GroupInfoList newGroups;
-    QString values[a_Count];
-    int position = 0;
-    while (reader.readNextStartElement()) {
-        Section section = s_None;
-        if (_hubsInDocument) {
-            if (reader.name() == QLatin1String("Groups"))
-                section = s_Groups;
-            else if (reader.name() == QLatin1String("Devices"))
-                section = s_Devices;
-            else if (reader.name() == QLatin1String("ZpLiveHubs"))
-                section = s_Hubs;
-        } else {
-            section = position == 0 ? s_Groups : position == 1 ? s_Devices : s_None;
-        }
-        ++position;
-        if ((section == s_Devices && !devices) || (section != s_Devices && !groups))
-            section = s_None;
-        if (section == s_None) {
-            reader.skipCurrentElement();
-            continue;
-        }
-        const QLatin1String item(section == s_Groups ? "Group" : section == s_Devices ? "Device" : "ZpLiveHub");
-        // Comments, text and processing instructions between items are passed over; only
-        // elements count.
-        while (reader.readNextStartElement()) {
-            if (reader.name() != item) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            std::fill(std::begin(values), std::end(values), QString());
-            if (section == s_Devices) {
-                readAttributes(reader, DeviceAttributes, values);
-                if (!Device::isValidGroupListText(values[a_Group]))
-                    values[a_Group].clear();
-                Info *info = newDeviceInfo();
-                for (const int a : ReadOrder) {
-                    if (a != a_ZpLiveHub || _hubsInDocument)
-                        info->setValue(DeviceFields[a], values[a]);
-                }
-                info->commit();
-                newDevices.append(info);
-            } else {
-                const bool hub = section == s_Hubs;
-                const QStringList &names = hub ? HubAttributes : GroupAttributes;
-                readAttributes(reader, names, values);
-                Group::GroupInfo *info = newGroupInfo(hub);
-                for (int i = 0; i < names.size(); ++i)
-                    info->setValue(i, values[i]);
-                info->commit();
-                newGroups.append(info);
-            }
-            reader.skipCurrentElement();
-        }
-    }
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError()) {
-        _parseError = QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber());
-        qInfo() << prefix << "parsing error" << _parseError;
-        qDeleteAll(newDevices);
-        qDeleteAll(newGroups);
+    const Document document = Document::read(input, documentReading(_hubsInDocument, devices, groups));
+    if (!document.ok) {
+        _parseError = document.error;
         return false;
     }
     _parseError.clear();
-    if (devices)
-        devices->append(newDevices);
-    if (groups)
-        groups->append(newGroups);
+    _makeInfos(document, devices, groups, [] {});
     return true;
+}
+
+template <typename Pace>
+void XmlDeviceManager::_makeInfos(const Document &document, DeviceInfoList *devices, GroupInfoList *groups, Pace pace)
+{
+    if (groups) {
+        for (const Document::GroupEntry &entry : document.groups) {
+            Group::GroupInfo *info = newGroupInfo(entry.hub);
+            for (int i = 0; i < entry.values.size(); ++i)
+                info->setValue(i, entry.values.at(i));
+            info->commit();
+            groups->append(info);
+            pace();
+        }
+    }
+    if (devices) {
+        for (const QStringList &values : document.devices) {
+            Info *info = newDeviceInfo();
+            for (const int a : ReadOrder) {
+                if (a != Document::a_ZpLiveHub || _hubsInDocument)
+                    info->setValue(DeviceFields[a], values.at(a));
+            }
+            info->commit();
+            devices->append(info);
+            pace();
+        }
+    }
 }
 
 void XmlDeviceManager::onImportXmlDataProceedNotify(int, int, int, const pPendingResults &, const pPendingResults &) {}
@@ -365,18 +288,26 @@ void XmlDeviceManager::loadFromXML()
         asyncSaveXML();
     }
     _loadingPath = path;
-    // Served after the write above, so the new file is what is read.
-    _agent->read(path, _AsyncFileWorker::e_DatabaseFile);
+    // Served after the write above, so the new file is what is read; the document is read on
+    // the worker's thread as well.
+    _agent->readDatabase(path, documentReading(_hubsInDocument, true, true));
 }
 
 bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
 {
     qInfo() << "XmlDeviceManager::loadFromXmlData";
-    DeviceInfoList deviceInfos;
-    GroupInfoList groupInfos;
-    if (!parseXmlData(data, &deviceInfos, &groupInfos))
+    const Document document = Document::read(data, documentReading(_hubsInDocument, true, true));
+    if (!document.ok) {
+        _parseError = document.error;
         return false;
+    }
+    _parseError.clear();
+    _installDocument(document);
+    return true;
+}
 
+void XmlDeviceManager::_installDocument(const Document &document)
+{
     // Thousands of devices take seconds to make and wire: the window runs between slices of the
     // work, while the guard keeps saves, reloads and queued requests off the half-filled lists.
     holdLoadGuard();
@@ -389,6 +320,10 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
             _importYield(_importYieldArgument);
         slice.restart();
     };
+
+    DeviceInfoList deviceInfos;
+    GroupInfoList groupInfos;
+    _makeInfos(document, &deviceInfos, &groupInfos, pace);
 
     _SocketDestroyedWaiter waiter;
     waiter.arm();
@@ -431,7 +366,6 @@ bool XmlDeviceManager::loadFromXmlData(const QByteArray &data)
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
     releaseLoadGuard();
-    return true;
 }
 
 void XmlDeviceManager::_joinNamedGroups(Device *device) const
@@ -455,6 +389,11 @@ void XmlDeviceManager::_completeEntry(void *context, const QByteArray &data, int
     static_cast<XmlDeviceManager *>(context)->_completeCallback(data, status, operation, tag);
 }
 
+void XmlDeviceManager::_databaseReadEntry(void *context, const Document &document, int status)
+{
+    static_cast<XmlDeviceManager *>(context)->_databaseRead(document, status);
+}
+
 void XmlDeviceManager::_loadFailed(const QString &reason)
 {
     _lastLoadError = QStringLiteral("The device database %1 was not loaded: %2").arg(_loadingPath, reason);
@@ -467,24 +406,34 @@ void XmlDeviceManager::_loadFailed(const QString &reason)
     endLoadData(e_OtherFailure);
 }
 
-void XmlDeviceManager::_completeCallback(const QByteArray &data, int status, int operation, int tag)
+void XmlDeviceManager::_databaseRead(const Document &document, int status)
 {
-    qInfo() << "XmlDeviceManager::_completeCallback" << status << operation << tag;
-    if (operation == _AsyncFileWorker::e_Read) {
-        if (status != _AsyncFileWorker::e_Done) {
-            _loadFailed(QStringLiteral("the file cannot be read"));
-            return;
-        }
-        if (!loadFromXmlData(data)) {
-            _loadFailed(_parseError);
-            return;
-        }
-        _lastLoadError.clear();
-        _lastLoadAsidePath.clear();
-        _agent->releaseFile(_loadingPath);
-        endLoadData(e_Done);
+    qInfo() << "XmlDeviceManager::_completeCallback" << status << _AsyncFileWorker::e_Read
+            << _AsyncFileWorker::e_DatabaseFile;
+    if (status != _AsyncFileWorker::e_Done) {
+        _loadFailed(QStringLiteral("the file cannot be read"));
         return;
     }
+    qInfo() << "XmlDeviceManager::loadFromXmlData";
+    if (!document.ok) {
+        _parseError = document.error;
+        _loadFailed(_parseError);
+        return;
+    }
+    _parseError.clear();
+    _installDocument(document);
+    _lastLoadError.clear();
+    _lastLoadAsidePath.clear();
+    _agent->releaseFile(_loadingPath);
+    endLoadData(e_Done);
+}
+
+void XmlDeviceManager::_completeCallback(const QByteArray &, int status, int operation, int tag)
+{
+    qInfo() << "XmlDeviceManager::_completeCallback" << status << operation << tag;
+    // The database comes back through _databaseRead; a plain read has nothing to complete here.
+    if (operation == _AsyncFileWorker::e_Read)
+        return;
     if (tag == _AsyncFileWorker::e_ExportFile) {
         onExportXmlDataFinishedNotify(status, int(deviceList().size()), int(groupList().size()));
         return;

@@ -8,6 +8,7 @@
 
 class _AsyncFileAgent;
 class ZpLiveHubActions;
+struct _DatabaseDocument;
 struct _ImportDataJob;
 
 // Where bulk device creation takes its sockets from: preallocate makes up to count pooled
@@ -28,10 +29,11 @@ quint16 createBulkSockets(quint16 count, const BulkSocketPool &pool);
 
 // The level of the manager chain that keeps the groups, devices and hubs in the scrambled
 // database file "ZeloDesk_DB.xml" of the public folder. Reading and writing run on the file
-// agent's thread; building and parsing the document, and every change of the lists, run on the
-// GUI thread. A file that does not read as a database is never lost: the manager keeps what it
-// held, the load reports 3, and the next save moves the file aside before it writes. The hub
-// level switches the document's hub section on (setHubsInDocument). GUI thread only.
+// agent's thread, and so does the parse of the database a load reads; building the document,
+// the parse of an import and every change of the lists run on the GUI thread. A file that does
+// not read as a database is never lost: the manager keeps what it held, the load reports 3, and
+// the next save moves the file aside before it writes. The hub level switches the document's
+// hub section on (setHubsInDocument). GUI thread only.
 class XmlDeviceManager : public DeviceManager
 {
 public:
@@ -78,7 +80,8 @@ public:
     QString handleXmlFilePath();
     void loadFromXML();
     // Replaces the manager's content by the document; on false the content is unchanged. The
-    // window runs (the import's yield) after each LoadSliceMs of the work.
+    // window runs (the import's yield) after each LoadSliceMs of the work. The load from the file
+    // does the same with a document its worker has read.
     bool loadFromXmlData(const QByteArray &data);
     static constexpr int LoadSliceMs = 40;
     void asyncSaveXML();
@@ -103,6 +106,13 @@ protected:
 
 private:
     static void _completeEntry(void *context, const QByteArray &data, int status, int operation, int tag);
+    static void _databaseReadEntry(void *context, const _DatabaseDocument &document, int status);
+    void _databaseRead(const _DatabaseDocument &document, int status);
+    // Appends the infos of the document's groups and devices (a null list gets none), in
+    // document order, calling pace() after each; the caller owns them.
+    template <typename Pace>
+    void _makeInfos(const _DatabaseDocument &document, DeviceInfoList *devices, GroupInfoList *groups, Pace pace);
+    void _installDocument(const _DatabaseDocument &document);
     void _loadFailed(const QString &reason);
     static void _importEntry(void *context, void *job);
     static void _processPendingEvents(void *);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -110,6 +111,44 @@ struct ParsedDocument
     }
 };
 
+// The threads that logged the start of a document's read, caught while a test watches for them.
+struct ReaderThreads
+{
+    static inline QMutex lock;
+    static inline QList<QThread *> seen;
+    static inline QtMessageHandler previous = nullptr;
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(QLatin1String("start to load ZeloDesk_DB"))) {
+            QMutexLocker locked(&lock);
+            seen.append(QThread::currentThread());
+        }
+        if (previous)
+            previous(type, context, message);
+    }
+    ReaderThreads() { previous = qInstallMessageHandler(handle); }
+    ~ReaderThreads() { qInstallMessageHandler(previous); }
+    QList<QThread *> threads() const
+    {
+        QMutexLocker locked(&lock);
+        return seen;
+    }
+};
+
+// The agent's completions, in the order they arrive: "write:<status>" and
+// "database:<status>:<ok>:<devices>".
+void recordDone(void *context, const QByteArray &, int status, int operation, int)
+{
+    static_cast<QStringList *>(context)->append(QStringLiteral("%1:%2").arg(operation == 1 ? "write" : "read").arg(status));
+}
+
+void recordDatabase(void *context, const _DatabaseDocument &document, int status)
+{
+    static_cast<QStringList *>(context)->append(
+        QStringLiteral("database:%1:%2:%3").arg(status).arg(int(document.ok)).arg(document.devices.size()));
+}
+
 int fromPool(void *context, int, quint16 count)
 {
     auto *budget = static_cast<QList<int> *>(context);
@@ -147,6 +186,8 @@ private Q_SLOTS:
     void failedWriteKeepsTheChanges();
     void saveWritesOnlyWhatIsAskedFor();
     void readQueuedAfterAWriteSeesIt();
+    void databaseIsReadOffTheGuiThread();
+    void databaseReadsKeepTheRequestOrder();
     void createBulkSockets_data();
     void createBulkSockets();
 
@@ -555,6 +596,59 @@ void tst_XmlDeviceManager::readQueuedAfterAWriteSeesIt()
     agent.read(_public + QStringLiteral("/missing"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 6, Timeout);
     QCOMPARE(done.at(5).at(1).toInt(), 3);
+}
+
+// A large database is read on the file worker's thread, so the GUI thread spends no time on the
+// parse; the load still lists every device with its group and reports once.
+void tst_XmlDeviceManager::databaseIsReadOffTheGuiThread()
+{
+    constexpr int Devices = 1000;
+    {
+        FileManager writer;
+        writer.listGroup(QStringLiteral("floor"));
+        for (int i = 0; i < Devices; ++i) {
+            Device *device = writer.listDevice(QStringLiteral("127.0.%1.%2").arg(20 + i / 250).arg(1 + i % 250));
+            device->info()->setValue(Info::e_Device_Group, QStringLiteral("floor"));
+        }
+        QVERIFY(writeFile(XmlDeviceManager::publicPath(), SimpleEnc::Encrypt(writer.buildXmlData())));
+    }
+
+    FileManager manager;
+    ReaderThreads readers;
+    manager.load();
+    QVERIFY(manager.waitFor(QStringLiteral("loadFinished:0")));
+    QCOMPARE(readers.threads().size(), 1);
+    QVERIFY(readers.threads().first() != QThread::currentThread());
+    QCOMPARE(manager.deviceList().size(), Devices);
+    QCOMPARE(manager.groupList().first()->members().size(), Devices);
+    QCOMPARE(manager.calls, QStringList({"loadFinished:0"}));
+}
+
+// Database reads complete in the order of the requests around them: a read sent after a write
+// sees it, and a missing file reads as not opened.
+void tst_XmlDeviceManager::databaseReadsKeepTheRequestOrder()
+{
+    FileManager writer;
+    writer.listDevice(QStringLiteral("127.0.0.31"));
+    const QByteArray one = writer.buildXmlData();
+    writer.listDevice(QStringLiteral("127.0.0.32"));
+    const QByteArray two = writer.buildXmlData();
+
+    const QString path = _public + QStringLiteral("/ZeloDesk_DB.xml.order");
+    QStringList done;
+    _AsyncFileAgent agent;
+    agent.setCompletionCallback({recordDone, recordDatabase, &done});
+    const _DatabaseDocument::Reading reading;
+    agent.write(path, one, _AsyncFileWorker::e_DatabaseFile);
+    agent.readDatabase(path, reading);
+    agent.write(path, two, _AsyncFileWorker::e_DatabaseFile);
+    agent.readDatabase(path, reading);
+    agent.write(path, "not a database", _AsyncFileWorker::e_DatabaseFile);
+    agent.readDatabase(path, reading);
+    agent.readDatabase(_public + QStringLiteral("/missing"), reading);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 7, Timeout);
+    QCOMPARE(done, QStringList({"write:0", "database:0:1:1", "write:0", "database:0:1:2", "write:0",
+                                "database:0:0:0", "database:3:0:0"}));
 }
 
 void tst_XmlDeviceManager::createBulkSockets_data()

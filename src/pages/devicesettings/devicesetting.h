@@ -572,6 +572,7 @@ private:
     int _wifiMode = 2;
     bool _wifiOn = false;
     bool _hotspotOn = false;
+    QString _clientSsid; // the network the device is a client of, for the Wi-Fi dialogs
     bool _wifiDialogOpen = false;
     HotspotInfo _hotspot;
 

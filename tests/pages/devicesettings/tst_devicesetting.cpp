@@ -249,10 +249,10 @@ void tst_DeviceSetting::tabsStayPutAndFit()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.init(peer.dev());
     page.pollTimer()->stop();
-    QTRY_VERIFY_WITH_TIMEOUT(page.loadProgress()->isHidden(), Wait);
     Ui_DeviceSetting *form = page.form();
     QTabWidget *tabs = form->tbMain;
-    QVERIFY(tabs->count() > 5);
+    // The tabs of the device's type, once its type and version are known.
+    QTRY_VERIFY_WITH_TIMEOUT(page.loadProgress()->isHidden() && tabs->count() > 5, Wait);
     // Each layout level lays out on its own posted request.
     const auto settle = [] {
         for (int pass = 0; pass < 4; ++pass)

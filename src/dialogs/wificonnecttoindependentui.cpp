@@ -20,6 +20,7 @@ WiFiConnectToIndependentUI::~WiFiConnectToIndependentUI()
 void WiFiConnectToIndependentUI::setWifiSetting(const WifiSetting &setting)
 {
     _setting = setting;
+    _ui->leSsid->setText(setting.ssid);
     fillChannels(setting.channels, setting.channel);
     fillSecurity(setting.dot1xSupported);
     if (setting.hotspotSupported) {

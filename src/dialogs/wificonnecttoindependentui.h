@@ -24,6 +24,7 @@ public:
         bool hotspotSupported = false;
         bool wifiOn = false;
         bool hotspotOn = false;
+        QString ssid; // the network the device's client is on; empty when it is none
     };
 
     explicit WiFiConnectToIndependentUI(QWidget *parent = nullptr);

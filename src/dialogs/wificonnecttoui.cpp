@@ -24,6 +24,8 @@ WiFiConnectToUI::~WiFiConnectToUI()
 void WiFiConnectToUI::setWifiSetting(const WifiSetting &setting)
 {
     _setting = setting;
+    // The network the device is on is what a user edits or applies again.
+    _ui->leSsid->setText(setting.ssid);
     _ui->cbEthHotspotBridge->setChecked(setting.bridgeEnabled);
     fillChannels(setting.channels, setting.channel);
     if (setting.fallbackSupported) {

@@ -30,6 +30,7 @@ public:
         bool miracastSupported = false;
         bool hotspotSupported = false;
         int mode = 0;
+        QString ssid; // the network the device is a client of; empty when it is none
     };
 
     explicit WiFiConnectToUI(QWidget *parent = nullptr);

@@ -691,6 +691,26 @@ bool GroupedDeviceListUI::awaitReply(Device *device, int cmd)
     return true;
 }
 
+namespace {
+
+// The device type whose password rule the group's new password must meet: that of a device with
+// the long rule when the group has one, so that no device gets a password its own rule refuses.
+int groupPasswordRuleType(const QList<QPointer<Device>> &devices)
+{
+    int shortRuleType = 0;
+    for (const QPointer<Device> &device : devices) {
+        if (!device)
+            continue;
+        const int type = DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName));
+        if (!DevDef::usesShortPasswordRule(type))
+            return type;
+        shortRuleType = type;
+    }
+    return shortRuleType;
+}
+
+} // namespace
+
 void GroupedDeviceListUI::_runSettingsPassword(const QList<QPointer<Device>> &devices)
 {
     QString current;
@@ -702,7 +722,7 @@ void GroupedDeviceListUI::_runSettingsPassword(const QList<QPointer<Device>> &de
             anyProtected = true;
     }
     SetSettingsProtection dialog(this);
-    dialog.initMode(anyProtected, 0, 0);
+    dialog.initMode(anyProtected, groupPasswordRuleType(devices), 0);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString confirmed = dialog.getConfirmedPassword();

@@ -1,9 +1,11 @@
 #include "pages/devicesettings/devicesetting.h"
 
+#include <QBoxLayout>
 #include <QDebug>
 #include <QGroupBox>
 #include <QLayout>
 #include <QProgressBar>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QTimer>
 
@@ -44,6 +46,7 @@ constexpr int TypeGw3 = 13;
 constexpr int TypeH26 = 22;
 constexpr int RegionTw = 4;
 constexpr int RegionFr = 6;
+constexpr int TallestTabHeight = 615; // the Misc. tab with all of its rows
 
 } // namespace
 
@@ -91,6 +94,11 @@ DeviceSetting::DeviceSetting(QWidget *parent)
     _loadProgress->setFixedHeight(3);
     _loadProgress->hide();
     _form->frame_main->layout()->addWidget(_loadProgress);
+    // The room the panel keeps for taller tabs lies below the tabs, which stay where they are.
+    if (auto *tabsLayout = qobject_cast<QBoxLayout *>(_form->tbMain->parentWidget()->layout())) {
+        _tabRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        tabsLayout->insertSpacerItem(tabsLayout->indexOf(_form->tbMain) + 1, _tabRoom);
+    }
     _loadProgressTimer = new QTimer(this);
     _loadProgressTimer->setSingleShot(true);
     connect(_loadProgressTimer, &QTimer::timeout, this, &DeviceSetting::finishLoadProgress);
@@ -124,7 +132,7 @@ DeviceSetting::DeviceSetting(QWidget *parent)
 
     _form->tbMain->setCurrentIndex(0);
     on_tbMain_currentChanged(0);
-    _form->frame_all->setMaximumWidth(maximumPageWidth());
+    _form->frame_all->setFixedWidth(maximumPageWidth());
 }
 
 DeviceSetting::~DeviceSetting()
@@ -217,8 +225,8 @@ void DeviceSetting::init(Device *device)
     _form->label_connectStatus->show();
     _form->label_Title->setText(QStringLiteral("%1 (%2)").arg(device->getInfo(Info::e_Device_ID),
                                                               device->getInfo(Info::e_Device_IP)));
-    _form->frame_all->setMinimumWidth(580);
-    _form->frame_all->setMaximumWidth(maximumPageWidth());
+    // One width whatever the rows show, so that the centred panel never moves under the pointer.
+    _form->frame_all->setFixedWidth(maximumPageWidth());
     _form->btnRefresh->show();
 
     rebuildTab();
@@ -542,6 +550,22 @@ void DeviceSetting::on_tbMain_currentChanged(int index)
     if (height > 0)
         _form->tbMain->setFixedHeight(height);
     _lastTabName = title;
+    keepFormHeightAcrossTabs();
+}
+
+void DeviceSetting::keepFormHeightAcrossTabs()
+{
+    // The tab widget takes each tab's own height, and the room below it makes up the rest of the
+    // tallest tab there is (the Misc. tab with every row), so the panel keeps one height: a
+    // centred panel that changed height with the tab would move the tab bar under the pointer,
+    // and the next click would land on another tab.
+    if (!_tabRoom)
+        return;
+    const int room = qMax(0, TallestTabHeight - _form->tbMain->minimumHeight());
+    if (_tabRoom->minimumSize().height() == room)
+        return;
+    _tabRoom->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _form->tbMain->parentWidget()->layout()->invalidate();
 }
 
 int DeviceSetting::tabHeight(const QString &title) const
@@ -616,7 +640,7 @@ int DeviceSetting::tabHeight(const QString &title) const
         return height;
     }
     if (title == _tabTitles.at(TabMisc)) {
-        int height = 615;
+        int height = TallestTabHeight;
         bool first = true;
         for (QWidget *row : {static_cast<QWidget *>(_form->wgDisplaySetting), static_cast<QWidget *>(_form->wgLangSetting),
                              static_cast<QWidget *>(_form->wgTimezone), static_cast<QWidget *>(_form->wgHdmiCec),

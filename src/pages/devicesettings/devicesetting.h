@@ -21,6 +21,7 @@ class QCheckBox;
 class QDialog;
 class QProgressBar;
 class QPushButton;
+class QSpacerItem;
 class QTimer;
 class QUrl;
 class SetSettingsProtection;
@@ -394,6 +395,7 @@ private:
     void settleTrackedSet(const Report &report);
     void onTrackedSetTimeout(int key);
     int tabHeight(const QString &title) const;
+    void keepFormHeightAcrossTabs();
     void setConnectionIcon(const QString &path);
     QString waitActionText(int id) const;
 
@@ -572,7 +574,9 @@ private:
     int _wifiMode = 2;
     bool _wifiOn = false;
     bool _hotspotOn = false;
+    QString _clientSsid; // the network the device is a client of, for the Wi-Fi dialogs
     bool _wifiDialogOpen = false;
+    QSpacerItem *_tabRoom = nullptr; // owned by the panel's layout
     HotspotInfo _hotspot;
 
     // Display, language and picture.

@@ -257,6 +257,7 @@ void DeviceSetting::s_NETWORK_INTERFACE(int mode, const QString &ssid, const QSt
         break;
     }
     _wifiMode = mode;
+    _clientSsid = mode == 0 ? ssid : QString();
     _form->tb_WiFi_Mode->setText(modeText);
     _form->tb_SSID->setText(ssid);
     _form->tb_WiFi_IP->setText(wifiIp);
@@ -284,6 +285,7 @@ void DeviceSetting::s_NETWORK_INTERFACE_QUERY_NETWORK_INFO(bool wifiOn, bool hot
     _form->tb_LAN_IP->setText(lanIp);
     _wifiOn = wifiOn;
     _hotspotOn = hotspotOn;
+    _clientSsid = wifiOn ? wifiSsid : QString();
 }
 
 void DeviceSetting::s_NETWORK_INTERFACE_1(int channel, bool routingEnabled, bool fallbackEnabled,

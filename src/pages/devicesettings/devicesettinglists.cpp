@@ -81,6 +81,28 @@ constexpr Language Languages[] = {
     {"한국어", 13, Language::WithKorean},
 };
 
+// A device reports its zone by its current IANA name; the built-in list keeps some old names and
+// names a few cities only beside the entry whose zone it sends.
+struct ZoneAlias
+{
+    const char *reported;
+    const char *listed;
+};
+
+constexpr ZoneAlias ZoneAliases[] = {
+    {"Asia/Kolkata", "Asia/Calcutta"},
+    {"Asia/Kathmandu", "Asia/Katmandu"},
+    {"Asia/Yangon", "Asia/Rangoon"},
+    {"America/Nuuk", "America/Godthab"},
+    {"America/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+    {"Europe/Berlin", "Europe/Amsterdam"},
+    {"Europe/Dublin", "Europe/London"},
+    {"Europe/Istanbul", "Europe/Athens"},
+    {"Asia/Istanbul", "Europe/Athens"},
+    {"Australia/Canberra", "Australia/Sydney"},
+    {"Australia/ACT", "Australia/Sydney"},
+};
+
 QString zoneText(const QString &name, const QString &offset)
 {
     return name + QStringLiteral(" (") + offset + QLatin1Char(')');
@@ -150,6 +172,15 @@ QList<Item> timeZones(const QList<DevDef::DEVICE_TIMEZONE> &deviceZones,
     }
     items.append({noneText, QStringLiteral("None")});
     return items;
+}
+
+QString listedZoneFor(const QString &zone)
+{
+    for (const ZoneAlias &alias : ZoneAliases) {
+        if (zone == QLatin1String(alias.reported))
+            return QString::fromLatin1(alias.listed);
+    }
+    return {};
 }
 
 } // namespace DeviceSettingLists

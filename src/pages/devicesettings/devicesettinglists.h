@@ -38,6 +38,11 @@ QList<Item> displayLanguages(bool simplifiedChinese, bool korean);
 QList<Item> timeZones(const QList<DevDef::DEVICE_TIMEZONE> &deviceZones,
                       const QList<DeviceTimeZone::TimeZoneStr> &builtIn, const QString &noneText);
 
+// The zone of the built-in list that stands for a zone the list does not name: the old name of a
+// renamed zone, or a city that an entry names beside its own ("Amsterdam, Berlin"). Empty when the
+// zone has no such entry.
+QString listedZoneFor(const QString &zone);
+
 // The hotspot channels a Wi-Fi dialog offers. Only a device that reports its channels (fromDevice)
 // gets a list: the channels it reported, those above 13 on 5 GHz, or, when it reported none, the
 // default plan of its type and Wi-Fi region. Without it the list is empty and the dialog shows no

@@ -19,21 +19,19 @@ constexpr int SubQueryList = 2;
 constexpr int SubFetchSystemTime = 2;
 
 const QString NoZone = QStringLiteral("None");
-// The old and the current name of the same zone; devices report either.
-const QString Calcutta = QStringLiteral("Asia/Calcutta");
-const QString Kolkata = QStringLiteral("Asia/Kolkata");
 
 } // namespace
 
 int DeviceSetting::timeZoneIndex(const QString &zone) const
 {
+    // The zone's own entry first: a device's own list may name both a city and the one that the
+    // built-in list files it under.
     const QComboBox *box = _form->cbTimeZone;
-    for (int at = 0; at < box->count(); ++at) {
-        const QString id = box->itemData(at).toString();
-        if (id == zone || (id == Calcutta && zone == Kolkata))
-            return at;
-    }
-    return -1;
+    const int own = box->findData(zone);
+    if (own >= 0 || zone.isEmpty())
+        return own;
+    const QString listed = DeviceSettingLists::listedZoneFor(zone);
+    return listed.isEmpty() ? -1 : box->findData(listed);
 }
 
 void DeviceSetting::rebuildTimeZoneList(const QList<DevDef::DEVICE_TIMEZONE> &entries)

@@ -184,6 +184,7 @@ void DeviceSetting::on_btnConnectTo_clicked()
     setting.miracastSupported = miracastModeAvailable();
     setting.hotspotSupported = hotspotModeAvailable();
     setting.mode = _wifiMode;
+    setting.ssid = _clientSsid;
     dialog->setWifiSetting(setting);
     if (!runWifiDialog(dialog))
         return;
@@ -244,6 +245,7 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
     setting.hotspotSupported = hotspotModeAvailable();
     setting.wifiOn = _wifiOn;
     setting.hotspotOn = _hotspotOn;
+    setting.ssid = _clientSsid;
     dialog->setWifiSetting(setting);
     if (!runWifiDialog(dialog))
         return;

@@ -20,6 +20,7 @@
 #include "core/mysetting.h"
 #include "devicemanager/devicepasswordprompter.h"
 #include "devopt/devicecipher.h"
+#include "devopt/devicetype.h"
 #include "dialogs/resetdevicescheculesetting.h"
 #include "dialogs/setsettingsprotection.h"
 #include "mainwindow/support/modalcloser.h"
@@ -719,6 +720,43 @@ private Q_SLOTS:
         // time before the password.
         const bool dialogFirst = id == QLatin1String("7");
         QCOMPARE(closer.seen.size(), id == QLatin1String("2") || (promptCancelled && !dialogFirst) ? 0 : 1);
+    }
+
+    // The group's new settings password meets the strictest rule of its devices, the one the
+    // configuration wizard holds that device's type to: a short one is refused in the dialog
+    // and reaches no device.
+    void groupPasswordMeetsEachDevicesRule()
+    {
+        QVERIFY(openFleet({QStringLiteral("ZeloBeam-ZB-B8"), QStringLiteral("ZB-100"), QStringLiteral("ZB-100")}));
+        // Each row knows its model; whether the gateway's firmware suits the program is not asked.
+        const auto gatewayKnown = [this] {
+            const QList<Device *> devices = list()->visibleDevices();
+            return std::any_of(devices.cbegin(), devices.cend(), [](const Device *device) {
+                return device->getInfo(Info::e_Device_FirmwareName) == QLatin1String("ZeloBeam-ZB-B8");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gatewayKnown(), PageFixture::Timeout);
+        QVERIFY(!DevDef::isPasswordValid(QStringLiteral("abcd"), DevDef::deviceTypeFromModelName(QStringLiteral("ZeloBeam-ZB-B8"))));
+        _fleet->forEachDevice([](SimulatedDevice &device) { device.state().settingsPassword = QStringLiteral("before"); });
+        bool refused = false;
+        ModalCloser closer([&refused](QWidget *modal) {
+            if (!qobject_cast<SetSettingsProtection *>(modal)) {
+                modal->close();
+                return;
+            }
+            answerDialog(modal, DialogAnswer{true, true, QStringLiteral("abcd"), {}});
+            refused = modal->isVisible();
+            if (auto *cancel = modal->findChild<QAbstractButton *>(QStringLiteral("btnCancel")))
+                cancel->click();
+        });
+        list()->multiFunctionsMenuClicked(QStringLiteral("1"));
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("SetSettingsProtection")});
+        QVERIFY(refused);
+        QTest::qWait(200);
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            QCOMPARE(device.state().settingsPassword, QStringLiteral("before"));
+            QVERIFY(device.state().sealedSettingsPassword.isEmpty());
+        });
     }
 
     // A device whose password the group's prompt did not match gets nothing and says so in its

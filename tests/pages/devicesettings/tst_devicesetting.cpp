@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -24,6 +25,7 @@
 #include "peers/device/simulatedlegacyprotocol.h"
 #include "support/peerdevice.h"
 #include "support/settingspeer.h"
+#include "support/layoutcheck.h"
 #include "support/socketthreadsettle.h"
 #include "ui_devicesetting.h"
 
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void languageRow_data();
     void languageRow();
     void collapsibleDisplayGroups();
+    void tabsStayPutAndFit_data();
+    void tabsStayPutAndFit();
     void bulkModes_data();
     void bulkModes();
     void loadBurst_data();
@@ -221,6 +225,59 @@ void tst_DeviceSetting::collapsibleDisplayGroups()
     page.on_gbBlueLightFilter_clicked(false);
     QVERIFY(!form->wgSleepTimer->isVisible() && !form->wgBlueLightFilter->isVisible());
     QCOMPARE(form->tbMain->height(), 120);
+    page.on_btn_ok_clicked();
+}
+
+// The page of a loaded device, as large as the main window gives it and as small: switching tabs
+// moves neither the tab bar nor the panel, and no button anywhere on the page is cut.
+void tst_DeviceSetting::tabsStayPutAndFit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    QTest::newRow("the main window's minimum, 1000 x 720") << QSize(1000, 720);
+}
+
+void tst_DeviceSetting::tabsStayPutAndFit()
+{
+    QFETCH(QSize, size);
+    PeerFixture peer;
+    QVERIFY(peer.start(QStringLiteral("ZeloBeam-ZB-B8"), QStringLiteral("2.7.5")));
+    setFeatures(peer.dev(), R"({"blue_light_filter_support": true, "signage_setting_support": true})");
+    DeviceSetting page;
+    page.resize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.init(peer.dev());
+    page.pollTimer()->stop();
+    Ui_DeviceSetting *form = page.form();
+    QTabWidget *tabs = form->tbMain;
+    // The tabs of the device's type, once its type and version are known.
+    QTRY_VERIFY_WITH_TIMEOUT(page.loadProgress()->isHidden() && tabs->count() > 5, Wait);
+    // Each layout level lays out on its own posted request.
+    const auto settle = [] {
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+    };
+    settle();
+    const QRect panel = form->frame_all->geometry();
+    const QPoint bar = tabs->tabBar()->mapTo(&page, QPoint());
+    QStringList faults;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->tabBar()->setCurrentIndex(tab);
+        settle();
+        const QString where = QStringLiteral("tab \"%1\": ").arg(tabs->tabText(tab));
+        if (form->frame_all->geometry() != panel)
+            faults.append(where + QStringLiteral("the panel moved to ") + LayoutCheck::describe(form->frame_all));
+        if (tabs->tabBar()->mapTo(&page, QPoint()) != bar)
+            faults.append(where + QStringLiteral("the tab bar moved"));
+        if (!page.rect().contains(form->frame_all->geometry()))
+            faults.append(where + LayoutCheck::describe(form->frame_all) + QStringLiteral(" outside the page"));
+        if (tabs->geometry().bottom() > form->frame_main->rect().bottom())
+            faults.append(where + QStringLiteral("the tabs stick out of the panel"));
+        for (const QString &clipped : LayoutCheck::clippedButtons(&page))
+            faults.append(where + clipped);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     page.on_btn_ok_clicked();
 }
 

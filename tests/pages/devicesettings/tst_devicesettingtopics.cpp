@@ -77,11 +77,14 @@ private Q_SLOTS:
     void languageList_data();
     void languageList();
     void displayFormatAndLanguageRoundTrip();
+    void simulatedDeviceShowsItsFormatsAndZone();
     void displayValueOutsideTheList();
     void blueLightFilter();
     void bulkBlueLightFilter_data();
     void bulkBlueLightFilter();
     void timeZone();
+    void reportedZoneFindsItsEntry_data();
+    void reportedZoneFindsItsEntry();
     void ntpServerAndSystemTime();
 };
 
@@ -345,6 +348,23 @@ void tst_DeviceSettingTopics::displayFormatAndLanguageRoundTrip()
     QCOMPARE(languages->currentData().toInt(), 4);
 }
 
+void tst_DeviceSettingTopics::simulatedDeviceShowsItsFormatsAndZone()
+{
+    // The device as it starts: its own format names and a zone the built-in list files under
+    // another city.
+    LoadedPage loaded;
+    QVERIFY(loaded.start());
+    Ui_DeviceSetting *form = loaded.form();
+    QTRY_COMPARE_WITH_TIMEOUT(itemTexts(form->cb_Display_Setting),
+                              (QStringList{"Auto Config", "XGA (1024 x 768)", "720p 60Hz (1280 x 720)",
+                                           "1080p 60Hz (1920 x 1080)", "4K 60Hz (3840 x 2160)"}),
+                              Wait);
+    QCOMPARE(loaded.peer.state().timeZone, QStringLiteral("Europe/Berlin"));
+    QTRY_COMPARE_WITH_TIMEOUT(form->cbTimeZone->currentData().toString(), QStringLiteral("Europe/Amsterdam"), Wait);
+    QCOMPARE(form->cbTimeZone->currentText(), QStringLiteral("Amsterdam, Berlin (GMT+2:00)"));
+    QVERIFY(!form->btnSetTimeZone->isEnabled());
+}
+
 void tst_DeviceSettingTopics::displayValueOutsideTheList()
 {
     std::unique_ptr<Device> device = offlineDevice(Model, QStringLiteral("US"), {});
@@ -518,6 +538,44 @@ void tst_DeviceSettingTopics::timeZone()
     QTRY_VERIFY_WITH_TIMEOUT(loaded.page.loadProgress()->isHidden(), Wait);
     QTRY_VERIFY_WITH_TIMEOUT(zones->count() > 1, Wait);
     QCOMPARE(zones->currentData().toString(), QStringLiteral("None"));
+}
+
+void tst_DeviceSettingTopics::reportedZoneFindsItsEntry_data()
+{
+    QTest::addColumn<QList<DevDef::DEVICE_TIMEZONE>>("deviceList");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("shown");
+
+    const QList<DevDef::DEVICE_TIMEZONE> builtIn;
+    QTest::newRow("a listed zone") << builtIn << "Europe/Amsterdam" << "Europe/Amsterdam";
+    QTest::newRow("a city named beside the entry") << builtIn << "Europe/Berlin" << "Europe/Amsterdam";
+    QTest::newRow("another such city") << builtIn << "Europe/Dublin" << "Europe/London";
+    QTest::newRow("the current name of a listed old one") << builtIn << "Asia/Kathmandu" << "Asia/Katmandu";
+    QTest::newRow("a zone no entry stands for") << builtIn << "Europe/Paris" << "";
+    // A device's own list that names the city has it shown as itself.
+    DevDef::DEVICE_TIMEZONE berlin;
+    berlin.id = QStringLiteral("Europe/Berlin");
+    berlin.offset = QStringLiteral("GMT+1:00");
+    berlin.name = QStringLiteral("Berlin");
+    DevDef::DEVICE_TIMEZONE amsterdam = berlin;
+    amsterdam.id = QStringLiteral("Europe/Amsterdam");
+    amsterdam.name = QStringLiteral("Amsterdam");
+    QTest::newRow("the device's own entry first") << QList<DevDef::DEVICE_TIMEZONE>{amsterdam, berlin}
+                                                  << "Europe/Berlin" << "Europe/Berlin";
+}
+
+void tst_DeviceSettingTopics::reportedZoneFindsItsEntry()
+{
+    QFETCH(QList<DevDef::DEVICE_TIMEZONE>, deviceList);
+    QFETCH(QString, reported);
+    QFETCH(QString, shown);
+    std::unique_ptr<Device> device = offlineDevice(Model, QStringLiteral("US"), {});
+    DeviceSetting page;
+    page.init(device.get());
+    page.rebuildTimeZoneList(deviceList);
+    const int row = page.timeZoneIndex(reported);
+    QCOMPARE(row >= 0 ? page.form()->cbTimeZone->itemData(row).toString() : QString(), shown);
+    page.on_btn_ok_clicked();
 }
 
 void tst_DeviceSettingTopics::ntpServerAndSystemTime()

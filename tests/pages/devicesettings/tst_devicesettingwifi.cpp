@@ -80,6 +80,8 @@ private Q_SLOTS:
     void connectionDecisions_data();
     void connectionDecisions();
     void dialogRecord();
+    void dialogsShowTheCurrentNetwork_data();
+    void dialogsShowTheCurrentNetwork();
     void turnOnPrompt_data();
     void turnOnPrompt();
     void independentDecisions_data();
@@ -191,6 +193,44 @@ void tst_DeviceSettingWifi::dialogRecord()
     older.form()->btnConnectTo->click();
     QCOMPARE(script.seen.size(), 2);
     QVERIFY(!rowShown);
+}
+
+void tst_DeviceSettingWifi::dialogsShowTheCurrentNetwork_data()
+{
+    QTest::addColumn<bool>("independent");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("one mode: the client mode and its network") << false << "radioBtn_W";
+    QTest::newRow("client and hotspot apart: Wi-Fi on and its network") << true << "cbWifiOn";
+}
+
+void tst_DeviceSettingWifi::dialogsShowTheCurrentNetwork()
+{
+    QFETCH(bool, independent);
+    QFETCH(QString, checked);
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(PageFirmware, independent ? Independent : QByteArray()));
+    const QString network = loaded.peer.state().ssid;
+    if (independent) {
+        loaded.page.s_NETWORK_INTERFACE_QUERY_NETWORK_INFO(true, false, network, {}, QStringLiteral("hotspot"), {}, {});
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.form()->tb_SSID->text(), network, Wait);
+    }
+    QString shownSsid;
+    bool modeShown = false;
+    ModalScript script;
+    script.then([&](QDialog *dialog) {
+        shownSsid = dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->text();
+        modeShown = dialog->findChild<QAbstractButton *>(checked)->isChecked();
+        dialog->reject();
+    });
+    if (independent)
+        loaded.page.on_btnIndependentConnectTo_clicked();
+    else
+        loaded.page.on_btnConnectTo_clicked();
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY(modeShown);
+    QCOMPARE(shownSsid, network);
 }
 
 void tst_DeviceSettingWifi::turnOnPrompt_data()

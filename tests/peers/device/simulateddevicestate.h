@@ -58,7 +58,9 @@ struct SimulatedDeviceState
     QByteArray sealedSettingsPassword; // set enciphered, kept as it came
     QString screenLockPassword;
     int screenLockEnable = 1;          // as the argument byte travels: 0 on, 1 off
-    QString displayModes = QStringLiteral("FORMAT;1080p,0;720p,1;4K,2;i,0");
+    // The supported display formats as the device names them ("1920x1080", "3840x2160_60"), after
+    // a header entry without a value; the console offers only the names it knows.
+    QString displayModes = QStringLiteral("FORMAT;AutoConfig,0;1024x768,1;1280x720,3;1920x1080,5;3840x2160_60,6");
     quint8 resetHour = 127;            // 127/127: no daily reboot
     quint8 resetMinute = 127;
     int rebootCount = 0;

@@ -1,3 +1,81 @@
+# The libraries and tests of a test tree parse much the same Qt and standard headers, which is most
+# of a test file's compile time; such a tree parses them once, into a precompiled header that every
+# file of the libraries and tests starts from (the programs of ./zelo run are built without it). The
+# header is named by its includes only, and built without the Qt modules' QT_*_LIB macros (a target
+# defines some of them, and QtTest's headers, left out, are the only ones that read them), so that
+# one header suits every target and reads the same in every checkout.
+function(zelo_precompiled_header_target)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zelo_pch.cpp CONTENT "")
+    add_library(zelo_pch OBJECT ${CMAKE_BINARY_DIR}/zelo_pch.cpp)
+    foreach(_module Core Gui Widgets Network Xml Test)
+        target_include_directories(zelo_pch SYSTEM PRIVATE
+            $<TARGET_PROPERTY:Qt6::${_module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_compile_options(zelo_pch PRIVATE $<TARGET_PROPERTY:Qt6::Core,INTERFACE_COMPILE_OPTIONS>)
+    # Qt's headers read QT_NO_DEBUG, which its targets define outside Debug.
+    target_compile_definitions(zelo_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    set_target_properties(zelo_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF AUTOUIC OFF
+        AUTORCC OFF)
+    target_precompile_headers(zelo_pch PRIVATE
+        <algorithm> <array> <atomic> <deque> <functional> <map> <memory> <mutex> <optional> <span>
+        <thread> <utility> <vector>
+        <QtCore/QCoreApplication> <QtCore/QDateTime> <QtCore/QDebug> <QtCore/QDir>
+        <QtCore/QElapsedTimer> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QHash>
+        <QtCore/QJsonArray> <QtCore/QJsonDocument> <QtCore/QJsonObject> <QtCore/QList>
+        <QtCore/QMap> <QtCore/QMetaObject> <QtCore/QMutex> <QtCore/QObject> <QtCore/QPointer>
+        <QtCore/QProcess> <QtCore/QRegularExpression> <QtCore/QSet> <QtCore/QSettings>
+        <QtCore/QSharedPointer> <QtCore/QStandardPaths> <QtCore/QString> <QtCore/QStringList>
+        <QtCore/QTemporaryDir> <QtCore/QThread> <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant>
+        <QtCore/QXmlStreamReader> <QtCore/QXmlStreamWriter>
+        <QtGui/QColor> <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap> <QtGui/QStandardItemModel>
+        <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+        <QtWidgets/QDialogButtonBox> <QtWidgets/QGroupBox> <QtWidgets/QHeaderView>
+        <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QMenu> <QtWidgets/QMessageBox>
+        <QtWidgets/QProgressBar> <QtWidgets/QPushButton> <QtWidgets/QRadioButton>
+        <QtWidgets/QSpinBox> <QtWidgets/QStackedWidget> <QtWidgets/QStyledItemDelegate>
+        <QtWidgets/QTableView> <QtWidgets/QTableWidget> <QtWidgets/QTabWidget>
+        <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>
+        <QtNetwork/QHostAddress> <QtNetwork/QNetworkDatagram> <QtNetwork/QSslSocket>
+        <QtNetwork/QTcpServer> <QtNetwork/QTcpSocket> <QtNetwork/QUdpSocket>
+        <QtTest/qtestcase.h> <QtTest/qsignalspy.h>)
+endfunction()
+
+# A target's files start from the tree's precompiled header, where there is one.
+function(zelo_precompiled_headers target)
+    if(TARGET zelo_pch)
+        target_precompile_headers(${target} REUSE_FROM zelo_pch)
+    endif()
+endfunction()
+
+# Compiles the given sources of a target eight to a unit. The unit files include each source by
+# its path below include_root, which the target has on its include path, so that they read the same
+# in every checkout and a fresh clone finds them in ccache (CMake's own unity files name each source
+# by its absolute path). The sources stay in the target, unbuilt, for AUTOMOC and AUTOUIC to scan.
+#
+#   zelo_unity_sources(zelo_core ${PROJECT_SOURCE_DIR}/src ${sources})
+function(zelo_unity_sources target include_root)
+    set(_batch)
+    set(_index 0)
+    set(_sources ${ARGN})
+    list(LENGTH _sources _count)
+    set(_seen 0)
+    foreach(_src ${_sources})
+        file(RELATIVE_PATH _rel ${include_root} ${_src})
+        string(APPEND _batch "#include \"${_rel}\"\n")
+        math(EXPR _seen "${_seen} + 1")
+        math(EXPR _in_batch "${_seen} % 8")
+        if(_in_batch EQUAL 0 OR _seen EQUAL _count)
+            set(_unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_units/unit_${_index}.cpp)
+            # Rewritten only when its list changes, so that a configure rebuilds nothing.
+            file(CONFIGURE OUTPUT ${_unit} CONTENT "${_batch}" @ONLY)
+            target_sources(${target} PRIVATE ${_unit})
+            set(_batch)
+            math(EXPR _index "${_index} + 1")
+        endif()
+    endforeach()
+    set_source_files_properties(${_sources} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
+
 # Every subsystem folder is one library named zelo_<name>: static for the programs, shared in a test
 # tree (ZELO_SHARED_LIBS), where hundreds of test programs would otherwise each link a copy of them. Sources are collected from the
 # folder so that a new class needs no edit of a shared list; dependencies are declared explicitly.
@@ -22,24 +100,29 @@ function(zelo_library name)
         return()
     endif()
     add_library(zelo_${name} ${ZELO_LIBRARY_KIND} ${_sources})
-    # The generated tables each name their rows kRows in an anonymous namespace: one file each.
-    set(_own_unit ${_compiled})
-    list(FILTER _own_unit INCLUDE REGEX "/tables/[^/]*\\.cpp$")
-    if(_own_unit)
-        set_source_files_properties(${_own_unit} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
     # A test tree compiles a library's files eight to a unit (ZELO_UNITY_BUILD), which parses the
     # shared headers once per eight files. A library whose files each keep file-local helpers or
     # constants of the same names (the handlers' option codes, the pages' message()) says
     # SEPARATE_UNITS.
-    set(_unity ${ZELO_UNITY_BUILD})
-    if(ARG_SEPARATE_UNITS)
-        set(_unity OFF)
+    if(ZELO_UNITY_BUILD AND NOT ARG_SEPARATE_UNITS)
+        # The generated tables each name their rows kRows in an anonymous namespace: one file each.
+        list(FILTER _compiled EXCLUDE REGEX "/tables/[^/]*\\.cpp$")
+        zelo_unity_sources(zelo_${name} ${PROJECT_SOURCE_DIR}/src ${_compiled})
     endif()
+    zelo_precompiled_headers(zelo_${name})
     target_include_directories(zelo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(zelo_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    set_target_properties(zelo_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}
-        UNITY_BUILD ${_unity} UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(zelo_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# A test program's files start from the tree's precompiled header. AUTOMOC's file of the program
+# holds only the moc output of its headers, often none, and compiles faster without it.
+function(zelo_test_precompiled_headers target)
+    zelo_precompiled_headers(${target})
+    if(TARGET zelo_pch)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()
 
 # Every tst_*.cpp of a tests/<label> folder is one QtTest executable registered with CTest under
@@ -69,6 +152,7 @@ function(zelo_tests label)
     if(_support_compiled)
         set(_support_lib ${label}_support)
         add_library(${_support_lib} ${ZELO_LIBRARY_KIND} ${_support})
+        zelo_precompiled_headers(${_support_lib})
         target_link_libraries(${_support_lib} PUBLIC ${_libs} Qt6::Test)
         target_include_directories(${_support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
             ${PROJECT_SOURCE_DIR}/tests)
@@ -80,6 +164,7 @@ function(zelo_tests label)
         set(_target ${label}_${_name})
         add_executable(${_target} ${_src} ${_support} ${_qrc})
         target_link_libraries(${_target} PRIVATE ${_support_lib} ${_libs} Qt6::Test)
+        zelo_test_precompiled_headers(${_target})
         # A position-dependent test program needs no relocation table for the sanitizers' data,
         # a quarter of its size. The code stays position independent, as Qt's headers ask.
         target_link_options(${_target} PRIVATE -no-pie)

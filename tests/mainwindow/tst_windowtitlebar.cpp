@@ -272,8 +272,9 @@ private Q_SLOTS:
         Languages::getInstance()->load(language);
         WindowTitleBar bar;
         QVERIFY(!bar.logo.isNull());
-        QCOMPARE(bar.logo.toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(path).convertToFormat(QImage::Format_ARGB32));
+        // Both sides go through a pixmap: its premultiplied pixels do not come back exactly on every
+        // processor, and what is checked is which file the bar shows.
+        QCOMPARE(bar.logo.toImage(), QPixmap(path).toImage());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/loadingframes.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 class tst_LoadingFrames : public QObject
@@ -18,7 +19,11 @@ private Q_SLOTS:
         for (int i = 0; i < LoadingFrames::kFrameCount; ++i) {
             const QPixmap frame = loadingFrame(i);
             QCOMPARE(frame.size(), QSize(33, 33));
-            QCOMPARE(frame.toImage().convertToFormat(strip.format()), strip.copy(0, 33 * i, 33, 33));
+            // A pixmap keeps premultiplied pixels, and turning them back into straight alpha rounds
+            // the halves differently from one processor to another: the expected square goes through
+            // the same conversion, so only the choice of square is compared.
+            const QImage square = QPixmap::fromImage(strip.copy(0, 33 * i, 33, 33)).toImage();
+            QCOMPARE(frame.toImage(), square);
             QVERIFY2(!frames.contains(frame.toImage()), "every frame of the spinner differs");
             frames.append(frame.toImage());
         }

@@ -4,6 +4,7 @@
 #include "command/sequence/slideshowsequentialoperation.h"
 #include "command/sequence/slideshowsequncedelegate.h"
 #include "core/messages.h"
+#include "core/plainfilename.h"
 #include "device/device.h"
 #include "device/devicemanageraccess.h"
 #include "device/devicevalues.h"
@@ -31,10 +32,13 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScopedValueRollback>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QWheelEvent>
+
+#include <filesystem>
 
 Q_LOGGING_CATEGORY(lcSlideshow, "zelo.content.slideshow")
 
@@ -1134,12 +1138,13 @@ QString Slideshow::rowName(int row) const
 QString Slideshow::filePathOf(const QString &name) const
 {
     // A stored name is a bare file name in the folder, or the absolute path of a file a failed
-    // copy left where it was; anything else could reach files the playlist never named.
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return QString();
-    if (QDir::isAbsolutePath(name))
-        return name;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || _playlistFolder.isEmpty())
+    // copy left where it was; anything else could reach files the playlist never named. Only a
+    // ".." step leaves a folder: dots inside a name ("Q3..final.png") are part of it.
+    if (QDir::isAbsolutePath(name)) {
+        static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+        return name.split(separators).contains(QLatin1String("..")) ? QString() : name;
+    }
+    if (!isPlainFileName(name) || _playlistFolder.isEmpty())
         return QString();
     return playlistFolderPrefix() + name;
 }
@@ -1365,12 +1370,21 @@ void Slideshow::copyProgress(const QString &source, int progress)
     }
     const QString target = _copyNames.value(source, QFileInfo(source).fileName());
     const QString prefix = playlistFolderPrefix();
-    // The finished copy replaces an older file of that name: keeping the old one would send
-    // the old picture to the devices.
-    QFile::remove(prefix + target);
-    if (!QFile::rename(prefix + QLatin1Char('_') + target, prefix + target))
-        qCWarning(lcSlideshow) << "Slideshow::copyProgress rename failed" << target;
     _copyTargets.removeAll(QLatin1Char('_') + target);
+    // The finished copy replaces an older file of that name in one step, so the old file stays
+    // until the new one is in place. When that fails the rows keep naming the source, which
+    // still exists, rather than a name in the folder that holds no such file.
+    std::error_code error;
+    const QString staged = prefix + QLatin1Char('_') + target;
+    const QString named = prefix + target;
+    std::filesystem::rename(std::filesystem::path(staged.toStdU16String()),
+                            std::filesystem::path(named.toStdU16String()), error);
+    if (error) {
+        qCWarning(lcSlideshow) << "Slideshow::copyProgress rename failed" << target
+                               << QString::fromStdString(error.message());
+        QFile::remove(staged);
+        return;
+    }
     for (int row = 0; row < _ui->twItems->rowCount(); ++row) {
         if (!isStream(row) && rowName(row) == source)
             _ui->twItems->item(row, 1)->setText(target);

@@ -1,6 +1,7 @@
 #include "devopt/devicexmldata.h"
 
 #include "devopt/devicetype.h"
+#include "core/plainfilename.h"
 #include "devopt/tables/builtintables.h"
 
 #include <QDebug>
@@ -141,12 +142,6 @@ void writeLayoutElement(QXmlStreamWriter &xml, const LayoutElement &row, const L
     xml.writeTextElement(QLatin1String(row.name), boolText(options.*row.value));
 }
 
-// A name that later becomes a file in the cache folder must stay inside it.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
 
 int hexDigit(QChar c)
 {

@@ -103,6 +103,9 @@ private slots:
     void cleanUpHoldsBackAndSync();
     void sameBaseNameStaysApart();
     void editedIndexCannotReachOtherFiles();
+    void namesAreJudgedByTheirSteps_data();
+    void namesAreJudgedByTheirSteps();
+    void failedRenameKeepsTheSourceNamed();
     void noFolderTouchesNothing();
     void dragAndWheel();
     void backClosesThePage();
@@ -406,6 +409,68 @@ void tst_Slideshow::editedIndexCannotReachOtherFiles()
     page->writeIndex();
     QVERIFY(page->cleanUpFiles());
     QVERIFY(QFileInfo::exists(outside));
+}
+
+// Only a ".." step leaves the folder: a name with dots inside it is an ordinary file of the
+// playlist, and keeps its place through a sync and a reload.
+void tst_Slideshow::namesAreJudgedByTheirSteps_data()
+{
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("file"); // where the picture lies, relative to the test folder
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("dots inside a name") << "Q3..final.png" << "playlist/Q3..final.png" << true;
+    QTest::newRow("dots leading a name") << "..hidden.png" << "playlist/..hidden.png" << true;
+    QTest::newRow("a parent step") << "../outside.png" << "outside.png" << false;
+    QTest::newRow("an absolute path with dots inside") << "@/src/a..b.png" << "src/a..b.png" << true;
+    QTest::newRow("an absolute path with a parent step") << "@/src/../outside.png" << "outside.png" << false;
+}
+
+void tst_Slideshow::namesAreJudgedByTheirSteps()
+{
+    QFETCH(QString, src);
+    QFETCH(QString, file);
+    QFETCH(bool, kept);
+    src.replace(QLatin1Char('@'), _dir->path());
+    writePicture(_dir->filePath(file), Qt::darkCyan);
+    writeBytes(folder() + QStringLiteral("/index.xml"),
+               QStringLiteral("<QDV_Slideshow><Preload/><User_Defined><item src=\"%1\" duration=\"12\" "
+                              "isStreaming=\"false\"/></User_Defined></QDV_Slideshow>")
+                   .arg(src.toHtmlEscaped())
+                   .toUtf8());
+    auto page = newPage();
+    page->loadIndex();
+    QCOMPARE(names(*page), kept ? QStringList{src} : QStringList());
+    if (!kept) {
+        QVERIFY(page->cleanUpFiles());
+        QVERIFY(QFileInfo::exists(_dir->filePath(file)));
+        return;
+    }
+    // Staged and written back under the name it has in the folder, then read again.
+    sync(*page);
+    const QString name = QFileInfo(src).fileName();
+    QCOMPARE(names(*page), QStringList{name});
+    QVERIFY(QFileInfo::exists(folder() + QLatin1Char('/') + name));
+    QCOMPARE(indexItems(page->indexPath()).value(0).section(QLatin1Char('|'), 0, 0), name);
+    auto reloaded = newPage();
+    reloaded->loadIndex();
+    QCOMPARE(names(*reloaded), QStringList{name});
+}
+
+// A copy whose finished file cannot take its name leaves the row naming the source it came
+// from, which still holds the picture, not a name in the folder with no such file behind it.
+void tst_Slideshow::failedRenameKeepsTheSourceNamed()
+{
+    writePicture(source(QStringLiteral("taken.png")), Qt::red);
+    // Something the rename cannot replace already has the name in the folder.
+    QVERIFY(QDir().mkpath(folder() + QStringLiteral("/taken.png/inside")));
+    auto page = newPage();
+    addFiles(*page, {source(QStringLiteral("taken.png"))});
+    sync(*page);
+    QCOMPARE(names(*page), QStringList{source(QStringLiteral("taken.png"))});
+    const QString stored = indexItems(page->indexPath()).value(0).section(QLatin1Char('|'), 0, 0);
+    QVERIFY2(QFileInfo(stored).isFile(), qPrintable(stored));
+    // The copy's own file does not stay behind.
+    QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/_taken.png")));
 }
 
 void tst_Slideshow::noFolderTouchesNothing()

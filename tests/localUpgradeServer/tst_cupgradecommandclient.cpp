@@ -340,6 +340,9 @@ private Q_SLOTS:
         QTest::newRow("image id climbs out of the package")
             << QStringList{"11.0"} << QStringList{"update_11.x.xml 11.0 ../outside.bin zb-b8"} << QStringList{}
             << files << false << QStringList{};
+        QTest::newRow("image id with dots inside its name")
+            << QStringList{"11.0"} << QStringList{"update_11.x.xml 11.0 Q3..final.bin zb-b8"} << QStringList{}
+            << ok << true << QStringList{"Q3..final.bin"};
         QTest::newRow("image id names a subfolder file")
             << QStringList{"11.0"} << QStringList{"update_11.x.xml 11.0 sub/inner.bin zb-b8"} << QStringList{}
             << files << false << QStringList{};

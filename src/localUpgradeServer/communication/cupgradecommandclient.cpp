@@ -1,5 +1,6 @@
 #include "localUpgradeServer/communication/cupgradecommandclient.h"
 
+#include "core/plainfilename.h"
 #include "localUpgradeServer/communication/upgradepackagetables.h"
 
 #include <QDeadlineTimer>
@@ -50,13 +51,6 @@ QDomElement responseBody(const QDomDocument &doc, const QString &bodyName)
         return {};
     const QDomElement body = root.firstChild().toElement();
     return body.tagName() == bodyName ? body : QDomElement();
-}
-
-// Image ids become paths inside the package folder: only a plain file name may.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QLatin1String(".."));
 }
 
 void ensureCurlGlobalInit()
@@ -693,6 +687,7 @@ bool CUpgradeCommandClient::_praseXmlFileData(bool &bIsNeedUpgrade)
             continue;
         // The id comes from a file inside the package; a path in it would send any file on this
         // PC to the device.
+        // Image ids become paths inside the package folder: only a plain file name may.
         if (!isPlainFileName(image.PatchInfo.id)) {
             return fail(Entry::UpgradeErrorPackageFileError,
                         QStringLiteral("file name is not plain, id=") + image.PatchInfo.id);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDebug>
 #include <QIcon>
@@ -78,6 +79,15 @@ void MainWindow::coustemContextMenu(const QPoint &point)
     m_pTrayMenu->exec(point - QPoint(0, m_pTrayMenu->frameGeometry().height()));
     delete m_pTrayMenu;
     m_pTrayMenu = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The application does not quit on its last window (the tray menu closes it too), so the
+    // window's own close ends the program here.
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void MainWindow::_quit()

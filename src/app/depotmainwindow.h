@@ -8,8 +8,9 @@ class QAction;
 class QMenu;
 
 // ZeloDepot's window: it stays hidden and carries the tray icon whose menu ends the program. The
-// task handler is looked up here so that its store is restored and its thread runs before the
-// event loop starts.
+// program ends when the window is closed, shown or not (a tray double-click shows it). The task
+// handler is looked up here so that its store is restored and its thread runs before the event
+// loop starts.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -27,10 +28,13 @@ public:
 public Q_SLOTS:
     void Actived(QSystemTrayIcon::ActivationReason reason);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // Builds the tray menu anew and runs it above point; the menu is gone when it returns.
     void coustemContextMenu(const QPoint &point);
-    // A hidden window's close does not end the event loop, so the menu entries quit as well.
+    // A hidden window's close may never reach closeEvent, so the menu entries quit as well.
     void _quit();
 
     QSystemTrayIcon *m_pTrayIcon = nullptr;

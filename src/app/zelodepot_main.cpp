@@ -96,7 +96,8 @@ int main(int argc, char *argv[])
 {
     const long openFileLimit = Platform::raiseOpenFileLimit();
     QApplication app(argc, argv);
-    // The tray menu's entries end the program themselves; the window is never shown.
+    // The main window ends the program when it is closed, shown or hidden; no other window
+    // (the tray menu among them) does.
     QApplication::setQuitOnLastWindowClosed(false);
     qDebug() << "main open file limit =" << openFileLimit;
 

@@ -63,6 +63,7 @@ ReportingDevices::ReportingDevices(const Options &options)
     _thread.start(QThread::currentThread()->priority());
     connect(_worker, &ReportingDevicesWorker::incomingDeviceInfo, this, &ReportingDevices::slot_incomingDeviceInfo,
             Qt::QueuedConnection);
+    connect(_worker, &ReportingDevicesWorker::bindFailed, this, &ReportingDevices::onBindFailed, Qt::QueuedConnection);
     connect(_worker, &ReportingDevicesWorker::listening, this, &ReportingDevices::onListening, Qt::QueuedConnection);
     if (_options.followAddressChanges)
         connect(NotifyAddrChange::getInstance(), &NotifyAddrChange::addrChange, this, &ReportingDevices::addrChange);
@@ -112,7 +113,16 @@ void ReportingDevices::clearHistory()
 void ReportingDevices::onListening(quint16 port)
 {
     _listeningPort = port;
+    if (port != 0)
+        _failedPort = 0;
     Q_EMIT listening(port);
+}
+
+void ReportingDevices::onBindFailed(quint16 port, bool portInUse)
+{
+    _failedPort = port;
+    _failedPortInUse = portInUse;
+    Q_EMIT listenFailed(port, portInUse);
 }
 
 QList<Device *> ReportingDevices::managedDevices() const

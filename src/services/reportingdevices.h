@@ -100,6 +100,9 @@ public:
     QStringList hostAddresses() const;
     // The port the listener bound last, 0 before the first bind succeeded.
     quint16 listeningPort() const { return _listeningPort; }
+    // The port the last bind failed on, 0 when the listener listens (or has not tried yet).
+    quint16 failedPort() const { return _failedPort; }
+    bool isFailedPortInUse() const { return _failedPortInUse; }
 
 Q_SIGNALS:
     void incomingNewDevice(ReportingDevices::pDeviceInfo info);
@@ -107,6 +110,8 @@ Q_SIGNALS:
     void reset();
     // The listener bound (port) or failed to (0).
     void listening(quint16 port);
+    // The listener could not bind port: no report reaches the program until the port changes.
+    void listenFailed(quint16 port, bool portInUse);
 
 public Q_SLOTS:
     void slot_incomingDeviceInfo(const ReportingDevices::pDeviceInfo &info);
@@ -129,6 +134,7 @@ private:
     // The report loses the device from its list (the device's own entry is the caller's).
     void _dropFromReport(__ReportingDevices::_DeviceInfo *report, Device *device);
     void onListening(quint16 port);
+    void onBindFailed(quint16 port, bool portInUse);
 
     void _scheduleIpCorrection(const pDeviceInfo &report);
     void _removeIpCorrectionSchedule(const pDeviceInfo &report);
@@ -161,6 +167,8 @@ private:
     quint64 _indexedIdGeneration = 0;
     bool _indexStale = true;
     quint16 _listeningPort = 0;
+    quint16 _failedPort = 0;
+    bool _failedPortInUse = false;
 
     ChangeRequester _changeRequester;
     bool _ipCorrectionEnabled = false;

@@ -171,6 +171,10 @@ ReportingDevicesDialog::ReportingDevicesDialog(QWidget *parent, ReportingDevices
     connect(_registry, &ReportingDevices::incomingNewDevice, this, &ReportingDevicesDialog::addNew);
     connect(_registry, &ReportingDevices::update, this, &ReportingDevicesDialog::update);
     connect(_registry, &ReportingDevices::reset, this, &ReportingDevicesDialog::reset);
+    _searchingText = ui->label->text();
+    connect(_registry, &ReportingDevices::listening, this, &ReportingDevicesDialog::_showListenerState);
+    connect(_registry, &ReportingDevices::listenFailed, this, &ReportingDevicesDialog::_showListenerState);
+    _showListenerState();
     _loadTimer.setInterval(0);
     connect(&_loadTimer, &QTimer::timeout, this, &ReportingDevicesDialog::loadNextInfo);
 
@@ -178,6 +182,28 @@ ReportingDevicesDialog::ReportingDevicesDialog(QWidget *parent, ReportingDevices
 }
 
 ReportingDevicesDialog::~ReportingDevicesDialog() = default;
+
+void ReportingDevicesDialog::_showListenerState()
+{
+    const quint16 port = _registry->failedPort();
+    const bool failed = port != 0;
+    ui->label_progress->setVisible(!failed);
+    if (!failed) {
+        ui->label->setStyleSheet(QString());
+        ui->label->setText(_searchingText);
+        _loader->start();
+        return;
+    }
+    _loader->stop();
+    ui->label->setStyleSheet(QStringLiteral("QLabel{color: red;}"));
+    ui->label->setWordWrap(true);
+    const QString change = tr("Choose another port under Preferences, \"Port Number:\" (the setting "
+                              "REPORT_SERVER_PORT), and give the devices the same report port.");
+    ui->label->setText((_registry->isFailedPortInUse()
+                            ? tr("UDP port %1 is taken by another program: no device reports can arrive.").arg(port)
+                            : tr("UDP port %1 cannot be opened: no device reports can arrive.").arg(port))
+                       + QLatin1Char(' ') + change);
+}
 
 void ReportingDevicesDialog::_adjustColumnWidths()
 {

@@ -97,6 +97,8 @@ private:
     pDeviceInfo _reportAt(int row) const;
     void _updateOkButton();
     void _stopFollowing();
+    // The search line, or why no report can arrive when the listener could not bind its port.
+    void _showListenerState();
     // The exported columns (1 to 9) of the table, in its current order.
     QStringList _exportHeaders() const;
     QList<QStringList> _exportRows() const;
@@ -109,6 +111,7 @@ private:
     QMovie *_loader = nullptr;
     QList<pDeviceInfo> _selected;
     QString _title;
+    QString _searchingText;
     QTimer _loadTimer;
     QList<pDeviceInfo> _toLoad;
 };

@@ -93,8 +93,10 @@ void ReportingDevicesWorker::bindSockets()
                                     .arg(_bindAddress.toString())
                                     .arg(_port)
                                     .arg(_socket->errorString());
+        const bool inUse = _socket->error() == QAbstractSocket::AddressInUseError;
         delete _socket;
         _socket = nullptr;
+        Q_EMIT bindFailed(_port, inUse);
         Q_EMIT listening(0);
         return;
     }

@@ -56,6 +56,8 @@ public:
 Q_SIGNALS:
     void incomingDeviceInfo(ReportingDevices::pDeviceInfo info);
     void listening(quint16 port);
+    // The bind of port failed; portInUse when another socket holds it. listening(0) follows.
+    void bindFailed(quint16 port, bool portInUse);
 
 public Q_SLOTS:
     void setPort(quint16 port) { _port = port; }

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 #include "core/mysetting.h"
 #include "peers/device/simulateddevicefleet.h"
@@ -168,6 +169,41 @@ private Q_SLOTS:
         QCOMPARE(bench.table()->rowCount(), 0);
         bench.report(1);
         QCOMPARE(bench.registry.deviceInfos().size(), 1);
+    }
+
+    // Another program holds the report port: the dialog says so and names the setting that
+    // moves it, instead of searching for ever; once the port is free again it searches.
+    void takenPortIsNamed()
+    {
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0, QAbstractSocket::DontShareAddress));
+        const quint16 port = holder.localPort();
+        ReportingDevices::Options options = loopbackOptions();
+        options.port = port;
+        ReportingDevices registry(options);
+        QSignalSpy failed(&registry, &ReportingDevices::listenFailed);
+        registry.restart();
+        QVERIFY(failed.wait(Timeout));
+        QCOMPARE(registry.failedPort(), port);
+        QVERIFY(registry.isFailedPortInUse());
+
+        Desktop desktop;
+        Dialog dialog(nullptr, &registry, desktop.prompts());
+        dialog.show();
+        auto *line = dialog.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(line);
+        QVERIFY2(line->text().contains(QStringLiteral("UDP port %1 is taken").arg(port)), qPrintable(line->text()));
+        QVERIFY2(line->text().contains(QStringLiteral("REPORT_SERVER_PORT")), qPrintable(line->text()));
+        QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("label_progress"))->isVisible());
+
+        holder.close();
+        QSignalSpy listening(&registry, &ReportingDevices::listening);
+        registry.restart();
+        QVERIFY(listening.wait(Timeout));
+        QCOMPARE(registry.listeningPort(), port);
+        QCOMPARE(registry.failedPort(), quint16(0));
+        QVERIFY(line->text().startsWith(QStringLiteral("Searching")));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("label_progress"))->isVisible());
     }
 
     // A dialog opened on a registry that knows reports lists them all.

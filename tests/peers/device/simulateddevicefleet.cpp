@@ -120,7 +120,8 @@ int SimulatedDeviceFleet::start(const Options &options)
                 next = nextAddress(next);
                 if (!device->start(address)
                     || (options.upgradeServicePort != 0 && !device->startUpgradeService(options.upgradeServicePort))
-                    || ((options.dataChannels || options.hubs) && !device->startDataChannel())
+                    || ((options.dataChannels || options.hubs || !options.features.isEmpty())
+                        && !device->startDataChannel())
                     || (options.restApiPort != 0 && !device->startRestApi(options.restApiPort))) {
                     delete device;
                     continue;
@@ -140,9 +141,11 @@ int SimulatedDeviceFleet::start(const Options &options)
                     state.upgradeKeyBits = 0;
                 state.deviceName = QStringLiteral("Device %1").arg(size() + started.size() + 1);
                 state.wifiIp = state.lanIp = address.toString();
+                const QString keyText = options.sessionKeyText.isEmpty() ? state.deviceId : options.sessionKeyText;
                 if (options.hubs)
-                    joinHubs(*device, options.sessionKeyText.isEmpty() ? state.deviceId : options.sessionKeyText,
-                             options.plain);
+                    joinHubs(*device, keyText, options.plain);
+                if (!options.features.isEmpty())
+                    offerFeatures(*device, keyText, options.plain, options.features);
                 shard.devices.push_back(device);
                 started << address;
             }
@@ -261,6 +264,63 @@ void SimulatedDeviceFleet::joinHubs(SimulatedDevice &device, const QString &keyT
             [this, self](const QByteArray &record) { passHubRecord(self, record); });
     connect(channel, &SimulatedDataChannel::sessionChanged, channel,
             [this, self](bool started, const QByteArray &record) { passSession(self, started, record); });
+}
+
+namespace {
+
+struct FeatureKeys
+{
+    const char *name;
+    QList<QByteArray> keys;
+};
+
+const FeatureKeys &featureKeys(int feature)
+{
+    static const FeatureKeys table[SimulatedDeviceFleet::FeatureCount] = {
+        {"announcements", {"zp_alert_support"}},
+        {"credentials", {"rfid_login_support"}},
+        {"signage", {"signage_setting_support"}},
+        {"audio", {"audio_setting_support", "audio_setting_sample_rate_support"}},
+        {"home-screen", {"home_scr_config_support", "home_scr_custom_bg_support"}},
+    };
+    return table[feature];
+}
+
+} // namespace
+
+QString SimulatedDeviceFleet::featureName(int feature)
+{
+    return feature >= 0 && feature < FeatureCount ? QString::fromLatin1(featureKeys(feature).name) : QString();
+}
+
+int SimulatedDeviceFleet::featureFromName(const QString &name)
+{
+    for (int feature = 0; feature < FeatureCount; ++feature) {
+        if (name == QLatin1String(featureKeys(feature).name))
+            return feature;
+    }
+    return -1;
+}
+
+void SimulatedDeviceFleet::offerFeatures(SimulatedDevice &device, const QString &keyText, bool plain,
+                                         const QList<int> &features)
+{
+    device.state().deviceIdFlag = char(device.state().deviceIdFlag | FeatureListFlag);
+    SimulatedDataChannel *channel = device.dataChannel();
+    // The hub features, when the device has them, stay in the list.
+    QJsonObject list = QJsonDocument::fromJson(channel->content(105, 0)).object();
+    if (!plain)
+        list.insert(QStringLiteral("cmd_proto_encrypt_support"), true);
+    for (const int feature : features) {
+        if (feature < 0 || feature >= FeatureCount)
+            continue;
+        for (const QByteArray &key : featureKeys(feature).keys)
+            list.insert(QString::fromLatin1(key), true);
+    }
+    channel->setContent(105, 0, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    // As for hubs: the data ports take plain frames, the app service the device's session.
+    channel->setSessionKeyText(keyText);
+    channel->setPlainDataPorts(true);
 }
 
 void SimulatedDeviceFleet::passHubRecord(quint32 from, const QByteArray &record)

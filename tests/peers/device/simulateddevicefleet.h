@@ -55,7 +55,25 @@ public:
         // the other members the record lists, and a session started on its source makes them
         // receivers, as the devices pass these among themselves; a stop ends every role.
         bool hubs = false;
+        // What the devices' feature lists offer beyond that, by page (see Feature); each one
+        // also runs the device's data channel, which answers the feature-list query.
+        QList<int> features;
     };
+
+    // The features a page needs of a device, as its feature list names them. Each device
+    // answers the operations they stand for already; the list is what lets the console offer
+    // them.
+    enum Feature {
+        Announcements, // the announcements page: "zp_alert_support"
+        Credentials,   // the moderator and RFID login lists: "rfid_login_support"
+        Signage,       // the settings page's signage entry: "signage_setting_support"
+        Audio,         // the settings page's audio tab (option 68): "audio_setting_support" with the sample rate
+        HomeScreen,    // the home-screen layout and backgrounds: "home_scr_config_support", "home_scr_custom_bg_support"
+        FeatureCount
+    };
+    // The name of a feature on the command line, and back (-1 for an unknown name).
+    static QString featureName(int feature);
+    static int featureFromName(const QString &name);
 
     // How a device's data channel misbehaves: it reads requests and never answers, it fails
     // every app-service change with an error code, or it refuses connections.
@@ -94,6 +112,8 @@ private:
     struct Shard;
 
     void joinHubs(SimulatedDevice &device, const QString &keyText, bool plain);
+    // Adds the features' keys to the device's feature list and lets the console know it has one.
+    static void offerFeatures(SimulatedDevice &device, const QString &keyText, bool plain, const QList<int> &features);
     // Called in the thread of the member whose channel changed.
     void passHubRecord(quint32 from, const QByteArray &record);
     void passSession(quint32 from, bool started, const QByteArray &record);

@@ -58,8 +58,9 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Plays simulated devices on loopback addresses. Out of the box each device answers like a "
-                       "healthy one: it completes the crypto session it asks for, has no password and takes "
-                       "on-premises upgrades."));
+                       "healthy one: it completes the crypto session it asks for, has no password, takes "
+                       "on-premises upgrades, can join hub sessions and offers every page's features (see "
+                       "--features)."));
     parser.addHelpOption();
     const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("How many devices."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("The first address, in 127.0.0.0/8."),
@@ -86,6 +87,20 @@ int main(int argc, char **argv)
     const QCommandLineOption noHubs(QStringLiteral("no-hubs"),
                                     QStringLiteral("The devices take no part in hubs and run no data channel (ports "
                                                    "20131, 20132, 20194 and 20110 of each device's address)."));
+    QStringList featureNames;
+    for (int feature = 0; feature < SimulatedDeviceFleet::FeatureCount; ++feature)
+        featureNames << SimulatedDeviceFleet::featureName(feature);
+    const QCommandLineOption features(
+        QStringLiteral("features"),
+        QStringLiteral("What the devices' feature lists offer to the console's pages, comma-separated: %1; "
+                       "\"all\" (the default) or \"none\". announcements: the announcements page; credentials: "
+                       "the moderator and RFID login lists; signage: the settings page's signage entry; audio: "
+                       "the audio tab (output and sample rate); home-screen: home-screen layout and backgrounds "
+                       "on the settings page. The house button opens the signage page on firmware that plays "
+                       "signage (the default model and firmware) and the home-screen page on other firmware, for "
+                       "example --model ZeloBeam-ZB-P71 --firmware 3.2.1.")
+            .arg(featureNames.join(QStringLiteral(", "))),
+        QStringLiteral("list"), QStringLiteral("all"));
     const QCommandLineOption progressPort(QStringLiteral("progress-port"), QStringLiteral("Where the program hears upgrade progress."),
                                           QStringLiteral("port"), QString::number(SimulatedDevice::DefaultProgressPort));
     const QCommandLineOption perThread(QStringLiteral("per-thread"), QStringLiteral("Devices per worker thread."),
@@ -100,8 +115,8 @@ int main(int argc, char **argv)
                                        QStringLiteral("Write the devices' addresses and names as a device list the "
                                                       "console imports."),
                                        QStringLiteral("file"));
-    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, noHubs, progressPort, perThread, list,
-                       reportTo, reportEvery, writeList});
+    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, noHubs, features, progressPort,
+                       perThread, list, reportTo, reportEvery, writeList});
     parser.process(app);
 
     SimulatedDeviceFleet::Options options;
@@ -115,9 +130,24 @@ int main(int argc, char **argv)
     if (!parser.isSet(noUpgradeService))
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
     options.hubs = !parser.isSet(noHubs);
+    QTextStream err(stderr);
+    const QString featureList = parser.value(features).trimmed();
+    if (featureList == QLatin1String("all")) {
+        for (int feature = 0; feature < SimulatedDeviceFleet::FeatureCount; ++feature)
+            options.features << feature;
+    } else if (featureList != QLatin1String("none")) {
+        for (const QString &name : featureList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int feature = SimulatedDeviceFleet::featureFromName(name.trimmed());
+            if (feature < 0) {
+                err << "zelo-simdevice: --features knows " << featureNames.join(QStringLiteral(", "))
+                    << ", all and none, not " << name.trimmed() << '\n';
+                return 2;
+            }
+            options.features << feature;
+        }
+    }
     options.progressPort = quint16(parser.value(progressPort).toUInt());
     options.devicesPerThread = parser.value(perThread).toInt();
-    QTextStream err(stderr);
     if (options.count < 1 || (options.first.toIPv4Address() >> 24) != 127) {
         err << "zelo-simdevice: --count must be positive and --first a loopback address\n";
         return 2;

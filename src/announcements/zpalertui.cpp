@@ -501,7 +501,26 @@ void ZpAlertUI::on_btnHide_clicked(bool)
 
 void ZpAlertUI::sendToChecked(int action)
 {
-    const QList<Device *> checked = checkedDevices();
+    QList<Device *> checked = checkedDevices();
+    ui->lbStatus->clear();
+    if (action == ShowAction) {
+        // Only a device that takes announcements can show one: the others are marked, and with
+        // none left nothing is sent and no password is asked for.
+        checked.removeIf([this](Device *device) {
+            if (device->isZpAlertSupported())
+                return false;
+            if (QTableWidgetItem *status = ui->tableWidget->item(rowOf(device), e_StatusColumn)) {
+                status->setText(catalogueText(320));
+                status->setForeground(Qt::red);
+            }
+            return true;
+        });
+        if (checked.isEmpty()) {
+            ui->lbStatus->setStyleSheet(QStringLiteral("QLabel{color: red;}"));
+            ui->lbStatus->setText(tr("None of the checked devices can show an announcement."));
+            return;
+        }
+    }
     DevDef::DEVICE_ALERT_MSG announcement;
     const bool haveAnnouncement = currentAnnouncement(&announcement);
     // The prompt runs its own event loop: rows and devices may go meanwhile.

@@ -500,6 +500,41 @@ private Q_SLOTS:
         }
     }
 
+    // Show on checked devices of which none takes announcements asks for no password and sends
+    // nothing: it says why, and the rows say which.
+    void showNeedsADeviceThatTakesAnnouncements()
+    {
+        ScriptedPasswordPrompter prompter;
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = 2;
+        options.first = QHostAddress(QStringLiteral("127.3.%1.10").arg(QRandomGenerator::global()->bounded(64, 250)));
+        QCOMPARE(fleet.start(options), 2);
+        QList<StoredDevice> stored;
+        for (const QHostAddress &address : fleet.addresses())
+            stored.append({address.toString(), {}, {}, {}, {}, {}});
+        QVERIFY(openOver(stored));
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                const QList<Device *> all = *dm()->currentDevices();
+                return std::all_of(all.cbegin(), all.cend(), [](const Device *d) {
+                    return d->isOnline() && d->isTypeVersionKnown() && d->waitActionState() == Device::e_NoWait;
+                });
+            },
+            Timeout));
+        for (const Device *device : *dm()->currentDevices())
+            QVERIFY(!device->isZpAlertSupported());
+
+        form()->btnSelectAll->click();
+        QVERIFY(form()->btnShow->isEnabled());
+        form()->btnShow->click();
+        QCOMPARE(prompter.prompts, 0);
+        QVERIFY(!form()->lbStatus->text().isEmpty());
+        QVERIFY(!_alerts->isBusy());
+        for (const StoredDevice &device : std::as_const(stored))
+            QCOMPARE(statusOf(device.ip)->text(), message(320));
+    }
+
     // A cancelled password prompt sends nothing: the Show accepted after it is the first and only
     // upload each panel receives, since a panel's data channel serves its requests in order.
     void cancelledPromptSendsNothing()

@@ -504,26 +504,32 @@ bool Slideshow::queueJob(Device *device)
 
 int Slideshow::startUpload(bool writeIndexFirst)
 {
+    _uploadRefusal.clear();
+    const auto refuse = [this](const QString &reason) {
+        _uploadRefusal = reason;
+        return -1;
+    };
+    const QString alreadyListed = tr("A synchronization of this device is still listed: clear the history first.");
     if (_device) {
         if (Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
             return -1;
         // The password question runs its own event loop, in which the device may have left.
         if (!_device)
-            return -1;
+            return refuse(Messages::getInstance()->get(282));
         if (isUploading(_device) || hasScheduledJob(_device))
-            return -1;
+            return refuse(alreadyListed);
         if (writeIndexFirst) {
             writeIndex();
             if (!cleanUpFiles())
                 return 1;
         }
         if (!queueJob(_device))
-            return -1;
+            return refuse(Messages::getInstance()->get(282));
         _refreshTimer->start(StatusPeriodMs);
         return 0;
     }
     if (_devices->isEmpty())
-        return -1;
+        return refuse(tr("None of the devices this page was opened for can take the playlist."));
     if (writeIndexFirst) {
         writeIndex();
         if (!cleanUpFiles())
@@ -538,9 +544,15 @@ int Slideshow::startUpload(bool writeIndexFirst)
             ++added;
     }
     if (added == 0)
-        return -1;
+        return refuse(tr("Every device already has a synchronization listed: clear the history first."));
     _refreshTimer->start(StatusPeriodMs);
     return 0;
+}
+
+void Slideshow::showUploadRefusal()
+{
+    if (!_uploadRefusal.isEmpty())
+        showStatusText(_uploadRefusal, true, -1);
 }
 
 QList<UploadStatusGroup> Slideshow::collectUploadStatus(int *activeType) const
@@ -699,9 +711,12 @@ QString msg(int id)
 
 } // namespace
 
-UploadStatusGroup Slideshow::mergedGroup(const QList<UploadStatusGroup> &groups) const
+UploadStatusGroup Slideshow::mergedGroup(const QList<UploadStatusGroup> &groups, const QList<Device *> &devices) const
 {
-    return SlideshowUploadStatus::merge(groups, _groupName);
+    UploadStatusGroup merged = SlideshowUploadStatus::merge(groups, _groupName);
+    if (merged.name != _groupName && !groups.isEmpty())
+        merged = SlideshowUploadStatus::subset(groups.constLast(), devices, _groupName);
+    return merged;
 }
 
 void Slideshow::showTypeMissing(int type)
@@ -777,8 +792,9 @@ int Slideshow::openForDevices(const QList<Device *> &devices, const QString &gro
     _ui->label_connectStatus->hide();
 
     int active = 0;
-    const QList<UploadStatusGroup> groups = collectUploadStatus(&active);
-    const UploadStatusGroup merged = mergedGroup(groups);
+    QList<UploadStatusGroup> groups = collectUploadStatus(&active);
+    // A title such as "All Devices" names no group: then the devices handed over are the group.
+    UploadStatusGroup merged = mergedGroup(groups, devices);
     const auto bindType = [this, &merged](int type) {
         for (Device *device : merged.ofType(type).all) {
             if (attachDevice(device))
@@ -820,6 +836,8 @@ int Slideshow::openForDevices(const QList<Device *> &devices, const QString &gro
                 counts.append({ type, int(merged.ofType(type).all.size()) });
         }
         if (!counts.isEmpty()) {
+            // The handed devices may leave while the choice is open.
+            QList<QPointer<Device>> handed(devices.cbegin(), devices.cend());
             if (_chooseType) {
                 chosen = _chooseType(counts);
             } else {
@@ -831,6 +849,13 @@ int Slideshow::openForDevices(const QList<Device *> &devices, const QString &gro
                 if (dialog.exec() == QDialog::Accepted)
                     chosen = dialog.selectedType();
             }
+            QList<Device *> stillThere;
+            for (const QPointer<Device> &device : std::as_const(handed)) {
+                if (device)
+                    stillThere.append(device);
+            }
+            groups = collectUploadStatus(&active);
+            merged = mergedGroup(groups, stillThere);
         }
         if (chosen == 0) {
             on_btnOK_clicked();
@@ -1046,6 +1071,8 @@ void Slideshow::on_btnUpload_clicked()
     }
     if (result == 0)
         showQueuedUpload();
+    else
+        showUploadRefusal();
 }
 
 void Slideshow::showQueuedUpload()
@@ -1073,6 +1100,8 @@ void Slideshow::on_btnUploadingActEnqueue_clicked()
 {
     if (startUpload(false) == 0)
         slot_onTimeout();
+    else
+        showUploadRefusal();
 }
 
 void Slideshow::on_btnCancel_clicked()
@@ -1401,5 +1430,7 @@ void Slideshow::copyFinished()
     _ui->btnUpload->setEnabled(true);
     if (_startUpload && _startUpload() == 0)
         showQueuedUpload();
+    else
+        showUploadRefusal();
     _ui->btnOK->setEnabled(true);
 }

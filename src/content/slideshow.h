@@ -165,7 +165,12 @@ private:
     void fillDeviceTable(QTableWidget *table, const UploadStatusGroup &group, int type);
     void fillGroupTable(const QList<UploadStatusGroup> &groups, int type);
     void showTypeMissing(int type);
-    UploadStatusGroup mergedGroup(const QList<UploadStatusGroup> &groups) const;
+    // The status groups the page's group name names, merged; when the name names none (a title
+    // such as the whole list's), the share of every device that devices hold.
+    UploadStatusGroup mergedGroup(const QList<UploadStatusGroup> &groups, const QList<Device *> &devices) const;
+    UploadStatusGroup mergedGroup(const QList<UploadStatusGroup> &groups) const { return mergedGroup(groups, *_devices); }
+    // Shows in red why the last startUpload started nothing, when it had a reason to give.
+    void showUploadRefusal();
     void registerReplyCallback(Device *device);
     // Registers the device's job with the signage queue; true when the queue took it.
     bool queueJob(Device *device);
@@ -193,6 +198,8 @@ private:
     QStringList _copyTargets;
     QHash<QString, QString> _copyNames; // source -> its name in the folder
     std::function<int()> _startUpload;
+    // Why the last startUpload started nothing; empty when it started or the user said no.
+    QString _uploadRefusal;
     // The clean-up's deletions are under way (they let events through).
     bool _cleaningUp = false;
     std::function<QStringList(const QString &)> _chooseFiles;

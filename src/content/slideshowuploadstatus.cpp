@@ -190,6 +190,33 @@ UploadStatusGroup merge(const QList<UploadStatusGroup> &groups, const QString &g
     return merged;
 }
 
+UploadStatusGroup subset(const UploadStatusGroup &group, const QList<Device *> &devices, const QString &name)
+{
+    const auto keep = [&devices](QList<Device *> &list) {
+        list.removeIf([&devices](Device *device) { return !devices.contains(device); });
+    };
+    UploadStatusGroup part = group;
+    part.name = name;
+    part.activeType = 0;
+    part.types.clear();
+    for (int type = 1; type <= UploadStatusGroup::TypeCount; ++type) {
+        UploadStatusGroup::TypeLists &lists = part.perType[type];
+        keep(lists.uploading);
+        keep(lists.pending);
+        keep(lists.idle);
+        keep(lists.all);
+        if (!lists.all.isEmpty())
+            part.types.append(type);
+        if (!lists.uploading.isEmpty() || !lists.pending.isEmpty())
+            part.activeType = type;
+    }
+    keep(part.history.scheduled);
+    keep(part.history.finished);
+    keep(part.history.failed);
+    keep(part.history.cancelled);
+    return part;
+}
+
 int groupProgress(const UploadStatusGroup &group, int type, const QList<JobFacts> &jobs)
 {
     const UploadJobHistory &history = group.history;

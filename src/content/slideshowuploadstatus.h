@@ -75,6 +75,10 @@ QList<UploadStatusGroup> collect(const QStringList &groupNames, const QList<Devi
 // The groups named by a " | " list merged into one, named with the list.
 UploadStatusGroup merge(const QList<UploadStatusGroup> &groups, const QString &groupName);
 
+// The share of group (normally every device's) that devices hold, named name: for a page opened
+// on devices whose title names no group, such as the whole list or the unassigned devices.
+UploadStatusGroup subset(const UploadStatusGroup &group, const QList<Device *> &devices, const QString &name);
+
 // How far a group is with the devices of a type, 0 to 100: ended jobs count whole, the
 // uploading devices of the type by their average progress, over the scheduled devices.
 int groupProgress(const UploadStatusGroup &group, int type, const QList<JobFacts> &jobs);

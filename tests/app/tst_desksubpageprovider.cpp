@@ -10,6 +10,8 @@
 
 #include "announcements/zplivehubdevicelistui.h"
 #include "content/homescreenconfigui.h"
+#include "command/sequence/sequencedelegate.h"
+#include "command/sequence/slideshowsequentialoperation.h"
 #include "content/slideshow.h"
 #include "content/homescreenconfig.h"
 #include "core/messages.h"
@@ -189,6 +191,66 @@ private Q_SLOTS:
         // An empty list opens nothing.
         dm()->ui_showConfigHomeScreenUI({}, QString());
         QVERIFY(!dm()->findChild<homescreenconfigui *>());
+    }
+
+    // Signage firmware from the flat table's house button, and from a group operation titled
+    // with the whole list (which names no group): the page opens for the device, and Sync
+    // queues its upload job.
+    void signagePageSyncsItsDevices_data()
+    {
+        QTest::addColumn<bool>("houseButton");
+        QTest::newRow("house button") << true;
+        QTest::newRow("group operation on All Devices") << false;
+    }
+    void signagePageSyncsItsDevices()
+    {
+        QFETCH(bool, houseButton);
+        Device *device = _page.deviceById(_peer.state().deviceId);
+        QVERIFY(device);
+        QTRY_VERIFY_WITH_TIMEOUT(device->isOnline() && device->isTypeVersionKnown(), PageFixture::Timeout);
+        QVERIFY(device->isCapability663Supported());
+        Slideshow *page = Slideshow::getInstance();
+        SequentialOperation *queue = SlideshowSequentialOperation::getInstance();
+        queue->removeAllSequenceDelegates();
+        QTRY_VERIFY_WITH_TIMEOUT(queue->sequenceDelegates().isEmpty(), PageFixture::Timeout);
+
+        auto *title = page->findChild<QLabel *>(QStringLiteral("label_Title"));
+        if (houseButton) {
+            // Selected anew, so that the row's buttons follow the device as it is now.
+            dm()->flatTable()->table()->setCurrentIndex(QModelIndex());
+            dm()->flatTable()->table()->setCurrentCell(0, 0);
+            auto *house = dm()->flatTable()->findChild<QPushButton *>(QStringLiteral("btnHomeScreen"));
+            QVERIFY(house);
+            QTRY_VERIFY_WITH_TIMEOUT(house->isEnabled(), PageFixture::Timeout);
+            house->click();
+            QCOMPARE(title->text(), Messages::getInstance()->get(272) + QStringLiteral(" - %1 (%2)")
+                                        .arg(_peer.state().deviceId, _peer.address().toString()));
+        } else {
+            _provider->setSignageTypeChoice(nullptr);
+            dm()->ui_showSlideshowForDevices({device}, dm()->currentGroupTitle());
+            QCOMPARE(title->text(), Messages::getInstance()->get(272) + QStringLiteral(" - ") + dm()->currentGroupTitle());
+        }
+        QCOMPARE(dm()->shownSubPage(), page);
+        auto *sync = page->findChild<QPushButton *>(QStringLiteral("btnUpload"));
+        QVERIFY(sync->isVisibleTo(page) && sync->isEnabled());
+        sync->click();
+        QStringList keys;
+        for (const QSharedPointer<SequenceDelegate> &job : queue->sequenceDelegates())
+            keys << job->key();
+        QCOMPARE(keys, QStringList{_peer.state().deviceId});
+
+        // A second Sync has nothing left to start, and says why.
+        QVERIFY(QMetaObject::invokeMethod(page, "on_btnUploadingActEnqueue_clicked"));
+        auto *info = page->findChild<QLabel *>(QStringLiteral("labelInfo"));
+        QVERIFY2(info->text().contains(QStringLiteral("clear the history")), qPrintable(info->text()));
+
+        // The next opening finds no upload under way: the stopped one has ended on the device.
+        queue->removeAllSequenceDelegates();
+        QTRY_VERIFY_WITH_TIMEOUT(queue->sequenceDelegates().isEmpty()
+                                     && !device->commandHandler(Device::e_PreferredHandler)->isSlideshowUploadRunning(),
+                                 PageFixture::Timeout);
+        QVERIFY(QMetaObject::invokeMethod(page, "on_btnOK_clicked"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dm()->pageOverlay()->isVisibleTo(dm()), PageFixture::Timeout);
     }
 
     void credentialOpenersOpenThePage_data()

@@ -14,7 +14,6 @@
 #include "mainwindow/devicestatusbar.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
-#include "pages/devicemanager/groupeddevicelistui.h"
 #include "widgets/clickableiconitemdelegate.h"
 #include "widgets/clickableitemdelegate.h"
 #include "widgets/devicestatustext.h"
@@ -254,18 +253,16 @@ void DeviceListUI::on_btnHomeScreen_clicked()
         dm->ui_showLogoUploader(device);
         return;
     }
+    // Firmware that plays signage keeps its home screen there, as the group operation of the
+    // grouped table decides: the configuration page would reach nothing on it. The signage page
+    // opens for this one device, which checks its readiness itself.
+    if (device->isCapability663Supported()) {
+        dm->ui_showSlideshow(device);
+        return;
+    }
     // The configuration page takes a list; it asks nothing of readiness itself.
     if (!dm->checkDeviceReady(device, true))
         return;
-    // Firmware that plays signage keeps its home screen there, as the group operation of the
-    // grouped table decides: the configuration page would reach nothing on it.
-    if (device->isCapability663Supported()) {
-        if (DMSubPageProvider *provider = DMSubPageProvider::instance())
-            provider->setSignageTypeChoice(__GroupDeviceListUI::newDeviceSelectionDelegate(
-                DevDef::deviceTypeFromModelName(device->getInfo(Info::e_Device_FirmwareName))));
-        dm->ui_showSlideshowForDevices({device}, dm->currentGroupTitle());
-        return;
-    }
     dm->ui_showConfigHomeScreenUI({device}, dm->currentGroupTitle());
 }
 

@@ -568,11 +568,6 @@ private:
     const int _type;
 };
 
-DMSignageTypeChoice *newDeviceSelectionDelegate(int type)
-{
-    return new DeviceSelectionDelegate(type);
-}
-
 } // namespace __GroupDeviceListUI
 
 void GroupedDeviceListUI::rebuildGroupOperationsMenu()

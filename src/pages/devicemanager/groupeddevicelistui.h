@@ -20,13 +20,8 @@ namespace Ui {
 class GroupedDeviceListUI;
 }
 
-class DMSignageTypeChoice;
-
 namespace __GroupDeviceListUI {
 class GroupActionDelegate;
-// The signage page's answer for devices of type, as "Configure Home Screen" installs it; the
-// flat table's home-screen button uses the same for its one device.
-DMSignageTypeChoice *newDeviceSelectionDelegate(int type);
 }
 
 class InteractiveCmdHandler;

@@ -312,10 +312,18 @@ private Q_SLOTS:
         auto *logo = qobject_cast<LogoUploader *>(_page.dm->subPage(DMSubPageProvider::e_LogoUploader));
         QVERIFY(logo);
         homeScreen->click();
-        if (opens == DMSubPageProvider::e_HomeScreenConfig || opens == DMSubPageProvider::e_Signage) {
+        if (opens == DMSubPageProvider::e_HomeScreenConfig) {
             QVERIFY(logo->isHidden());
             QCOMPARE(_provider.listed, (QList<SettingsPageProvider::ListOpening>{{opens, 1, 1}}));
-            QCOMPARE(_provider.signageTypes, opens == DMSubPageProvider::e_Signage ? QList<int>{1} : QList<int>{});
+            QVERIFY(_provider.signageTypes.isEmpty());
+            return;
+        }
+        // The signage page opens for this one device, as its own page, not as a list of one.
+        if (opens == DMSubPageProvider::e_Signage) {
+            QVERIFY(logo->isHidden());
+            QVERIFY(_provider.listed.isEmpty());
+            QCOMPARE(_provider.opened, (QList<QPair<int, Device *>>{{opens, device}}));
+            QVERIFY(_provider.signageTypes.isEmpty());
             return;
         }
         QVERIFY(_provider.listed.isEmpty());

@@ -30,9 +30,9 @@
 #include <QInputDialog>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopedValueRollback>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>

@@ -1023,8 +1023,22 @@ void FirmwareUpdateUI::showLocalUpgradeDialog()
         _warn(text);
         return;
     }
-    _packageChooser->refresh(checked);
+    _packageChooser->startOver(checked, _checkedDeviceModels());
     _showInLightBox(_packageChooser);
+}
+
+QStringList FirmwareUpdateUI::_checkedDeviceModels() const
+{
+    QStringList models;
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, e_CheckColumn);
+        if (checkState(item) != 2)
+            continue;
+        const Device *device = deviceOfItem(item);
+        models.append(device ? device->getInfo(Info::e_Device_FirmwareName) : QString());
+    }
+    return models;
 }
 
 void FirmwareUpdateUI::hideLocalUpgradeDialog()

@@ -242,6 +242,8 @@ private:
     void _requestServerStart();
     void _showInLightBox(QWidget *overlay);
     void _takeFromLightBox();
+    // The model texts of the checked rows' devices, in row order (empty where not known).
+    QStringList _checkedDeviceModels() const;
     // The rows' check states: every row in state from becomes to.
     // Puts every row in state from into state to; how many rows are in state to then.
     int _setCheckStates(int from, int to);

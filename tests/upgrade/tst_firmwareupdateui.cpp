@@ -974,6 +974,48 @@ private Q_SLOTS:
         }
     }
 
+    void chooserRefusesAPackageForNoneOfTheDevices_data()
+    {
+        QTest::addColumn<QList<int>>("fleet");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("one of them is a B8") << QList<int>{1, 0} << true;
+        QTest::newRow("none is a B8") << QList<int>{1, 3} << false;
+    }
+    void chooserRefusesAPackageForNoneOfTheDevices()
+    {
+        QFETCH(QList<int>, fleet);
+        QFETCH(bool, fits);
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        for (int at : fleet)
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        const QString path = _packages.filePath(QStringLiteral("b8.zpkg"));
+        QVERIFY(QFile::exists(path) || PackageWriter::writePackage(path, QStringLiteral("ZB-B8_4.7.2"), 64 * 1024));
+        button("btnLocalUpgrade")->click();
+        LocalUpgradeSelectDialog *chooser = _page->packageChooser();
+        QVERIFY(chooser->isVisible());
+        chooser->on_dropLocalUpgradePackage(path);
+        auto *ok = chooser->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        auto *pages = chooser->findChild<QStackedWidget *>(QStringLiteral("stkMain"));
+        auto *reading = chooser->findChild<QStackedWidget *>(QStringLiteral("stkFileSelect"));
+        auto *error = chooser->findChild<QLabel *>(QStringLiteral("lbSelectFileError"));
+        ok->click();
+        QTRY_COMPARE_WITH_TIMEOUT(reading->currentIndex() == LocalUpgradeSelectDialog::SelectChoice
+                                      || pages->currentIndex() != LocalUpgradeSelectDialog::PageSelect,
+                                  true, PageFixture::Timeout);
+        if (fits) {
+            QCOMPARE(pages->currentIndex(), int(LocalUpgradeSelectDialog::PageInformation));
+            QVERIFY(error->text().isEmpty());
+        } else {
+            QCOMPARE(pages->currentIndex(), int(LocalUpgradeSelectDialog::PageSelect));
+            QCOMPARE(error->text(), message(194));
+            QCOMPARE(ok->text(), message(205));
+        }
+        QVERIFY(chooser->isVisible());
+        chooser->hide();
+    }
+
     void taskRunsFromChoiceToDone()
     {
         // Devices that never took part in a task: they carry no entry id yet.

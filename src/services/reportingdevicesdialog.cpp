@@ -260,14 +260,19 @@ void ReportingDevicesDialog::addNew(ReportingDevices::pDeviceInfo info)
 {
     if (!info)
         return;
-    ui->tableWidget->setSortingEnabled(false);
     _addRow(info);
-    ui->tableWidget->setSortingEnabled(true);
+    // A load still under way keeps sorting off until its last row is in.
+    if (!_loadTimer.isActive())
+        ui->tableWidget->setSortingEnabled(true);
 }
 
 void ReportingDevicesDialog::_addRow(const pDeviceInfo &info)
 {
     QTableWidget *table = ui->tableWidget;
+    // With sorting on, a cell set may move the new row away from row 0, and the next cells
+    // would land in another device's row.
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
     table->insertRow(0);
     const bool added = _registry->isAdded(info);
 
@@ -296,6 +301,7 @@ void ReportingDevicesDialog::_addRow(const pDeviceInfo &info)
     table->setItem(0, e_Added, addedItem);
     if (added)
         _setAddedLabel(0, true, true);
+    table->setSortingEnabled(sorting);
 
     ui->btn_export->setEnabled(true);
     _updateOkButton();

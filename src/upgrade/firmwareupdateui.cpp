@@ -56,6 +56,7 @@ constexpr int FrenchRegion = 6;
 // The event kind a device's event hook carries for its hub.
 constexpr int HubEventKind = 24;
 constexpr int DeviceTypeCount = 27;
+constexpr int PasswordMismatchMessage = 54;
 const QString BoxTitle = QStringLiteral("Zelo Fleet Console");
 const QString ServerProgram = QStringLiteral("ZeloDepot");
 
@@ -1023,8 +1024,22 @@ void FirmwareUpdateUI::showLocalUpgradeDialog()
         _warn(text);
         return;
     }
-    _packageChooser->refresh(checked);
+    _packageChooser->startOver(checked, _checkedDeviceModels());
     _showInLightBox(_packageChooser);
+}
+
+QStringList FirmwareUpdateUI::_checkedDeviceModels() const
+{
+    QStringList models;
+    const QTableWidget *table = _form->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, e_CheckColumn);
+        if (checkState(item) != 2)
+            continue;
+        const Device *device = deviceOfItem(item);
+        models.append(device ? device->getInfo(Info::e_Device_FirmwareName) : QString());
+    }
+    return models;
 }
 
 void FirmwareUpdateUI::hideLocalUpgradeDialog()
@@ -1500,9 +1515,34 @@ bool FirmwareUpdateUI::_defaultTaskPasswordPrompt(void *, const QString &title, 
     return true;
 }
 
+QList<QPointer<Device>> FirmwareUpdateUI::_devicesWithPasswordData(const QList<Device *> &devices)
+{
+    // An offline device's data may be out of date: only the device can tell then.
+    QList<QPointer<Device>> known;
+    for (Device *device : devices) {
+        if (device && device->isOnline() && !device->getInfo(Info::e_Device_PasswordData).isEmpty())
+            known.append(device);
+    }
+    return known;
+}
+
+bool FirmwareUpdateUI::_matchesPasswordData(const QList<QPointer<Device>> &devices, const QString &typed)
+{
+    // One password goes to every entry: a device whose data it does not match would refuse it
+    // only once its upload is due.
+    for (const QPointer<Device> &device : devices) {
+        if (device && !device->isPasswordMatched(typed)) {
+            _warn(message(PasswordMismatchMessage));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FirmwareUpdateUI::promptTaskPassword(const QString &title, const QString &subtitle,
                                           const QList<Device *> &devices, QString *password, bool force)
 {
+    const QList<QPointer<Device>> withPasswordData = _devicesWithPasswordData(devices);
     if (!force) {
         // Every device counts: an online device with password data needs the prompt whatever
         // stands before it, and only offline devices, whose data may be out of date, need asking.
@@ -1525,6 +1565,8 @@ bool FirmwareUpdateUI::promptTaskPassword(const QString &title, const QString &s
     QString typed;
     bool keep = false;
     if (!_taskPasswordPrompt.function || !_taskPasswordPrompt.function(_taskPasswordPrompt.context, fullTitle, &typed, &keep))
+        return false;
+    if (!_matchesPasswordData(withPasswordData, typed))
         return false;
     if (password)
         *password = typed;
@@ -1743,6 +1785,8 @@ void FirmwareUpdateUI::on_btnRetry_clicked(bool)
         else if (!entry.device_password.isEmpty())
             // No device tells whether it needs a password; the entry's own did.
             force = true;
+        // The device refused the password it got, whatever the console knows of its lock.
+        force = force || entry.upgrade_error == LocalUpgradeStatusEntry::UpgradeErrorPasswordMismatch;
     }
     if (retry.entry_list.isEmpty()) {
         performUImode(1);

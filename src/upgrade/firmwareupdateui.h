@@ -229,6 +229,10 @@ private:
                       void (*callback)(void *context, int status, quintptr tag));
     void _dropPendingTask();
     bool _question(const QString &text);
+    // The online devices among these whose settings password the console knows.
+    static QList<QPointer<Device>> _devicesWithPasswordData(const QList<Device *> &devices);
+    // False, with a warning, when a device with known password data does not take typed.
+    bool _matchesPasswordData(const QList<QPointer<Device>> &devices, const QString &typed);
     // Adds the next row; false when every row is in.
     bool _addNextRow();
     void _startRowTimer();
@@ -242,6 +246,8 @@ private:
     void _requestServerStart();
     void _showInLightBox(QWidget *overlay);
     void _takeFromLightBox();
+    // The model texts of the checked rows' devices, in row order (empty where not known).
+    QStringList _checkedDeviceModels() const;
     // The rows' check states: every row in state from becomes to.
     // Puts every row in state from into state to; how many rows are in state to then.
     int _setCheckStates(int from, int to);

@@ -45,6 +45,7 @@ constexpr ResultMessage ResultMessages[] = {
 };
 constexpr int ZipReaderFailureMessage = 196;
 constexpr int UnknownFailureMessage = 45;
+constexpr int IncompatiblePackageMessage = 194;
 
 QString fileNameOf(const QString &path)
 {
@@ -104,6 +105,44 @@ void LocalUpgradeSelectDialog::_setTitles()
 
 void LocalUpgradeSelectDialog::refresh(int count)
 {
+    _refill(count, selectedPackageFolder());
+}
+
+void LocalUpgradeSelectDialog::startOver(int count, const QStringList &deviceModels)
+{
+    _deviceModels = deviceModels;
+    // A request still running reports into the pages it started from; it ends them itself.
+    const bool busy = _ui->stkMain->currentIndex() == PageExtracting
+        || (_ui->stkMain->currentIndex() == PageSelect && _ui->stkFileSelect->currentIndex() == SelectReading);
+    if (busy) {
+        refresh(count);
+        return;
+    }
+    // Each showing is a new choice for other devices: nothing of the last one is offered as made.
+    _ui->lbPageTitle->setText(tr("Select File"));
+    _ui->stkMain->setCurrentIndex(PageSelect);
+    _ui->stkBack->setCurrentIndex(0);
+    _ui->stkFileSelect->setCurrentIndex(SelectChoice);
+    _ui->leFileUrl->clear();
+    _ui->leTaskName->clear();
+    _ui->lbSelectFileError->clear();
+    _refill(count, QString());
+    _ui->btnOk->setEnabled(false);
+}
+
+bool LocalUpgradeSelectDialog::fitsADevice(const QString &packageModel) const
+{
+    if (_deviceModels.isEmpty() || packageModel.isEmpty())
+        return true;
+    // A device reports its model with the family around it ("ZeloBeam-ZB-B8" for "ZB-B8"); one
+    // whose model is not known yet may still take the package, which ZeloDepot then decides.
+    return std::any_of(_deviceModels.cbegin(), _deviceModels.cend(), [&packageModel](const QString &model) {
+        return model.isEmpty() || model.contains(packageModel, Qt::CaseInsensitive);
+    });
+}
+
+void LocalUpgradeSelectDialog::_refill(int count, const QString &remembered)
+{
     _ui->lbFileInfoMsg->setText(tr("%1 device(s) will be updated to the following firmware package.").arg(count));
     _ui->gbInfoSummary->setTitle(tr("%1 device(s) will be updated to the following firmware package:").arg(count));
     _ui->btnOk->setText(message(139));
@@ -116,7 +155,6 @@ void LocalUpgradeSelectDialog::refresh(int count)
         return;
     }
     _ui->stkFileUrl->setCurrentIndex(1);
-    const QString remembered = selectedPackageFolder();
     _ui->cbFileUrl->clear();
     int match = -1;
     for (qsizetype i = 0; i < packages.size(); ++i) {
@@ -202,8 +240,7 @@ QString LocalUpgradeSelectDialog::progressText(int entryCount, int entryIndex, q
 
 qint64 LocalUpgradeSelectDialog::getDiskFreeSpaceInGB(qint64 bytes)
 {
-    // Whole megabytes, rounded up: a package of a few hundred kilobytes is not "0 MB".
-    const qint64 megabytes = bytes > 0 ? (bytes + 1024 * 1024 - 1) / (1024 * 1024) : 0;
+    const qint64 megabytes = bytes > 0 ? bytes / (1024 * 1024) : 0;
     qDebug() << "getDiskFreeSpaceInGB drive space: " << megabytes << "MB";
     return megabytes;
 }
@@ -404,10 +441,13 @@ void LocalUpgradeSelectDialog::_onPackageInfo(int result, const LocalUpgradePack
         return;
     if (result != 0 || !info) {
         _showError(result != 0 ? result : LocalUpgradePackageHandler::NothingToUnpack);
-        _ui->lbPageTitle->setText(tr("Select File"));
-        _ui->stkFileSelect->setCurrentIndex(SelectChoice);
-        _ui->btnOk->setText(message(205));
-        _ui->btnOk->setEnabled(true);
+        _stayOnSelect();
+        return;
+    }
+    if (!fitsADevice(info->model)) {
+        // Every entry of the task would fail on the device; better said before anything starts.
+        _ui->lbSelectFileError->setText(message(IncompatiblePackageMessage));
+        _stayOnSelect();
         return;
     }
     _ui->lbPageTitle->setText(tr("Firmware Update"));
@@ -422,6 +462,14 @@ void LocalUpgradeSelectDialog::_onPackageInfo(int result, const LocalUpgradePack
                              + QStringLiteral("%1 MB").arg(getDiskFreeSpaceInGB(info->package_size)));
     // The bar of the whole package counts unpacked bytes; a stored package needs no bar.
     _packageBytes = info->extracted_size > 0 ? info->extracted_size : info->package_size;
+    _ui->btnOk->setEnabled(true);
+}
+
+void LocalUpgradeSelectDialog::_stayOnSelect()
+{
+    _ui->lbPageTitle->setText(tr("Select File"));
+    _ui->stkFileSelect->setCurrentIndex(SelectChoice);
+    _ui->btnOk->setText(message(205));
     _ui->btnOk->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include "upgrade/localupgradepackagehandler.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class WindowPrompter;
@@ -14,7 +15,7 @@ class LocalUpgradeSelectDialog;
 // The package chooser of the firmware page: the user picks a package file (Browse or drop) or a
 // package already in the store, sees what it holds and for how many devices, and confirms; a
 // package file is then unpacked into the store with its progress shown. The page creates it once,
-// calls refresh before each showing, and takes taskName and selectedPackageFolder after accept().
+// calls startOver before each showing, and takes taskName and selectedPackageFolder after accept().
 // The chooser hides itself when it is done. GUI thread only.
 class LocalUpgradeSelectDialog final : public QWidget
 {
@@ -30,6 +31,10 @@ public:
     ~LocalUpgradeSelectDialog() override;
 
     void refresh(int deviceCount);
+    // A showing for devices of these models (their model texts, empty where not known): the
+    // chooser starts on an empty choice and refuses a package made for none of them.
+    void startOver(int deviceCount, const QStringList &deviceModels);
+    bool fitsADevice(const QString &packageModel) const;
     QString taskName() const;
     QString selectedPackageFolder() const;
 
@@ -75,10 +80,14 @@ private:
     void _onExtractProgress(int entryCount, int entryIndex, qint64 entrySize, qint64 entryDone);
     void _onExtractFinished(int result);
     void _setTitles();
+    void _refill(int deviceCount, const QString &remembered);
+    // Back on the choice after a refused package, with Confirm to try again.
+    void _stayOnSelect();
 
     Ui::LocalUpgradeSelectDialog *_ui = nullptr;
     WindowPrompter *_prompter = nullptr;
     qint32 deviceCount = 0;
+    QStringList _deviceModels;
     // The whole package's progress: bytes of the entries already written and the package's
     // unpacked size.
     qint64 _packageBytes = 0;

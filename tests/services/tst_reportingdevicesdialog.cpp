@@ -128,6 +128,17 @@ struct Bench
     std::unique_ptr<Dialog> dialog;
 };
 
+// A report as the listener makes it from a device's status message, every value its own.
+pDeviceInfo report(const QString &from, const QString &id)
+{
+    pDeviceInfo info;
+    ReportingDevices::parseMessage(from, 4000,
+        QStringLiteral("ID^%1|NAME^Room %1|VER^4.%1|MAC^w-%1|ETHMAC^e-%1|SSID^net %1|WMODE^0|LIP^%2|WIP^0.0.0.0")
+            .arg(id, from),
+        info);
+    return info;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -215,6 +226,64 @@ private Q_SLOTS:
         auto *table = second.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
         QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 3, Timeout);
         QTRY_VERIFY_WITH_TIMEOUT(table->isSortingEnabled(), Timeout);
+    }
+
+    // New reports while the table loads and after it is sorted: every row's cells, its check
+    // box (what Add hands on) included, belong to one device.
+    void newReportsKeepRowsWhole()
+    {
+        Bench bench(1);
+        for (int n = 10; n < 15; ++n)
+            bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.91.%1").arg(n), QStringLiteral("AB%1").arg(n)));
+        Dialog second(nullptr, &bench.registry, bench.desktop.prompts());
+        auto *table = second.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        const auto whole = [table] {
+            const struct
+            {
+                int column;
+                int index;
+            } cells[] = {{Dialog::e_Id, Info::e_Device_ID}, {Dialog::e_Name, Info::e_Device_Name},
+                {Dialog::e_Version, Info::e_Device_QdvVersion}, {Dialog::e_WifiMac, Info::e_Device_WifiMac},
+                {Dialog::e_LanMac, Info::e_Device_EthernetMac}, {Dialog::e_Ssid, Info::e_Device_Ssid}};
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *select = table->item(row, Dialog::e_Select);
+                const pDeviceInfo info = select->data(Qt::UserRole).value<pDeviceInfo>();
+                if (!info || table->item(row, Dialog::e_Added)->text() != select->text())
+                    return false;
+                for (const auto &cell : cells) {
+                    if (table->item(row, cell.column)->text() != info->value(cell.index)) {
+                        qWarning() << "row" << row << "of" << info->value(Info::e_Device_ID) << "shows"
+                                   << table->item(row, cell.column)->text();
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() == 5 && table->isSortingEnabled(), Timeout);
+        // The user sorted by name; the list loads again (as when the PC's addresses change). The
+        // first loaded row is in; the next pass brings a new report while more are to come.
+        table->sortByColumn(Dialog::e_Name, Qt::AscendingOrder);
+        second.reset();
+        QCOMPARE(table->rowCount(), 0);
+        int rowsAtNewReport = -1;
+        QMetaObject::Connection hook = connect(table->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (rowsAtNewReport >= 0)
+                return;
+            rowsAtNewReport = table->rowCount();
+            bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.91.20"), QStringLiteral("AB20")));
+        }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 6, Timeout);
+        disconnect(hook);
+        QVERIFY(rowsAtNewReport > 0 && rowsAtNewReport < 5);
+        QTRY_VERIFY_WITH_TIMEOUT(table->isSortingEnabled(), Timeout);
+        QVERIFY(whole());
+
+        // Sorted: a new row is filled before it moves to its place.
+        bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.91.21"), QStringLiteral("AB21")));
+        QCOMPARE(table->rowCount(), 7);
+        QVERIFY(whole());
+        QVERIFY(table->isSortingEnabled());
     }
 
     // A device the manager takes while the dialog is open leaves the selection and cannot be

@@ -24,6 +24,7 @@
 #include "core/processchecker.h"
 #include "core/simpleenc.h"
 #include "device/devicevalues.h"
+#include "devopt/devicecipher.h"
 #include "legacy/communication.h"
 #include "legacy/qurtcpserver.h"
 #include "localupgrade/localupgradefolder.h"
@@ -470,6 +471,7 @@ private Q_SLOTS:
             device.state().appUpgradeStarts = 0;
             device.state().appVersion = QStringLiteral("3.1.0");
             device.state().settingsPassword.clear();
+            device.state().sealedSettingsPassword.clear();
         });
     }
     void cleanup()
@@ -974,6 +976,48 @@ private Q_SLOTS:
         }
     }
 
+    void chooserRefusesAPackageForNoneOfTheDevices_data()
+    {
+        QTest::addColumn<QList<int>>("fleet");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("one of them is a B8") << QList<int>{1, 0} << true;
+        QTest::newRow("none is a B8") << QList<int>{1, 3} << false;
+    }
+    void chooserRefusesAPackageForNoneOfTheDevices()
+    {
+        QFETCH(QList<int>, fleet);
+        QFETCH(bool, fits);
+        QVERIFY(openFleet());
+        openPage();
+        QVERIFY(waitLoaded());
+        for (int at : fleet)
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        const QString path = _packages.filePath(QStringLiteral("b8.zpkg"));
+        QVERIFY(QFile::exists(path) || PackageWriter::writePackage(path, QStringLiteral("ZB-B8_4.7.2"), 64 * 1024));
+        button("btnLocalUpgrade")->click();
+        LocalUpgradeSelectDialog *chooser = _page->packageChooser();
+        QVERIFY(chooser->isVisible());
+        chooser->on_dropLocalUpgradePackage(path);
+        auto *ok = chooser->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        auto *pages = chooser->findChild<QStackedWidget *>(QStringLiteral("stkMain"));
+        auto *reading = chooser->findChild<QStackedWidget *>(QStringLiteral("stkFileSelect"));
+        auto *error = chooser->findChild<QLabel *>(QStringLiteral("lbSelectFileError"));
+        ok->click();
+        QTRY_COMPARE_WITH_TIMEOUT(reading->currentIndex() == LocalUpgradeSelectDialog::SelectChoice
+                                      || pages->currentIndex() != LocalUpgradeSelectDialog::PageSelect,
+                                  true, PageFixture::Timeout);
+        if (fits) {
+            QCOMPARE(pages->currentIndex(), int(LocalUpgradeSelectDialog::PageInformation));
+            QVERIFY(error->text().isEmpty());
+        } else {
+            QCOMPARE(pages->currentIndex(), int(LocalUpgradeSelectDialog::PageSelect));
+            QCOMPARE(error->text(), message(194));
+            QCOMPARE(ok->text(), message(205));
+        }
+        QVERIFY(chooser->isVisible());
+        chooser->hide();
+    }
+
     void taskRunsFromChoiceToDone()
     {
         // Devices that never took part in a task: they carry no entry id yet.
@@ -1086,64 +1130,95 @@ private Q_SLOTS:
         QVERIFY(_boxes.shown.isEmpty());
     }
 
-    // A device with a settings lock: its password is asked for when the task is built, and again
-    // when the device refused it and its row is sent once more.
-    void refusedPasswordIsAskedForAgainOnRetry()
+    // A device with a settings lock the console knows: a wrong password is refused at the prompt
+    // and nothing starts. A device that refused its password is asked for one on Retry, even
+    // when the console knows of no lock on it.
+    void taskPasswordIsCheckedAndAskedForAgainOnRetry()
     {
-        const QString lockedIp = _fleetIps.at(0);
-        const auto setLock = [&](const QString &password) {
-            _fleet.withDevice(QHostAddress(lockedIp),
-                              [&](SimulatedDevice &device) { device.state().settingsPassword = password; });
+        // The lock as the device keeps it, sealed under its id; the data refresh brings it as
+        // the device's password data.
+        const QByteArray cipher = DevDef::devicePasswordAesEncrypt(fleetId(0).mid(5), QStringLiteral("lock-1"));
+        const auto setLock = [&](bool on) {
+            _fleet.withDevice(QHostAddress(_fleetIps.at(0)), [&](SimulatedDevice &device) {
+                device.state().settingsPassword = on ? QStringLiteral("lock-1") : QString();
+                device.state().sealedSettingsPassword = on ? cipher : QByteArray();
+            });
         };
-        setLock(QStringLiteral("lock-1"));
+        setLock(true);
         QVERIFY(openFleet());
-        // The data refresh of the device brings the lock as its password data.
-        QTRY_VERIFY_WITH_TIMEOUT(!fleetDevice(0)->getInfo(Info::e_Device_PasswordData).isEmpty(), PageFixture::Timeout);
+        QVERIFY(fleetDevice(0)->isAesPasswordSupported());
+        QTRY_COMPARE_WITH_TIMEOUT(fleetDevice(0)->getInfo(Info::e_Device_PasswordData), QString::fromLatin1(cipher.toHex()),
+                                  PageFixture::Timeout);
         QVERIFY(startServer());
-        _server->setScript(fleetId(0), Server::errorScript(Status::UpgradeErrorPasswordMismatch));
+        _server->setScript(fleetId(1), Server::errorScript(Status::UpgradeErrorPasswordMismatch));
         QVERIFY(openTaskPage());
-        checkRow(rowOfIp(_page->table(), lockedIp));
+        for (int at : {0, 1})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
         // What the prompt looks at: the device online with its password data.
         QTRY_VERIFY_WITH_TIMEOUT(fleetDevice(0)->isOnline()
                                      && !fleetDevice(0)->getInfo(Info::e_Device_PasswordData).isEmpty(),
                                  PageFixture::Timeout);
+        QVERIFY(fleetDevice(1)->getInfo(Info::e_Device_PasswordData).isEmpty());
+
         _taskPasswords.password = QStringLiteral("guess");
         _page->defferAction(0);
+        QCOMPARE(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(54)});
+        QVERIFY(_page->pendingTask().task_id.isEmpty());
+        QVERIFY(!_page->lightBox()->isVisible());
+        QCOMPARE(requestsTo("/LocalUpgrade/Task/Start"), 0);
+
+        _boxes.shown.clear();
+        _taskPasswords.password = QStringLiteral("lock-1");
+        _page->defferAction(0);
         QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
-        QCOMPARE(_taskPasswords.titles.size(), 1);
+        QCOMPARE(_taskPasswords.titles.size(), 2);
+        QVERIFY(_boxes.shown.isEmpty());
         const QString taskId = _server->taskIds().constFirst();
-        QCOMPARE(_server->task(taskId).entry_list.value(0).device_password, QStringLiteral("guess"));
+        for (const Status &entry : _server->task(taskId).entry_list)
+            QCOMPARE(entry.device_password, QStringLiteral("lock-1"));
 
         QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->isLoading(), PageFixture::Timeout);
         _server->advance();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(1), message(54), PageFixture::Timeout);
         QTRY_VERIFY_WITH_TIMEOUT(!button("btnRetry")->isHidden(), PageFixture::Timeout);
-        _server->setScript(fleetId(0), Server::defaultScript());
-        checkRow(rowOfIp(_page->table(), lockedIp));
-        _taskPasswords.password = QStringLiteral("lock-1");
+        _server->setScript(fleetId(1), Server::defaultScript());
+        checkRow(rowOfIp(_page->table(), _fleetIps.at(1)));
+        _taskPasswords.password = QStringLiteral("lock-2");
         button("btnRetry")->click();
         QTRY_COMPARE_WITH_TIMEOUT(startsOf(taskId), 2, PageFixture::Timeout);
-        QCOMPARE(_taskPasswords.titles.size(), 2);
-        QCOMPARE(_server->task(taskId).entry_list.value(0).device_password, QStringLiteral("lock-1"));
-        setLock(QString());
+        QCOMPARE(_taskPasswords.titles.size(), 3);
+        const QList<Status> entries = _server->task(taskId).entry_list;
+        const auto retried = std::find_if(entries.cbegin(), entries.cend(),
+                                          [&](const Status &entry) { return entry.device_ip == _fleetIps.at(1); });
+        QVERIFY(retried != entries.cend());
+        QCOMPARE(retried->device_password, QStringLiteral("lock-2"));
+        setLock(false);
     }
 
     void taskPasswordPromptLooksAtEveryDevice_data()
     {
-        // Devices: o online, p online with password data, x offline.
+        // Devices: o online, p online with password data the typed password matches, w online
+        // with other password data, x offline, y offline with other (maybe stale) password data.
         QTest::addColumn<QString>("devices");
         QTest::addColumn<bool>("force");
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<bool>("typed");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("prompted");
+        QTest::addColumn<bool>("mismatch");
         QTest::addColumn<bool>("result");
-        QTest::newRow("online, no password data") << "oo" << false << false << true << false << false << true;
-        QTest::newRow("password data behind an offline device") << "xp" << false << false << true << false << true << true;
-        QTest::newRow("password data first") << "po" << false << false << true << false << true << true;
-        QTest::newRow("offline, the lock is on") << "ox" << false << true << true << true << true << true;
-        QTest::newRow("offline, no lock") << "ox" << false << false << true << true << false << true;
-        QTest::newRow("forced") << "oo" << true << false << true << false << true << true;
-        QTest::newRow("prompt cancelled") << "p" << false << false << false << false << true << false;
+        QTest::newRow("online, no password data") << "oo" << false << false << true << false << false << false << true;
+        QTest::newRow("password data behind an offline device") << "xp" << false << false << true << false << true << false << true;
+        QTest::newRow("password data first") << "po" << false << false << true << false << true << false << true;
+        QTest::newRow("offline, the lock is on") << "ox" << false << true << true << true << true << false << true;
+        QTest::newRow("offline, no lock") << "ox" << false << false << true << true << false << false << true;
+        QTest::newRow("forced") << "oo" << true << false << true << false << true << false << true;
+        QTest::newRow("prompt cancelled") << "p" << false << false << false << false << true << false << false;
+        // A password the console can check is checked at the prompt, not by the device later.
+        QTest::newRow("does not match") << "w" << false << false << true << false << true << true << false;
+        QTest::newRow("one of two does not match") << "pw" << false << false << true << false << true << true << false;
+        QTest::newRow("forced, does not match") << "ow" << true << false << true << false << true << true << false;
+        QTest::newRow("offline data is not held against it") << "y" << false << true << true << true << true << false << true;
     }
     void taskPasswordPromptLooksAtEveryDevice()
     {
@@ -1153,6 +1228,7 @@ private Q_SLOTS:
         QFETCH(bool, typed);
         QFETCH(bool, asked);
         QFETCH(bool, prompted);
+        QFETCH(bool, mismatch);
         QFETCH(bool, result);
         QVERIFY(PageFixture::writeDatabase({}, {}, {}));
         QVERIFY(_dm.open(0));
@@ -1162,23 +1238,27 @@ private Q_SLOTS:
         for (const QChar kind : devices) {
             owned.push_back(std::make_unique<Device>());
             Device *device = owned.back().get();
-            device->info()->setFlag(Info::e_Device_Online, kind != QLatin1Char('x'));
+            device->info()->setFlag(Info::e_Device_Online, kind != QLatin1Char('x') && kind != QLatin1Char('y'));
             if (kind == QLatin1Char('p'))
-                device->info()->setValue(Info::e_Device_PasswordData, QStringLiteral("data"));
+                device->info()->setValue(Info::e_Device_PasswordData, _taskPasswords.password);
+            else if (kind == QLatin1Char('w') || kind == QLatin1Char('y'))
+                device->info()->setValue(Info::e_Device_PasswordData, QStringLiteral("another"));
             list.append(device);
         }
         _boxes.answerYes = answerYes;
         _taskPasswords.answer = typed;
         QString password = QStringLiteral("unchanged");
         QCOMPARE(_page->promptTaskPassword(message(182), QStringLiteral("Task"), list, &password, force), result);
-        QCOMPARE(_boxes.shown.size(), asked ? 1 : 0);
+        QCOMPARE(_boxes.shown.size(), (asked ? 1 : 0) + (mismatch ? 1 : 0));
         if (asked)
             QVERIFY(_boxes.shown.constFirst().contains(message(209)));
+        if (mismatch)
+            QCOMPARE(_boxes.shown.constLast(), QStringLiteral("warning|Zelo Fleet Console|") + message(54));
         QCOMPARE(_taskPasswords.titles.size(), prompted ? 1 : 0);
         if (prompted)
             QCOMPARE(_taskPasswords.titles.constFirst(),
                      message(182) + QStringLiteral(" : Task (%1)").arg(list.size()));
-        QCOMPARE(password, prompted && typed ? _taskPasswords.password : QStringLiteral("unchanged"));
+        QCOMPARE(password, result && prompted ? _taskPasswords.password : QStringLiteral("unchanged"));
     }
 
     void startWaitsForSavedEntryIds_data()

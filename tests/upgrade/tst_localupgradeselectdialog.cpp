@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +87,12 @@ struct Form
     QProgressBar *pbExtract;
 };
 
+// Shown whole, not cut off by the frame around it.
+bool shownWhole(const QWidget *widget)
+{
+    return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+}
+
 } // namespace
 
 // The chooser offscreen, driven through its buttons, with the real package handler unpacking
@@ -107,6 +114,10 @@ private Q_SLOTS:
     void cancelWhileExtractingRejects();
     void deletingAStoredPackage_data();
     void deletingAStoredPackage();
+    void startOverForgetsTheLastChoice_data();
+    void startOverForgetsTheLastChoice();
+    void sizesInWholeMegabytes_data();
+    void sizesInWholeMegabytes();
     void resultTexts_data();
     void resultTexts();
     void progressText_data();
@@ -187,8 +198,9 @@ void tst_LocalUpgradeSelectDialog::packageFileIsReadUnpackedAndChosenAgain()
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stkMain->currentIndex(), int(Dialog::PageInformation), Wait);
     QCOMPARE(ui()->lbInfoPackage->text(), QStringLiteral("ZeloBeam B8 4.7.2"));
     QCOMPARE(ui()->lbInfoVersion->text(), QStringLiteral("Version: 4.7.2.1188"));
-    // A package of a few hundred kilobytes counts as a whole megabyte, not as none.
-    QCOMPARE(_dialog->findChild<QLabel *>(QStringLiteral("lbInfoSize"))->text(), QStringLiteral("File size: 1 MB"));
+    // Whole megabytes, rounded down: a package of a few hundred kilobytes shows as none.
+    QCOMPARE(_dialog->findChild<QLabel *>(QStringLiteral("lbInfoSize"))->text(), QStringLiteral("File size: 0 MB"));
+    QVERIFY(shownWhole(_dialog->findChild<QLabel *>(QStringLiteral("lbInfoSize"))));
     QVERIFY(ui()->gbInfoSummary->title().startsWith(QStringLiteral("3 device(s)")));
     QCOMPARE(ui()->stkBack->currentIndex(), 1);
     QCOMPARE(ui()->btnOk->text(), messages->get(139));
@@ -219,7 +231,7 @@ void tst_LocalUpgradeSelectDialog::packageFileIsReadUnpackedAndChosenAgain()
     QVERIFY(Handler::isInsideStore(folder));
     QVERIFY(QFile::exists(folder + QStringLiteral("/image.bin")));
 
-    // The next showing lists the unpacked package and has it chosen; confirming it unpacks nothing.
+    // A refresh lists the unpacked package and has it chosen; confirming it unpacks nothing.
     _dialog->refresh(5);
     _dialog->show();
     QCOMPARE(ui()->stkFileUrl->currentIndex(), 1);
@@ -248,19 +260,25 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText_data()
 {
     QTest::addColumn<bool>("withInfo");
     QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("messageId");
 
-    QTest::newRow("no info.xml") << false << QByteArray(Handler::DefaultPassPhrase) << 187;
-    QTest::newRow("another pass phrase") << true << QByteArray("not-the-pass-phrase") << 196;
-    // A file that is no package at all, as a user may pick by mistake.
-    QTest::newRow("a text file") << false << QByteArray() << 196;
-    QTest::newRow("an empty file") << true << QByteArray() << 196;
+    QTest::newRow("no info.xml") << false << QByteArray(Handler::DefaultPassPhrase) << QByteArray() << 187;
+    QTest::newRow("another pass phrase") << true << QByteArray("not-the-pass-phrase") << QByteArray() << 196;
+    // A file that is no package at all, as a user may pick by mistake, or one damaged on its way.
+    QTest::newRow("a text file") << false << QByteArray()
+                                 << QByteArray("These are the minutes of the meeting, not a firmware package.\n") << 196;
+    QTest::newRow("an empty file") << false << QByteArray() << QByteArray() << 196;
+    QByteArray noise(256 * 1024, Qt::Uninitialized);
+    QRandomGenerator(126).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QTest::newRow("random bytes") << false << QByteArray() << noise << 196;
 }
 
 void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
 {
     QFETCH(bool, withInfo);
     QFETCH(QByteArray, password);
+    QFETCH(QByteArray, content);
     QFETCH(int, messageId);
 
     const QString path = packagePath(QStringLiteral("bad.zpkg"));
@@ -268,8 +286,7 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
     if (password.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        if (!withInfo)
-            file.write("These are the minutes of the meeting, not a firmware package.\n");
+        QCOMPARE(file.write(content), content.size());
     } else {
         QVERIFY(writePackage(path, QStringLiteral("ZB-BAD"), 1024, withInfo, password));
     }
@@ -279,10 +296,18 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stkFileSelect->currentIndex(), int(Dialog::SelectChoice), Wait);
     QCOMPARE(ui()->stkMain->currentIndex(), int(Dialog::PageSelect));
     QCOMPARE(ui()->lbSelectFileError->text(), Messages::getInstance()->get(messageId));
+    QVERIFY(shownWhole(ui()->lbSelectFileError));
     QCOMPARE(ui()->btnOk->text(), Messages::getInstance()->get(205));
     QVERIFY(ui()->btnOk->isEnabled());
     QVERIFY(_dialog->isVisible());
     QCOMPARE(rejected.size(), 0);
+
+    // Confirm reads the file again and says the same.
+    ui()->lbSelectFileError->clear();
+    QTest::mouseClick(ui()->btnOk, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ui()->lbSelectFileError->text(), Messages::getInstance()->get(messageId), Wait);
+    QCOMPARE(ui()->stkFileSelect->currentIndex(), int(Dialog::SelectChoice));
+    QCOMPARE(ui()->stkMain->currentIndex(), int(Dialog::PageSelect));
 }
 
 void tst_LocalUpgradeSelectDialog::unwritableStoreKeepsTheChooserOpen()
@@ -371,6 +396,74 @@ void tst_LocalUpgradeSelectDialog::deletingAStoredPackage()
         QCOMPARE(ui()->cbFileUrl->currentIndex(), 0);
         QVERIFY(ui()->btnOk->isEnabled());
     }
+}
+
+void tst_LocalUpgradeSelectDialog::startOverForgetsTheLastChoice_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("Back, then Cancel") << QStringLiteral("back");
+    QTest::newRow("Cancel on the information page") << QStringLiteral("information");
+    QTest::newRow("the package accepted") << QStringLiteral("accepted");
+}
+
+// Each showing from the page starts on an empty choice: neither the package the chooser was left
+// with nor the one unpacked last is offered as chosen.
+void tst_LocalUpgradeSelectDialog::startOverForgetsTheLastChoice()
+{
+    QFETCH(QString, left);
+    storePackage(packagePath(QStringLiteral("b8.zpkg")));
+    _dialog->refresh(2);
+    _dialog->show();
+    QCOMPARE(ui()->cbFileUrl->currentIndex(), 0);
+    QSignalSpy accepted(_dialog.get(), &Dialog::accept);
+    QTest::mouseClick(ui()->btnOk, Qt::LeftButton);
+    QCOMPARE(ui()->stkMain->currentIndex(), int(Dialog::PageInformation));
+    if (left == QLatin1String("back")) {
+        QTest::mouseClick(ui()->btnBack, Qt::LeftButton);
+        QCOMPARE(ui()->btnOk->text(), Messages::getInstance()->get(205));
+        QTest::mouseClick(ui()->btnCancel, Qt::LeftButton);
+    } else if (left == QLatin1String("information")) {
+        QTest::mouseClick(ui()->btnCancel, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(ui()->btnOk, Qt::LeftButton);
+        QCOMPARE(accepted.size(), 1);
+    }
+    QVERIFY(_dialog->isHidden());
+
+    _dialog->startOver(4, {});
+    _dialog->show();
+    QCOMPARE(ui()->stkMain->currentIndex(), int(Dialog::PageSelect));
+    QCOMPARE(ui()->stkFileSelect->currentIndex(), int(Dialog::SelectChoice));
+    QCOMPARE(ui()->stkBack->currentIndex(), 0);
+    QCOMPARE(ui()->stkFileUrl->currentIndex(), 1);
+    QCOMPARE(ui()->cbFileUrl->currentIndex(), -1);
+    QCOMPARE(ui()->cbFileUrl->text(), QString());
+    QCOMPARE(_dialog->taskName(), QString());
+    QCOMPARE(ui()->btnOk->text(), Messages::getInstance()->get(139));
+    QVERIFY(!ui()->btnOk->isEnabled());
+    QVERIFY(ui()->lbSelectFileError->text().isEmpty());
+    // The stored package is still offered, for the new count.
+    ui()->cbFileUrl->setCurrentIndex(0);
+    QVERIFY(ui()->btnOk->isEnabled());
+    QTest::mouseClick(ui()->btnOk, Qt::LeftButton);
+    QVERIFY(ui()->gbInfoSummary->title().startsWith(QStringLiteral("4 device(s)")));
+}
+
+void tst_LocalUpgradeSelectDialog::sizesInWholeMegabytes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("megabytes");
+    QTest::newRow("under one") << qint64(1048575) << qint64(0);
+    QTest::newRow("one") << qint64(1048576) << qint64(1);
+    QTest::newRow("just under two") << qint64(2 * 1048576 - 1) << qint64(1);
+    QTest::newRow("beyond 4 GiB") << (qint64(5) << 30) + 1 << qint64(5 * 1024);
+}
+
+void tst_LocalUpgradeSelectDialog::sizesInWholeMegabytes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, megabytes);
+    QCOMPARE(Dialog::getDiskFreeSpaceInGB(bytes), megabytes);
 }
 
 void tst_LocalUpgradeSelectDialog::resultTexts_data()

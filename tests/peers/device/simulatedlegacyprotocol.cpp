@@ -98,11 +98,17 @@ QByteArray nestedItem(int option, int sub, int arg, const QByteArray &data)
     return datagram(option, sub, arg, data.left(100));
 }
 
+// A sealed password is answered as it was set, in every reply that carries it.
+QByteArray storedSettingsPassword(const SimulatedDeviceState &s)
+{
+    return s.sealedSettingsPassword.isEmpty() ? s.settingsPassword.toUtf8() : s.sealedSettingsPassword;
+}
+
 QByteArray allData(const SimulatedDeviceState &s, int sub)
 {
     QByteArray items;
-    if (!s.settingsPassword.isEmpty())
-        items += nestedItem(51, 0, 0, s.settingsPassword.toUtf8());
+    if (const QByteArray password = storedSettingsPassword(s); !password.isEmpty())
+        items += nestedItem(51, 0, 0, password);
     items += nestedItem(52, 0, byteSetting(s, 52, 0), {});
     items += nestedItem(53, 0, byteSetting(s, 53, 0), {});
     items += nestedItem(54, byteSetting(s, 54, 0), 0, {});
@@ -120,9 +126,7 @@ QByteArray settingsPassword(SimulatedDeviceState &s, const Request &r)
     switch (r.sub) {
     case 0:
     case 3: // the extended query answers like the plain one
-        // A sealed password is answered as it was set.
-        return datagram(51, 0, 0, s.sealedSettingsPassword.isEmpty() ? s.settingsPassword.toUtf8()
-                                                                      : s.sealedSettingsPassword);
+        return datagram(51, 0, 0, storedSettingsPassword(s));
     case 1: {
         const QStringList texts = textItems(r.payload);
         s.settingsPassword = texts.value(0);

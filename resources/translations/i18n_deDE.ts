@@ -220,6 +220,22 @@ Die Datei bleibt unverändert. Die nächste Änderung speichert eine neue Gerät
 <context>
     <name>DeviceSetting</name>
     <message>
+        <source>WiFi Client mode</source>
+        <translation>WLAN-Client-Modus</translation>
+    </message>
+    <message>
+        <source>HotSpot</source>
+        <translation>Hotspot</translation>
+    </message>
+    <message>
+        <source>WiFi Off</source>
+        <translation>WLAN aus</translation>
+    </message>
+    <message>
+        <source>Miracast Mode</source>
+        <translation>Miracast-Modus</translation>
+    </message>
+    <message>
         <source>Device Setting</source>
         <translation>Geräteeinstellungen</translation>
     </message>
@@ -3158,6 +3174,18 @@ Der Abbruch wirkt sich nicht auf bereits laufende Updates aus.</translation>
 </context>
 <context>
     <name>ReportingDevicesDialog</name>
+    <message>
+        <source>WiFi Client mode</source>
+        <translation>WLAN-Client-Modus</translation>
+    </message>
+    <message>
+        <source>HotSpot</source>
+        <translation>Hotspot</translation>
+    </message>
+    <message>
+        <source>WiFi Off</source>
+        <translation>WLAN aus</translation>
+    </message>
     <message>
         <source>Fleet Console</source>
         <translation>Fleet Console</translation>

@@ -220,6 +220,22 @@ The file is kept as it is. The next change saves a new device database and moves
 <context>
     <name>DeviceSetting</name>
     <message>
+        <source>WiFi Client mode</source>
+        <translation>Wi-Fi クライアント モード</translation>
+    </message>
+    <message>
+        <source>HotSpot</source>
+        <translation>ホットスポット</translation>
+    </message>
+    <message>
+        <source>WiFi Off</source>
+        <translation>Wi-Fi オフ</translation>
+    </message>
+    <message>
+        <source>Miracast Mode</source>
+        <translation>Miracast モード</translation>
+    </message>
+    <message>
         <source>Device Setting</source>
         <translation>デバイス設定</translation>
     </message>
@@ -3158,6 +3174,18 @@ Cancellation will not affect any in-progress updates.</source>
 </context>
 <context>
     <name>ReportingDevicesDialog</name>
+    <message>
+        <source>WiFi Client mode</source>
+        <translation>Wi-Fi クライアント モード</translation>
+    </message>
+    <message>
+        <source>HotSpot</source>
+        <translation>ホットスポット</translation>
+    </message>
+    <message>
+        <source>WiFi Off</source>
+        <translation>Wi-Fi オフ</translation>
+    </message>
     <message>
         <source>Fleet Console</source>
         <translation>Fleet Console</translation>

@@ -52,11 +52,11 @@ void defaultOpenFile(void *, const QString &path)
 QString wifiModeText(const QString &mode)
 {
     if (mode == QLatin1String("0"))
-        return QStringLiteral("WiFi Client mode");
+        return ReportingDevicesDialog::tr("WiFi Client mode");
     if (mode == QLatin1String("1"))
-        return QStringLiteral("HotSpot");
+        return ReportingDevicesDialog::tr("HotSpot");
     if (mode == QLatin1String("2"))
-        return QStringLiteral("WiFi Off");
+        return ReportingDevicesDialog::tr("WiFi Off");
     return {};
 }
 

@@ -1,7 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -54,8 +63,9 @@ inline QStringList clippedButtons(const QWidget *root)
     return found;
 }
 
-// Visible siblings under root that overlap: the later one covers part of the earlier one.
-inline QStringList overlappingSiblings(const QWidget *root)
+// Visible siblings under root that overlap: the later one covers part of the earlier one. Only
+// the widgets that counts are compared (all by default).
+inline QStringList overlappingSiblings(const QWidget *root, bool (*counts)(const QWidget *) = nullptr)
 {
     QStringList found;
     QList<const QWidget *> parents{root};
@@ -67,7 +77,8 @@ inline QStringList overlappingSiblings(const QWidget *root)
         QList<const QWidget *> shown;
         for (const QObject *child : parent->children()) {
             const auto *widget = qobject_cast<const QWidget *>(child);
-            if (widget && !widget->isWindow() && !widget->isHidden() && !widget->geometry().isEmpty())
+            if (widget && !widget->isWindow() && !widget->isHidden() && !widget->geometry().isEmpty()
+                && (!counts || counts(widget)))
                 shown.append(widget);
         }
         for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -75,6 +86,140 @@ inline QStringList overlappingSiblings(const QWidget *root)
                 if (shown.at(i)->geometry().intersects(shown.at(j)->geometry()))
                     found.append(describe(shown.at(i)) + QStringLiteral(" overlaps ") + describe(shown.at(j)));
             }
+        }
+    }
+    return found;
+}
+
+// Whether widget lies in the scrolled part of a scroll area below root: what scrolls out of view
+// is not cut.
+inline bool scrolls(const QWidget *widget, const QWidget *root)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != root; w = w->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+        if (area && area->viewport() == w)
+            return true;
+    }
+    return false;
+}
+
+// What a user reads or operates: a button, a label with text, an edit or a box.
+inline bool isControl(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return qobject_cast<const QAbstractButton *>(widget) || (label && !label->text().isEmpty())
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+// Visible controls under root that lie over each other (overlays and containers aside).
+inline QStringList overlappingControls(const QWidget *root)
+{
+    // A table's corner button lies under the button a table may put in its corner.
+    return overlappingSiblings(root, [](const QWidget *widget) {
+        return isControl(widget) && !widget->inherits("QTableCornerButton");
+    });
+}
+
+// Every visible control under root of which an ancestor up to root shows only a part: cut at a
+// side or at the bottom.
+inline QStringList cutByParents(const QWidget *root)
+{
+    QStringList found;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!isControl(widget) || widget->isWindow() || !showsIn(widget, root) || widget->geometry().isEmpty()
+            || scrolls(widget, root))
+            continue;
+        const QRect whole(widget->mapTo(root, QPoint()), widget->size());
+        for (const QWidget *up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+            const QRect shown(up->mapTo(root, QPoint()), up->size());
+            if (!shown.contains(whole)) {
+                found.append(describe(widget) + QStringLiteral(" cut by ") + describe(up));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Visible one-line text labels under root that are narrower than their text: its end is cut.
+// Labels that shorten their text on purpose (with an ellipsis) draw it themselves and are no
+// QLabel.
+inline QStringList truncatedLabels(const QWidget *root)
+{
+    QStringList found;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !showsIn(label, root) || label->geometry().isEmpty()
+            || scrolls(label, root))
+            continue;
+        if (label->width() < label->sizeHint().width())
+            found.append(describe(label) + QStringLiteral(" \"%1\" narrower than %2").arg(label->text().left(40)).arg(label->sizeHint().width()));
+    }
+    return found;
+}
+
+// Visible group boxes under root whose title a control of their own lies over.
+inline QStringList coveredTitles(const QWidget *root)
+{
+    QStringList found;
+    for (const QGroupBox *box : root->findChildren<QGroupBox *>()) {
+        if (box->title().isEmpty() || !showsIn(box, root) || box->geometry().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        for (const QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden() || child->geometry().isEmpty())
+                continue;
+            // A plain container covers the title only where a control of it is drawn.
+            QList<const QWidget *> drawn{child};
+            if (!qobject_cast<const QAbstractButton *>(child) && !qobject_cast<const QLabel *>(child)
+                && !qobject_cast<const QLineEdit *>(child) && !qobject_cast<const QComboBox *>(child)) {
+                drawn.clear();
+                for (const QWidget *inner : child->findChildren<QWidget *>()) {
+                    if (showsIn(inner, child) && !inner->geometry().isEmpty() && inner->findChildren<QWidget *>().isEmpty())
+                        drawn.append(inner);
+                }
+            }
+            for (const QWidget *control : drawn) {
+                const QRect at(control->mapTo(box, QPoint()), control->size());
+                if (at.intersects(title)) {
+                    found.append(describe(control) + QStringLiteral(" covers the title \"%1\" of ").arg(box->title())
+                                 + describe(box));
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// Visible column headers under root whose section is narrower than its title: the title is cut.
+inline QStringList cutHeaders(const QWidget *root)
+{
+    QStringList found;
+    for (const QHeaderView *header : root->findChildren<QHeaderView *>()) {
+        if (header->orientation() != Qt::Horizontal || !showsIn(header, root) || header->geometry().isEmpty()
+            || !header->model())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (title.isEmpty())
+                continue;
+            // A section's title may break into lines; each line must fit.
+            int widest = 0;
+            for (const QString &line : title.split(QLatin1Char('\n')))
+                widest = qMax(widest, header->fontMetrics().horizontalAdvance(line));
+            if (widest > header->sectionSize(section))
+                found.append(describe(header) + QStringLiteral(" section %1 \"%2\" is %3 wide, its title %4")
+                                                    .arg(section).arg(title).arg(header->sectionSize(section)).arg(widest));
         }
     }
     return found;

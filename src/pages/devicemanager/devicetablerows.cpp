@@ -1,6 +1,7 @@
 #include "pages/devicemanager/devicetablerows.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidgetItem>
 
 #include "core/messages.h"
@@ -176,6 +177,16 @@ void initColumnView(MyTableWidget *table, std::initializer_list<ColumnTitle> tit
         == QLatin1String("True");
     view->init(remote, groupKind, fixedColumns);
     view->setCornerButtonEnabled(true);
+    // A column is never narrower than its title in the language shown: the form's widths, and
+    // those stored in another language, were set for other titles.
+    QHeaderView *header = table->horizontalHeader();
+    const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    for (const ColumnTitle &title : titles) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(title.column);
+        const int wanted = item ? header->fontMetrics().horizontalAdvance(item->text()) + padding : 0;
+        if (table->columnWidth(title.column) < wanted)
+            table->setColumnWidth(title.column, wanted);
+    }
 }
 
 } // namespace DeviceTableRows

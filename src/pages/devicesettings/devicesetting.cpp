@@ -50,6 +50,28 @@ constexpr int TallestTabHeight = 615; // the Misc. tab with all of its rows
 
 } // namespace
 
+// The form was drawn for the English texts of one font. A group box draws its title in the
+// six-pixel margin above its frame, so its first row starts below the title's full height; and a
+// row that the form places at a fixed position grows to what its texts need in the language
+// shown, instead of laying its label, edit and button over each other.
+void DeviceSetting::fitTranslatedForm()
+{
+    for (QGroupBox *box : findChildren<QGroupBox *>()) {
+        QLayout *layout = box->layout();
+        if (!layout || box->title().isEmpty())
+            continue;
+        QMargins margins = layout->contentsMargins();
+        margins.setTop(qMax(margins.top(), box->fontMetrics().height() - GroupTitleMargin));
+        layout->setContentsMargins(margins);
+    }
+    for (int tab = 0; tab < _form->tbMain->count(); ++tab) {
+        for (QWidget *row : _form->tbMain->widget(tab)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (row->layout() && row->width() < row->minimumSizeHint().width())
+                row->resize(row->minimumSizeHint().width(), row->height());
+        }
+    }
+}
+
 DeviceSetting::DeviceSetting(QWidget *parent)
     : QWidget(parent)
     , _form(new Ui_DeviceSetting)
@@ -129,6 +151,7 @@ DeviceSetting::DeviceSetting(QWidget *parent)
     _form->btnRemovePassword->hide();
     _form->btnZeloUpgradeReset->setToolTip(tr("Clear History"));
     _form->gbLogDownload->hide();
+    fitTranslatedForm();
 
     _form->tbMain->setCurrentIndex(0);
     on_tbMain_currentChanged(0);

@@ -475,6 +475,9 @@ private:
     // Sleep timer and reboot schedule.
     static void _sleepClockChangedEntry(void *context, const pSleepClock &clock);
     void connectSleepClockEditor();
+    void fitTranslatedForm();
+    // The margin above a group box's frame in which its title is drawn (the form's style sheet).
+    static constexpr int GroupTitleMargin = 6;
     void resetSleepValues();
     void showStoredSleepClock();
     QString sleepTimerTip() const;

@@ -231,12 +231,12 @@ void DeviceSetting::s_NETWORK_INTERFACE(int mode, const QString &ssid, const QSt
     QString modeText;
     switch (mode) {
     case 0:
-        modeText = QStringLiteral("WiFi Client mode");
+        modeText = tr("WiFi Client mode");
         _form->tb_IndependentWifiSSID->setText(ssid);
         _form->tb_IndependentWiFiIP->setText(wifiIp);
         break;
     case 1:
-        modeText = QStringLiteral("HotSpot");
+        modeText = tr("HotSpot");
         if (supported(CapabilityHotspotFields)) {
             _form->tb_IndependentHotspotSSID->setText(ssid);
             _form->tb_IndependentHotspotIP->setText(wifiIp);
@@ -246,10 +246,10 @@ void DeviceSetting::s_NETWORK_INTERFACE(int mode, const QString &ssid, const QSt
         }
         break;
     case 2:
-        modeText = QStringLiteral("WiFi Off");
+        modeText = tr("WiFi Off");
         break;
     case 3:
-        modeText = QStringLiteral("Miracast Mode");
+        modeText = tr("Miracast Mode");
         break;
     default:
         modeText = message(126);

@@ -1,6 +1,8 @@
 // The README is what a new user follows: every `./zelo` command it names must be one the script
-// takes, and every file or folder of the tree it names must exist.
+// takes, every file or folder of the tree it names must exist, and the settings it names are the
+// ones the programs read.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,6 +19,57 @@ QString readText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every source file of the programs, as one text.
+QString allSources()
+{
+    QString text;
+    QDirIterator it(Root + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        text += readText(it.next());
+    return text;
+}
+
+// The README's text from the line that starts with heading up to the next heading.
+QString section(const QString &readme, const QString &start)
+{
+    const qsizetype from = readme.indexOf(start);
+    if (from < 0)
+        return {};
+    const qsizetype to = readme.indexOf(QStringLiteral("\n#"), from + start.size());
+    return readme.mid(from, to < 0 ? -1 : to - from);
+}
+
+// Names in backticks that have the form of a setting key.
+QSet<QString> keysIn(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("`([A-Za-z][A-Za-z_]{2,})`"));
+    QSet<QString> keys;
+    for (const QRegularExpressionMatch &m : key.globalMatch(text)) {
+        const QString name = m.captured(1);
+        if (name != QLatin1String("True") && name != QLatin1String("False"))
+            keys.insert(name);
+    }
+    return keys;
+}
+
+// The keys of ZeloDepot's public.ini that the programs read: the server's table of keys, the
+// listener's address and the access credentials.
+QSet<QString> depotKeysRead()
+{
+    QSet<QString> keys;
+    static const QRegularExpression table(QStringLiteral(R"re(\{"(\w+)", MySetting::(?:listener|upgrade))re"));
+    for (const QRegularExpressionMatch &m : table.globalMatch(readText(Root + QStringLiteral("/src/localUpgradeServer/main/mysetting.cpp"))))
+        keys.insert(m.captured(1));
+    static const QRegularExpression value(QStringLiteral(R"re(settings\.value\(QStringLiteral\("(\w+)"\)\))re"));
+    for (const QRegularExpressionMatch &m : value.globalMatch(readText(Root + QStringLiteral("/src/localUpgradeServer/communication/httplistener.cpp"))))
+        keys.insert(m.captured(1));
+    static const QRegularExpression access(QStringLiteral(R"re(readInto\(settings, QStringLiteral\("(\w+)"\))re"));
+    for (const QRegularExpressionMatch &m : access.globalMatch(readText(Root + QStringLiteral("/src/localupgrade/localupgradeaccess.cpp"))))
+        keys.insert(m.captured(1));
+    return keys;
 }
 
 } // namespace
@@ -71,6 +124,62 @@ private Q_SLOTS:
         }
         QVERIFY(seen >= 5);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    // Every key the settings table names is one the programs read, and every key of the backend,
+    // the directory and the update server that they read is in the table: an administrator looks
+    // for the fix there.
+    void settingKeysAreTheCodes()
+    {
+        const QString readme = readText(Root + QStringLiteral("/README.md"));
+        const QString sources = allSources();
+        QVERIFY(!sources.isEmpty());
+        const QSet<QString> named = keysIn(section(readme, QStringLiteral("The keys of `ZDK_PUBLIC.ini`")));
+        QVERIFY(named.size() >= 20);
+        QStringList unread;
+        for (const QString &key : named) {
+            if (!sources.contains(QLatin1Char('"') + key + QLatin1Char('"')))
+                unread << key;
+        }
+        QVERIFY2(unread.isEmpty(), qPrintable(QStringLiteral("named but never read: ") + unread.join(QStringLiteral(", "))));
+
+        static const QRegularExpression read(
+            QStringLiteral(R"re("((?:Backend|DataStorage|UpgradeServer|AdServer|EnableAd|EnableBackend)[A-Za-z]*)")re"));
+        QSet<QString> wanted;
+        for (const QRegularExpressionMatch &m : read.globalMatch(sources))
+            wanted.insert(m.captured(1));
+        QVERIFY(wanted.size() >= 20);
+        QStringList missing;
+        for (const QString &key : std::as_const(wanted)) {
+            if (!named.contains(key))
+                missing << key;
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("read but not named: ") + missing.join(QStringLiteral(", "))));
+    }
+
+    // The same both ways for ZeloDepot's public.ini.
+    void depotKeysAreTheCodes()
+    {
+        const QString readme = readText(Root + QStringLiteral("/README.md"));
+        const qsizetype row = readme.indexOf(QStringLiteral("| ZeloDepot's data |"));
+        QVERIFY(row >= 0);
+        const QSet<QString> named = keysIn(readme.mid(row, readme.indexOf(QLatin1Char('\n'), row) - row));
+        const QSet<QString> read = depotKeysRead();
+        QVERIFY(read.size() >= 10);
+        QStringList missing;
+        for (const QString &key : read) {
+            if (!named.contains(key))
+                missing << key;
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("read but not named: ") + missing.join(QStringLiteral(", "))));
+        QStringList unread;
+        for (const QString &key : named) {
+            if (!read.contains(key))
+                unread << key;
+        }
+        QVERIFY2(unread.isEmpty(), qPrintable(QStringLiteral("named but never read: ") + unread.join(QStringLiteral(", "))));
     }
 };
 

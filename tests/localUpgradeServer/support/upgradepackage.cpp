@@ -1,6 +1,7 @@
 #include "support/upgradepackage.h"
 
-#include <QCryptographicHash>
+#include "peers/localupgrade/upgradepackagefiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,16 +30,7 @@ void UpgradePackage::writeInfo(const LocalUpgradeHelperFunc::PackageInfoXmlValue
 
 void UpgradePackage::writeReleases(const QStringList &releases) const
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Response ErrorCode=\"00\"><UpgradeReleases>\n";
-    for (const QString &release : releases) {
-        if (release.startsWith(QLatin1Char('<')))
-            xml += release.toUtf8();
-        else
-            xml += "  <Release UpdateNo=\"" + release.toUtf8() + "\" Updated=\"2026-01-01\"/>";
-        xml += '\n';
-    }
-    xml += "</UpgradeReleases></Response>\n";
-    writeFile(QStringLiteral("update.xml"), xml);
+    writeFile(QStringLiteral("update.xml"), UpgradePackageFiles::releasesXml(releases));
 }
 
 void UpgradePackage::writeImages(const QStringList &lines, const QStringList &missing,
@@ -54,38 +46,16 @@ void UpgradePackage::writeImages(const QStringList &lines, const QStringList &mi
         const QByteArray content = contents.value(id, "image " + id.toUtf8() + " of " + updateNo.toUtf8());
         if (!missing.contains(id))
             writeFile(id, content);
-        const QByteArray md5 = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex();
         if (!lists.contains(file))
             order.append(file);
-        lists[file] += "  <Version DataType=\"" + dataType.toUtf8() + "\" UpdateNo=\"" + updateNo.toUtf8()
-            + "\" Updated=\"2026-01-01\"><Patch id=\"" + id.toUtf8() + "\" boardName=\"B1\" modelName=\""
-            + model.toUtf8() + "\" MD5=\"" + md5 + "\" SizeInKB=\"1\" attribute=\"a\" version=\"" + updateNo.toUtf8()
-            + "\" URL=\"\"/></Version>\n";
+        lists[file] += UpgradePackageFiles::versionElement(dataType, updateNo, id, model, content);
     }
-    for (const QString &file : std::as_const(order)) {
-        writeFile(file,
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Response ErrorCode=\"00\"><Versions>\n"
-                      + lists.value(file) + "</Versions></Response>\n");
-    }
+    for (const QString &file : std::as_const(order))
+        writeFile(file, UpgradePackageFiles::versionsXml(lists.value(file)));
 }
 
 void UpgradePackage::writeRelease11(const QString &model, const QByteArray &rootfs, int timeoutSecs) const
 {
-    LocalUpgradeHelperFunc::PackageInfoXmlValue info;
-    info.package_id = QStringLiteral("pkg-1");
-    info.package_name = QStringLiteral("Release 11");
-    info.model = model;
-    info.bsp_version_from = QStringLiteral("10.0");
-    info.bsp_version_to = QStringLiteral("11.0");
-    info.sw_version = QStringLiteral("11.0");
-    info.connection_timeout_secs = timeoutSecs;
-    info.entry_list.append({QStringLiteral("STD")});
-    writeInfo(info);
-    writeReleases({QStringLiteral("11.0")});
-    QHash<QString, QByteArray> contents;
-    if (!rootfs.isEmpty())
-        contents.insert(QStringLiteral("rootfs.img.bin"), rootfs);
-    writeImages({QStringLiteral("update_11.x.xml 11.0 kernel.bin ") + model,
-                 QStringLiteral("update_11.x.xml 11.0 rootfs.img.bin ") + model},
-                {}, contents);
+    for (const auto &[path, bytes] : UpgradePackageFiles::release11(model, rootfs, timeoutSecs))
+        writeFile(path, bytes);
 }

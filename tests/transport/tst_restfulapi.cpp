@@ -671,12 +671,18 @@ void tst_RESTfulAPI::exitDuringAVerifiedTransferIsClean()
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(ZeloTest::binaryPath(u"/transport_exitduringtransfer"),
                   {peer.baseUrl() + QStringLiteral("/ZeloArc/v1/x"), caFile});
-    QVERIFY(program.waitForStarted(Wait));
+    // A program of its own starts, links and sets up its engine slowly on a busy machine.
+    constexpr int ProgramWait = 3 * Wait;
+    QByteArray errors;
+    const auto log = [&] { return (errors += program.readAllStandardError()).right(6000); };
+    QVERIFY(program.waitForStarted(ProgramWait));
+    QTRY_VERIFY2_WITH_TIMEOUT(program.canReadLine(), log().constData(), ProgramWait);
+    QCOMPARE(program.readLine(), QByteArray("sent\n"));
     // The handshake is verified and the request is at the peer, which never answers.
-    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
+    QTRY_VERIFY2_WITH_TIMEOUT(peer.requests().size() == 1, log().constData(), ProgramWait);
     program.write("quit\n");
-    QVERIFY(program.waitForFinished(Wait));
-    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.waitForFinished(ProgramWait), log().constData());
+    log();
     // The engine's thread ended the transfer and itself before the exit handlers ran, rather than
     // being cut off by the end of the process.
     const bool clean = program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0

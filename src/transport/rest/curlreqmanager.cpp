@@ -67,10 +67,8 @@ protected:
     {
         qDebug() << "LibUV::run start";
         uv_run(loop, UV_RUN_DEFAULT);
-        // Every handle is closed; a socket libcurl still holds has no poll handle any more.
-        curl_multi_cleanup(multi);
-        multi = nullptr;
-        uv_loop_close(loop);
+        // Every handle is closed. The multi handle and what libcurl keeps in it stay, reachable
+        // from here, for the process's own clean-up.
         qDebug() << "LibUV::run end";
     }
 };

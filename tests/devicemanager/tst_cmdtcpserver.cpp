@@ -355,7 +355,7 @@ void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
 void tst_CmdTcpServer::garbageClientsLeaveTheServerAnswering()
 {
     for (int i = 0; i < 20; ++i)
-        _manager->listDevice(QStringLiteral("127.0.1.%1").arg(i + 1), QStringLiteral("ZB-%1").arg(i));
+        _manager->listDevice(QStringLiteral("127.0.41.%1").arg(i + 1), QStringLiteral("ZB-%1").arg(i));
     startServer();
     _server->setReplyDelay(0);
     QRandomGenerator random(40);

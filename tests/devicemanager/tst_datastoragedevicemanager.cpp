@@ -359,7 +359,7 @@ void tst_DataStorageDeviceManager::loadYieldsEveryFiftyRecordsUnderTheGuard()
 {
     for (int i = 0; i < 120; ++i)
         _fixture->server().storeRecord(
-            BackendManagerFixture::device(QStringLiteral("127.0.8.%1").arg(i + 1), QString::number(100 + i)));
+            BackendManagerFixture::device(QStringLiteral("127.0.48.%1").arg(i + 1), QString::number(100 + i)));
     BackendManager manager;
     for (int round = 0; round < 2; ++round) {
         const int start = DataStorageDeviceManager::loadCount(2);
@@ -462,7 +462,7 @@ void tst_DataStorageDeviceManager::pollCounts()
     QVERIFY(manager.loadAndWait());
     SimulatedBackend &server = _fixture->server();
     for (int i = 0; i < changes; ++i)
-        server.addForeignChange(BackendManagerFixture::device(QStringLiteral("127.0.9.%1").arg(i + 1), QString::number(50 + i)),
+        server.addForeignChange(BackendManagerFixture::device(QStringLiteral("127.0.49.%1").arg(i + 1), QString::number(50 + i)),
                                 QStringLiteral("W"));
     if (status)
         server.setStatus("/DataStorage/DiffData", status);
@@ -531,7 +531,7 @@ void tst_DataStorageDeviceManager::savesBatchFieldEdits()
     server.storeRecord(BackendManagerFixture::group("A", "11"));
     server.storeRecord(BackendManagerFixture::group("B", "12"));
     for (int i = 0; i < 21; ++i)
-        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.47.%1").arg(i + 1), QString::number(100 + i)));
     server.storeRecord(BackendManagerFixture::ownership("11", "A", "100", "127.0.47.1"));
     BackendManager manager;
     manager.setSaveDelay(600000);
@@ -575,7 +575,7 @@ void tst_DataStorageDeviceManager::editsWithinTheDelayGoOutAsOneWrite()
 {
     SimulatedBackend &server = _fixture->server();
     for (int i = 0; i < 3; ++i)
-        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.47.%1").arg(i + 1), QString::number(100 + i)));
     BackendManager manager;
     manager.setSaveDelay(400);
     QVERIFY(manager.loadAndWait());

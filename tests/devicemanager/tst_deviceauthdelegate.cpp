@@ -204,7 +204,7 @@ void tst_DeviceAuthDelegate::promptDevicesPassword()
     std::vector<std::unique_ptr<Device>> owned;
     QList<Device *> devices;
     for (qsizetype i = 0; i < stored.size(); ++i) {
-        owned.emplace_back(makeDevice(QStringLiteral("127.0.7.%1").arg(10 + i), stored.at(i)));
+        owned.emplace_back(makeDevice(QStringLiteral("127.0.47.%1").arg(10 + i), stored.at(i)));
         devices.append(owned.back().get());
     }
 

@@ -211,7 +211,7 @@ private Q_SLOTS:
         LocalUpgradeTaskEntry again = f.task(QStringLiteral("{a}"), 4);
         again.task_name = QStringLiteral("Renamed");
         for (LocalUpgradeEntry &entry : again.entry_list)
-            entry.device_ip = QStringLiteral("127.0.1.%1").arg(entry.entry_id.mid(1));
+            entry.device_ip = QStringLiteral("127.0.41.%1").arg(entry.entry_id.mid(1));
         QVERIFY(f.start(again));
         QVERIFY(f.settled());
 

@@ -154,6 +154,7 @@ function(zelo_tests label)
         target_link_libraries(${_support_lib} PUBLIC ${_libs} Qt6::Test)
         target_include_directories(${_support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
             ${PROJECT_SOURCE_DIR}/tests)
+        target_include_directories(${_support_lib} BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/tests/support/qtest)
         set(_support)
     endif()
     file(GLOB _qrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -167,6 +168,9 @@ function(zelo_tests label)
         # a quarter of its size. The code stays position independent, as Qt's headers ask.
         target_link_options(${_target} PRIVATE -no-pie)
         target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+        # Ahead of Qt's own: its <QTest> there gives every program the main() of
+        # support/workerthreadlog.h.
+        target_include_directories(${_target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qtest)
         add_test(NAME ${_target}
             COMMAND ${PROJECT_SOURCE_DIR}/tests/isolate.sh $<TARGET_FILE:${_target}>)
         set_tests_properties(${_target} PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})

@@ -332,7 +332,7 @@ int main(int argc, char *argv[])
     if (isChildInvocation(argc, argv))
         return childMain(QCoreApplication::arguments());
     tst_LogFiles test;
-    return QTest::qExec(&test, argc, argv);
+    return execTestsRoutingWorkerThreadMessages(&test, argc, argv);
 }
 
 #include "tst_logfiles.moc"

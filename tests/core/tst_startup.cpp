@@ -342,7 +342,7 @@ int main(int argc, char *argv[])
         return childMain(argc, argv);
     QCoreApplication app(argc, argv);
     tst_Startup test;
-    return QTest::qExec(&test, argc, argv);
+    return execTestsRoutingWorkerThreadMessages(&test, argc, argv);
 }
 
 #include "tst_startup.moc"

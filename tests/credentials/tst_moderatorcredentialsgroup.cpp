@@ -32,6 +32,21 @@ QTableWidgetItem *reportOf(const Table *list, const QHostAddress &address)
     return nullptr;
 }
 
+// Every row's address, report and report colour, for a failure's message.
+QByteArray rowsOf(const Table *list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->table()->rowCount(); ++row) {
+        const QTableWidgetItem *ip = list->table()->item(row, Table::e_IpColumn);
+        const QTableWidgetItem *report = list->table()->item(row, Table::e_ReportColumn);
+        rows.append(QStringLiteral("%1: \"%2\" %3")
+                        .arg(ip ? ip->text() : QStringLiteral("(no address)"),
+                             report ? report->text() : QStringLiteral("(no report)"),
+                             report ? report->foreground().color().name() : QString()));
+    }
+    return (QStringLiteral("rows: ") + (rows.isEmpty() ? QStringLiteral("none") : rows.join(QStringLiteral("; ")))).toUtf8();
+}
+
 } // namespace
 
 // The credentials page sent to a group the device manager shows: the page closes, and each
@@ -97,16 +112,16 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), 1);
         for (const QHostAddress &address : addresses) {
             QTableWidgetItem *report = reportOf(list(), address);
-            QVERIFY(report);
-            QCOMPARE(report->text(), Table::tr("Sending..."));
+            QVERIFY2(report && report->text() == Table::tr("Sending..."), rowsOf(list()).constData());
         }
 
         for (const QHostAddress &address : addresses.mid(0, 2)) {
-            QTRY_VERIFY_WITH_TIMEOUT(reportOf(list(), address)->text() != Table::tr("Sending...")
-                                         && reportOf(list(), address)->foreground().color() == QColor(Qt::blue),
-                                     PageFixture::Timeout);
+            QTRY_VERIFY2_WITH_TIMEOUT(reportOf(list(), address) && reportOf(list(), address)->text() != Table::tr("Sending...")
+                                          && reportOf(list(), address)->foreground().color() == QColor(Qt::blue),
+                                      rowsOf(list()).constData(), PageFixture::Timeout);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(reportOf(list(), silent)->foreground().color(), QColor(Qt::red), PageFixture::Timeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(reportOf(list(), silent) && reportOf(list(), silent)->foreground().color() == QColor(Qt::red),
+                                  rowsOf(list()).constData(), PageFixture::Timeout);
         // The row's own wait or the data channel's failure, whichever comes first.
         QVERIFY(!reportOf(list(), silent)->text().isEmpty());
         QVERIFY(reportOf(list(), silent)->text() != Table::tr("Sending..."));

@@ -63,7 +63,7 @@ private Q_SLOTS:
 
             for (int i = 0; i < Devices; ++i) {
                 auto d = std::make_unique<SoakDevice>();
-                d->comm = QSharedPointer<FakeComm>::create(QStringLiteral("127.0.%1.%2").arg(1 + i / 250).arg(1 + i % 250));
+                d->comm = QSharedPointer<FakeComm>::create(QStringLiteral("127.0.%1.%2").arg(40 + i / 250).arg(1 + i % 250));
                 factory.attach(d->comm->deviceIp(), &d->device);
                 d->device.script(DeviceId, {FakeDevice::reply("ID" + QByteArray::number(i))});
                 // Every tenth device goes down once and comes back; the pacing of alive events

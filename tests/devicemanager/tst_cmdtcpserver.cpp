@@ -259,7 +259,7 @@ void tst_CmdTcpServer::repliesArriveWholeAndInOrder()
     // About a megabyte, many times what one write of the socket takes.
     const QString description(2000, QLatin1Char('d'));
     for (int i = 0; i < 500; ++i) {
-        Device *device = _manager->listDevice(QStringLiteral("127.0.%1.%2").arg(10 + i / 250).arg(1 + i % 250),
+        Device *device = _manager->listDevice(QStringLiteral("127.0.%1.%2").arg(32 + i / 250).arg(1 + i % 250),
                                               QStringLiteral("ZB-%1").arg(i));
         device->info()->setValue(Info::e_Device_Description, description);
     }
@@ -355,7 +355,7 @@ void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
 void tst_CmdTcpServer::garbageClientsLeaveTheServerAnswering()
 {
     for (int i = 0; i < 20; ++i)
-        _manager->listDevice(QStringLiteral("127.0.1.%1").arg(i + 1), QStringLiteral("ZB-%1").arg(i));
+        _manager->listDevice(QStringLiteral("127.0.41.%1").arg(i + 1), QStringLiteral("ZB-%1").arg(i));
     startServer();
     _server->setReplyDelay(0);
     QRandomGenerator random(40);

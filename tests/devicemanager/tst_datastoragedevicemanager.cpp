@@ -34,8 +34,8 @@ QStringList paths(const SimulatedBackend &server)
 
 QString hubExtension(const QString &id)
 {
-    return TestSession::base64Pairs({{"Type", "ZpLiveHub"}, {"ID", id.toUtf8()}, {"Moderator", "127.0.7.1"},
-                                     {"RootMember", "127.0.7.1"}});
+    return TestSession::base64Pairs({{"Type", "ZpLiveHub"}, {"ID", id.toUtf8()}, {"Moderator", "127.0.47.1"},
+                                     {"RootMember", "127.0.47.1"}});
 }
 
 QSharedPointer<DataObj> recordOf(const Device *device)
@@ -210,17 +210,17 @@ void tst_DataStorageDeviceManager::loadInstallsGroupsDevicesAndOwnerships()
     server.storeRecord(BackendManagerFixture::group("Stage", "12", hubExtension("hub-7")));
     // A second record under a DN already seen is logged and skipped, for groups and devices.
     server.storeRecord(BackendManagerFixture::group("Hall copy", "11"));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.2", "22"));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.3", "21"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.1", "21"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.2", "22"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.3", "21"));
     // Matched by address, by DN when the address differs, and by group name without an owner DN.
-    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "99", "127.0.7.1"));
+    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "99", "127.0.47.1"));
     server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "22", "10.9.9.9"));
-    server.storeRecord(BackendManagerFixture::ownership("", "Stage", "21", "127.0.7.1"));
-    server.storeRecord(BackendManagerFixture::ownership("", "Stage", "22", "127.0.7.2"));
+    server.storeRecord(BackendManagerFixture::ownership("", "Stage", "21", "127.0.47.1"));
+    server.storeRecord(BackendManagerFixture::ownership("", "Stage", "22", "127.0.47.2"));
     // Not a membership: another mapping type, and a member nobody has.
-    server.storeRecord(BackendManagerFixture::ownership("11", "Lobby", "22", "127.0.7.2", QStringLiteral("1")));
-    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "77", "127.0.7.77"));
+    server.storeRecord(BackendManagerFixture::ownership("11", "Lobby", "22", "127.0.47.2", QStringLiteral("1")));
+    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "77", "127.0.47.77"));
 
     BackendManager manager;
     // What the manager listed before is replaced by the server's data.
@@ -239,14 +239,14 @@ void tst_DataStorageDeviceManager::loadInstallsGroupsDevicesAndOwnerships()
     auto *stage = dynamic_cast<ZpLiveHub *>(manager.groupByDN(12));
     QVERIFY(hall && stage && !dynamic_cast<ZpLiveHub *>(hall));
     QCOMPARE(stage->info()->value(ZpLiveHub::e_HubId), QStringLiteral("hub-7"));
-    QCOMPARE(stage->info()->value(ZpLiveHub::e_Moderator), QStringLiteral("127.0.7.1"));
+    QCOMPARE(stage->info()->value(ZpLiveHub::e_Moderator), QStringLiteral("127.0.47.1"));
 
     const QList<Device *> devices = manager.deviceList();
     QCOMPARE(devices.size(), 2);
     Device *first = manager.deviceByDN(21);
     Device *second = manager.deviceByDN(22);
     QVERIFY(first && second);
-    QCOMPARE(first->getInfo(Info::e_Device_IP), QStringLiteral("127.0.7.1"));
+    QCOMPARE(first->getInfo(Info::e_Device_IP), QStringLiteral("127.0.47.1"));
     QCOMPARE(first->getInfo(Info::e_Device_Name), QStringLiteral("Panel 21"));
     QVERIFY(dynamic_cast<_DataObjDeviceInfo *>(first->info()));
     QCOMPARE(recordOf(first)->owner(), static_cast<void *>(first));
@@ -304,7 +304,7 @@ void tst_DataStorageDeviceManager::failedLoadsLeaveTheManagerAsItWas()
     kept->info()->setValue(Group::e_Name, QStringLiteral("Kept"));
     manager.addGroup(kept);
     Device *device = manager.createDevice();
-    device->info()->setValue(Info::e_Device_IP, QStringLiteral("127.0.7.9"));
+    device->info()->setValue(Info::e_Device_IP, QStringLiteral("127.0.47.9"));
     manager.addDevice(device);
 
     QVERIFY(manager.loadAndWait(calls.last()));
@@ -315,12 +315,12 @@ void tst_DataStorageDeviceManager::failedLoadsLeaveTheManagerAsItWas()
 
 void tst_DataStorageDeviceManager::loadSendsBufferedChangesInsteadOfFinishing()
 {
-    _fixture->server().storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.1"), QStringLiteral("21")));
+    _fixture->server().storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.47.1"), QStringLiteral("21")));
     BackendManager manager;
     // Changes made before the load reached the server, as the page's hooks buffer them.
     // A device's record alone: a device would hold its sockets through the load's socket wait.
     auto record = QSharedPointer<DeviceData>::create();
-    record->setValue(DeviceData::e_ip, QStringLiteral("127.0.7.5"));
+    record->setValue(DeviceData::e_ip, QStringLiteral("127.0.47.5"));
     DataSetDistinctBuffer::instance().append(DataSet{DataSet::e_write, record}, 2);
     // The manager owns the group once the server has accepted it.
     Group *group = manager.createGroup();
@@ -345,7 +345,7 @@ void tst_DataStorageDeviceManager::loadSendsBufferedChangesInsteadOfFinishing()
     };
     QTRY_COMPARE_WITH_TIMEOUT(collect(), 3, 20000);
     QCOMPARE(opts, (QStringList{"CHK", "W", "W"}));
-    QCOMPARE(items, (QStringList{"Group:Atrium", "Group:Atrium", "Device:127.0.7.5"}));
+    QCOMPARE(items, (QStringList{"Group:Atrium", "Group:Atrium", "Device:127.0.47.5"}));
     // The answer ends the load instead of reporting a save; the objects enter with it.
     QVERIFY(manager.waitFor(QStringLiteral("loadFinished:0")));
     QCOMPARE(manager.calls.join(u','), QStringLiteral("loadBegin:1,saveBegin:1,loadFinished:0"));
@@ -359,7 +359,7 @@ void tst_DataStorageDeviceManager::loadYieldsEveryFiftyRecordsUnderTheGuard()
 {
     for (int i = 0; i < 120; ++i)
         _fixture->server().storeRecord(
-            BackendManagerFixture::device(QStringLiteral("127.0.8.%1").arg(i + 1), QString::number(100 + i)));
+            BackendManagerFixture::device(QStringLiteral("127.0.48.%1").arg(i + 1), QString::number(100 + i)));
     BackendManager manager;
     for (int round = 0; round < 2; ++round) {
         const int start = DataStorageDeviceManager::loadCount(2);
@@ -390,7 +390,7 @@ void tst_DataStorageDeviceManager::addsAndRemovesGoToTheServerFirst()
     group->info()->setValue(Group::e_Name, QStringLiteral("Atrium"));
     QVERIFY(manager.requestAddGroup(group));
     Device *device = manager.createDevice();
-    device->info()->setValue(Info::e_Device_IP, QStringLiteral("127.0.7.6"));
+    device->info()->setValue(Info::e_Device_IP, QStringLiteral("127.0.47.6"));
     device->info()->setValue(Info::e_Device_ID, QStringLiteral("ZB-77"));
     device->info()->setValue(Info::e_Device_Group, QStringLiteral("Atrium | Hall"));
     QCOMPARE(recordOf(device)->value(DeviceData::e_owner), QStringLiteral("alice"));
@@ -462,7 +462,7 @@ void tst_DataStorageDeviceManager::pollCounts()
     QVERIFY(manager.loadAndWait());
     SimulatedBackend &server = _fixture->server();
     for (int i = 0; i < changes; ++i)
-        server.addForeignChange(BackendManagerFixture::device(QStringLiteral("127.0.9.%1").arg(i + 1), QString::number(50 + i)),
+        server.addForeignChange(BackendManagerFixture::device(QStringLiteral("127.0.49.%1").arg(i + 1), QString::number(50 + i)),
                                 QStringLiteral("W"));
     if (status)
         server.setStatus("/DataStorage/DiffData", status);
@@ -486,8 +486,8 @@ void tst_DataStorageDeviceManager::differencesAreAppliedOnTheNextLoad()
 {
     SimulatedBackend &server = _fixture->server();
     server.storeRecord(BackendManagerFixture::group("Hall", "11"));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
-    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "21", "127.0.7.1"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.1", "21"));
+    server.storeRecord(BackendManagerFixture::ownership("11", "Hall", "21", "127.0.47.1"));
     BackendManager manager;
     QVERIFY(manager.loadAndWait());
     QCOMPARE(manager.deviceList().size(), 1);
@@ -495,9 +495,9 @@ void tst_DataStorageDeviceManager::differencesAreAppliedOnTheNextLoad()
     // Someone else renamed the group, replaced the device and put the new one in the group; the
     // ownership names the device by its address only.
     server.addForeignChange(BackendManagerFixture::group("Hall 2", "11"), QStringLiteral("W"));
-    server.addForeignChange(BackendManagerFixture::device("127.0.7.1", "21"), QStringLiteral("D"));
-    server.addForeignChange(BackendManagerFixture::device("127.0.7.2", "22"), QStringLiteral("W"));
-    server.addForeignChange(BackendManagerFixture::ownership("11", "Hall 2", "", "127.0.7.2"), QStringLiteral("W"));
+    server.addForeignChange(BackendManagerFixture::device("127.0.47.1", "21"), QStringLiteral("D"));
+    server.addForeignChange(BackendManagerFixture::device("127.0.47.2", "22"), QStringLiteral("W"));
+    server.addForeignChange(BackendManagerFixture::ownership("11", "Hall 2", "", "127.0.47.2"), QStringLiteral("W"));
     _InternalStorageClient::instance()->startPolling();
     QTRY_VERIFY_WITH_TIMEOUT(manager.isSyncRequired(), 10000);
     const qsizetype signIns = server.requestsTo("/DataStorage/Login").size();
@@ -531,8 +531,8 @@ void tst_DataStorageDeviceManager::savesBatchFieldEdits()
     server.storeRecord(BackendManagerFixture::group("A", "11"));
     server.storeRecord(BackendManagerFixture::group("B", "12"));
     for (int i = 0; i < 21; ++i)
-        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
-    server.storeRecord(BackendManagerFixture::ownership("11", "A", "100", "127.0.7.1"));
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.47.%1").arg(i + 1), QString::number(100 + i)));
+    server.storeRecord(BackendManagerFixture::ownership("11", "A", "100", "127.0.47.1"));
     BackendManager manager;
     manager.setSaveDelay(600000);
     QVERIFY(manager.loadAndWait());
@@ -575,7 +575,7 @@ void tst_DataStorageDeviceManager::editsWithinTheDelayGoOutAsOneWrite()
 {
     SimulatedBackend &server = _fixture->server();
     for (int i = 0; i < 3; ++i)
-        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.7.%1").arg(i + 1), QString::number(100 + i)));
+        server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.47.%1").arg(i + 1), QString::number(100 + i)));
     BackendManager manager;
     manager.setSaveDelay(400);
     QVERIFY(manager.loadAndWait());
@@ -631,8 +631,8 @@ void tst_DataStorageDeviceManager::localRefusalStartsNoSaveAndClearsTheMarks()
     SimulatedBackend &server = _fixture->server();
     server.storeRecord(BackendManagerFixture::group("A", "11"));
     server.storeRecord(BackendManagerFixture::group("B", "12"));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
-    server.storeRecord(BackendManagerFixture::ownership("11", "A", "21", "127.0.7.1"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.1", "21"));
+    server.storeRecord(BackendManagerFixture::ownership("11", "A", "21", "127.0.47.1"));
     BackendManager manager;
     manager.setSaveDelay(600000);
     QVERIFY(manager.loadAndWait());
@@ -660,7 +660,7 @@ void tst_DataStorageDeviceManager::localRefusalStartsNoSaveAndClearsTheMarks()
 void tst_DataStorageDeviceManager::saveAnsweredDuringADifferenceFetch()
 {
     SimulatedBackend &server = _fixture->server();
-    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.1", "21"));
     BackendManager manager;
     manager.setSaveDelay(600000);
     QVERIFY(manager.loadAndWait());
@@ -673,7 +673,7 @@ void tst_DataStorageDeviceManager::saveAnsweredDuringADifferenceFetch()
     QVERIFY(!manager.processSaveData(true));
     QTRY_COMPARE_WITH_TIMEOUT(writesAfter(server, before).size(), 1, 10000);
 
-    server.addForeignChange(BackendManagerFixture::device("127.0.7.2", "22"), QStringLiteral("W"));
+    server.addForeignChange(BackendManagerFixture::device("127.0.47.2", "22"), QStringLiteral("W"));
     _InternalStorageClient::instance()->startPolling();
     QTRY_VERIFY_WITH_TIMEOUT(manager.isSyncRequired(), 10000);
     server.setHeld("/DataStorage/DiffData", true);
@@ -747,7 +747,7 @@ void tst_DataStorageDeviceManager::structuralChangesFollowTheAnswer()
 {
     SimulatedBackend &server = _fixture->server();
     server.storeRecord(BackendManagerFixture::group("Hall", "11"));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.1", "21"));
     BackendManager manager;
     QVERIFY(manager.loadAndWait());
     Group *hall = manager.groupByDN(11);
@@ -797,7 +797,7 @@ void tst_DataStorageDeviceManager::refusedEditsAreRolledBack()
 {
     SimulatedBackend &server = _fixture->server();
     server.storeRecord(BackendManagerFixture::group("Stage", "12", hubExtension("hub-7")));
-    server.storeRecord(BackendManagerFixture::device("127.0.7.1", "21"));
+    server.storeRecord(BackendManagerFixture::device("127.0.47.1", "21"));
     BackendManager manager;
     manager.setSaveDelay(50);
     QVERIFY(manager.loadAndWait());
@@ -807,7 +807,7 @@ void tst_DataStorageDeviceManager::refusedEditsAreRolledBack()
 
     // The server refuses the renamed hub and the edited device.
     server.setRecordCode(QStringLiteral("Stage 2"), -5);
-    server.setRecordCode(QStringLiteral("127.0.7.1"), -6);
+    server.setRecordCode(QStringLiteral("127.0.47.1"), -6);
     stage->setInfoValue(Group::e_Name, QStringLiteral("Stage 2"));
     device->setInfo(Info::e_Device_Description, QStringLiteral("edited"));
     BackendFixture::clearLog();
@@ -825,7 +825,7 @@ void tst_DataStorageDeviceManager::refusedEditsAreRolledBack()
     QVERIFY(!manager.isDataModified());
 
     // An accepted edit stays and leaves nothing to save.
-    server.setRecordCode(QStringLiteral("127.0.7.1"), 0);
+    server.setRecordCode(QStringLiteral("127.0.47.1"), 0);
     device->setInfo(Info::e_Device_Name, QStringLiteral("Front panel"));
     manager.calls.clear();
     QVERIFY(!manager.processSaveData(true));

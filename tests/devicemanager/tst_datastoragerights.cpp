@@ -30,7 +30,7 @@ void tst_DataStorageRights::rightsOfTheUserClass()
 {
     BackendManagerFixture fixture(QStringLiteral("DevCtrlR:1,DevCtrlW:0,DataCtrlR:1,DataCtrlW:0"));
     QVERIFY(fixture.isReady());
-    fixture.server().storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.9.1"), QStringLiteral("31")));
+    fixture.server().storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.49.1"), QStringLiteral("31")));
     {
         BackendManager manager;
         // Nobody has signed in yet: neither right is known.

@@ -126,7 +126,7 @@ void tst_DeviceAuthDelegate::requestPassword()
     scripted.accept = accept;
     scripted.password = typed;
     scripted.keep = keep;
-    const std::unique_ptr<Device> device(makeDevice(QStringLiteral("127.0.7.5"), stored));
+    const std::unique_ptr<Device> device(makeDevice(QStringLiteral("127.0.47.5"), stored));
     _DeviceAuthDelegate delegate;
 
     const Device::AuthResult result = delegate.requestPassword(device.get());
@@ -135,7 +135,7 @@ void tst_DeviceAuthDelegate::requestPassword()
     QCOMPARE(result.password, status == 0 && prompts ? typed : QString());
     QCOMPARE(scripted.titles.size(), prompts);
     if (prompts)
-        QCOMPARE(scripted.titles.first(), QStringLiteral("ZB-5 [127.0.7.5]"));
+        QCOMPARE(scripted.titles.first(), QStringLiteral("ZB-5 [127.0.47.5]"));
     QCOMPARE(scripted.warnings, QStringList(warnings, Mismatch));
     QVERIFY(!delegate.isPrompting());
 }
@@ -144,8 +144,8 @@ void tst_DeviceAuthDelegate::secondPromptWhileOneIsOpenIsBusy()
 {
     ScriptedPrompter scripted;
     scripted.password = QStringLiteral("pw");
-    const std::unique_ptr<Device> first(makeDevice(QStringLiteral("127.0.7.1"), QStringLiteral("pw")));
-    const std::unique_ptr<Device> second(makeDevice(QStringLiteral("127.0.7.2"), QStringLiteral("pw")));
+    const std::unique_ptr<Device> first(makeDevice(QStringLiteral("127.0.47.1"), QStringLiteral("pw")));
+    const std::unique_ptr<Device> second(makeDevice(QStringLiteral("127.0.47.2"), QStringLiteral("pw")));
     _DeviceAuthDelegate one;
     _DeviceAuthDelegate other;
     Device::AuthResult nested;
@@ -204,7 +204,7 @@ void tst_DeviceAuthDelegate::promptDevicesPassword()
     std::vector<std::unique_ptr<Device>> owned;
     QList<Device *> devices;
     for (qsizetype i = 0; i < stored.size(); ++i) {
-        owned.emplace_back(makeDevice(QStringLiteral("127.0.7.%1").arg(10 + i), stored.at(i)));
+        owned.emplace_back(makeDevice(QStringLiteral("127.0.47.%1").arg(10 + i), stored.at(i)));
         devices.append(owned.back().get());
     }
 

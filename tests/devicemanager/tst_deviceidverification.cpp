@@ -109,7 +109,7 @@ struct Bench
     {
         filter = static_cast<_DeviceEventFilter *>(manager.eventFilter().data());
         filter->setIdQuery(&query);
-        listed = manager.listDevice(QStringLiteral("127.0.6.1"), QStringLiteral("ZB-LISTED"));
+        listed = manager.listDevice(QStringLiteral("127.0.46.1"), QStringLiteral("ZB-LISTED"));
     }
     // An add parked on a new device, as the queue parks one for a device without a usable ID.
     pResult parkAdd(Device *device)
@@ -187,7 +187,7 @@ void tst_DeviceIdVerification::parkedAddIsReleased()
     QFETCH(QString, finalId);
 
     Bench bench;
-    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.6.2"), idAtConnect);
+    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.46.2"), idAtConnect);
     bench.parkAdd(device);
     const auto connect = bench.send(device, false);
 
@@ -226,7 +226,7 @@ void tst_DeviceIdVerification::parkedAddIsReleased()
 void tst_DeviceIdVerification::goingDownDuringTheQueryAddsWithTheIdItHas()
 {
     Bench bench;
-    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.6.3"), QStringLiteral("D0007"));
+    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.46.3"), QStringLiteral("D0007"));
     bench.parkAdd(device);
     const auto connect = bench.send(device, false);
     // No answer (a failed or empty reply never calls back): the event stays held.
@@ -266,7 +266,7 @@ void tst_DeviceIdVerification::refusedDuplicateLeavesNoDanglingLists()
 
     Bench bench;
     auto *refused = new Device(nullptr, new Device::DefaultDeviceInfo);
-    refused->info()->setValue(Info::e_Device_IP, QStringLiteral("127.0.6.4"));
+    refused->info()->setValue(Info::e_Device_IP, QStringLiteral("127.0.46.4"));
     refused->info()->setValue(Info::e_Device_ID, QStringLiteral("D0009"));
     bench.parkAdd(refused);
     bench.send(refused, false);
@@ -307,7 +307,7 @@ void tst_DeviceIdVerification::refusedDeviceGoesOnALaterPass()
 
     Bench bench;
     bench.manager.refuseAdds = managerRefuses;
-    const QPointer<Device> device = bench.manager.makeDevice(QStringLiteral("127.0.6.5"), idAtConnect);
+    const QPointer<Device> device = bench.manager.makeDevice(QStringLiteral("127.0.46.5"), idAtConnect);
     bench.parkAdd(device)->completion = {&recordAndLetTheRefusedGo, &bench.codes};
     const auto connect = bench.send(device, false);
     if (!answered.isEmpty())
@@ -353,7 +353,7 @@ void tst_DeviceIdVerification::releasesWaitForTheLoad()
     QFETCH(QString, finalId);
 
     Bench bench;
-    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.6.7"), idAtConnect);
+    Device *device = bench.manager.makeDevice(QStringLiteral("127.0.46.7"), idAtConnect);
     bench.parkAdd(device);
     bench.manager.beginLoadData(1);
     const auto connect = bench.send(device, false);
@@ -364,7 +364,7 @@ void tst_DeviceIdVerification::releasesWaitForTheLoad()
         QCOMPARE(bench.send(device, true)->accepted, 1);
     }
     if (!loadBrings.isEmpty())
-        bench.manager.listDevice(QStringLiteral("127.0.6.8"), loadBrings);
+        bench.manager.listDevice(QStringLiteral("127.0.46.8"), loadBrings);
     // A listed device has nothing to release and goes online at once.
     QCOMPARE(bench.send(bench.listed, false)->accepted, 1);
 
@@ -420,7 +420,7 @@ void tst_DeviceIdVerification::recordWithoutIdWaitsForTheDevicesAnswer()
             });
 
     ScriptedDeviceManager manager;
-    Device *listed = idListed ? manager.listDevice(QStringLiteral("127.0.6.9"), id) : nullptr;
+    Device *listed = idListed ? manager.listDevice(QStringLiteral("127.0.46.9"), id) : nullptr;
     const QPointer<Device> device = manager.makeDevice(peer.address().toString(), QString());
     QSignalSpy online(device.data(), &Device::g_connected);
     QList<int> codes;

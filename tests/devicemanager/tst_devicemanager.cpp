@@ -104,13 +104,13 @@ void tst_DeviceManager::deviceSignalsReachTheirHooks()
     QFETCH(int, trigger);
     QFETCH(QString, hook);
     ScriptedDeviceManager manager;
-    Device *device = manager.listDevice(QStringLiteral("127.0.5.1"));
-    Device *other = manager.listDevice(QStringLiteral("127.0.5.2"), QStringLiteral("ZB-2000"));
+    Device *device = manager.listDevice(QStringLiteral("127.0.45.1"));
+    Device *other = manager.listDevice(QStringLiteral("127.0.45.2"), QStringLiteral("ZB-2000"));
     manager.events.clear();
 
     fire(device, trigger);
     fire(other, trigger);
-    QCOMPARE(manager.events, QStringList({hook + ":127.0.5.1", hook + ":127.0.5.2"}));
+    QCOMPARE(manager.events, QStringList({hook + ":127.0.45.1", hook + ":127.0.45.2"}));
 
     // A removed device reports to nobody.
     manager.events.clear();
@@ -122,7 +122,7 @@ void tst_DeviceManager::deviceSignalsReachTheirHooks()
     QVERIFY(manager.addDevice(device));
     manager.events.clear();
     fire(device, trigger);
-    QCOMPARE(manager.events, QStringList({hook + ":127.0.5.1"}));
+    QCOMPARE(manager.events, QStringList({hook + ":127.0.45.1"}));
     QVERIFY(manager.removeDevice(device));
     delete device;
 }
@@ -130,8 +130,8 @@ void tst_DeviceManager::deviceSignalsReachTheirHooks()
 void tst_DeviceManager::addDeviceWiresItAndRemoveDeviceUnwiresIt()
 {
     ScriptedDeviceManager manager;
-    Device *first = manager.listDevice(QStringLiteral("127.0.5.1"), QStringLiteral("ZB-7"));
-    Device *second = manager.makeDevice(QStringLiteral("127.0.5.2"), QStringLiteral("ZB-7"));
+    Device *first = manager.listDevice(QStringLiteral("127.0.45.1"), QStringLiteral("ZB-7"));
+    Device *second = manager.makeDevice(QStringLiteral("127.0.45.2"), QStringLiteral("ZB-7"));
     QVERIFY(!second->isMonitoringStarted());
 
     manager.events.clear();
@@ -139,7 +139,7 @@ void tst_DeviceManager::addDeviceWiresItAndRemoveDeviceUnwiresIt()
     QCOMPARE(manager.deviceList(), QList<Device *>({first, second}));
     QVERIFY(second->isMonitoringStarted());
     // Wired before its monitoring starts: the emptied feature list of the start is seen.
-    QCOMPARE(manager.events, QStringList({"featureList:127.0.5.2"}));
+    QCOMPARE(manager.events, QStringList({"featureList:127.0.45.2"}));
     manager.events.clear();
     QCOMPARE(manager.delegatesMade, 4);
     QCOMPARE(*_DupHandler::duplicateListOf(second), QList<Device *>({first}));
@@ -149,7 +149,7 @@ void tst_DeviceManager::addDeviceWiresItAndRemoveDeviceUnwiresIt()
     int forwardSeen = -1;
     manager.idChangedProbe = [&](Device *device) { forwardSeen = int(_DupHandler::duplicateListOf(device)->size()); };
     second->_commitInfo(Info::e_Device_ID, QStringLiteral("ZB-8"));
-    QCOMPARE(manager.events, QStringList({"idChanged:127.0.5.2"}));
+    QCOMPARE(manager.events, QStringList({"idChanged:127.0.45.2"}));
     QCOMPARE(forwardSeen, 0);
     QVERIFY(_DupHandler::reverseDuplicateListOf(first)->isEmpty());
 
@@ -170,7 +170,7 @@ void tst_DeviceManager::removeDeviceLeavesTheGroupsOfItsGroupList()
     hub->info()->setValue(Group::e_Name, QStringLiteral("Hub"));
     hub->info()->setValue(ZpLiveHub::e_HubId, QStringLiteral("H1"));
     manager.addGroup(hub);
-    Device *device = manager.listDevice(QStringLiteral("127.0.5.1"), QStringLiteral("ZB-1"), QStringLiteral("Alpha | Beta Room"));
+    Device *device = manager.listDevice(QStringLiteral("127.0.45.1"), QStringLiteral("ZB-1"), QStringLiteral("Alpha | Beta Room"));
     device->_commitInfo(Info::e_Device_ZpLiveHub, QStringLiteral("Hub"));
     for (Group *group : {alpha, beta, gamma, static_cast<Group *>(hub)})
         group->addMember(device);
@@ -193,9 +193,9 @@ void tst_DeviceManager::findDeviceByIp_data()
     QTest::addColumn<QString>("ip");
     QTest::addColumn<int>("found");
 
-    QTest::newRow("exact address") << "127.0.5.2" << 1;
-    QTest::newRow("first of two with one address") << "127.0.5.1" << 0;
-    QTest::newRow("address nobody has") << "127.0.5.9" << -1;
+    QTest::newRow("exact address") << "127.0.45.2" << 1;
+    QTest::newRow("first of two with one address") << "127.0.45.1" << 0;
+    QTest::newRow("address nobody has") << "127.0.45.9" << -1;
     QTest::newRow("unparsable text matches the unparsable address") << "not an address" << 3;
     QTest::newRow("empty text matches the unparsable address") << "" << 3;
 }
@@ -206,10 +206,10 @@ void tst_DeviceManager::findDeviceByIp()
     QFETCH(int, found);
     ScriptedDeviceManager manager;
     const QList<Device *> devices = {
-        manager.makeDevice(QStringLiteral("127.0.5.1")),
-        manager.makeDevice(QStringLiteral("127.0.5.2")),
-        manager.makeDevice(QStringLiteral("127.0.5.1")),
-        manager.makeDevice(QStringLiteral("127.0.5.300")),
+        manager.makeDevice(QStringLiteral("127.0.45.1")),
+        manager.makeDevice(QStringLiteral("127.0.45.2")),
+        manager.makeDevice(QStringLiteral("127.0.45.1")),
+        manager.makeDevice(QStringLiteral("127.0.45.300")),
     };
     QCOMPARE(DeviceManager::findDeviceByIp(devices, ip), found < 0 ? nullptr : devices.at(found));
 }
@@ -217,10 +217,10 @@ void tst_DeviceManager::findDeviceByIp()
 void tst_DeviceManager::findDevicesByIdAndStateCounts()
 {
     ScriptedDeviceManager manager;
-    Device *a = manager.listDevice(QStringLiteral("127.0.5.1"), QStringLiteral("ZB-1"));
-    Device *b = manager.listDevice(QStringLiteral("127.0.5.2"), QStringLiteral("Device 12"));
-    Device *c = manager.listDevice(QStringLiteral("127.0.5.3"), QStringLiteral("ZB-1"));
-    manager.listDevice(QStringLiteral("127.0.5.4"), QStringLiteral("ZB-4"));
+    Device *a = manager.listDevice(QStringLiteral("127.0.45.1"), QStringLiteral("ZB-1"));
+    Device *b = manager.listDevice(QStringLiteral("127.0.45.2"), QStringLiteral("Device 12"));
+    Device *c = manager.listDevice(QStringLiteral("127.0.45.3"), QStringLiteral("ZB-1"));
+    manager.listDevice(QStringLiteral("127.0.45.4"), QStringLiteral("ZB-4"));
 
     QCOMPARE(manager.findDevicesById(QStringLiteral("ZB-1")), QList<Device *>({a, c}));
     QVERIFY(manager.findDevicesById(QStringLiteral("Device 12")).isEmpty());
@@ -248,8 +248,8 @@ void tst_DeviceManager::clearAllDeletesEverythingAndAnswersPendingRemovals()
     manager.calls.clear();
     Group *alpha = manager.listGroup(QStringLiteral("Alpha"));
     Group *beta = manager.listGroup(QStringLiteral("Beta"));
-    QPointer<Device> device = manager.listDevice(QStringLiteral("127.0.5.1"));
-    QPointer<Device> other = manager.listDevice(QStringLiteral("127.0.5.2"), QStringLiteral("ZB-2"));
+    QPointer<Device> device = manager.listDevice(QStringLiteral("127.0.45.1"));
+    QPointer<Device> other = manager.listDevice(QStringLiteral("127.0.45.2"), QStringLiteral("ZB-2"));
     QCOMPARE(manager.groupNames(), QStringList({"Alpha", "Beta"}));
     // A removal parked on the device gets its answer from the clearing.
     auto parked = QSharedPointer<_InternalResult>::create();

@@ -33,8 +33,8 @@ struct Fleet
     {
         alpha = manager.listGroup(QStringLiteral("Alpha"));
         beta = manager.listGroup(QStringLiteral("Beta"));
-        first = manager.listDevice(QStringLiteral("127.0.5.1"), QStringLiteral("ZB-1"));
-        second = manager.listDevice(QStringLiteral("127.0.5.2"), QStringLiteral("ZB-2"));
+        first = manager.listDevice(QStringLiteral("127.0.45.1"), QStringLiteral("ZB-1"));
+        second = manager.listDevice(QStringLiteral("127.0.45.2"), QStringLiteral("ZB-2"));
     }
 
     pResult changeGroupName(Group *group, const QString &name)
@@ -110,7 +110,7 @@ void tst_DeviceManagerRequests::refusedAtTheCall()
     Fleet fleet;
     ScriptedDeviceManager &manager = fleet.manager;
     Group *group = manager.makeGroup(QStringLiteral("Gamma"));
-    Device *device = manager.makeDevice(QStringLiteral("127.0.5.9"));
+    Device *device = manager.makeDevice(QStringLiteral("127.0.45.9"));
     manager.writable = writable;
     manager.syncRequired = syncRequired;
 
@@ -119,7 +119,7 @@ void tst_DeviceManagerRequests::refusedAtTheCall()
     QVERIFY(!manager.requestAddDevice(device));
     QVERIFY(!manager.requestRemoveDevice(fleet.first));
     QVERIFY(!fleet.changeGroupName(fleet.alpha, QStringLiteral("Delta")));
-    QVERIFY(!fleet.changeDeviceIp(fleet.first, QStringLiteral("127.0.5.7")));
+    QVERIFY(!fleet.changeDeviceIp(fleet.first, QStringLiteral("127.0.45.7")));
     spin();
     QVERIFY(manager.calls.isEmpty());
 
@@ -149,12 +149,12 @@ void tst_DeviceManagerRequests::queuedRequestsFailWhenTheStateChanged()
     Fleet fleet;
     ScriptedDeviceManager &manager = fleet.manager;
     Group *group = manager.makeGroup(QStringLiteral("Gamma"));
-    QPointer<Device> device = manager.makeDevice(QStringLiteral("127.0.5.9"), QStringLiteral("ZB-9"));
+    QPointer<Device> device = manager.makeDevice(QStringLiteral("127.0.45.9"), QStringLiteral("ZB-9"));
     const QList<pResult> requests = {
         manager.requestAddGroup(group),
         manager.requestAddDevice(device),
         manager.requestRemoveDevice(fleet.first),
-        fleet.changeDeviceIp(fleet.second, QStringLiteral("127.0.5.7")),
+        fleet.changeDeviceIp(fleet.second, QStringLiteral("127.0.45.7")),
     };
     int completions = 0;
     for (const pResult &request : requests) {
@@ -173,7 +173,7 @@ void tst_DeviceManagerRequests::queuedRequestsFailWhenTheStateChanged()
     QTRY_VERIFY_WITH_TIMEOUT(!TrackedGroup::isAlive(group), Timeout);
     QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), Timeout);
     QCOMPARE(manager.deviceList(), QList<Device *>({fleet.first, fleet.second}));
-    QCOMPARE(fleet.second->getInfo(Info::e_Device_IP), QStringLiteral("127.0.5.2"));
+    QCOMPARE(fleet.second->getInfo(Info::e_Device_IP), QStringLiteral("127.0.45.2"));
     spin();
     QVERIFY(manager.callsOf(QStringLiteral("save")).isEmpty());
 }
@@ -189,16 +189,16 @@ void tst_DeviceManagerRequests::outcome_data()
 
     QTest::newRow("add a group with a new name") << "addGroup" << "Gamma" << 0 << "addFinished:0" << false << "save:1";
     QTest::newRow("add a group with a taken name") << "addGroup" << "Beta" << 9 << "addFinished:9" << true << "save:0";
-    QTest::newRow("add a device on a free address") << "addDevice" << "127.0.5.9" << 0 << "addFinished:0" << false << "save:1";
-    QTest::newRow("add a device on a taken address") << "addDevice" << "127.0.5.2" << 10 << "addFinished:10" << true << "save:0";
+    QTest::newRow("add a device on a free address") << "addDevice" << "127.0.45.9" << 0 << "addFinished:0" << false << "save:1";
+    QTest::newRow("add a device on a taken address") << "addDevice" << "127.0.45.2" << 10 << "addFinished:10" << true << "save:0";
     QTest::newRow("add a device whose ID is empty waits") << "addUnidentified" << "" << -1 << "" << false << "save:0";
     QTest::newRow("add a device whose ID is a placeholder waits") << "addUnidentified" << "Device 9" << -1 << "" << false << "save:0";
     QTest::newRow("rename a group to its own name") << "renameGroup" << "Alpha" << 0 << "changeFinished:0" << false << "save:0";
     QTest::newRow("rename a group to a free name") << "renameGroup" << "Delta" << 0 << "changeFinished:0" << false << "save:0";
     QTest::newRow("rename a group to another group's name") << "renameGroup" << "Beta" << 9 << "changeFinished:9" << false << "save:0";
-    QTest::newRow("move a device to its own address") << "moveDevice" << "127.0.5.1" << 0 << "changeFinished:0" << false << "save:0";
-    QTest::newRow("move a device to a free address") << "moveDevice" << "127.0.5.7" << 0 << "changeFinished:0" << false << "save:0";
-    QTest::newRow("move a device to another device's address") << "moveDevice" << "127.0.5.2" << 10 << "changeFinished:10" << false << "save:0";
+    QTest::newRow("move a device to its own address") << "moveDevice" << "127.0.45.1" << 0 << "changeFinished:0" << false << "save:0";
+    QTest::newRow("move a device to a free address") << "moveDevice" << "127.0.45.7" << 0 << "changeFinished:0" << false << "save:0";
+    QTest::newRow("move a device to another device's address") << "moveDevice" << "127.0.45.2" << 10 << "changeFinished:10" << false << "save:0";
     QTest::newRow("a change without changes is dropped") << "changeNothing" << "" << -1 << "" << false << "save:0";
     QTest::newRow("remove a listed device") << "removeDevice" << "" << 0 << "removeFinished:0" << true << "save:1";
     QTest::newRow("remove a listed group") << "removeGroup" << "" << 0 << "removeFinished:0" << true << "save:1";
@@ -225,7 +225,7 @@ void tst_DeviceManagerRequests::outcome()
         device = manager.makeDevice(text, QStringLiteral("ZB-9"));
         request = manager.requestAddDevice(device);
     } else if (action == "addUnidentified") {
-        device = manager.makeDevice(QStringLiteral("127.0.5.9"), text);
+        device = manager.makeDevice(QStringLiteral("127.0.45.9"), text);
         request = manager.requestAddDevice(device);
     } else if (action == "renameGroup") {
         group = fleet.alpha;
@@ -243,7 +243,7 @@ void tst_DeviceManagerRequests::outcome()
         group = fleet.beta;
         request = manager.requestRemoveGroup(group);
     } else if (action == "removeUnlisted") {
-        device = manager.makeDevice(QStringLiteral("127.0.5.9"));
+        device = manager.makeDevice(QStringLiteral("127.0.45.9"));
         request = manager.requestRemoveDevice(device);
     }
     QVERIFY(request);
@@ -278,7 +278,7 @@ void tst_DeviceManagerRequests::outcome()
     if (action == "renameGroup")
         QCOMPARE(group->info()->value(Group::e_Name), code == 0 ? text : QStringLiteral("Alpha"));
     if (action == "moveDevice")
-        QCOMPARE(device->getInfo(Info::e_Device_IP), code == 0 ? text : QStringLiteral("127.0.5.1"));
+        QCOMPARE(device->getInfo(Info::e_Device_IP), code == 0 ? text : QStringLiteral("127.0.45.1"));
 }
 
 void tst_DeviceManagerRequests::onePassRunsInOrderWithOneSave_data()
@@ -304,7 +304,7 @@ void tst_DeviceManagerRequests::onePassRunsInOrderWithOneSave()
     for (const QString &action : actions) {
         pResult request;
         if (action == "moveDevice")
-            request = fleet.changeDeviceIp(fleet.first, QStringLiteral("127.0.5.7"));
+            request = fleet.changeDeviceIp(fleet.first, QStringLiteral("127.0.45.7"));
         else if (action == "renameGroup")
             request = fleet.changeGroupName(fleet.alpha, QStringLiteral("Delta"));
         else if (action == "addGroup")
@@ -326,7 +326,7 @@ void tst_DeviceManagerRequests::twoRequestsForOneObject()
 {
     Fleet fleet;
     ScriptedDeviceManager &manager = fleet.manager;
-    QPointer<Device> added = manager.makeDevice(QStringLiteral("127.0.5.9"), QStringLiteral("ZB-9"));
+    QPointer<Device> added = manager.makeDevice(QStringLiteral("127.0.45.9"), QStringLiteral("ZB-9"));
     const QList<pResult> requests = {
         manager.requestAddDevice(added),
         manager.requestAddDevice(added),
@@ -385,7 +385,7 @@ void tst_DeviceManagerRequests::parkedAddRunsThroughItsCompletionStep()
 {
     Fleet fleet;
     ScriptedDeviceManager &manager = fleet.manager;
-    Device *device = manager.makeDevice(QStringLiteral("127.0.5.9"), QString());
+    Device *device = manager.makeDevice(QStringLiteral("127.0.45.9"), QString());
     const pResult request = manager.requestAddDevice(device);
     int completions = 0;
     request->completion = {&countCompletion, &completions};

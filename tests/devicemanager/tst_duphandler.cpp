@@ -65,7 +65,7 @@ void tst_DupHandler::sequence()
     for (const QString &step : tokens) {
         if (step.startsWith(QLatin1Char('+'))) {
             const QString name = step.mid(1, 1);
-            const QString ip = QStringLiteral("127.0.6.%1").arg(name.at(0).unicode() - 'a' + 1);
+            const QString ip = QStringLiteral("127.0.46.%1").arg(name.at(0).unicode() - 'a' + 1);
             Device *device = manager.listDevice(ip, step.mid(3));
             byName.insert(name, device);
             names.insert(device, name);
@@ -102,8 +102,8 @@ void tst_DupHandler::sequence()
 void tst_DupHandler::placeholderIdLeavesTheRecordsAlone()
 {
     ScriptedDeviceManager manager;
-    Device *listed = manager.listDevice(QStringLiteral("127.0.6.1"), QStringLiteral("ZB-1"));
-    Device *unidentified = manager.makeDevice(QStringLiteral("127.0.6.2"), QString());
+    Device *listed = manager.listDevice(QStringLiteral("127.0.46.1"), QStringLiteral("ZB-1"));
+    Device *unidentified = manager.makeDevice(QStringLiteral("127.0.46.2"), QString());
     // An ID refusal puts the holders of the ID into the forward list of a device still unnamed.
     _DupHandler::duplicateListOf(unidentified)->append(listed);
 

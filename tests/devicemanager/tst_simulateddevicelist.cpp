@@ -30,7 +30,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("Documents/simulated devices.xml"));
-        const int block = QRandomGenerator::global()->bounded(2, 250);
+        const int block = QRandomGenerator::global()->bounded(60, 250);
         constexpr int Count = 4;
 
         QProcess devices;

@@ -249,7 +249,7 @@ void tst_XmlDeviceManager::documentRoundTrip()
     manager.listGroup(text, false, text + QStringLiteral(" description"));
     manager.listGroup(QStringLiteral("hub ") + text, true, text);
     for (int i = 0; i < devices; ++i) {
-        Device *device = manager.listDevice(QStringLiteral("127.0.%1.%2").arg(10 + i / 250).arg(1 + i % 250), text, text);
+        Device *device = manager.listDevice(QStringLiteral("127.0.%1.%2").arg(34 + i / 250).arg(1 + i % 250), text, text);
         device->info()->setValue(Info::e_Device_Group, text);
         device->info()->setValue(Info::e_Device_ZpLiveHub, QStringLiteral("hub ") + text);
         device->info()->setValue(Info::e_Device_EntryID, QString::number(i));
@@ -607,7 +607,7 @@ void tst_XmlDeviceManager::databaseIsReadOffTheGuiThread()
         FileManager writer;
         writer.listGroup(QStringLiteral("floor"));
         for (int i = 0; i < Devices; ++i) {
-            Device *device = writer.listDevice(QStringLiteral("127.0.%1.%2").arg(20 + i / 250).arg(1 + i % 250));
+            Device *device = writer.listDevice(QStringLiteral("127.0.%1.%2").arg(35 + i / 250).arg(1 + i % 250));
             device->info()->setValue(Info::e_Device_Group, QStringLiteral("floor"));
         }
         QVERIFY(writeFile(XmlDeviceManager::publicPath(), SimpleEnc::Encrypt(writer.buildXmlData())));

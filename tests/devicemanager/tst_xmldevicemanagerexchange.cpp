@@ -127,12 +127,12 @@ QStringList namesOf(const DeviceManager::PendingResults &results)
     return names;
 }
 
-// A document of count devices on 127.0.2.1 and up.
+// A document of count devices on 127.0.39.1 and up.
 QByteArray manyDevices(int count)
 {
     QByteArray document = "<?xml version='1.0' encoding='UTF-8'?>\n<ZeloDesk_DB Version=\"1.0\">\n <Groups/>\n <Devices>\n";
     for (int i = 0; i < count; ++i)
-        document += QStringLiteral("  <Device ID=\"ZB-%1\" IP=\"127.0.%2.%3\"/>\n").arg(i).arg(2 + i / 250).arg(1 + i % 250).toUtf8();
+        document += QStringLiteral("  <Device ID=\"ZB-%1\" IP=\"127.0.%2.%3\"/>\n").arg(i).arg(39 + i / 250).arg(1 + i % 250).toUtf8();
     return document + " </Devices>\n</ZeloDesk_DB>\n";
 }
 

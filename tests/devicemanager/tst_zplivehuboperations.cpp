@@ -201,7 +201,7 @@ private:
     // Two presenters that need no peer, as nothing is sent to them.
     void addUnreachableMembers()
     {
-        for (const QString &ip : {QStringLiteral("127.0.1.1"), QStringLiteral("127.0.1.12")}) {
+        for (const QString &ip : {QStringLiteral("127.0.41.1"), QStringLiteral("127.0.41.12")}) {
             auto *info = new Device::DefaultDeviceInfo;
             info->setValue(Info::e_Device_IP, ip);
             info->setValue(Info::e_Device_ID, "ZB-" + ip.section(QLatin1Char('.'), 3));
@@ -440,7 +440,7 @@ private Q_SLOTS:
         _m->setActionDelays(600000, 600000, 600000);
         _m->onStartZpLiveHubImpl(QStringLiteral("Hall"));
         QCOMPARE(_m->choices.size(), 1);
-        QCOMPARE(_m->choices.first().last(), QStringLiteral("Room 127.0.1.12 (127.0.1.12)"));
+        QCOMPARE(_m->choices.first().last(), QStringLiteral("Room 127.0.41.12 (127.0.41.12)"));
         QCOMPARE(_m->queuedActions().size(), 1);
         QCOMPARE(_m->queuedActions().first().args, QStringList({"Hall", "ZB-12"}));
         QCOMPARE(_m->pendingAction(), int(ZpLiveManagerUI::e_StartSession));

@@ -211,7 +211,7 @@ private Q_SLOTS:
         LocalUpgradeTaskEntry again = f.task(QStringLiteral("{a}"), 4);
         again.task_name = QStringLiteral("Renamed");
         for (LocalUpgradeEntry &entry : again.entry_list)
-            entry.device_ip = QStringLiteral("127.0.1.%1").arg(entry.entry_id.mid(1));
+            entry.device_ip = QStringLiteral("127.0.41.%1").arg(entry.entry_id.mid(1));
         QVERIFY(f.start(again));
         QVERIFY(f.settled());
 
@@ -224,15 +224,15 @@ private Q_SLOTS:
         QCOMPARE(statesOf(merged), expected);
         // The running entry belongs to its worker; the idle ones take the new fields.
         QCOMPARE(merged.entry_list[0].device_ip, QStringLiteral("127.0.0.1"));
-        QCOMPARE(merged.entry_list[1].device_ip, QStringLiteral("127.0.1.2"));
-        QCOMPARE(merged.entry_list[3].device_ip, QStringLiteral("127.0.1.4"));
+        QCOMPARE(merged.entry_list[1].device_ip, QStringLiteral("127.0.41.2"));
+        QCOMPARE(merged.entry_list[3].device_ip, QStringLiteral("127.0.41.4"));
         QCOMPARE(f.factory.createdCount(), 1);
 
         // Work goes on in entry order and never reaches the scheduled task.
         f.factory.controls()[0]->report(Entry::UpgradeStateFinished);
         QTRY_COMPARE_WITH_TIMEOUT(f.factory.createdCount(), 2, WaitMs);
         QCOMPARE(f.factory.controls()[1]->params.entry_id, QStringLiteral("e2"));
-        QCOMPARE(f.factory.controls()[1]->params.device_ip, QStringLiteral("127.0.1.2"));
+        QCOMPARE(f.factory.controls()[1]->params.device_ip, QStringLiteral("127.0.41.2"));
         QCOMPARE(statesOf(f.status(QStringLiteral("{s}"))).values(),
                  QStringList(2, state(Entry::UpgradeStatePending)));
     }

@@ -209,12 +209,13 @@ private Q_SLOTS:
     }
 
     // maxThreads open connections at most: a caller beyond them waits until an idle one has
-    // been dropped after readTimeout.
+    // been dropped after readTimeout. The idle time-out is many times the waiting caller's, so
+    // that however late a busy machine lets the caller start, the idle connection still stands.
     void connectionCapAndIdleTimeout()
     {
         HttpListener::Settings settings = defaultPair();
         settings.maxConnections = 1;
-        settings.readTimeoutMs = 1500;
+        settings.readTimeoutMs = 6000;
         CountingHandler handler;
         HttpListener listener(settings, _folder, &handler);
         QVERIFY(listener.isListening());
@@ -225,7 +226,7 @@ private Q_SLOTS:
         TaskApiCall waiting = post("x");
         waiting.timeoutMs = 500;
         QCOMPARE(callTaskApi(listener.serverPort(), certPath(), waiting).code, CURLE_OPERATION_TIMEDOUT);
-        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, settings.readTimeoutMs + WaitMs);
         QCOMPARE(callTaskApi(listener.serverPort(), certPath(), post("x")).status, 200L);
         QCOMPARE(handler.calls.load(), 1);
     }

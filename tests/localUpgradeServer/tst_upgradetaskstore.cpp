@@ -278,7 +278,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], SaveLoopArgument) == 0)
         return saveLoop(QString::fromLocal8Bit(argv[2]));
     tst_UpgradeTaskStore test;
-    return QTest::qExec(&test, argc, argv);
+    return execTestsRoutingWorkerThreadMessages(&test, argc, argv);
 }
 
 #include "tst_upgradetaskstore.moc"

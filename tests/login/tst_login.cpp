@@ -648,7 +648,7 @@ int main(int argc, char *argv[])
         return childMain(argc, argv);
     QApplication app(argc, argv);
     tst_Login test;
-    return QTest::qExec(&test, argc, argv);
+    return execTestsRoutingWorkerThreadMessages(&test, argc, argv);
 }
 
 #include "tst_login.moc"

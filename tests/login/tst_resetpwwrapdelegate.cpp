@@ -255,7 +255,13 @@ void tst_ResetPwWrapDelegate::userMenuChain()
             resetButton->click();
         });
         QVERIFY(answer.answered);
-        QVERIFY(QTest::qWaitFor([this, round] { return posts().size() == round; }, Wait));
+        // The store's answer ends the round: a second change of the user record while the first
+        // is still on its way is refused, so the next round waits for it. The store refuses the
+        // second change (the session still signs with the first password), posted all the same.
+        const QString result = round == 1 ? QStringLiteral("userData:1") : QStringLiteral("userData:-8");
+        QVERIFY2(_manager->waitFor(result, Wait), qPrintable(_manager->calls.join(u' ')));
+        _manager->calls.clear();
+        QCOMPARE(posts().size(), round);
     }
 }
 

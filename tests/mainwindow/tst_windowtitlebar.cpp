@@ -290,6 +290,6 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     QApplication app(argc, argv);
     tst_WindowTitleBar test;
-    return QTest::qExec(&test, argc, argv);
+    return execTestsRoutingWorkerThreadMessages(&test, argc, argv);
 }
 #include "tst_windowtitlebar.moc"

@@ -412,7 +412,7 @@ private Q_SLOTS:
             state.wifiModeCode = n;
             state.ssid = QStringLiteral("\"net %1\"").arg(n);
             state.wifiIp = QStringLiteral("127.0.0.%1").arg(n + 2);
-            state.lanIp = n == 1 ? QStringLiteral("0.0.0.0") : QStringLiteral("127.0.1.%1").arg(n + 2);
+            state.lanIp = n == 1 ? QStringLiteral("0.0.0.0") : QStringLiteral("127.0.41.%1").arg(n + 2);
             state.wifiMac = QStringLiteral("02:00:00:00:00:%1").arg(n + 10);
             state.lanMac = QStringLiteral("02:00:00:00:01:%1").arg(n + 10);
         });

@@ -116,16 +116,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reportMac");
         QTest::addColumn<bool>("scheduled");
 
-        QTest::newRow("offline at another address") << true << false << "127.0.6.1" << "AB12" << "" << "" << true;
-        QTest::newRow("correction off") << false << false << "127.0.6.1" << "AB12" << "" << "" << false;
-        QTest::newRow("device online") << true << true << "127.0.6.1" << "AB12" << "" << "" << false;
+        QTest::newRow("offline at another address") << true << false << "127.0.46.1" << "AB12" << "" << "" << true;
+        QTest::newRow("correction off") << false << false << "127.0.46.1" << "AB12" << "" << "" << false;
+        QTest::newRow("device online") << true << true << "127.0.46.1" << "AB12" << "" << "" << false;
         QTest::newRow("already at the address") << true << false << "127.0.0.5" << "AB12" << "" << "" << false;
-        QTest::newRow("no real id") << true << false << "127.0.6.1" << "Device 1" << "" << "" << false;
-        QTest::newRow("other MAC") << true << false << "127.0.6.1" << "AB12" << "00:11:22:33:44:55"
+        QTest::newRow("no real id") << true << false << "127.0.46.1" << "Device 1" << "" << "" << false;
+        QTest::newRow("other MAC") << true << false << "127.0.46.1" << "AB12" << "00:11:22:33:44:55"
                                    << "66:77:88:99:AA:BB" << false;
-        QTest::newRow("report without the known MAC") << true << false << "127.0.6.1" << "AB12"
+        QTest::newRow("report without the known MAC") << true << false << "127.0.46.1" << "AB12"
                                                       << "00:11:22:33:44:55" << "" << false;
-        QTest::newRow("same MAC in other case") << true << false << "127.0.6.1" << "AB12" << "00:11:22:aa:bb:cc"
+        QTest::newRow("same MAC in other case") << true << false << "127.0.46.1" << "AB12" << "00:11:22:aa:bb:cc"
                                                 << "00:11:22:AA:BB:CC" << true;
     }
 
@@ -157,8 +157,8 @@ private Q_SLOTS:
     void correctsTheFirstTargetWithTheReport()
     {
         Bench bench;
-        Device *first = bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.1"));
-        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.2"));
+        Device *first = bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.1"));
+        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.2"));
         bench.registry.setIpCorrectionEnabled(true);
         bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12")));
         QTRY_COMPARE_WITH_TIMEOUT(bench.manager.asked.size(), 1, Timeout);
@@ -175,7 +175,7 @@ private Q_SLOTS:
     void targetIsLookedUpAgainAtTheTick()
     {
         Bench bench;
-        Device *device = bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.1"));
+        Device *device = bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.1"));
         bench.registry.setIpCorrectionEnabled(true);
         bench.registry.pauseIpCorrection();
         bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12")));
@@ -189,8 +189,8 @@ private Q_SLOTS:
     void pausedKeepsSchedulingAndResumesOldestFirst()
     {
         Bench bench;
-        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.1"));
-        bench.manager.add(QStringLiteral("CD34"), QStringLiteral("127.0.6.2"));
+        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.1"));
+        bench.manager.add(QStringLiteral("CD34"), QStringLiteral("127.0.46.2"));
         bench.registry.setIpCorrectionEnabled(true);
         bench.registry.pauseIpCorrection();
         QVERIFY(!bench.registry.isIpCorrectionRunning());
@@ -207,7 +207,7 @@ private Q_SLOTS:
     void offEmptiesTheSchedule()
     {
         Bench bench;
-        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.1"));
+        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.1"));
         bench.registry.setIpCorrectionEnabled(true);
         bench.registry.pauseIpCorrection();
         const pDeviceInfo info = report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12"));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         bench.registry.setIpCorrectionEnabled(true);
         QVERIFY(bench.registry.ipCorrectionSchedule().isEmpty());
         bench.registry.pauseIpCorrection();
-        bench.registry.deviceInstalled(bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.3")));
+        bench.registry.deviceInstalled(bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.3")));
         QCOMPARE(bench.registry.ipCorrectionSchedule(), QList<pDeviceInfo>{info});
     }
 
@@ -241,8 +241,8 @@ private Q_SLOTS:
         QFETCH(QStringList, schedule);
 
         Bench bench;
-        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.1"));
-        bench.manager.add(QStringLiteral("CD34"), QStringLiteral("127.0.6.2"));
+        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.1"));
+        bench.manager.add(QStringLiteral("CD34"), QStringLiteral("127.0.46.2"));
         bench.registry.setIpCorrectionEnabled(true);
         bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12")));
         QTRY_COMPARE_WITH_TIMEOUT(bench.manager.requests.size(), 1, Timeout);
@@ -264,7 +264,7 @@ private Q_SLOTS:
     {
         Bench bench;
         bench.manager.refuse = true;
-        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.6.1"));
+        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.1"));
         bench.registry.setIpCorrectionEnabled(true);
         bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12")));
         QTRY_COMPARE_WITH_TIMEOUT(bench.manager.asked.size(), 1, Timeout);
@@ -309,7 +309,7 @@ private Q_SLOTS:
             bool processLoadData() override { return true; }
         } manager;
         auto *info = new Device::DefaultDeviceInfo;
-        info->setValue(Info::e_Device_IP, QStringLiteral("127.0.6.1"));
+        info->setValue(Info::e_Device_IP, QStringLiteral("127.0.46.1"));
         info->setValue(Info::e_Device_ID, QStringLiteral("AB12"));
         info->setValue(Info::e_Device_Group, QStringLiteral("Floor 2"));
         info->setValue(Info::e_Device_Description, QStringLiteral("By the window"));
@@ -332,7 +332,7 @@ private Q_SLOTS:
             // The same device reports again with another MAC: the registry's record changes.
             registry.slot_incomingDeviceInfo(
                 report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12"), QStringLiteral("00:11:22:33:44:55")));
-            QCOMPARE(device->getInfo(Info::e_Device_IP), QStringLiteral("127.0.6.1"));
+            QCOMPARE(device->getInfo(Info::e_Device_IP), QStringLiteral("127.0.46.1"));
             manager.releaseLoadGuard();
         }
         QTRY_COMPARE_WITH_TIMEOUT(device->getInfo(Info::e_Device_IP), QStringLiteral("127.0.0.5"), Timeout);

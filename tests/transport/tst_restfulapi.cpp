@@ -23,6 +23,15 @@ namespace {
 
 constexpr int Wait = 10000;
 
+// "[404, 0]": what a failure message shows of a list of statuses.
+QString listText(const QList<int> &statuses)
+{
+    QStringList texts;
+    for (int status : statuses)
+        texts.append(QString::number(status));
+    return u'[' + texts.join(QStringLiteral(", ")) + u']';
+}
+
 Reply answer(int status, QList<QByteArray> chunks = {}, int delayMs = 0, bool chunked = false)
 {
     Reply reply;
@@ -589,6 +598,7 @@ void tst_RESTfulAPI::manyConcurrentRequestsEachEndOnce()
     constexpr int Count = 300;
     std::vector<RESTfulRecorder> recorders(Count);
     std::vector<int> expected(Count);
+    std::vector<QString> sent(Count);
     auto *abortTracker = new RESTfulTracker;
     RESTfulTracker cancelTracker;
     for (int i = 0; i < Count; ++i) {
@@ -609,6 +619,7 @@ void tst_RESTfulAPI::manyConcurrentRequestsEachEndOnce()
         }
         RESTfulReq request = makeRestRequest(path, opt, (i % 2) ? RESTfulParam::e_GET : RESTfulParam::e_POST, 3);
         request.body = QByteArray(i * 37 % 5000, 'b');
+        sent[i] = QStringLiteral("%1 %2 with %3 bytes").arg((i % 2) ? u"GET" : u"POST", path).arg(request.body.size());
         request.timeout = timeout;
         recorders[i].attach(request);
         QCOMPARE(RESTfulAPI::instance()->sendOne(&request, tracker), 0);
@@ -628,7 +639,10 @@ void tst_RESTfulAPI::manyConcurrentRequestsEachEndOnce()
     for (int i = 0; i < Count; ++i) {
         QTRY_VERIFY_WITH_TIMEOUT(recorders[i].inFlight.isNull(), Wait);
         const QList<int> want = expected[i] >= 0 ? QList<int>{expected[i]} : QList<int>{};
-        QVERIFY2(recorders[i].statuses == want, qPrintable(QStringLiteral("request %1").arg(i)));
+        QVERIFY2(recorders[i].statuses == want,
+                 qPrintable(QStringLiteral("request %1 (%2): statuses %3, expected %4")
+                                .arg(i)
+                                .arg(sent[i], listText(recorders[i].statuses), listText(want))));
         QCOMPARE(recorders[i].wrongThreadCalls, 0);
     }
 
@@ -657,14 +671,23 @@ void tst_RESTfulAPI::exitDuringAVerifiedTransferIsClean()
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(ZeloTest::binaryPath(u"/transport_exitduringtransfer"),
                   {peer.baseUrl() + QStringLiteral("/ZeloArc/v1/x"), caFile});
-    QVERIFY(program.waitForStarted(Wait));
+    // A program of its own starts, links and sets up its engine slowly on a busy machine.
+    constexpr int ProgramWait = 3 * Wait;
+    QByteArray errors;
+    const auto log = [&] { return (errors += program.readAllStandardError()).right(6000); };
+    QVERIFY(program.waitForStarted(ProgramWait));
+    QTRY_VERIFY2_WITH_TIMEOUT(program.canReadLine(), log().constData(), ProgramWait);
+    QCOMPARE(program.readLine(), QByteArray("sent\n"));
     // The handshake is verified and the request is at the peer, which never answers.
-    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
+    QTRY_VERIFY2_WITH_TIMEOUT(peer.requests().size() == 1, log().constData(), ProgramWait);
     program.write("quit\n");
-    QVERIFY(program.waitForFinished(Wait));
-    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.waitForFinished(ProgramWait), log().constData());
+    log();
+    // The engine's thread ended the transfer and itself before the exit handlers ran, rather than
+    // being cut off by the end of the process.
     const bool clean = program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0
-        && !errors.contains("Sanitizer");
+        && !errors.contains("Sanitizer") && errors.contains("LibUV::shutdown 1 transfers")
+        && errors.contains("LibUV::run end");
     QVERIFY2(clean, errors.right(6000).constData());
 }
 

@@ -5,9 +5,11 @@
 #include "transport/rest/curlwrappriv.h"
 #include "transport/rest/restfulparam.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 #include <openssl/ssl.h>
@@ -22,7 +24,11 @@ enum Action : int {
     e_Abort = 1,
     e_RestartTimeout = 3,
     e_Release = 4, // the owner let the record go
+    e_Shutdown = 5, // the application is going away
 };
+
+// Longest wait at exit for the loop thread to end its transfers.
+constexpr unsigned long ShutdownTimeoutMs = 5000;
 
 struct QueueItem
 {
@@ -38,8 +44,10 @@ struct PollContext
     CurlWrapPriv *record = nullptr;
 };
 
-// The engine's thread. Its loop never returns while the async handle is open, so the thread and
-// everything below live until the process ends.
+// The engine's thread. Its loop runs while the async handle is open: until the application object
+// goes away, when the thread ends every transfer still going, closes its handles and returns, so
+// that nothing of it runs into the process's exit (OpenSSL's clean-up at exit, the destruction of
+// statics the transfers use).
 class LibUV final : public QThread
 {
 public:
@@ -49,12 +57,18 @@ public:
     CURLM *multi = nullptr;
     QMutex queueLock;
     QList<QueueItem> queue;
+    bool stopped = false; // under queueLock: the shutdown item is queued, nothing more is taken
+    // Loop thread only: the records it has seen and not freed, and whether it is shutting down.
+    QSet<CurlWrapPriv *> records;
+    bool stopping = false;
 
 protected:
     void run() override
     {
         qDebug() << "LibUV::run start";
         uv_run(loop, UV_RUN_DEFAULT);
+        // Every handle is closed. The multi handle and what libcurl keeps in it stay, reachable
+        // from here, for the process's own clean-up.
         qDebug() << "LibUV::run end";
     }
 };
@@ -86,8 +100,10 @@ public:
     static CURLcode prepareSslContext(CURL *, void *sslContext, void *record);
 
     static void freeRecord(CurlWrapPriv *record);
+    static void stopEngine();
 
 private:
+    static void shutdown();
     static void start(CurlWrapPriv *record);
     static void abort(CurlWrapPriv *record);
     static void restartTimeout(CurlWrapPriv *record);
@@ -122,12 +138,48 @@ void _CurlLoop::processQueue(uv_async_t *)
             default: break;
             }
         }
+        if (item.action == e_Shutdown)
+            shutdown();
     }
+}
+
+void _CurlLoop::shutdown()
+{
+    qDebug() << "LibUV::shutdown" << engine->records.size() << "transfers";
+    engine->stopping = true;
+    // Like an abort, without the callback: nobody is left to hear it.
+    const QSet<CurlWrapPriv *> records = engine->records;
+    for (CurlWrapPriv *record : records) {
+        if (record->started && !record->finished && !record->removed) {
+            record->removed = true;
+            stopTimer(record);
+            curl_multi_remove_handle(record->multi, record->easy);
+        }
+        maybeFinish(record);
+        maybeFree(record);
+    }
+    // uv_run returns once the transfers' poll and timer handles have closed as well.
+    uv_timer_stop(&engine->curlTimer);
+    uv_close(reinterpret_cast<uv_handle_t *>(&engine->curlTimer), nullptr);
+    uv_close(reinterpret_cast<uv_handle_t *>(&engine->async), nullptr);
+}
+
+void _CurlLoop::stopEngine()
+{
+    {
+        const QMutexLocker lock(&engine->queueLock);
+        engine->stopped = true;
+        engine->queue.append({{}, e_Shutdown});
+    }
+    uv_async_send(&engine->async);
+    if (!engine->wait(ShutdownTimeoutMs))
+        qWarning() << "LibUV thread did not end its transfers in time";
 }
 
 void _CurlLoop::start(CurlWrapPriv *record)
 {
     record->started = true;
+    engine->records.insert(record);
     if (record->removed) { // aborted before it could start
         finish(record);
         return;
@@ -334,6 +386,8 @@ void _CurlLoop::finish(CurlWrapPriv *record)
         uv_timer_stop(&record->timer);
         uv_close(reinterpret_cast<uv_handle_t *>(&record->timer), onRequestTimerClosed);
     }
+    if (engine->stopping)
+        return;
     {
         const std::lock_guard lock(record->ownerLock);
         if (CurlWrap *owner = record->owner) {
@@ -349,6 +403,7 @@ void _CurlLoop::maybeFree(CurlWrapPriv *record)
         return;
     if (record->started && !record->finished)
         return;
+    engine->records.remove(record);
     freeRecord(record);
 }
 
@@ -471,6 +526,8 @@ CurlReqManager::CurlReqManager()
     engine->async.data = &engine->queue;
     engine->setObjectName(QStringLiteral("LibUV"));
     engine->start();
+    // The application object goes away at the end of main(), before the exit handlers run.
+    qAddPostRoutine(_CurlLoop::stopEngine);
 }
 
 CurlWrap *CurlReqManager::createReply(int method, CurlReq request, std::unique_ptr<CurlDataReader> reader)
@@ -590,21 +647,27 @@ void CurlReqManager::restartTimeout(CurlWrap *transfer)
 
 void CurlReqManager::release(CurlWrapPriv *record)
 {
-    if (!record->queued) {
-        // The loop thread never saw it.
-        _CurlLoop::freeRecord(record);
-        return;
+    {
+        const QMutexLocker lock(&engine->queueLock);
+        if (record->queued && !engine->stopped) {
+            engine->queue.append({{record}, e_Release});
+            uv_async_send(&engine->async);
+            return;
+        }
     }
-    enqueue({record}, e_Release);
+    // The loop thread never saw it, or has ended and left it to its owner.
+    _CurlLoop::freeRecord(record);
 }
 
 void CurlReqManager::enqueue(const QList<CurlWrapPriv *> &records, int action)
 {
+    const QMutexLocker lock(&engine->queueLock);
+    if (engine->stopped) {
+        qWarning() << "CurlReqManager: the application is going away, transfer action" << action << "dropped";
+        return;
+    }
     for (CurlWrapPriv *record : records)
         record->queued = true;
-    {
-        const QMutexLocker lock(&engine->queueLock);
-        engine->queue.append({records, action});
-    }
+    engine->queue.append({records, action});
     uv_async_send(&engine->async);
 }

@@ -11,10 +11,11 @@ class CurlWrap;
 struct CurlWrapPriv;
 
 // The process-wide HTTP engine: one loop thread running libuv's default loop with one libcurl
-// multi handle, created by the first instance() call and kept until the process ends. Other
-// threads never call libcurl or libuv on it; they queue start, abort and restart items under one
-// mutex and wake the loop with an async handle. Items are carried out in the order they were
-// queued.
+// multi handle, created by the first instance() call. Other threads never call libcurl or libuv on
+// it; they queue start, abort and restart items under one mutex and wake the loop with an async
+// handle. Items are carried out in the order they were queued. When the application object goes
+// away, the loop ends the transfers still going (without their callbacks) and its thread ends;
+// items queued after that are dropped, and a transfer let go after that is freed at once.
 class CurlReqManager final
 {
 public:

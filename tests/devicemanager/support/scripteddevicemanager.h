@@ -22,7 +22,7 @@ public:
 
 // A device manager whose access state the test scripts and which writes every hook it is given
 // into a call log ("save:1", "addFinished:9", ...), and the device events into their own log
-// ("online:127.0.5.1"): the devices monitor their addresses and may report on their own. The devices and groups
+// ("online:127.0.45.1"): the devices monitor their addresses and may report on their own. The devices and groups
 // it makes sit on loopback addresses where nothing answers; whatever is left of them when the
 // manager goes is deleted with it.
 class ScriptedDeviceManager final : public DeviceManager

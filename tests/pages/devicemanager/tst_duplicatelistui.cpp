@@ -73,11 +73,11 @@ private Q_SLOTS:
     // records agree follows with only its first record, greyed; a record without groups says so.
     void listsSetsAndBuildsTheChoice()
     {
-        Device *a1 = record(QStringLiteral("127.0.9.1"), QStringLiteral("Lab"));
-        Device *a2 = record(QStringLiteral("127.0.9.2"), QStringLiteral("Hall | Lab"), true);
-        Device *a3 = record(QStringLiteral("127.0.9.3"), QString(), true);
-        Device *b1 = record(QStringLiteral("127.0.9.4"), QStringLiteral("Lab"));
-        Device *b2 = record(QStringLiteral("127.0.9.5"), QStringLiteral("Lab"));
+        Device *a1 = record(QStringLiteral("127.0.49.1"), QStringLiteral("Lab"));
+        Device *a2 = record(QStringLiteral("127.0.49.2"), QStringLiteral("Hall | Lab"), true);
+        Device *a3 = record(QStringLiteral("127.0.49.3"), QString(), true);
+        Device *b1 = record(QStringLiteral("127.0.49.4"), QStringLiteral("Lab"));
+        Device *b2 = record(QStringLiteral("127.0.49.5"), QStringLiteral("Lab"));
 
         DuplicateListUI dialog;
         dialog.setDuplicates({{7u, list({a1, a2, a3})}}, {{3u, list({b1, b2})}});
@@ -91,11 +91,11 @@ private Q_SLOTS:
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("ZB-77"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Hall"));
         QCOMPARE(texts(table->cellWidget(0, 3)),
-                 QStringList({QStringLiteral("127.0.9.2"), QStringLiteral("127.0.9.3"), QStringLiteral("127.0.9.1")}));
+                 QStringList({QStringLiteral("127.0.49.2"), QStringLiteral("127.0.49.3"), QStringLiteral("127.0.49.1")}));
         const QString none = QStringLiteral("[%1]").arg(Messages::getInstance()->get(126));
         QCOMPARE(texts(table->cellWidget(0, 4)),
                  QStringList({QStringLiteral("(x) Hall | Lab"), QStringLiteral("( ) ") + none, QStringLiteral("( ) Lab")}));
-        QCOMPARE(texts(table->cellWidget(1, 3)), QStringList({QStringLiteral("127.0.9.4"), QStringLiteral("127.0.9.5")}));
+        QCOMPARE(texts(table->cellWidget(1, 3)), QStringList({QStringLiteral("127.0.49.4"), QStringLiteral("127.0.49.5")}));
         QCOMPARE(texts(table->cellWidget(1, 4)), QStringList({QStringLiteral("(x) Lab [off]")}));
 
         QCOMPARE(*dialog.keptDevices().value(7u), QList<Device *>({a2}));

@@ -27,7 +27,7 @@ struct Managed
     Device *add(const QString &id)
     {
         auto *info = new Device::DefaultDeviceInfo;
-        info->setValue(Device::DeviceInfo::e_Device_IP, QStringLiteral("127.0.6.%1").arg(devices.size() + 1));
+        info->setValue(Device::DeviceInfo::e_Device_IP, QStringLiteral("127.0.46.%1").arg(devices.size() + 1));
         info->setValue(Device::DeviceInfo::e_Device_ID, id);
         devices.append(new Device(nullptr, info));
         return devices.last();

@@ -67,8 +67,9 @@ void tst_DeviceSettingLists::displayFormats_data()
     QTest::newRow("Auto Config only in exact case, AutoConfig in any")
         << QList<DisplayFormatPair>{{"Auto Config", 0}, {"auto config", 1}, {"AUTOCONFIG", 2}}
         << QStringList{Auto, Auto} << QList<int>{0, 2};
-    QTest::newRow("unknown names: an empty box, not the defaults")
-        << QList<DisplayFormatPair>{{"1080p", 5}, {"4K", 9}} << QStringList{} << QList<int>{};
+    QTest::newRow("unknown names: listed as the device names them, in its order")
+        << QList<DisplayFormatPair>{{"1080p", 1}, {"1280x720", 3}, {"4K", 9}, {"3840x2160_60", 6}}
+        << QStringList{"1080p", "720p 60Hz (1280 x 720)", "4K", "4K 60Hz (3840 x 2160)"} << QList<int>{1, 3, 9, 6};
 }
 
 void tst_DeviceSettingLists::displayFormats()

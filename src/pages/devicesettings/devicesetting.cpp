@@ -221,9 +221,6 @@ void DeviceSetting::init(Device *device)
     _bulkDevices.clear();
     _bulkMode = 0;
     qDebug() << "init" << "_bulk_setting_mode" << 0;
-    // The load below runs only for a device that is ready; one still waiting must not show the
-    // previous device's values meanwhile.
-    initDevicePropertiesUIandVal();
 
     _form->label_connectStatus->show();
     _form->label_Title->setText(QStringLiteral("%1 (%2)").arg(device->getInfo(Info::e_Device_ID),
@@ -270,6 +267,9 @@ void DeviceSetting::init(Device *device)
     applySecurityGroups();
     applyRowVisibility();
 
+    // The load below runs only for a device that is ready; one still waiting must not show the
+    // previous device's values meanwhile.
+    initDevicePropertiesUIandVal();
     if (device->waitActionState() == Device::e_NoWait && device->isOnline()) {
         setControlsEnabled(true);
         on_btnRefresh_clicked();

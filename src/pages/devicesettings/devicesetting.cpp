@@ -230,6 +230,9 @@ void DeviceSetting::init(Device *device)
     _form->btnRefresh->show();
 
     rebuildTab();
+    // The load below runs only for a device that is ready; one still waiting must not show the
+    // previous device's values meanwhile, nor get its Set buttons back when the lock lifts.
+    initDevicePropertiesUIandVal();
     setControlsEnabled(false);
     resetSettingsAccessResult();
 
@@ -267,9 +270,6 @@ void DeviceSetting::init(Device *device)
     applySecurityGroups();
     applyRowVisibility();
 
-    // The load below runs only for a device that is ready; one still waiting must not show the
-    // previous device's values meanwhile.
-    initDevicePropertiesUIandVal();
     if (device->waitActionState() == Device::e_NoWait && device->isOnline()) {
         setControlsEnabled(true);
         on_btnRefresh_clicked();

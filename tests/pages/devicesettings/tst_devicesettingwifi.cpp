@@ -102,7 +102,7 @@ void tst_DeviceSettingWifi::connectionDecisions_data()
     QTest::addColumn<QStringList>("sets");
     QTest::addColumn<int>("modeAfter");
     // 2.7.5 configures the hotspot (514); 2.1.0 does not.
-    QTest::newRow("client again: always re-sent") << PageModel << "2.7.5" << 0 << 0 << false << QStringList{"59/0"} << 0;
+    QTest::newRow("client again, edited: sent") << PageModel << "2.7.5" << 0 << 0 << false << QStringList{"59/0"} << 0;
     QTest::newRow("hotspot, configurable: SET_CHANNEL") << PageModel << "2.7.5" << 0 << 1 << false << QStringList{"59/3"} << 0;
     QTest::newRow("hotspot, not configurable: SET_HOTSPOT") << PageModel << "2.1.0" << 0 << 1 << false << QStringList{"59/1"} << 1;
     QTest::newRow("hotspot again, unchanged: nothing") << PageModel << "2.7.5" << 1 << 1 << false << QStringList{} << 1;

@@ -161,6 +161,29 @@ int WifiDialogBase::channelValue() const
     return _f.channel->count() == 0 ? 0 : _f.channel->currentData().toInt();
 }
 
+int WifiDialogBase::getSecurity() const
+{
+    return qMax(0, _f.security->currentIndex());
+}
+
+void WifiDialogBase::setCurrentClient(bool connected, const QString &ssid, int security)
+{
+    _clientConnected = connected;
+    _clientSsid = ssid;
+    _clientSecurity = security;
+}
+
+int WifiDialogBase::currentClientSecurity() const
+{
+    return _clientSecurity > 0 && _clientSecurity < _f.security->count() ? _clientSecurity : 0;
+}
+
+bool WifiDialogBase::isClientUnchanged() const
+{
+    return _clientConnected && _f.ssid->text() == _clientSsid && getSecurity() == currentClientSecurity()
+        && _password.isEmpty() && _f.identity->text().isEmpty();
+}
+
 bool WifiDialogBase::checkClientFields()
 {
     const int security = _f.security->currentIndex();

@@ -49,6 +49,8 @@ public:
     static constexpr int MaskDelayMs = 500;
 
     QString getPassword() const { return _password; }
+    // The index of the chosen security: 0 none, 1 WEP/WPA/WPA2, 2 802.1x.
+    int getSecurity() const;
 
 public slots:
     void slot_forceQuit();
@@ -81,6 +83,15 @@ protected:
     void fillChannels(const QList<WifiChannel> &channels, int current);
     void fillSecurity(bool dot1xSupported);
     int channelValue() const;
+    // The client network the device is on, as the page knows it: the security list opens on its
+    // security, and Apply compares the client fields with it.
+    void setCurrentClient(bool connected, const QString &ssid, int security);
+    // The security the list shows for the device's network; "None" when the list lacks it.
+    int currentClientSecurity() const;
+    // The client fields still show the device's network: the same SSID and security, and nothing
+    // typed as password or identity. Applying them would change nothing, and a secured network's
+    // password, which no device reports, would otherwise go out empty.
+    bool isClientUnchanged() const;
     // Validates the client fields; on a refusal shows it, focuses the field and answers false.
     // On success clears what the chosen security does not use.
     bool checkClientFields();
@@ -90,6 +101,9 @@ protected:
     QString _shown; // the field's text as the dialog last saw it
     QTimer _maskTimer;
     bool _errorJustShown = false;
+    bool _clientConnected = false;
+    QString _clientSsid;
+    int _clientSecurity = 0;
 };
 
 } // namespace __WiFiConnectTo

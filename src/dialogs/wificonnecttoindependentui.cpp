@@ -23,6 +23,7 @@ void WiFiConnectToIndependentUI::setWifiSetting(const WifiSetting &setting)
     _ui->leSsid->setText(setting.ssid);
     fillChannels(setting.channels, setting.channel);
     fillSecurity(setting.dot1xSupported);
+    setCurrentClient(setting.wifiOn, setting.ssid, setting.security);
     if (setting.hotspotSupported) {
         _ui->panelHotspot->show();
         _ui->cbHotspotOn->setChecked(setting.hotspotOn);
@@ -79,6 +80,11 @@ bool WiFiConnectToIndependentUI::isSecurity8021x() const
     return _ui->cbSecurity->currentIndex() == 2;
 }
 
+bool WiFiConnectToIndependentUI::isClientConfigUnchanged() const
+{
+    return _ui->cbWifiOn->isChecked() && isClientUnchanged();
+}
+
 void WiFiConnectToIndependentUI::setHeight()
 {
     const int spacing = _ui->panelWiFi->layout()->spacing();
@@ -102,8 +108,12 @@ void WiFiConnectToIndependentUI::on_cbWifiOn_clicked()
 {
     if (_ui->cbWifiOn->isChecked()) {
         _ui->panelWiFi->show();
-        _ui->cbSecurity->setCurrentIndex(0);
-        on_cbSecurity_currentIndexChanged(0);
+        const int security = currentClientSecurity();
+        {
+            const QSignalBlocker blocker(_ui->cbSecurity);
+            _ui->cbSecurity->setCurrentIndex(security);
+        }
+        on_cbSecurity_currentIndexChanged(security);
     } else {
         _ui->panelWiFi->hide();
     }
@@ -140,6 +150,6 @@ void WiFiConnectToIndependentUI::on_btnOK_clicked()
         accept();
         return;
     }
-    if (checkClientFields())
+    if (isClientConfigUnchanged() || checkClientFields())
         accept();
 }

@@ -25,6 +25,7 @@ public:
         bool wifiOn = false;
         bool hotspotOn = false;
         QString ssid; // the network the device's client is on; empty when it is none
+        int security = 0; // that network's security as far as the page knows it (0 none)
     };
 
     explicit WiFiConnectToIndependentUI(QWidget *parent = nullptr);
@@ -40,6 +41,8 @@ public:
     QString getSsid() const;
     QString getIdentity() const;
     bool isSecurity8021x() const;
+    // Wi-Fi ticked with the device's network as it was: nothing to send for the client.
+    bool isClientConfigUnchanged() const;
 
 protected slots:
     void showWifiErrorMsg(bool show) override;

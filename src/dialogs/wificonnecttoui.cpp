@@ -46,6 +46,7 @@ void WiFiConnectToUI::setWifiSetting(const WifiSetting &setting)
         _ui->panelHotspot->hide();
     }
     fillSecurity(setting.dot1xSupported);
+    setCurrentClient(setting.mode == ClientMode, setting.ssid, setting.security);
     switch (setting.mode) {
     case ClientMode:
         _ui->radioBtn_W->setChecked(true);
@@ -118,12 +119,24 @@ bool WiFiConnectToUI::isUseHotspotIfFailChecked() const
     return _ui->cbIfWifiFail->isChecked();
 }
 
+bool WiFiConnectToUI::isClientConfigUnchanged() const
+{
+    return _ui->radioBtn_W->isChecked() && isClientUnchanged()
+        && _ui->cbIfWifiFail->isChecked() == _setting.fallbackEnabled;
+}
+
 void WiFiConnectToUI::on_radioBtn_W_clicked()
 {
     _ui->panelHotspot->hide();
     _ui->panelWiFi->show();
-    _ui->cbSecurity->setCurrentIndex(0);
-    on_cbSecurity_currentIndexChanged(0);
+    // The device's own network keeps its security; showing "None" for it would invite an Apply
+    // that takes the device off a secured network.
+    const int security = currentClientSecurity();
+    {
+        const QSignalBlocker blocker(_ui->cbSecurity);
+        _ui->cbSecurity->setCurrentIndex(security);
+    }
+    on_cbSecurity_currentIndexChanged(security);
 }
 
 void WiFiConnectToUI::on_cbSecurity_currentIndexChanged(int index)
@@ -202,6 +215,6 @@ void WiFiConnectToUI::on_btnOK_clicked()
     }
     if (!_ui->radioBtn_W->isChecked())
         return;
-    if (checkClientFields())
+    if (isClientConfigUnchanged() || checkClientFields())
         accept();
 }

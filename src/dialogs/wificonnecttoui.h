@@ -31,6 +31,7 @@ public:
         bool hotspotSupported = false;
         int mode = 0;
         QString ssid; // the network the device is a client of; empty when it is none
+        int security = 0; // that network's security as far as the page knows it (0 none)
     };
 
     explicit WiFiConnectToUI(QWidget *parent = nullptr);
@@ -46,6 +47,8 @@ public:
     QString getIdentity() const;
     bool isSecurity8021x() const;
     bool isUseHotspotIfFailChecked() const;
+    // Client mode with the device's network and fall-back as they were: nothing to send.
+    bool isClientConfigUnchanged() const;
 
 protected slots:
     void showWifiErrorMsg(bool show) override;

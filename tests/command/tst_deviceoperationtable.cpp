@@ -63,7 +63,9 @@ const QMap<QString, Operate> &invokers()
         {"setWiFiAsHotspot", [](H &h, const QString &) { h.setWiFiAsHotspot(); }},
         {"configWifiHotspot", [](H &h, const QString &) { h.configWifiHotspot(6, true); }},
         {"setWiFiAsClient",
-         [](H &h, const QString &) { h.setWiFiAsClient(QStringLiteral("s"), QStringLiteral("p"), true, QString()); }},
+         [](H &h, const QString &) {
+             h.setWiFiAsClient(QStringLiteral("s"), QStringLiteral("p"), true, QString(), 1);
+         }},
         {"setWiFiAsHotspotOff", [](H &h, const QString &) { h.setWiFiAsHotspotOff(); }},
         {"setWiFiAsWifiOff", [](H &h, const QString &) { h.setWiFiAsWifiOff(); }},
         {"setDisplaySetting", [](H &h, const QString &) { h.setDisplaySetting(1); }},

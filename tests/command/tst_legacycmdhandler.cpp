@@ -184,7 +184,7 @@ QList<RouteRow> routeRows()
         {"setWifiEnabled", "off", [](H &h) { h.setWifiEnabled(false); }, {}},
         {"setWiFiAsHotspot", "", [](H &h) { h.setWiFiAsHotspot(); }, {}},
         {"configWifiHotspot", "", [](H &h) { h.configWifiHotspot(6, true); }, {}},
-        {"setWiFiAsClient", "", [](H &h) { h.setWiFiAsClient("net", "pw", true, "id"); }, {}},
+        {"setWiFiAsClient", "", [](H &h) { h.setWiFiAsClient("net", "pw", true, "id", 1); }, {}},
         {"setWiFiAsHotspotOff", "", [](H &h) { h.setWiFiAsHotspotOff(); }, {}},
         {"setWiFiAsWifiOff", "", [](H &h) { h.setWiFiAsWifiOff(); }, {}},
         {"setDisplaySetting", "", [](H &h) { h.setDisplaySetting(3); }, {}, 3},
@@ -406,6 +406,37 @@ private Q_SLOTS:
         // The password set reports under 51.1 whichever form went out.
         QVERIFY(QTest::qWaitFor(
             [&] { return reported(route->option, -1, 0) && handler->liveCallHandlerCount() == 0; }, Wait));
+    }
+
+    // The client request ends with the security the user chose, whatever the hotspot fall-back
+    // says: the legacy request has no place for the fall-back.
+    void wifiClientSecurity_data()
+    {
+        QTest::addColumn<int>("security");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray head = QByteArray("\x03net\x08secret12\x01");
+        QTest::newRow("none") << 0 << false << QString() << head + '\x00';
+        QTest::newRow("none, fall-back") << 0 << true << QString() << head + '\x00';
+        QTest::newRow("WEP/WPA/WPA2") << 1 << false << QString() << head + '\x01';
+        QTest::newRow("WEP/WPA/WPA2, fall-back") << 1 << true << QString() << head + '\x01';
+        QTest::newRow("802.1x") << 2 << false << "me" << head + QByteArray("\x02\x02me");
+        QTest::newRow("802.1x, fall-back") << 2 << true << "me" << head + QByteArray("\x02\x02me");
+    }
+
+    void wifiClientSecurity()
+    {
+        QFETCH(int, security);
+        QFETCH(bool, fallback);
+        QFETCH(QString, identity);
+        auto handler = newHandler();
+        handler->setWiFiAsClient(QStringLiteral("net"), QStringLiteral("secret12"), fallback, identity, security);
+        QTRY_VERIFY_WITH_TIMEOUT(!_datagrams.isEmpty(), Wait);
+        const QByteArray datagram = _datagrams.first();
+        QCOMPARE(datagram.mid(1, 3), QByteArray("\x3b\x00\x00", 3));
+        QTEST(datagram.mid(4), "payload");
+        QTRY_COMPARE_WITH_TIMEOUT(handler->liveCallHandlerCount(), 0, Wait);
     }
 
     void helperCarriers()
@@ -636,7 +667,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("clocks");
         const QByteArray clock = clockItem(5).toByteArray();
         QTest::newRow("count byte 0, no clocks") << bytes({1, 0, 30, 0}) << true << 1 << 30 << 0;
-        QTest::newRow("count byte missing") << bytes({1, 0, 30}) << false << 1 << 30 << 0;
+        QTest::newRow("no list: no clocks") << bytes({2, 0, 6}) << true << 2 << 6 << 0;
         QTest::newRow("one clock") << bytes({2, 0, 10, 7}) + clock << true << 2 << 10 << 1;
         QTest::newRow("count does not match") << bytes({2, 0, 10, 14}) + clock << false << 2 << 10 << 0;
         QTest::newRow("bytes read signed") << bytes({0x81, 0, 0xF0, 0}) << true << -127 << -16 << 0;

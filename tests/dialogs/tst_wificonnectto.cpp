@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using __WiFiConnectTo::WifiField;
 using __WiFiConnectTo::validateWifiClient;
 
@@ -59,6 +61,8 @@ private slots:
     void independentHeights();
     void independentHotspotNotConfigurable();
     void independentApply();
+    void currentNetwork_data();
+    void currentNetwork();
 };
 
 void tst_WiFiConnectTo::validation_data()
@@ -365,6 +369,83 @@ void tst_WiFiConnectTo::independentApply()
     QCOMPARE(both.result(), int(QDialog::Accepted));
     QVERIFY(both.isWifiOn() && both.isHotspotOn());
     QCOMPARE(both.getSsid(), QStringLiteral("lab"));
+}
+
+// Both dialogs open on the security of the network the device is on, and tell an Apply that
+// leaves that network as it was from one that changes it; a changed secured network needs its
+// password, which no device reports.
+void tst_WiFiConnectTo::currentNetwork_data()
+{
+    QTest::addColumn<bool>("independent");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("one mode, unedited") << false << "" << true << true;
+    QTest::newRow("one mode, only the fall-back: the password is asked") << false << "fallback" << false << false;
+    QTest::newRow("one mode, the password typed again") << false << "password" << true << false;
+    QTest::newRow("apart, unedited") << true << "" << true << true;
+    QTest::newRow("apart, only the hotspot off") << true << "hotspot" << true << true;
+    QTest::newRow("apart, another network without password") << true << "ssid" << false << false;
+}
+
+void tst_WiFiConnectTo::currentNetwork()
+{
+    QFETCH(bool, independent);
+    QFETCH(QString, edit);
+    std::unique_ptr<QDialog> made;
+    if (independent) {
+        auto *dialog = new WiFiConnectToIndependentUI;
+        made.reset(dialog);
+        WiFiConnectToIndependentUI::WifiSetting s;
+        s.hotspotSupported = true;
+        s.hotspotOn = true;
+        s.wifiOn = true;
+        s.ssid = QStringLiteral("office");
+        s.security = 1;
+        dialog->setWifiSetting(s);
+    } else {
+        auto *dialog = new WiFiConnectToUI;
+        made.reset(dialog);
+        WiFiConnectToUI::WifiSetting s = clientSetting();
+        s.fallbackEnabled = true;
+        s.ssid = QStringLiteral("office");
+        s.security = 1;
+        dialog->setWifiSetting(s);
+    }
+    QDialog &dialog = *made;
+    dialog.show();
+    QCOMPARE(formChild<QComboBox>(dialog, "cbSecurity")->currentIndex(), 1);
+    QVERIFY(formChild<MyLineEdit>(dialog, "lePw")->isVisible());
+    if (edit == QLatin1String("fallback"))
+        formChild<QCheckBox>(dialog, "cbIfWifiFail")->click();
+    else if (edit == QLatin1String("hotspot"))
+        formChild<QCheckBox>(dialog, "cbHotspotOn")->click();
+    else if (edit == QLatin1String("password"))
+        QTest::keyClicks(formChild<MyLineEdit>(dialog, "lePw"), QStringLiteral("secret12"));
+    else if (edit == QLatin1String("ssid"))
+        QTest::keyClicks(formChild<MyLineEdit>(dialog, "leSsid"), QStringLiteral("-5g"));
+    formChild<QPushButton>(dialog, "btnOK")->click();
+    QTEST(dialog.result() == QDialog::Accepted, "accepted");
+    if (dialog.result() != QDialog::Accepted)
+        QCOMPARE(formChild<QLabel>(dialog, "lbErrMsg")->text(), Messages::getInstance()->get(74));
+    const bool unchanged = independent ? static_cast<WiFiConnectToIndependentUI &>(dialog).isClientConfigUnchanged()
+                                       : static_cast<WiFiConnectToUI &>(dialog).isClientConfigUnchanged();
+    QTEST(unchanged, "unchanged");
+    QCOMPARE(static_cast<__WiFiConnectTo::WifiDialogBase &>(dialog).getSecurity(), 1);
+
+    // Choosing the client again keeps that security; a security the list lacks shows "None".
+    if (!independent) {
+        formChild<QRadioButton>(dialog, "radioBtn_H")->click();
+        formChild<QRadioButton>(dialog, "radioBtn_W")->click();
+        QCOMPARE(formChild<QComboBox>(dialog, "cbSecurity")->currentIndex(), 1);
+        WiFiConnectToUI plain;
+        WiFiConnectToUI::WifiSetting s = clientSetting();
+        s.dot1xSupported = false;
+        s.ssid = QStringLiteral("office");
+        s.security = 2;
+        plain.setWifiSetting(s);
+        QCOMPARE(formChild<QComboBox>(plain, "cbSecurity")->currentIndex(), 0);
+    }
 }
 
 QTEST_MAIN(tst_WiFiConnectTo)

@@ -219,7 +219,7 @@ void InteractiveCmdHandler::resetPassword(const QByteArray &) { reportUnsupporte
 void InteractiveCmdHandler::setWifiEnabled(bool) { reportUnsupported("setWifiEnabled"); }
 void InteractiveCmdHandler::setWiFiAsHotspot() { reportUnsupported("setWiFiAsHotspot"); }
 void InteractiveCmdHandler::configWifiHotspot(int, bool) { reportUnsupported("configWifiHotspot"); }
-void InteractiveCmdHandler::setWiFiAsClient(const QString &, const QString &, bool, const QString &) { reportUnsupported("setWiFiAsClient"); }
+void InteractiveCmdHandler::setWiFiAsClient(const QString &, const QString &, bool, const QString &, int) { reportUnsupported("setWiFiAsClient"); }
 void InteractiveCmdHandler::setWiFiAsHotspotOff() { reportUnsupported("setWiFiAsHotspotOff"); }
 void InteractiveCmdHandler::setWiFiAsWifiOff() { reportUnsupported("setWiFiAsWifiOff"); }
 void InteractiveCmdHandler::setDisplaySetting(int) { reportUnsupported("setDisplaySetting"); }

@@ -134,8 +134,9 @@ public:
     virtual void setWifiEnabled(bool on);
     virtual void setWiFiAsHotspot();
     virtual void configWifiHotspot(int channel, bool lanBridge);
+    // security: 0 none, 1 WEP/WPA/WPA2, 2 802.1x, as the Wi-Fi dialogs number their choices.
     virtual void setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
-                                 const QString &identity);
+                                 const QString &identity, int security);
     virtual void setWiFiAsHotspotOff();
     virtual void setWiFiAsWifiOff();
     virtual void setDisplaySetting(int format);

@@ -292,8 +292,9 @@ InteractiveCmd::SleepTimer LegacyCmdHandler::sleepClockList(const QByteArray &re
     timer.mode = static_cast<signed char>(reply.at(0));
     timer.delay = static_cast<signed char>(reply.at(2));
     const QByteArray list = reply.mid(3);
-    // A lone count byte of 0 is a device without clocks, not a broken list.
-    if (list.size() == 1 && list.at(0) == 0) {
+    // A device without clocks writes no list at all, or a lone count byte of 0: neither is a
+    // broken list, and the mode and delay before it still hold.
+    if (list.isEmpty() || (list.size() == 1 && list.at(0) == 0)) {
         setOk(ok, true);
         return timer;
     }
@@ -674,10 +675,12 @@ void LegacyCmdHandler::setWifiEnabled(bool on) { newWifiCall()->setWifiEnabled(o
 void LegacyCmdHandler::setWiFiAsHotspot() { newWifiCall()->setWiFiAsHotspot(); }
 void LegacyCmdHandler::configWifiHotspot(int channel, bool lanBridge) { newWifiCall()->configWifiHotspot(channel, lanBridge); }
 
-void LegacyCmdHandler::setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
-                                       const QString &identity)
+void LegacyCmdHandler::setWiFiAsClient(const QString &ssid, const QString &password, bool, const QString &identity,
+                                       int security)
 {
-    newWifiCall()->setWiFiAsClient(ssid, password, hotspotFallBack ? 1 : 0, identity);
+    // The request's last fixed byte is the network's security; the protocol has no place for
+    // the hotspot fall-back, which only the RESTful path carries.
+    newWifiCall()->setWiFiAsClient(ssid, password, security, identity);
 }
 
 void LegacyCmdHandler::setWiFiAsHotspotOff() { newWifiCall()->setWiFiAsHotspotOff(); }

@@ -112,7 +112,7 @@ public:
     void setWiFiAsHotspot() override;
     void configWifiHotspot(int channel, bool lanBridge) override;
     void setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
-                         const QString &identity) override;
+                         const QString &identity, int security) override;
     void setWiFiAsHotspotOff() override;
     void setWiFiAsWifiOff() override;
     void setDisplaySetting(int format) override;

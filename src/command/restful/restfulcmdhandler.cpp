@@ -502,8 +502,9 @@ void RESTfulCmdHandler::configWifiHotspot(int channel, bool lanBridge)
 }
 
 void RESTfulCmdHandler::setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
-                                        const QString &identity)
+                                        const QString &identity, int)
 {
+    // The RESTful request names no security; it carries the hotspot fall-back instead.
     _send(174, 1, [&](RESTfulReq &r) {
         return r.networkWirelessWiFiConfig(ssid, password, identity, hotspotFallBack ? 1 : 0);
     });

@@ -87,7 +87,7 @@ public:
     void setWiFiAsHotspot() override;
     void configWifiHotspot(int channel, bool lanBridge) override;
     void setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
-                         const QString &identity) override;
+                         const QString &identity, int security) override;
     void setDisplaySetting(int format) override;
     void setDisplayLanguage(int language) override;
     void setHdmiCec(bool on) override;

@@ -253,6 +253,9 @@ void DeviceSetting::init(Device *device)
     _form->btnRefresh->show();
 
     rebuildTab();
+    // The load below runs only for a device that is ready; one still waiting must not show the
+    // previous device's values meanwhile, nor get its Set buttons back when the lock lifts.
+    initDevicePropertiesUIandVal();
     setControlsEnabled(false);
     resetSettingsAccessResult();
 

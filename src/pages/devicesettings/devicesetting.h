@@ -416,6 +416,7 @@ private:
     bool onTimeZoneReport(const Report &report);
     bool onNtpReport(const Report &report);
     bool onWifiBtReport(const Report &report);
+    bool onWifiSettingReport(const Report &report);
     bool onSettingsPasswordReport(const Report &report);
     bool onScreenLockReport(const Report &report);
     bool onPasswordResetReport(const Report &report);
@@ -463,6 +464,11 @@ private:
     QList<WifiChannel> dialogChannels() const;
     bool miracastModeAvailable() const;
     bool hotspotModeAvailable() const;
+    // The security of the device's current client network when this console set it, else 0.
+    int knownClientSecurity() const;
+    // Sends the client data of a dialog and keeps them until the device answers.
+    void sendWifiClient(InteractiveCmdHandler &preferred, const QString &ssid, const QString &password,
+                        bool hotspotFallBack, const QString &identity, int security);
     void applyWifiBtState();
     // Runs a lock dialog of a kind (0 settings password, 1 screen-lock password, 2 screen lock)
     // to its end; true when it was accepted. The dialog stays the caller's.
@@ -579,6 +585,9 @@ private:
     bool _hotspotOn = false;
     QString _clientSsid; // the network the device is a client of, for the Wi-Fi dialogs
     bool _wifiDialogOpen = false;
+    // The client network last sent, until the device confirms or refuses it.
+    QString _pendingClientSsid;
+    int _pendingClientSecurity = -1;
     QSpacerItem *_tabRoom = nullptr; // owned by the panel's layout
     HotspotInfo _hotspot;
 

@@ -104,8 +104,11 @@ bool DeviceSetting::onDisplayReport(const Report &report)
             s_DISPLAY_SETTING(value.value);
     } else if (report.subopt == SubQuerySupportedList) {
         Opt::DISPLAY_SETTING_SUPPORTED_LIST_DATA list;
-        if (!decode(report, &list))
+        if (!decode(report, &list)) {
+            // The list shown stays as it was; say why the device's own is not there.
+            qDebug() << "DeviceSetting::statusCallback display format list parse error" << report.data->size();
             return false;
+        }
         _supportedFormats = list.entries;
         fillDisplayFormats();
         s_DISPLAY_SETTING(list.current >= 0 ? list.current : _displaySetting);

@@ -4,6 +4,7 @@
 
 #include "pages/devicesettings/devicesetting.h"
 
+#include <QCheckBox>
 #include <QDebug>
 #include <QPixmap>
 #include <QProgressBar>
@@ -74,6 +75,7 @@ const DeviceSetting::ReportOwner *DeviceSetting::findReportOwner(int option, int
         {58, 0, 255, &DeviceSetting::onDeviceNameReport},    // DEVICE_NAME
         {67, 0, 3, &DeviceSetting::onPictureReport},         // DISPLAY_SETTING_2: filter, indicator
         {67, 4, 6, &DeviceSetting::onScreenLockReport},      // DISPLAY_SETTING_2: screen lock
+        {59, 0, 255, &DeviceSetting::onWifiSettingReport},   // WIFI_SETTING
         {69, 0, 255, &DeviceSetting::onWifiBtReport},        // DEVICE_HARDWARE_SETTINGS
         {70, 0, 255, &DeviceSetting::onNetworkReport},       // NETWORK_INTERFACE_1
         {71, 0, 255, &DeviceSetting::onHdmiCecReport},       // HDMI_CEC
@@ -488,6 +490,10 @@ void DeviceSetting::initDevicePropertiesUIandVal()
     _form->rbBlueFilterDisable->setChecked(true);
     on_rbBlueFilterDisable_clicked(true);
     _form->cbTimeZone->clear();
+    // The cast switches show the values just reset until the device reports its own.
+    for (QCheckBox *box : {_form->cbPincodeSetting, _form->cbEnableAirplayPw, _form->cbEnableAirplay,
+                           _form->cbEnableGoogleCast, _form->cbMiracastSetting, _form->cbMiracastSettingPw})
+        box->setChecked(false);
 }
 
 QList<QPushButton *> DeviceSetting::setButtons() const

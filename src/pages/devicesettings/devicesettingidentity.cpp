@@ -71,6 +71,11 @@ void DeviceSetting::resetTopicValues()
 {
     _softwareEdition.clear();
     _wifiMode = 2;
+    _wifiOn = false;
+    _hotspotOn = false;
+    _clientSsid.clear();
+    _pendingClientSsid.clear();
+    _pendingClientSecurity = -1;
     _hotspot = HotspotInfo();
     _displaySetting = 0;
     _supportedFormats.clear();

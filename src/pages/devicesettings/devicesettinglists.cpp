@@ -124,8 +124,10 @@ QList<Item> displayFormats(const QList<DisplayFormatPair> &pairs, const QString 
     for (const DisplayFormatPair &pair : pairs) {
         qDebug() << "DisplayFormatPair" << pair.name << pair.value;
         const FormatRule *rule = matchingRule(pair.name);
-        if (!rule)
+        if (!rule) {
+            items.append({pair.name, pair.value});
             continue;
+        }
         switch (rule->action) {
         case FormatAction::AddAutoConfig:
             items.append({autoConfigText, pair.value});

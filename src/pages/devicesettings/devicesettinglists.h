@@ -24,9 +24,10 @@ struct Item
     friend bool operator==(const Item &, const Item &) = default;
 };
 
-// The formats a user can choose, in the device's order, named for people. Names no rule knows are
-// left out; of the 4K 30 Hz and 60 Hz forms only the last one listed is offered, at the end. An
-// empty list gives the five formats every device has.
+// The formats a user can choose, in the device's order, named for people. A name no rule knows is
+// listed as the device names it, since the device offers it all the same; of the 4K 30 Hz and
+// 60 Hz forms only the last one listed is offered, at the end. An empty list gives the five
+// formats every device has.
 QList<Item> displayFormats(const QList<DisplayFormatPair> &pairs, const QString &autoConfigText);
 
 // The on-screen languages with their device codes: simplified Chinese where the firmware has it,

@@ -5,6 +5,7 @@
 
 #include "pages/devicesettings/devicesetting.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,6 +43,22 @@ constexpr int ModeNever = 0;
 constexpr int ModeClock = 1;
 constexpr int ModeIdle = 2;
 constexpr int NoSchedule = Opt::RESET_DEVICE_SCHEDULE_DATA::NoSchedule;
+// The time-out the page starts from, in minutes.
+constexpr int DefaultSuspendPeriod = 5;
+
+// Shows the stored time-out in the box. A time-out the list does not offer (devices report 0
+// before one was ever set) would leave the box blank and go out as 0, which sends the display to
+// sleep at once: the box shows the default instead, and true says it differs from the device.
+bool selectSuspendPeriod(QComboBox *box, int stored)
+{
+    // Showing a value is no edit of the user's.
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(box->findData(stored));
+    if (box->currentIndex() >= 0)
+        return false;
+    box->setCurrentIndex(box->findData(DefaultSuspendPeriod));
+    return box->currentIndex() >= 0;
+}
 
 // The clock every settings page starts from until a device reports its own: weekdays, 08:00 to
 // 17:30.
@@ -133,13 +150,9 @@ void DeviceSetting::on_rbSleepTimerSuspend_clicked()
     _form->lbSleepTimerTipMsg->setText(sleepTimerTip());
     _form->wgSleepTimerSuspend->show();
     _form->wgSleepTimerPeriod->hide();
-    {
-        // Showing the stored time-out is no edit of the user's.
-        const QSignalBlocker blocker(_form->cbSleepTimerSuspend);
-        _form->cbSleepTimerSuspend->setCurrentIndex(_form->cbSleepTimerSuspend->findData(_sleepSuspendPeriod));
-    }
+    const bool preset = selectSuspendPeriod(_form->cbSleepTimerSuspend, _sleepSuspendPeriod);
     if (_bulkMode == 0)
-        _form->btnSleepTimer->setEnabled(_sleepMode != ModeIdle);
+        _form->btnSleepTimer->setEnabled(_sleepMode != ModeIdle || preset);
     showStoredSleepClock();
 }
 
@@ -282,10 +295,9 @@ void DeviceSetting::restoreSleepTimer()
             _form->btnSleepTimer->setEnabled(true);
         break;
     }
-    {
-        const QSignalBlocker blocker(_form->cbSleepTimerSuspend);
-        _form->cbSleepTimerSuspend->setCurrentIndex(_form->cbSleepTimerSuspend->findData(_sleepSuspendPeriod));
-    }
+    // The suspend radio has shown the time-out already, with its default where the list lacks it.
+    if (_sleepMode != ModeIdle)
+        selectSuspendPeriod(_form->cbSleepTimerSuspend, _sleepSuspendPeriod);
     showStoredSleepClock();
 }
 

@@ -6,6 +6,7 @@
 #include "pages/devicesettings/devicesetting.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,6 +47,21 @@ constexpr int ModeClient = 0;
 constexpr int ModeHotspot = 1;
 constexpr int ModeOff = 2;
 constexpr int ModeMiracast = 3;
+constexpr int SubSetClient = 0;
+
+// The client network this console last set on each device, by device id. No device reports the
+// security of its network, so this is all a dialog can show for it.
+struct KnownClient
+{
+    QString ssid;
+    int security = 0;
+};
+
+QHash<QString, KnownClient> &knownClients()
+{
+    static QHash<QString, KnownClient> known;
+    return known;
+}
 
 } // namespace
 
@@ -152,6 +168,45 @@ bool DeviceSetting::hotspotModeAvailable() const
     return !(deviceType() == TypeGw3 && _form->le_QDV_Version->text().contains(QLatin1String("v6.0.1")));
 }
 
+int DeviceSetting::knownClientSecurity() const
+{
+    if (!_device || _clientSsid.isEmpty())
+        return 0;
+    const auto known = knownClients().constFind(_device->getInfo(Info::e_Device_ID));
+    // Another network than the one set here has a security nobody told the console.
+    return known != knownClients().cend() && known->ssid == _clientSsid ? known->security : 0;
+}
+
+void DeviceSetting::sendWifiClient(InteractiveCmdHandler &preferred, const QString &ssid, const QString &password,
+                                   bool hotspotFallBack, const QString &identity, int security)
+{
+    _pendingClientSsid = ssid;
+    _pendingClientSecurity = security;
+    preferred.setWiFiAsClient(ssid, password, hotspotFallBack, identity, security);
+}
+
+bool DeviceSetting::onWifiSettingReport(const Report &report)
+{
+    if (report.subopt == SubSetClient && (report.isFailure() || report.status == 2)) {
+        if (!report.isFailure() && _device && _pendingClientSecurity >= 0)
+            knownClients().insert(_device->getInfo(Info::e_Device_ID), {_pendingClientSsid, _pendingClientSecurity});
+        _pendingClientSsid.clear();
+        _pendingClientSecurity = -1;
+    }
+    if (report.isFailure() || report.status != 2)
+        return false;
+    // The page shows the network the device is on now, not the one before the change; the poll
+    // would bring it only several seconds later.
+    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler(); preferred && _device) {
+        if (_device->isIndependentWirelessNetworkConfigureSupported())
+            preferred->queryNetworkInfo();
+        else
+            preferred->query(Opt::NETWORK_INTERFACE_OPT(false));
+        preferred->query(Opt::NETWORK_INTERFACE_1_OPT(false));
+    }
+    return false;
+}
+
 bool DeviceSetting::runWifiDialog(__WiFiConnectTo::WifiDialogBase *dialog)
 {
     dialog->setModal(false);
@@ -185,14 +240,16 @@ void DeviceSetting::on_btnConnectTo_clicked()
     setting.hotspotSupported = hotspotModeAvailable();
     setting.mode = _wifiMode;
     setting.ssid = _clientSsid;
+    setting.security = knownClientSecurity();
     dialog->setWifiSetting(setting);
     if (!runWifiDialog(dialog))
         return;
 
     const int newMode = dialog->getWifiMode();
     qDebug() << "c.getWifiMode()" << newMode << "_old_wifi_mode" << _wifiMode;
-    // The client's data are sent again even when the mode stays: the user may have changed them.
-    const bool changed = newMode != _wifiMode || newMode == ModeClient
+    // The client's data go out again only when the user changed them: the device's password is
+    // not known here, and re-sending an unedited secured network would send it empty.
+    const bool changed = newMode != _wifiMode || (newMode == ModeClient && !dialog->isClientConfigUnchanged())
                          || (newMode == ModeHotspot && !dialog->isHotspotConfigUnchanged());
     if (!changed)
         return;
@@ -212,8 +269,8 @@ void DeviceSetting::on_btnConnectTo_clicked()
         break;
     case ModeClient:
         bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false));
-        preferred->setWiFiAsClient(dialog->getSsid(), dialog->getPassword(), dialog->isUseHotspotIfFailChecked(),
-                                   dialog->isSecurity8021x() ? dialog->getIdentity() : QString());
+        sendWifiClient(*preferred, dialog->getSsid(), dialog->getPassword(), dialog->isUseHotspotIfFailChecked(),
+                       dialog->isSecurity8021x() ? dialog->getIdentity() : QString(), dialog->getSecurity());
         break;
     case ModeOff:
         bindAccess(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false));
@@ -246,6 +303,7 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
     setting.wifiOn = _wifiOn;
     setting.hotspotOn = _hotspotOn;
     setting.ssid = _clientSsid;
+    setting.security = knownClientSecurity();
     dialog->setWifiSetting(setting);
     if (!runWifiDialog(dialog))
         return;
@@ -281,7 +339,7 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
             }
         }
     }
-    if (wifiOn || wifiOn != _wifiOn) {
+    if ((wifiOn && !dialog->isClientConfigUnchanged()) || wifiOn != _wifiOn) {
         const Device::AuthResultEx access = requestAccess(0);
         if (access.status != 0)
             return;
@@ -290,8 +348,8 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
             preferred->setWiFiAsWifiOff();
         } else {
             bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false));
-            preferred->setWiFiAsClient(dialog->getSsid(), dialog->getPassword(), false,
-                                       dialog->isSecurity8021x() ? dialog->getIdentity() : QString());
+            sendWifiClient(*preferred, dialog->getSsid(), dialog->getPassword(), false,
+                           dialog->isSecurity8021x() ? dialog->getIdentity() : QString(), dialog->getSecurity());
         }
     }
 }

@@ -64,11 +64,12 @@ void tst_DeviceSettingLists::displayFormats_data()
         << QStringList{"720p 50Hz (1280 x 720)", "1080p 50Hz (1920 x 1080)", "4K 50Hz (3840 x 2160)",
                        "4K 25Hz (3840 x 2160)"}
         << QList<int>{4, 6, 8, 10};
-    QTest::newRow("Auto Config only in exact case, AutoConfig in any")
+    QTest::newRow("Auto Config only in exact case, AutoConfig in any; another case by its name")
         << QList<DisplayFormatPair>{{"Auto Config", 0}, {"auto config", 1}, {"AUTOCONFIG", 2}}
-        << QStringList{Auto, Auto} << QList<int>{0, 2};
-    QTest::newRow("unknown names: an empty box, not the defaults")
-        << QList<DisplayFormatPair>{{"1080p", 5}, {"4K", 9}} << QStringList{} << QList<int>{};
+        << QStringList{Auto, "auto config", Auto} << QList<int>{0, 1, 2};
+    QTest::newRow("unknown names: listed as the device names them, in its order")
+        << QList<DisplayFormatPair>{{"1080p", 1}, {"1280x720", 3}, {"4K", 9}, {"3840x2160_60", 6}}
+        << QStringList{"1080p", "720p 60Hz (1280 x 720)", "4K", "4K 60Hz (3840 x 2160)"} << QList<int>{1, 3, 9, 6};
 }
 
 void tst_DeviceSettingLists::displayFormats()

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void loadShowsTheDevicesTimer_data();
     void loadShowsTheDevicesTimer();
     void applyReachesTheDevice();
+    void idleTimeoutTheListLacks_data();
+    void idleTimeoutTheListLacks();
     void failedSetRestoresTheGroup();
     void idleTimeoutAsksAboutAutoPlay_data();
     void idleTimeoutAsksAboutAutoPlay();
@@ -264,6 +266,43 @@ void tst_DeviceSettingSleep::applyReachesTheDevice()
     form->btnSleepTimer->click();
     QVERIFY(loaded.settled());
     QCOMPARE(loaded.peer.count(66, 1, from), 0);
+}
+
+void tst_DeviceSettingSleep::idleTimeoutTheListLacks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QString>("checked");
+    // Devices report a time-out of 0 until one was set.
+    QTest::newRow("off, never set") << 0 << 0 << "rbSleepTimerOff";
+    // The device has no clocks and sends no clock list after its time-out.
+    QTest::newRow("idle, a time-out the list lacks, no clocks") << 2 << 6 << "rbSleepTimerSuspend";
+}
+
+// The box never shows blank for a time-out it lacks, since a blank box went out as 0 and sent the
+// display to sleep at once: it offers the default, and Apply sends what it shows.
+void tst_DeviceSettingSleep::idleTimeoutTheListLacks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, delay);
+    QFETCH(QString, checked);
+    LoadedPage loaded;
+    SimulatedDeviceState &state = loaded.peer.state();
+    state.sleepMode = mode;
+    state.idleTimeout = delay;
+    state.sleepClocks.clear();
+    QVERIFY(loaded.start(PageFirmware, Features));
+    Ui_DeviceSetting *form = loaded.form();
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.page.findChild<QRadioButton *>(checked)->isChecked(), Wait);
+    QCOMPARE(loaded.page.sleepMode(), mode);
+    form->rbSleepTimerSuspend->click();
+    QCOMPARE(form->cbSleepTimerSuspend->currentData().toInt(), 5);
+    QCOMPARE(form->cbSleepTimerSuspend->currentText(), QStringLiteral("5 Minutes"));
+    QVERIFY(form->btnSleepTimer->isEnabled());
+    form->btnSleepTimer->click();
+    QTRY_COMPARE_WITH_TIMEOUT(state.idleTimeout, 5, Wait);
+    QCOMPARE(state.sleepMode, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->btnSleepTimer->isEnabled(), Wait);
 }
 
 void tst_DeviceSettingSleep::failedSetRestoresTheGroup()

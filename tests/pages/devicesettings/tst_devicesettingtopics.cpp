@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void displayFormatAndLanguageRoundTrip();
     void simulatedDeviceShowsItsFormatsAndZone();
     void displayValueOutsideTheList();
+    void formatsTheTableDoesNotName();
+    void nextDeviceShowsNoneOfThePrevious();
     void blueLightFilter();
     void bulkBlueLightFilter_data();
     void bulkBlueLightFilter();
@@ -383,6 +386,45 @@ void tst_DeviceSettingTopics::displayValueOutsideTheList()
     formats->setCurrentIndex(4);
     QVERIFY(!page.form()->btnSetDisplay->isEnabled());
     page.on_btn_ok_clicked();
+}
+
+void tst_DeviceSettingTopics::formatsTheTableDoesNotName()
+{
+    LoadedPage loaded;
+    loaded.peer.state().displayModes = QStringLiteral("1080p,1;720p,2;4K,3");
+    loaded.peer.state().byteSettings[52 * 256] = 2;
+    QVERIFY(loaded.start());
+    QComboBox *formats = loaded.form()->cb_Display_Setting;
+    QTRY_COMPARE_WITH_TIMEOUT(itemTexts(formats), (QStringList{"1080p", "720p", "4K"}), Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(formats->currentText(), QStringLiteral("720p"), Wait);
+    QVERIFY(!loaded.form()->btnSetDisplay->isEnabled());
+}
+
+// A device that is not ready yet gets no load; what the page shows meanwhile is its own, not
+// the previous device's.
+void tst_DeviceSettingTopics::nextDeviceShowsNoneOfThePrevious()
+{
+    LoadedPage loaded;
+    QVERIFY(loaded.start());
+    Ui_DeviceSetting *form = loaded.form();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->le_Device_Name->text().isEmpty() && !form->tb_SSID->text().isEmpty()
+                                 && !form->le_QDV_Version->text().isEmpty() && form->cbTimeZone->count() > 0
+                                 && form->cbEnableAirplay->isChecked(),
+                             Wait);
+    std::unique_ptr<Device> waiting = offlineDevice(PageModel, QStringLiteral("US"), {}, QStringLiteral("OFF0002"));
+    loaded.page.init(waiting.get());
+    QVERIFY(form->label_Title->text().startsWith(QLatin1String("OFF0002")));
+    for (QLineEdit *field : {form->le_Device_Name, form->le_ZLB_Model, form->le_QDV_Version, form->le_BSP_Version,
+                             form->tb_WiFi_Mode, form->tb_SSID, form->tb_WiFi_IP, form->tb_LAN_IP, form->leWifiMac,
+                             form->leLanMac})
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QCOMPARE(form->cbTimeZone->count(), 0);
+    QCOMPARE(form->cb_Display_Setting->count(), 0);
+    for (QCheckBox *box : {form->cbEnableAirplay, form->cbEnableGoogleCast, form->cbPincodeSetting,
+                           form->cbEnableAirplayPw, form->cbMiracastSetting, form->cbMiracastSettingPw})
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(loaded.page.wifiMode(), 2);
+    loaded.page.on_btn_ok_clicked();
 }
 
 void tst_DeviceSettingTopics::blueLightFilter()

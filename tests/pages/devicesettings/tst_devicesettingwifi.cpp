@@ -86,6 +86,8 @@ private Q_SLOTS:
     void turnOnPrompt();
     void independentDecisions_data();
     void independentDecisions();
+    void securedClientRoundTrip();
+    void independentUneditedClientStays();
     void oneTimePasswordBoundToEachOperation();
     void wifiBluetoothSwitch();
 };
@@ -100,7 +102,7 @@ void tst_DeviceSettingWifi::connectionDecisions_data()
     QTest::addColumn<QStringList>("sets");
     QTest::addColumn<int>("modeAfter");
     // 2.7.5 configures the hotspot (514); 2.1.0 does not.
-    QTest::newRow("client again: always re-sent") << PageModel << "2.7.5" << 0 << 0 << false << QStringList{"59/0"} << 0;
+    QTest::newRow("client again, edited: sent") << PageModel << "2.7.5" << 0 << 0 << false << QStringList{"59/0"} << 0;
     QTest::newRow("hotspot, configurable: SET_CHANNEL") << PageModel << "2.7.5" << 0 << 1 << false << QStringList{"59/3"} << 0;
     QTest::newRow("hotspot, not configurable: SET_HOTSPOT") << PageModel << "2.1.0" << 0 << 1 << false << QStringList{"59/1"} << 1;
     QTest::newRow("hotspot again, unchanged: nothing") << PageModel << "2.7.5" << 1 << 1 << false << QStringList{} << 1;
@@ -324,6 +326,63 @@ void tst_DeviceSettingWifi::independentDecisions()
     QCOMPARE(script.seen, QStringList{QStringLiteral("WiFiConnectToIndependentUI")});
     QVERIFY(loaded.settled());
     QTRY_COMPARE_WITH_TIMEOUT(wifiSets(loaded.peer, from), sets, Wait);
+}
+
+// A secured network set from the page reaches the device with its security, the page shows it
+// at once, and the dialog opened again shows that security and sends nothing when applied as it
+// is: the device's password is not known here and would go out empty.
+void tst_DeviceSettingWifi::securedClientRoundTrip()
+{
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(PageFirmware, Miracast));
+    SimulatedDeviceState &state = loaded.peer.state();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.form()->tb_SSID->text(), state.ssid, Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.form()->btnConnectTo->isEnabled(), Wait);
+    ModalScript script;
+    script.then(chooseMode(0));
+    loaded.form()->btnConnectTo->click();
+    QTRY_COMPARE_WITH_TIMEOUT(state.ssid, QStringLiteral("office"), Wait);
+    QCOMPARE(state.wifiSecurity, 1);
+    QCOMPARE(state.wifiPassword, QStringLiteral("secret12"));
+    // No Refresh: the page asks for the network once the device has taken it.
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.form()->tb_SSID->text(), QStringLiteral("office"), Wait);
+
+    const int from = int(loaded.peer.heard.size());
+    int shownSecurity = -1;
+    QString shownSsid;
+    script.then([&](QDialog *dialog) {
+        shownSecurity = dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->currentIndex();
+        shownSsid = dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->text();
+        clickAndClose(dialog, "btnOK");
+    });
+    loaded.form()->btnConnectTo->click();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(shownSecurity, 1);
+    QCOMPARE(shownSsid, QStringLiteral("office"));
+    QVERIFY(loaded.settled());
+    QCOMPARE(wifiSets(loaded.peer, from), QStringList());
+    QCOMPARE(state.wifiPassword, QStringLiteral("secret12"));
+}
+
+// Switching only the hotspot off leaves the client's network alone.
+void tst_DeviceSettingWifi::independentUneditedClientStays()
+{
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start(PageFirmware, Independent));
+    loaded.page.s_NETWORK_INTERFACE_QUERY_NETWORK_INFO(true, true, QStringLiteral("office"), {},
+                                                       QStringLiteral("hotspot"), {}, {});
+    const int from = int(loaded.peer.heard.size());
+    ModalScript script;
+    script.then([](QDialog *dialog) {
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbHotspotOn"))->click();
+        clickAndClose(dialog, "btnOK");
+    });
+    loaded.page.on_btnIndependentConnectTo_clicked();
+    QCOMPARE(script.seen, QStringList{QStringLiteral("WiFiConnectToIndependentUI")});
+    QVERIFY(loaded.settled());
+    QTRY_COMPARE_WITH_TIMEOUT(wifiSets(loaded.peer, from), QStringList{"59/5"}, Wait);
 }
 
 void tst_DeviceSettingWifi::oneTimePasswordBoundToEachOperation()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "device/device.h"
 #include "devicemanager/devicemanagerbase.h"
 #include "storage/group.h"
@@ -217,6 +219,11 @@ protected:
     // The guard alone, for a layer that installs data in steps and reports the load itself.
     void holdLoadGuard();
     void releaseLoadGuard();
+    // A load lets the event loop run between its slices; work that must not see half-built lists
+    // (an import, an export, the hub actions) asks here. While the guard is up the work is kept
+    // and runs, in the order it came, on a later pass once the outermost guard is released;
+    // true then. Otherwise false, and the caller goes on at once.
+    bool putOffWhileLoading(std::function<void()> work);
     // Frees at once the devices and groups that have left and wait for a later pass of the event
     // loop. For a reload, whose wait for the old devices' sockets would otherwise never end, and
     // for a manager's end while its derived parts still stand; never inside a call made on one.

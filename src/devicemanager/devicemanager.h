@@ -35,8 +35,10 @@ int deviceConnectStatus(const Device *device);
 // reloads, adds or refuses against half-cleared lists. Devices and groups leave the
 // lists only through the remove paths: removeDevice and removeGroup announce the leave, and the
 // object is freed on a later pass of the event loop (a device with deleteLater), never inside a
-// call made on it; those still waiting go with the manager, which deletes no listed one. Not a
-// QObject: its private part carries the slots. GUI thread only.
+// call made on it; those still waiting go with the manager, which deletes no listed one. A
+// prompt's event loop is such a later pass: whoever holds a device across a prompt holds it in a
+// HeldDevices (device/helddevices.h) and takes it from there afterwards. Not a QObject: its
+// private part carries the slots. GUI thread only.
 class DeviceManager : public DeviceManagerBase
 {
 public:

@@ -1218,7 +1218,7 @@ private Q_SLOTS:
             _page->defferAction(0);
             QVERIFY(freed);
             QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
-            const LocalUpgradeTaskEntry started = _server->task(_server->taskIds().constFirst());
+            const auto started = _server->task(_server->taskIds().constFirst());
             QCOMPARE(started.entry_list.size(), 1);
             QCOMPARE(started.entry_list.constFirst().device_ip, _fleetIps.at(3));
         } else {

@@ -176,15 +176,31 @@ private Q_SLOTS:
         list()->setReplyWait(ReplyWaitMs);
         const QList<Device *> devices = list()->visibleDevices();
         QCOMPARE(devices.size(), 3);
+        // Every device identified and done with its first data refresh, which would bring its
+        // password data back.
+        QVERIFY(QTest::qWaitFor(
+            [&devices] {
+                return std::all_of(devices.cbegin(), devices.cend(), [](const Device *device) {
+                    return device->isTypeVersionKnown() && device->waitActionState() == Device::e_NoWait
+                        && device->isPasswordAccessGranted();
+                });
+            },
+            PageFixture::Timeout));
         const QPointer<Device> leaving = devices.at(0);
         const QHostAddress leavingAddress(leaving->getInfo(Device::DeviceInfo::e_Device_IP));
-        // A device that stays needs the password, so the prompt opens.
+        // A device that stays needs the password, so the prompt opens; the devices stop answering
+        // password queries, so that no poll takes the password data back.
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            for (int sub : {0, 3})
+                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
+        });
         Device *locked = devices.at(1);
         const QString keyText = locked->getInfo(Device::DeviceInfo::e_Device_ID).mid(5);
-        locked->info()->setValue(Device::DeviceInfo::e_Device_PasswordData,
-                                 locked->isAesPasswordSupported()
-                                     ? QString::fromLatin1(DevDef::devicePasswordAesEncrypt(keyText, QStringLiteral("alpha")).toHex())
-                                     : QStringLiteral("alpha"));
+        locked->_commitInfo(Device::DeviceInfo::e_Device_PasswordData,
+                            locked->isAesPasswordSupported()
+                                ? QString::fromLatin1(DevDef::devicePasswordAesEncrypt(keyText, QStringLiteral("alpha")).toHex())
+                                : QStringLiteral("alpha"));
+        QVERIFY(locked->isPasswordMatched(QStringLiteral("alpha")));
         bool freed = false;
         const auto leave = [&] { freed = leaveWhilePrompting(_page.dm.get(), {leaving.data()}); };
 
@@ -218,10 +234,9 @@ private Q_SLOTS:
                 _fleet->withDevice(address, [&](SimulatedDevice &device) { value = device.state().sleepMode; });
                 return value;
             };
-            for (const QHostAddress &address : _fleet->addresses()) {
-                if (address != leavingAddress)
-                    QTRY_COMPARE_WITH_TIMEOUT(sleepMode(address), 0, PageFixture::Timeout);
-            }
+            // The device without a password takes the set; the one that left never hears of it.
+            const QHostAddress open(devices.at(2)->getInfo(Device::DeviceInfo::e_Device_IP));
+            QTRY_COMPARE_WITH_TIMEOUT(sleepMode(open), 0, PageFixture::Timeout);
             QCOMPARE(sleepMode(leavingAddress), 1);
         }
     }

@@ -271,6 +271,14 @@ void ZpLiveActionDelegate::_show(int code, const QString &message, const QByteAr
             _statusTimer->timer.start(statusClearMs);
         }
     }
+    // The page counts one hub answer per row and Refresh: a device's answer to an earlier
+    // Refresh, or a second one, would stand in for a row that has not answered yet.
+    const bool hubAnswer = code == e_HubMatches || code == e_HubConflict || code == e_HubQueryFailed;
+    if (hubAnswer && refreshRound) {
+        if (_countedRound == *refreshRound)
+            return;
+        _countedRound = *refreshRound;
+    }
     // The page may delete this listener inside the call.
     const ResultCallback callback = resultCallback;
     if (callback.function)

@@ -92,6 +92,9 @@ public:
     ResultCallback resultCallback;
     ProgressCallback progressCallback;
     int statusClearMs = StatusClearMs;
+    // The page's Refresh number, when it counts the hub answers: only the row's first answer of
+    // each Refresh reaches the result callback. The page owns it.
+    const int *refreshRound = nullptr;
 
 private:
     void _onHubStored(const QString &message, bool error, int status);
@@ -113,6 +116,7 @@ private:
     HubLookup _hub;
     QSharedPointer<TimerCallback> _statusTimer;
     RunningStates *_runningStates = nullptr;
+    int _countedRound = -1;
 };
 
 } // namespace __ZpLiveHubDeviceListUI

@@ -267,6 +267,7 @@ void ZpLiveHubDeviceListUI::_fillRow(int row, Device *device, ZpLiveSourceItems 
     listener->resultCallback = {&ZpLiveHubDeviceListUI::_resultEntry, this};
     listener->progressCallback = {&ZpLiveHubDeviceListUI::_clearStatusEntry, this};
     listener->statusClearMs = _statusClearMs;
+    listener->refreshRound = &_refreshRound;
     ZpLiveActionDelegate::install(device, listener);
 
     device->uiEventCallback = {&ZpLiveHubDeviceListUI::_uiEventEntry, this};
@@ -396,6 +397,7 @@ void ZpLiveHubDeviceListUI::on_btnRefresh_clicked(bool)
 {
     qDebug() << "ZpLiveHubDeviceListUI::on_btnRefresh_clicked";
     _refreshTimer.timer.stop();
+    ++_refreshRound;
     _okCount = _mismatchCount = _failCount = 0;
     _runningStates.clear();
     ui->btnZpLiveSync->hide();

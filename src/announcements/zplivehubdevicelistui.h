@@ -138,6 +138,8 @@ private:
     int _okCount = 0;
     int _mismatchCount = 0;
     int _failCount = 0;
+    // Counts the Refreshes, so that each row's listener counts one hub answer per Refresh.
+    int _refreshRound = 0;
     QString _pendingHubName;
     QString _pendingSource;
     __ZpLiveHubDeviceListUI::RunningStates _runningStates;

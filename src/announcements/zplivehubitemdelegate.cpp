@@ -1,6 +1,10 @@
 #include "announcements/zplivehubitemdelegate.h"
 
+#include <QMetaObject>
 #include <QPainter>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
 
 namespace __ZpLiveHubDeviceListUI {
 
@@ -27,8 +31,29 @@ QWidget *_ZpLiveHubItemDelegate::createEditor(QWidget *parent, const QStyleOptio
     return new QWidget(parent);
 }
 
-void _ZpLiveHubItemDelegate::setEditorData(QWidget *, const QModelIndex &index) const
+namespace {
+
+const char EditStarted[] = "zeloEditStarted";
+
+} // namespace
+
+void _ZpLiveHubItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
+    // The view hands the editor the cell's data again whenever the cell changes (a status reply
+    // rewrites the mark): only the first hand-over is the user's double-click.
+    if (!editor || editor->property(EditStarted).toBool())
+        return;
+    editor->setProperty(EditStarted, true);
+    // Nothing is edited in the placeholder: it closes on the next pass, so that the next
+    // double-click opens a new one.
+    auto *self = const_cast<_ZpLiveHubItemDelegate *>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self, placeholder = QPointer<QWidget>(editor)] {
+            if (placeholder)
+                Q_EMIT self->closeEditor(placeholder.data(), QAbstractItemDelegate::NoHint);
+        },
+        Qt::QueuedConnection);
     Q_EMIT BeforeEdit(index.row());
 }
 

@@ -8,7 +8,8 @@ namespace __ZpLiveHubDeviceListUI {
 // The moderator and source mark cells of the hub table: a cell whose text is "true" shows the
 // "on" pixmap, any other text the "off" one, centred and without background or focus frame. The
 // editor is an invisible placeholder, so the table's edit trigger (a double-click) only emits
-// BeforeEdit with the row; the model is never changed.
+// BeforeEdit with the row, once per double-click however often the cell changes while the
+// placeholder is open (it closes on the next pass); the model is never changed.
 class _ZpLiveHubItemDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "device/device.h"
 #include "device/devicemanageraccess.h"
+#include "device/helddevices.h"
 #include "devicemanager/deviceauthdelegate.h"
 #include "pages/devicemanager/dm.h"
 
@@ -27,30 +28,10 @@ QString selectionTitle()
     return dm ? dm->currentGroupTitle() : QString();
 }
 
-QList<QPointer<Device>> held(const QList<Device *> &devices)
-{
-    QList<QPointer<Device>> kept;
-    kept.reserve(devices.size());
-    for (Device *device : devices)
-        kept.append(device);
-    return kept;
-}
-
-// The devices still alive, in list order.
-QList<Device *> live(const QList<QPointer<Device>> &devices)
-{
-    QList<Device *> alive;
-    for (const QPointer<Device> &device : devices) {
-        if (device)
-            alive.append(device.data());
-    }
-    return alive;
-}
-
 } // namespace
 
 _HomeScreenConfigDelegate::_HomeScreenConfigDelegate(const QList<Device *> &devices, const DoneCallback &done)
-    : _devices(held(devices))
+    : _devices(devices)
     , _done(done)
 {
 }
@@ -59,11 +40,10 @@ _HomeScreenConfigDelegate::~_HomeScreenConfigDelegate() = default;
 
 void _HomeScreenConfigDelegate::apply(const homescreenconfig::LayoutOptions &options)
 {
-    const QList<Device *> devices = live(_devices);
-    if (!promptDevicesPassword(selectionTitle(), devices))
+    if (!promptDevicesPassword(selectionTitle(), _devices.present()))
         return;
     // Each handler reports its own outcome to the device's listeners.
-    for (Device *device : devices) {
+    for (Device *device : _devices.present()) {
         if (const auto handler = device->commandHandler(Device::e_PreferredHandler))
             handler->setHomeScreenConfig(options);
     }
@@ -72,7 +52,7 @@ void _HomeScreenConfigDelegate::apply(const homescreenconfig::LayoutOptions &opt
 
 _HomeScreenBGDelegate::_HomeScreenBGDelegate(
     const QList<Device *> &devices, const DoneCallback &done, const ProgressCallback &progress)
-    : _devices(held(devices))
+    : _devices(devices)
     , _done(done)
     , _progress(progress)
 {
@@ -112,7 +92,7 @@ homescreenconfig::UploadState _HomeScreenBGDelegate::uploadState()
     Device *lastRunning = nullptr;
     double runningProgress = 0.0;
     Device *lastWaiting = nullptr;
-    for (Device *device : live(_devices)) {
+    for (Device *device : _devices.present()) {
         const QSharedPointer<SequenceDelegate> job = queue->sequenceDelegate(HomeScreenBackgroundJobs::jobKey(device));
         if (job)
             remember(device, job);
@@ -160,10 +140,9 @@ void _HomeScreenBGDelegate::reset()
 
 void _HomeScreenBGDelegate::queue(const homescreenconfig::BackgroundSetting *setting)
 {
-    const QList<Device *> devices = live(_devices);
-    if (!promptDevicesPassword(selectionTitle(), devices))
+    if (!promptDevicesPassword(selectionTitle(), _devices.present()))
         return;
-    for (Device *device : devices)
+    for (Device *device : _devices.present())
         HomeScreenBackgroundJobs::queue(device, setting);
     _done.call();
 }
@@ -171,7 +150,7 @@ void _HomeScreenBGDelegate::queue(const homescreenconfig::BackgroundSetting *set
 void _HomeScreenBGDelegate::cancel()
 {
     SequentialOperation *queue = HomeScreenBackgroundSequentialOperation::getInstance();
-    for (Device *device : live(_devices))
+    for (Device *device : _devices.present())
         queue->removeSequenceDelegateByKey(HomeScreenBackgroundJobs::jobKey(device));
 }
 

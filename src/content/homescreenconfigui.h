@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callbackadapters.h"
+#include "device/helddevices.h"
 #include "devopt/homescreenconfigdelegates.h"
 
 #include <QList>
@@ -35,7 +36,7 @@ public:
     void apply(const homescreenconfig::LayoutOptions &options) override;
 
 private:
-    QList<QPointer<Device>> _devices;
+    HeldDevices _devices;
     DoneCallback _done;
 };
 
@@ -60,7 +61,7 @@ private:
     // Keeps the job so its outcome can still be told after the queue forgets a finished batch.
     void remember(Device *device, const QSharedPointer<SequenceDelegate> &job);
 
-    QList<QPointer<Device>> _devices;
+    HeldDevices _devices;
     DoneCallback _done;
     ProgressCallback _progress;
     // The jobs of this delegate's devices seen in the queue, by device.

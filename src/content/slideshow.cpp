@@ -522,6 +522,9 @@ int Slideshow::startUpload(bool writeIndexFirst)
             writeIndex();
             if (!cleanUpFiles())
                 return 1;
+            // The clean-up lets the event loop run between files: the device may have left.
+            if (!_device)
+                return -1;
         }
         if (!queueJob(_device))
             return refuse(Messages::getInstance()->get(282));

@@ -315,6 +315,8 @@ public:
         e_GrantOnMatch = 1,         // a matching password grants access until it is cleared
         e_BindToNextOperation = 2,  // an answer that grants nothing serves the next operation
     };
+    // The prompt is an event-loop pass: a device that leaves meanwhile answers status 1 and is
+    // not touched afterwards; the caller checks its own pointer too (helddevices.h).
     static AuthResultEx requestSettingsAccess(Device *device, int flags);
     static AuthResultEx checkPassword(Device *device, const QString &password, int flags);
     bool isPasswordMatched(const QString &password) const;

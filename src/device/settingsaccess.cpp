@@ -1,9 +1,11 @@
 #include "device/device.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include "device/authbinder.h"
 #include "device/devicevalues.h"
+#include "device/helddevices.h"
 #include "devopt/devicecipher.h"
 
 namespace {
@@ -23,7 +25,12 @@ Device::AuthResultEx Device::requestSettingsAccess(Device *device, int flags)
         result.status = device->isPasswordAccessGranted() ? 0 : 1;
         return result;
     }
+    // The delegate's prompt is an event-loop pass: the device may leave, and be freed, inside it.
+    const QPointer<Device> held = device;
+    const bool managed = HeldDevices::isManaged(device);
     const AuthResult answer = device->_authDelegate->requestPassword(device);
+    if (!HeldDevices::isPresent(held, managed))
+        return AuthResultEx();
     result.password = answer.password;
     result.status = answer.status;
     result.accepted = answer.accepted;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
+
 #include "core/timercallback.h"
 #include "devicemanager/devicemanager.h"
 
@@ -47,6 +49,8 @@ public:
     bool defferPutOff = false;
     bool loadPutOff = false;
     bool savePutOff = false;
+    // Work of the layers above (imports, exports, hub actions) that came due under the guard.
+    QList<std::function<void()>> workPutOff;
 
     // Objects that have left the lists and wait for a later pass of the event loop to be freed,
     // so that none goes inside a call a page is making on it. The manager frees what is left.

@@ -879,6 +879,14 @@ void DeviceManager::releaseLoadGuard()
         _resumePutOffWork();
 }
 
+bool DeviceManager::putOffWhileLoading(std::function<void()> work)
+{
+    if (_d->loadingDepth == 0 || !work)
+        return false;
+    _d->workPutOff.append(std::move(work));
+    return true;
+}
+
 void DeviceManager::_resumePutOffWork()
 {
     // Requests first, then the event filter's releases, then their save, then a reload asked for
@@ -898,4 +906,11 @@ void DeviceManager::_resumePutOffWork()
         startSaveTimer(0);
     if (std::exchange(_d->loadPutOff, false))
         startLoadTimer(0);
+    if (!_d->workPutOff.isEmpty()) {
+        QTimer::singleShot(0, _d, [d = _d] {
+            // Work that finds a new guard up (an import started by the first) puts itself off again.
+            for (const std::function<void()> &work : std::exchange(d->workPutOff, {}))
+                work();
+        });
+    }
 }

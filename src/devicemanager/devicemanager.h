@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "device/device.h"
 #include "devicemanager/devicemanagerbase.h"
 #include "storage/group.h"
@@ -33,8 +35,10 @@ int deviceConnectStatus(const Device *device);
 // reloads, adds or refuses against half-cleared lists. Devices and groups leave the
 // lists only through the remove paths: removeDevice and removeGroup announce the leave, and the
 // object is freed on a later pass of the event loop (a device with deleteLater), never inside a
-// call made on it; those still waiting go with the manager, which deletes no listed one. Not a
-// QObject: its private part carries the slots. GUI thread only.
+// call made on it; those still waiting go with the manager, which deletes no listed one. A
+// prompt's event loop is such a later pass: whoever holds a device across a prompt holds it in a
+// HeldDevices (device/helddevices.h) and takes it from there afterwards. Not a QObject: its
+// private part carries the slots. GUI thread only.
 class DeviceManager : public DeviceManagerBase
 {
 public:
@@ -217,6 +221,11 @@ protected:
     // The guard alone, for a layer that installs data in steps and reports the load itself.
     void holdLoadGuard();
     void releaseLoadGuard();
+    // A load lets the event loop run between its slices; work that must not see half-built lists
+    // (an import, an export, the hub actions) asks here. While the guard is up the work is kept
+    // and runs, in the order it came, on a later pass once the outermost guard is released;
+    // true then. Otherwise false, and the caller goes on at once.
+    bool putOffWhileLoading(std::function<void()> work);
     // Frees at once the devices and groups that have left and wait for a later pass of the event
     // loop. For a reload, whose wait for the old devices' sockets would otherwise never end, and
     // for a manager's end while its derived parts still stand; never inside a call made on one.

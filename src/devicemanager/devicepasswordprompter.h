@@ -9,7 +9,8 @@ class QObject;
 // prompt (title, Keep box, closable from outside through its slot "slot_forceQuit()") and a
 // warning box. The manager library has no widgets; the program installs the prompter that the
 // dialogs library provides, and tests install a scripted one. It also shows the hub session's
-// source choice. All are modal and run on the GUI thread, on the main window.
+// source choice. All are modal and run on the GUI thread, on the main window; their event loop
+// may free the devices the caller holds (device/helddevices.h).
 class DevicePasswordPrompter
 {
 public:

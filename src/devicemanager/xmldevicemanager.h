@@ -124,6 +124,9 @@ private:
     void _exportData(QString *path);
     // Deletes the imports and exports not run yet, so none runs on a manager being destroyed.
     void _dropDeferredExchanges();
+    // Puts the import or export off while a load or an import holds the loading guard; false
+    // when none does and the caller goes on.
+    bool _putOffExchange(void (*function)(void *context, void *data), void *data);
 
     _AsyncFileAgent *_agent = nullptr;
     bool _hubsInDocument = false;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -119,15 +120,26 @@ void XmlDeviceManager::_dropDeferredExchanges()
     }
 }
 
+bool XmlDeviceManager::_putOffExchange(SingleShotDataCallback::Function function, void *data)
+{
+    if (!isLoadingData())
+        return false;
+    // Kept as a call of the agent, so that a manager going away drops it with the others.
+    auto *call = new SingleShotDataCallback(function, this, data);
+    call->setParent(_agent);
+    putOffWhileLoading([call = QPointer<SingleShotDataCallback>(call)] {
+        if (call)
+            call->deleteLater();
+    });
+    return true;
+}
+
 void XmlDeviceManager::_importData(_ImportDataJob *job)
 {
-    if (_importing) {
-        // Started from the yield of a running import: it runs once that one has finished.
-        auto *call = new SingleShotDataCallback(&XmlDeviceManager::_importEntry, this, job);
-        call->setParent(_agent);
-        QTimer::singleShot(0, call, &QObject::deleteLater);
+    // Started from the yield of a running import or load: it would add to lists still being
+    // built, and open a load inside the load. It runs once that one has finished.
+    if (_putOffExchange(&XmlDeviceManager::_importEntry, job))
         return;
-    }
     const std::unique_ptr<_ImportDataJob> owned(job);
     qInfo() << "XmlDeviceManager::_importData append" << boolText(job->append);
     // Replacing the manager's content by a document is not offered; the window always appends.
@@ -231,6 +243,9 @@ void XmlDeviceManager::_importData(_ImportDataJob *job)
 
 void XmlDeviceManager::_exportData(QString *path)
 {
+    // A load under way would write its half-built lists.
+    if (_putOffExchange(&XmlDeviceManager::_exportEntry, path))
+        return;
     const std::unique_ptr<QString> owned(path);
     qInfo() << "XmlDeviceManager::_exportData save to" << *path;
     // Paths keep the platform's own separators; the worker writes plain UTF-8 through a

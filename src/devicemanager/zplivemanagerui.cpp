@@ -647,6 +647,10 @@ void ZpLiveManagerUI::_statusEntry(void *context)
 
 void ZpLiveManagerUI::_timerCallback()
 {
+    // Actions queued by a load (the hubs it installs) wait for the load to end: the lists they
+    // act on are still being built while its slices let the event loop run.
+    if (putOffWhileLoading([this] { startActionTimer(0); }))
+        return;
     while (!_actionQueue.isEmpty()) {
         const int type = _actionQueue.first().type;
         const QString hub = _actionQueue.first().args.value(0);

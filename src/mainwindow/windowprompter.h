@@ -6,7 +6,8 @@ class QWidget;
 
 // The message boxes and file dialogs of the main window, behind one interface so that the
 // window's decisions can be driven without a person at the screen. The default shows the real
-// boxes and dialogs, modally over parent. GUI thread only.
+// boxes and dialogs, modally over parent; their event loop may free the devices the caller
+// holds (device/helddevices.h). GUI thread only.
 class WindowPrompter
 {
 public:

@@ -24,6 +24,7 @@
 #include "core/mysetting.h"
 #include "core/singleshotcallback.h"
 #include "device/devicevalues.h"
+#include "device/helddevices.h"
 #include "devicemanager/deviceauthdelegate.h"
 #include "devopt/devicetype.h"
 #include "mainwindow/customwindow.h"
@@ -960,13 +961,17 @@ void FirmwareUpdateUI::on_btnUpdateNow_clicked()
     }
     if (devices.isEmpty())
         return;
+    const HeldDevices held(devices);
     // Every checked device fetches and installs firmware at once and is out of use meanwhile:
     // one click on the wrong page must not start that, so the page asks once.
     if (!_question(tr("Update the firmware of %1 device(s) now?\nThe devices restart when the update is installed.")
                        .arg(devices.size())))
         return;
-    if (!_passwordPrompt.function || !_passwordPrompt.function(_passwordPrompt.context, currentGroupTitle(), devices))
+    devices = held.present();
+    if (devices.isEmpty()
+        || !_passwordPrompt.function || !_passwordPrompt.function(_passwordPrompt.context, currentGroupTitle(), devices))
         return;
+    devices = held.present();
     for (Device *device : std::as_const(devices)) {
         if (const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_LegacyHandler))
             handler->startFirmwareUpgrade();
@@ -1543,6 +1548,7 @@ bool FirmwareUpdateUI::promptTaskPassword(const QString &title, const QString &s
                                           const QList<Device *> &devices, QString *password, bool force)
 {
     const QList<QPointer<Device>> withPasswordData = _devicesWithPasswordData(devices);
+    const HeldDevices held(devices);
     if (!force) {
         // Every device counts: an online device with password data needs the prompt whatever
         // stands before it, and only offline devices, whose data may be out of date, need asking.
@@ -1570,10 +1576,8 @@ bool FirmwareUpdateUI::promptTaskPassword(const QString &title, const QString &s
         return false;
     if (password)
         *password = typed;
-    for (Device *device : devices) {
-        if (device)
-            Device::checkPassword(device, typed, keep ? Device::e_GrantOnMatch : 0);
-    }
+    for (Device *device : held.present())
+        Device::checkPassword(device, typed, keep ? Device::e_GrantOnMatch : 0);
     return true;
 }
 
@@ -1600,8 +1604,13 @@ void FirmwareUpdateUI::_buildPendingTask()
     }
 
     showLightBox();
+    const HeldDevices held(devices);
+    // The rows collected above are the table's as it stands now; a rebuild during the prompt
+    // frees them, and only this flag tells.
+    const __FirmwareUpdateUI::RowsAlive rowsAlive = _rowsAlive;
     QString password;
     if (promptTaskPassword(message(182), _packageChooser->taskName(), devices, &password, false)) {
+        devices = held.current();
         LocalUpgradeTaskEntry task;
         task.task_id = QUuid::createUuid().toString();
         task.task_name = _packageChooser->taskName();
@@ -1609,6 +1618,12 @@ void FirmwareUpdateUI::_buildPendingTask()
         qDebug() << "FirmwareUpdateUI::defferAction task.source_url" << task.source_url;
         for (qsizetype i = 0; i < devices.size(); ++i) {
             Device *device = devices.at(i);
+            if (!device) {
+                // Gone during the prompt: its row says so instead of joining the task.
+                if (*rowsAlive)
+                    statuses.at(i)->setText(message(197));
+                continue;
+            }
             LocalUpgradeEntry entry;
             entry.task_id = task.task_id;
             entry.entry_id = device->getInfo(Info::e_Device_EntryID);
@@ -1629,7 +1644,7 @@ void FirmwareUpdateUI::_buildPendingTask()
             auto *delegate = new _LocalUpgradeStatusUpdateDelegate(task.task_id, entry.entry_id);
             entry.delegate = pLocalUpgradeEntryUpdateDelegate(delegate);
             delegate->setDevice(device);
-            delegate->setItems(checks.at(i), statuses.at(i), _rowsAlive);
+            delegate->setItems(checks.at(i), statuses.at(i), rowsAlive);
             delegate->setCallback({&FirmwareUpdateUI::_entryUpdatedEntry, this});
             __FirmwareUpdateUI::setLinkedStatusDelegate(device, delegate);
             task.entry_list.append(entry);
@@ -1766,6 +1781,7 @@ void FirmwareUpdateUI::on_btnRetry_clicked(bool)
     LocalUpgradeTaskEntry retry;
     static_cast<__LocalUpgradeTaskEntry &>(retry) = task;
     QList<Device *> devices;
+    QList<qsizetype> entryOfDevice;
     bool force = false;
     const QTableWidget *table = _form->tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
@@ -1780,9 +1796,10 @@ void FirmwareUpdateUI::on_btnRetry_clicked(bool)
             continue;
         retry.entry_list.append(static_cast<const LocalUpgradeEntry &>(entry));
         const _LocalUpgradeStatusUpdateDelegate *delegate = statusDelegateOf(entry);
-        if (Device *device = delegate ? delegate->device() : nullptr)
+        if (Device *device = delegate ? delegate->device() : nullptr) {
             devices.append(device);
-        else if (!entry.device_password.isEmpty())
+            entryOfDevice.append(retry.entry_list.size() - 1);
+        } else if (!entry.device_password.isEmpty())
             // No device tells whether it needs a password; the entry's own did.
             force = true;
         // The device refused the password it got, whatever the console knows of its lock.
@@ -1794,8 +1811,19 @@ void FirmwareUpdateUI::on_btnRetry_clicked(bool)
     }
 
     showLightBox();
+    const HeldDevices held(devices);
     QString password;
-    if (promptTaskPassword(message(182), task.task_name, devices, &password, force)) {
+    bool accepted = promptTaskPassword(message(182), task.task_name, devices, &password, force);
+    if (accepted) {
+        // A device removed during the prompt is not upgraded behind the user's back.
+        const QList<Device *> stayed = held.current();
+        for (qsizetype i = stayed.size() - 1; i >= 0; --i) {
+            if (!stayed.at(i))
+                retry.entry_list.removeAt(entryOfDevice.at(i));
+        }
+        accepted = !retry.entry_list.isEmpty();
+    }
+    if (accepted) {
         _form->btnRetry->hide();
         for (LocalUpgradeEntry &entry : retry.entry_list)
             entry.device_password = password;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTest>
 
@@ -224,6 +225,26 @@ private Q_SLOTS:
         QCOMPARE(dm()->monitoredHub(), monitor ? Hub : QString());
     }
 
+    // Back-to-back Refreshes: a member's answer to the first one and its answer to the second
+    // are one row's answer, so the verdict waits for the member that has not answered.
+    void eachRowCountsOnceAfterBackToBackRefreshes()
+    {
+        QVERIFY(openHub(storedMembers(2, true), HeldActionMs));
+        table()->on_btnRefresh_clicked();
+        table()->on_btnRefresh_clicked();
+        report(device(0), 256, 2, 3, true);
+        report(device(0), 256, 2, 3, true);
+        QCOMPARE(table()->failCount(), 1);
+        QVERIFY(table()->syncButton()->isHidden());
+        report(device(1), 256, 2, 3, true);
+        QCOMPARE(table()->failCount(), 2);
+        QVERIFY(!table()->syncButton()->isHidden());
+        // The next Refresh counts every row again.
+        table()->on_btnRefresh_clicked();
+        report(device(1), 256, 2, 3, true);
+        QCOMPARE(table()->failCount(), 1);
+    }
+
     // Application states: one running member shows the stop control at once; "not running"
     // waits for every row.
     void applicationStatesSwitchTheSessionControl()
@@ -396,6 +417,43 @@ private Q_SLOTS:
         const bool sourceChange = type == ZpLiveManagerUI::e_UpdateSource;
         QCOMPARE(table()->pendingSource(), sourceChange ? args.value(1) : QString());
         QCOMPARE(table()->pendingHubName(), sourceChange ? Hub : QString());
+    }
+
+    // A double-click on the moderator mark is one change, however often a status reply rewrites
+    // the mark while the cell's placeholder editor is still open; the next double-click is
+    // another.
+    void moderatorMarkSurvivesAReplyWhileItsEditorIsOpen()
+    {
+        QVERIFY(openHub(storedMembers(2, true), HeldActionMs));
+        Device *first = _page.deviceById(QStringLiteral("ZB-1"));
+        const int row = table()->rowOfDevice(first);
+        QVERIFY(row >= 0);
+        const auto moderatorActions = [this] {
+            QList<QStringList> found;
+            for (const Action &action : dm()->queuedActions()) {
+                if (action.type == ZpLiveManagerUI::e_UpdateModerator)
+                    found.append(action.args);
+            }
+            return found;
+        };
+        const_cast<QList<Action> &>(dm()->queuedActions()).clear();
+        QTableWidget *cells = table()->table();
+        cells->editItem(cells->item(row, ZpLiveHubDeviceListUI::e_ModeratorColumn));
+        QVERIFY(cells->indexWidget(cells->model()->index(row, ZpLiveHubDeviceListUI::e_ModeratorColumn)));
+        QCOMPARE(moderatorActions(), (QList<QStringList>{{Hub, QStringLiteral("ZB-1")}}));
+
+        // The hub takes the moderator, and the device's state reply marks it in its row.
+        setHubField(ZpLiveHub::e_Moderator, QStringLiteral("ZB-1"));
+        report(first, 258, 1, 2, false, QByteArray("\0\0", 2));
+        QCOMPARE(cells->item(row, ZpLiveHubDeviceListUI::e_ModeratorColumn)->text(), QStringLiteral("true"));
+        QCOMPARE(moderatorActions(), (QList<QStringList>{{Hub, QStringLiteral("ZB-1")}}));
+
+        // The placeholder is gone by the next pass.
+        const QModelIndex mark = cells->model()->index(row, ZpLiveHubDeviceListUI::e_ModeratorColumn);
+        QTRY_VERIFY_WITH_TIMEOUT(!cells->indexWidget(mark), Timeout);
+        const_cast<QList<Action> &>(dm()->queuedActions()).clear();
+        cells->editItem(cells->item(row, ZpLiveHubDeviceListUI::e_ModeratorColumn));
+        QCOMPARE(moderatorActions(), (QList<QStringList>{{Hub, QString()}}));
     }
 
     // A source change waits for the manager's save: a failed save drops it, a save that did not

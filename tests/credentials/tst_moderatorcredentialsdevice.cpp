@@ -20,6 +20,7 @@
 #include "mainwindow/support/fakeprompter.h"
 #include "mainwindow/uihelpers.h"
 #include "peers/device/simulateddatachannel.h"
+#include "support/leavewhileprompting.h"
 #include "support/testdevicemanager.h"
 #include "ui_moderatorcredentialsui.h"
 
@@ -391,6 +392,33 @@ private Q_SLOTS:
         form()->btnUpload->click();
         QCOMPARE(passwords.prompts, 1);
         QTRY_COMPARE_WITH_TIMEOUT(first.channel.content(103, 100), QByteArrayLiteral("bob,pw34\n"), Wait);
+    }
+
+    // The manager frees the page's one device while its settings password prompt is open:
+    // nothing touches the freed device, nothing is uploaded, and the page ends the operation.
+    void uploadWhenTheDeviceLeavesDuringItsPrompt()
+    {
+        ChannelDevice device;
+        QVERIFY(device.start(PeerPassword));
+        _page->setPollIntervals(50, 50);
+        _page->openForDevice(device.peer.device, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceActions(), Wait);
+        _page->parseCredentialsText(QStringLiteral("alice,pw12\n"), false);
+        const QPointer<Device> leaving = device.peer.device;
+        TestDeviceManager &manager = device.peer.manager();
+        bool freed = false;
+        manager.whilePrompting = [&] {
+            freed = leaveWhilePrompting([&manager](Device *gone) { manager.removeDevice(gone); }, {leaving.data()});
+        };
+        device.peer.device = nullptr;
+
+        form()->btnUpload->click();
+        QVERIFY(freed);
+        QVERIFY(leaving.isNull());
+        QCOMPARE(manager.passwordRequests, 1);
+        QCOMPARE(int(_page->operationState()), int(ModeratorCredentialsUI::StateIdle));
+        QTest::qWait(200);
+        QVERIFY(device.channel.content(103, 100).isEmpty());
     }
 
     // Devices that prefer their RESTful handler take the RFID login list on their legacy path:

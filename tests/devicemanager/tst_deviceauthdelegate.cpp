@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -5,6 +6,8 @@
 #include "core/messages.h"
 #include "devicemanager/deviceauthdelegate.h"
 #include "devicemanager/devicepasswordprompter.h"
+#include "support/leavewhileprompting.h"
+#include "support/scripteddevicemanager.h"
 
 namespace {
 
@@ -74,6 +77,27 @@ Device *makeDevice(const QString &ip, const QString &passwordData)
 
 const QString Mismatch = QStringLiteral("Zelo Fleet Console|Password doesn't match.");
 
+// A delegate that answers granted whatever its prompt saw: the device must not rely on its
+// delegate to notice that the device left meanwhile.
+class GrantingAuthDelegate final : public Device::AuthDelegate
+{
+public:
+    explicit GrantingAuthDelegate(std::function<void()> whilePrompting) : _whilePrompting(std::move(whilePrompting)) {}
+    Device::AuthResult requestPassword(Device *) override
+    {
+        _whilePrompting();
+        Device::AuthResult result;
+        result.password = QStringLiteral("pw");
+        result.status = 0;
+        result.accepted = true;
+        return result;
+    }
+    bool isPrompting() const override { return false; }
+
+private:
+    std::function<void()> _whilePrompting;
+};
+
 } // namespace
 
 class tst_DeviceAuthDelegate : public QObject
@@ -86,6 +110,8 @@ private Q_SLOTS:
     void secondPromptWhileOneIsOpenIsBusy();
     void promptDevicesPassword_data();
     void promptDevicesPassword();
+    void deviceLeavesWhilePrompting_data();
+    void deviceLeavesWhilePrompting();
 };
 
 void tst_DeviceAuthDelegate::requestPassword_data()
@@ -220,6 +246,50 @@ void tst_DeviceAuthDelegate::promptDevicesPassword()
     for (Device *device : std::as_const(devices))
         grantedNow += device->isPasswordAccessGranted() ? 1 : 0;
     QCOMPARE(grantedNow, granted);
+}
+
+void tst_DeviceAuthDelegate::deviceLeavesWhilePrompting_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("settings access through the manager's delegate") << "access";
+    QTest::newRow("settings access through a delegate that grants anyway") << "access-granting";
+    QTest::newRow("one password for several devices") << "several";
+}
+
+// The difference poll removes a device while its password prompt is open: nothing touches the
+// freed device, the caller is told no for it, and the devices that stayed go on.
+void tst_DeviceAuthDelegate::deviceLeavesWhilePrompting()
+{
+    QFETCH(QString, prompt);
+    ScriptedDeviceManager manager;
+    Device *leaving = manager.listDevice(QStringLiteral("127.0.7.30"), QStringLiteral("ZB-1030"));
+    Device *staying = manager.listDevice(QStringLiteral("127.0.7.31"), QStringLiteral("ZB-1031"));
+    for (Device *device : {leaving, staying}) {
+        device->_commitInfo(Info::e_Device_PasswordData, QStringLiteral("pw"));
+        device->setAuthDelegate(new _DeviceAuthDelegate);
+    }
+    const QPointer<Device> heldLeaving = leaving;
+    bool freedInPrompt = false;
+    const auto leave = [&] { freedInPrompt = leaveWhilePrompting(&manager, {leaving}); };
+    ScriptedPrompter scripted;
+    scripted.password = QStringLiteral("pw");
+    scripted.duringExec = leave;
+
+    if (prompt == QLatin1String("several")) {
+        // The password matched the device that stayed.
+        QVERIFY(::promptDevicesPassword(QStringLiteral("Reboot"), {leaving, staying}));
+    } else {
+        if (prompt == QLatin1String("access-granting"))
+            leaving->setAuthDelegate(new GrantingAuthDelegate(leave));
+        const Device::AuthResultEx result = Device::requestSettingsAccess(leaving, Device::e_BindToNextOperation);
+        QCOMPARE(result.status, 1);
+        QVERIFY(!result.accepted);
+        QVERIFY(!result.binder);
+    }
+    QVERIFY(freedInPrompt);
+    QVERIFY(heldLeaving.isNull());
+    QCOMPARE(manager.deviceList(), QList<Device *>{staying});
+    QVERIFY(scripted.warnings.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceAuthDelegate)

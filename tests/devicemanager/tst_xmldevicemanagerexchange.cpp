@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +73,9 @@ public:
             waiter->slot_onSaveDataFinished(error);
     }
     bool mayWrite() override { return writable; }
+    // The guard a paced load holds while it installs its slices.
+    void holdGuard() { holdLoadGuard(); }
+    void releaseGuard() { releaseLoadGuard(); }
 
     void listGroup(const QString &name)
     {
@@ -186,6 +190,7 @@ private Q_SLOTS:
     void importJoinsGroupsAsTheLoadDoes();
     void importNeedsWriteRights();
     void importYieldsEvery50Items();
+    void exchangesWaitForARunningLoad();
     void importReport_data();
     void importReport();
     void reportWithoutASave();
@@ -376,6 +381,34 @@ void tst_XmlDeviceManagerExchange::importYieldsEvery50Items()
         texts.append(shown.text);
     texts.sort();
     QCOMPARE(texts, QStringList({Imported.arg(120), QStringLiteral("Failed to import existing devices.")}));
+}
+
+// A load lets the event loop run between its slices: an import or an export asked for meanwhile
+// waits until the load is over, instead of opening a load inside the load or writing the
+// half-built lists, and they run in the order they were asked for.
+void tst_XmlDeviceManagerExchange::exchangesWaitForARunningLoad()
+{
+    ImportManager manager;
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("list.xml"));
+    manager.holdGuard();
+    manager.requestImportXmlData(fixture(QStringLiteral("import-three-devices.xml")), true);
+    manager.requestExportXmlData(path);
+    QTest::qWait(100);
+    QVERIFY(manager.calls.isEmpty());
+    QVERIFY(manager.deviceList().isEmpty());
+    QVERIFY(!QFile::exists(path));
+
+    manager.releaseGuard();
+    QTRY_COMPARE_WITH_TIMEOUT(manager.calls.filter(QStringLiteral("export:")).size(), 1, Timeout);
+    const QStringList calls = manager.calls;
+    const qsizetype imported = calls.indexOf(QRegularExpression(QStringLiteral("import:0:3:\\d+")));
+    const qsizetype exported = calls.indexOf(QRegularExpression(QStringLiteral("export:0:3:\\d+")));
+    QVERIFY2(imported >= 0 && imported < exported, qPrintable(calls.join(QLatin1Char(' '))));
+    QCOMPARE(manager.deviceList().size(), 3);
+    // The import's report follows its save.
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QTRY_COMPARE_WITH_TIMEOUT(_box.shown.size(), 1, Timeout);
 }
 
 void tst_XmlDeviceManagerExchange::importReport_data()

@@ -226,6 +226,22 @@ private Q_SLOTS:
         QVERIFY(_m->queue().isEmpty());
     }
 
+    // A load lets the event loop run between its slices, and the hub actions it queued (or any
+    // queued meanwhile) wait for its end: they act on lists still being built.
+    void actionsWaitForARunningLoad()
+    {
+        _m->holdLoadGuard();
+        apply(*_m, "retrieve A");
+        apply(*_m, "start A");
+        QTRY_VERIFY_WITH_TIMEOUT(!_m->isActionTimerRunning(), Timeout);
+        QVERIFY(_m->calls.isEmpty());
+        QCOMPARE(_m->queue(), QStringList({"3 A", "5 A"}));
+
+        _m->releaseLoadGuard();
+        QTRY_COMPARE_WITH_TIMEOUT(_m->calls, QStringList({"retrieve:A", "done:3:A", "start:A", "done:5:A"}), Timeout);
+        QVERIFY(_m->queue().isEmpty());
+    }
+
     // The poll queues a status retrieval of the monitored hub every period until it is stopped;
     // the hub it monitors stays named. A hub that leaves the manager, as a reload or a backend
     // load removes it, stops the poll at its next tick.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -31,6 +33,7 @@
 #include "localupgrade/localupgradehelperfunc.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "pages/devicemanager/support/pagefixture.h"
+#include "support/leavewhileprompting.h"
 #include "support/modelchanges.h"
 #include "peers/device/simulateddevicefleet.h"
 #include "peers/localupgrade/simulatedlocalupgradeserver.h"
@@ -101,11 +104,14 @@ struct PasswordAnswer
 {
     bool answer = true;
     QList<QList<Device *>> asked;
+    std::function<void()> whilePrompting;
 
     static bool prompt(void *context, const QString &, const QList<Device *> &devices)
     {
         auto *self = static_cast<PasswordAnswer *>(context);
         self->asked.append(devices);
+        if (self->whilePrompting)
+            self->whilePrompting();
         return self->answer;
     }
 };
@@ -117,11 +123,14 @@ struct TaskPasswordAnswer
     QString password = QStringLiteral("secret 1%");
     bool keep = false;
     QStringList titles;
+    std::function<void()> whilePrompting;
 
     static bool prompt(void *context, const QString &title, QString *password, bool *keep)
     {
         auto *self = static_cast<TaskPasswordAnswer *>(context);
         self->titles.append(title);
+        if (self->whilePrompting)
+            self->whilePrompting();
         *password = self->password;
         *keep = self->keep;
         return self->answer;
@@ -461,6 +470,7 @@ private Q_SLOTS:
     {
         _boxes.shown.clear();
         _boxes.answerYes = false;
+        _boxes.duringQuestion = {};
         _passwords = {};
         _taskPasswords = {};
         _lister = std::make_shared<FakeLister>();
@@ -1193,6 +1203,110 @@ private Q_SLOTS:
         QVERIFY(retried != entries.cend());
         QCOMPARE(retried->device_password, QStringLiteral("lock-2"));
         setLock(false);
+    }
+
+    void deviceThatLeavesDuringAPromptIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Update Now question") << "update-question";
+        QTest::newRow("Update Now password") << "update-password";
+        QTest::newRow("task password") << "task-password";
+        QTest::newRow("Retry password") << "retry-password";
+    }
+    // The difference poll removes fleet device 0 while a prompt of the page is open: the page
+    // goes on with the devices that stayed, sends nothing for the one that left, and its row is
+    // gone or says the start failed.
+    void deviceThatLeavesDuringAPromptIsLeftAlone()
+    {
+        QFETCH(QString, prompt);
+        const QString leavingIp = _fleetIps.at(0);
+        const auto setLock = [&](const QString &password) {
+            _fleet.withDevice(QHostAddress(leavingIp),
+                              [&](SimulatedDevice &device) { device.state().settingsPassword = password; });
+        };
+        const bool task = prompt.startsWith(QLatin1String("task")) || prompt.startsWith(QLatin1String("retry"));
+        // The task prompt is only shown for a device with password data.
+        if (task)
+            setLock(QStringLiteral("lock-1"));
+        QVERIFY(openFleet());
+        QPointer<Device> leaving = fleetDevice(0);
+        QVERIFY(leaving);
+        bool freed = false;
+        const auto leave = [&] { freed = leaveWhilePrompting(_dm.dm.get(), {leaving.data()}); };
+        const auto rowGoneOrFailed = [&] {
+            const int row = rowOfIp(_page->table(), leavingIp);
+            const QTableWidgetItem *check = row < 0 ? nullptr : _page->table()->item(row, Page::e_CheckColumn);
+            return row < 0 || !Page::deviceOfItem(check) || statusOf(0) == message(197);
+        };
+
+        if (!task) {
+            const auto starts = [this] {
+                QList<int> counts(FleetSize);
+                _fleet.forEachDevice([&](SimulatedDevice &device) {
+                    counts[_fleetIps.indexOf(device.address().toString())] = device.state().appUpgradeStarts;
+                });
+                return counts;
+            };
+            openPage();
+            QVERIFY(waitLoaded());
+            button("btnSelectAll")->click();
+            const QList<Device *> devices = _dm.dm->deviceList();
+            QTRY_VERIFY_WITH_TIMEOUT(std::all_of(devices.cbegin(), devices.cend(),
+                                                 [](const Device *device) { return device->waitActionState() == 0; }),
+                                     PageFixture::Timeout);
+            _boxes.answerYes = true;
+            if (prompt == QLatin1String("update-question"))
+                _boxes.duringQuestion = leave;
+            else
+                _passwords.whilePrompting = leave;
+            button("btnUpdateNow")->click();
+            QVERIFY(freed);
+            // The password is asked for the devices still there.
+            QCOMPARE(_passwords.asked.size(), 1);
+            QCOMPARE(_passwords.asked.constFirst().size(), prompt == QLatin1String("update-question") ? 1 : 2);
+            QTRY_COMPARE_WITH_TIMEOUT(starts(), (QList<int>{0, 0, 0, 1}), PageFixture::Timeout);
+            QTest::qWait(5 * ShortMs);
+            QCOMPARE(starts(), (QList<int>{0, 0, 0, 1}));
+            QTRY_VERIFY_WITH_TIMEOUT(rowGoneOrFailed(), PageFixture::Timeout);
+            return;
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(!fleetDevice(0)->getInfo(Info::e_Device_PasswordData).isEmpty(), PageFixture::Timeout);
+        QVERIFY(startServer());
+        if (prompt == QLatin1String("retry-password"))
+            _server->setScript(fleetId(0), Server::errorScript(Status::UpgradeErrorPasswordMismatch));
+        QVERIFY(openTaskPage());
+        checkRow(rowOfIp(_page->table(), leavingIp));
+        if (prompt == QLatin1String("task-password"))
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(3)));
+        QTRY_VERIFY_WITH_TIMEOUT(leaving->isOnline() && !leaving->getInfo(Info::e_Device_PasswordData).isEmpty(),
+                                 PageFixture::Timeout);
+        if (prompt == QLatin1String("task-password")) {
+            _taskPasswords.whilePrompting = leave;
+            _page->defferAction(0);
+            QVERIFY(freed);
+            QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+            const auto started = _server->task(_server->taskIds().constFirst());
+            QCOMPARE(started.entry_list.size(), 1);
+            QCOMPARE(started.entry_list.constFirst().device_ip, _fleetIps.at(3));
+        } else {
+            _page->defferAction(0);
+            QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+            const QString taskId = _server->taskIds().constFirst();
+            QTRY_VERIFY_WITH_TIMEOUT(_page->isLocalUpgradeEnabled() && !_page->isLoading(), PageFixture::Timeout);
+            _server->advance();
+            QTRY_VERIFY_WITH_TIMEOUT(!button("btnRetry")->isHidden(), PageFixture::Timeout);
+            checkRow(rowOfIp(_page->table(), leavingIp));
+            _taskPasswords.whilePrompting = leave;
+            button("btnRetry")->click();
+            QVERIFY(freed);
+            QTest::qWait(5 * ShortMs);
+            // Only the device that left was to be retried: nothing goes out again.
+            QCOMPARE(startsOf(taskId), 1);
+        }
+        QVERIFY(leaving.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(rowGoneOrFailed(), PageFixture::Timeout);
+        setLock(QString());
     }
 
     void taskPasswordPromptLooksAtEveryDevice_data()

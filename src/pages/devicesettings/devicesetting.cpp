@@ -241,7 +241,7 @@ void DeviceSetting::init(Device *device)
         unwireDevice();
     _device = device;
     _form->label_status_1->clear();
-    _bulkDevices.clear();
+    _bulkDevices = HeldDevices();
     _bulkMode = 0;
     qDebug() << "init" << "_bulk_setting_mode" << 0;
 
@@ -759,7 +759,7 @@ void DeviceSetting::initBulk(const QList<Device *> &devices, int mode, const QSt
         return;
     qDebug() << "init" << "_bulk_setting_mode" << mode;
     _form->label_status_1->clear();
-    _bulkDevices = devices;
+    _bulkDevices = HeldDevices(devices);
     _bulkMode = mode;
     _bulkCaption = caption;
     _form->label_connectStatus->hide();

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "device/device.h"
+#include "device/helddevices.h"
 #include "devopt/layoutoptions.h"
 #include "dialogs/audioconfig.h"
 #include "pages/devicesettings/devicesettinglists.h"
@@ -93,7 +94,8 @@ public:
 
     Device *currentDevice() const { return _device; }
     int bulkMode() const { return _bulkMode; }
-    const QList<Device *> &bulkDevices() const { return _bulkDevices; }
+    // The bulk devices still managed; the page is open for minutes and devices leave meanwhile.
+    QList<Device *> bulkDevices() const { return _bulkDevices.present(); }
     QTimer *pollTimer() const { return _pollTimer; }
     QProgressBar *loadProgress() const { return _loadProgress; }
     Ui_DeviceSetting *form() const { return _form; }
@@ -538,7 +540,7 @@ private:
     // last report of cmd, or a failure when none comes in time.
     void sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd,
                               const std::function<void(InteractiveCmdHandler &handler)> &send);
-    QList<Device *> _bulkDevices;
+    HeldDevices _bulkDevices;
     int _bulkMode = 0;
     int _statusCountdown = -1;
     int _networkPollCounter = 0;

@@ -283,9 +283,9 @@ void DeviceSetting::sendBlueLightFilterToList()
 {
     // Devices may go while the password prompt runs.
     QList<QPointer<Device>> devices;
-    for (Device *device : std::as_const(_bulkDevices))
+    for (Device *device : bulkDevices())
         devices.append(device);
-    if (!_bulkDevices.isEmpty() && !promptDevicesPassword(_bulkCaption, _bulkDevices))
+    if (!_bulkDevices.isEmpty() && !promptDevicesPassword(_bulkCaption, bulkDevices()))
         return;
     const int value = _form->rbBlueFilterEnable->isChecked() ? _form->hsBlueFilterVal->value() : BlueLightFilterOff;
     // A device the password did not open refuses the set itself; the grouped table shows each

@@ -250,9 +250,9 @@ void DeviceSetting::on_btnSleepTimer_clicked()
         if (!_device || requestAccess(2).status != 0)
             return;
     } else {
-        for (Device *device : std::as_const(_bulkDevices))
+        for (Device *device : bulkDevices())
             targets.append(device);
-        if (!_bulkDevices.isEmpty() && !promptDevicesPassword(_bulkCaption, _bulkDevices))
+        if (!_bulkDevices.isEmpty() && !promptDevicesPassword(_bulkCaption, bulkDevices()))
             return;
     }
     // The idle time-out and the signage auto-play start both decide when the screen changes.

@@ -8,8 +8,12 @@ public:
     explicit ScriptedAuthDelegate(TestDeviceManager *m) : manager(m) {}
     Device::AuthResult requestPassword(Device *) override
     {
-        ++manager->passwordRequests;
-        return manager->authAnswer;
+        // The prompt may free the device, and this delegate with it.
+        TestDeviceManager *const asked = manager;
+        ++asked->passwordRequests;
+        if (asked->whilePrompting)
+            asked->whilePrompting();
+        return asked->authAnswer;
     }
     bool isPrompting() const override { return false; }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "device/devicemanageraccess.h"
 #include "storage/zplivehubactions.h"
 
@@ -64,6 +66,8 @@ public:
     bool holdUpEvents = false;
     Device::AuthResult authAnswer;
     int passwordRequests = 0;
+    // Runs while a password prompt is open, before its answer.
+    std::function<void()> whilePrompting;
     // (reason, cmd) per refused operation.
     QList<QPair<int, int>> refusals;
     QStringList hubActions;

@@ -16,6 +16,8 @@ public:
         const QString &noText) override
     {
         shown.append(QStringLiteral("question|%1|%2|%3|%4").arg(title, text, yesText, noText));
+        if (duringQuestion)
+            duringQuestion();
         return answerYes;
     }
     void information(QWidget *, const QString &title, const QString &text) override
@@ -47,4 +49,6 @@ public:
     bool answerYes = false;
     QString fileAnswer;
     std::function<void()> duringCritical;
+    // What happens while a question is open, such as a device leaving.
+    std::function<void()> duringQuestion;
 };

@@ -10,6 +10,7 @@
 #include <QTimeEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "widgets/actionsitemdelegate.h"
 #include "widgets/listmenubutton.h"
 #include "widgets/mytablewidget.h"
+#include "support/leavewhileprompting.h"
 #include "support/scriptedpasswordprompter.h"
 
 namespace {
@@ -792,6 +794,46 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), row), QColor(Qt::blue), PageFixture::Timeout);
         }
         QCOMPARE(reportColor(list(), refused), QColor(Qt::red));
+    }
+
+    // The difference poll removes a device while the group's password prompt is open: the new
+    // settings password reaches the devices that stayed, the freed one is not touched and its row
+    // is gone.
+    void setPasswordWhenADeviceLeavesDuringThePrompt()
+    {
+        QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
+        list()->setReplyWait(3000);
+        guardWithPassword(0, QStringLiteral("first-pw"));
+        guardWithPassword(1, QStringLiteral("first-pw"));
+        QTRY_COMPARE_WITH_TIMEOUT(list()->deviceAtRow(1), list()->visibleDevices().value(1), PageFixture::Timeout);
+        const QList<Device *> devices = list()->visibleDevices();
+        const QPointer<Device> leaving = devices.at(0);
+        const QString leavingIp = leaving->getInfo(Info::e_Device_IP);
+        ScriptedPasswordPrompter prompter;
+        prompter.password = QStringLiteral("first-pw");
+        bool freed = false;
+        prompter.whilePrompting = [&] { freed = leaveWhilePrompting(_page.dm.get(), {leaving.data()}); };
+        const DialogAnswer answer{true, true, "Gr0up-pass", {}};
+        ModalCloser closer([&answer](QWidget *modal) { answerDialog(modal, answer); });
+        list()->multiFunctionsMenuClicked(QStringLiteral("1"));
+        QVERIFY(freed);
+        QVERIFY(leaving.isNull());
+        QCOMPARE(prompter.prompts, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rowOfAddress(leavingIp), -1, PageFixture::Timeout);
+        const auto passwordSet = [&](const QString &ip) {
+            bool set = false;
+            onPeer(QHostAddress(ip), [&set](SimulatedDevice &device) {
+                set = !device.state().settingsPassword.isEmpty() || !device.state().sealedSettingsPassword.isEmpty();
+            });
+            return set;
+        };
+        for (Device *device : devices.mid(1)) {
+            const QString ip = device->getInfo(Info::e_Device_IP);
+            QTRY_VERIFY_WITH_TIMEOUT(passwordSet(ip), PageFixture::Timeout);
+            QVERIFY(waitAnswered(rowOfAddress(ip)));
+        }
+        QVERIFY(!passwordSet(leavingIp));
     }
 
     // A device that takes the request and then never says how it ended is shown as failed once

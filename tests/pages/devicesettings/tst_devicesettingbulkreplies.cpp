@@ -1,4 +1,5 @@
 #include <QHash>
+#include <QPointer>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "devopt/devicecipher.h"
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "pages/devicemanager/groupeddevicelistui.h"
@@ -15,6 +17,8 @@
 #include "pages/devicemanager/support/pagefixture.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulateddevicefleet.h"
+#include "support/leavewhileprompting.h"
+#include "support/scriptedpasswordprompter.h"
 #include "support/scriptedprompts.h"
 #include "ui_devicesetting.h"
 
@@ -148,6 +152,93 @@ private Q_SLOTS:
         QCOMPARE(modes.value(addresses.at(0)), 0);
         QCOMPARE(modes.value(addresses.at(1)), 0);
         QCOMPARE(modes.value(silent), 1);
+    }
+
+    // The difference poll removes a device of the bulk list, while the page is open or while its
+    // password prompt is: nothing touches the freed device, the others get the set, and the
+    // grouped table no longer shows the device that left.
+    void deviceThatLeavesIsLeftOut_data()
+    {
+        QTest::addColumn<int>("mode"); // 1 the sleep timer, 2 the blue light filter
+        QTest::addColumn<bool>("duringPrompt");
+        QTest::newRow("sleep timer, leaves during the prompt") << 1 << true;
+        QTest::newRow("sleep timer, leaves while the page is open") << 1 << false;
+        QTest::newRow("blue light filter, leaves during the prompt") << 2 << true;
+        QTest::newRow("blue light filter, leaves while the page is open") << 2 << false;
+    }
+    void deviceThatLeavesIsLeftOut()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, duringPrompt);
+        ScriptedPasswordPrompter prompter;
+        prompter.password = QStringLiteral("alpha");
+        QVERIFY(openGroup());
+        list()->setReplyWait(ReplyWaitMs);
+        const QList<Device *> devices = list()->visibleDevices();
+        QCOMPARE(devices.size(), 3);
+        // Every device identified and done with its first data refresh, which would bring its
+        // password data back.
+        QVERIFY(QTest::qWaitFor(
+            [&devices] {
+                return std::all_of(devices.cbegin(), devices.cend(), [](const Device *device) {
+                    return device->isTypeVersionKnown() && device->waitActionState() == Device::e_NoWait
+                        && device->isPasswordAccessGranted();
+                });
+            },
+            PageFixture::Timeout));
+        const QPointer<Device> leaving = devices.at(0);
+        const QHostAddress leavingAddress(leaving->getInfo(Device::DeviceInfo::e_Device_IP));
+        // A device that stays needs the password, so the prompt opens; the devices stop answering
+        // password queries, so that no poll takes the password data back.
+        _fleet->forEachDevice([](SimulatedDevice &device) {
+            for (int sub : {0, 3})
+                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
+        });
+        Device *locked = devices.at(1);
+        const QString keyText = locked->getInfo(Device::DeviceInfo::e_Device_ID).mid(5);
+        locked->_commitInfo(Device::DeviceInfo::e_Device_PasswordData,
+                            locked->isAesPasswordSupported()
+                                ? QString::fromLatin1(DevDef::devicePasswordAesEncrypt(keyText, QStringLiteral("alpha")).toHex())
+                                : QStringLiteral("alpha"));
+        QVERIFY(locked->isPasswordMatched(QStringLiteral("alpha")));
+        bool freed = false;
+        const auto leave = [&] { freed = leaveWhilePrompting(_page.dm.get(), {leaving.data()}); };
+
+        DeviceSetting page;
+        QSignalSpy closed(&page, &DeviceSetting::myClose);
+        page.initBulk(devices, mode, QStringLiteral("Lab"));
+        if (duringPrompt)
+            prompter.whilePrompting = leave;
+        else
+            leave();
+        if (mode == 1) {
+            page.form()->rbSleepTimerOff->click();
+            page.form()->btnSleepTimer->click();
+        } else {
+            page.form()->btnBlueFilter->click();
+        }
+        QVERIFY(freed);
+        QVERIFY(leaving.isNull());
+        QCOMPARE(prompter.prompts, 1);
+        QCOMPARE(closed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rowOf(leavingAddress), -1, PageFixture::Timeout);
+        for (const QHostAddress &address : _fleet->addresses()) {
+            if (address == leavingAddress)
+                continue;
+            QTRY_VERIFY_WITH_TIMEOUT(rowOf(address) >= 0 && !reportText(list(), rowOf(address)).isEmpty(),
+                                     PageFixture::Timeout);
+        }
+        if (mode == 1) {
+            const auto sleepMode = [this](const QHostAddress &address) {
+                int value = -1;
+                _fleet->withDevice(address, [&](SimulatedDevice &device) { value = device.state().sleepMode; });
+                return value;
+            };
+            // The device without a password takes the set; the one that left never hears of it.
+            const QHostAddress open(devices.at(2)->getInfo(Device::DeviceInfo::e_Device_IP));
+            QTRY_COMPARE_WITH_TIMEOUT(sleepMode(open), 0, PageFixture::Timeout);
+            QCOMPARE(sleepMode(leavingAddress), 1);
+        }
     }
 };
 

@@ -570,7 +570,11 @@ void DM::rebuildCurrentDeviceList()
         device->info()->setUserData(lastStatus, deviceConnectStatus(device));
         device->info()->setUserData(inList, false);
     }
-    detachHubDevices();
+    // The hub table's hooks go with its list. The device tables take their own off when they
+    // reload, and the grouped table keeps its rows' reply listeners, with what they show and
+    // await, over a reload that lists their devices again.
+    if (isHubMode())
+        detachHubDevices();
     _currentDevices->clear();
 
     const QList<Group *> listed = groups();

@@ -1506,6 +1506,9 @@ void DM::onSaveDataFinished(int error)
         ui_setProgressDialogVisible(false);
     _handleSaveDataFinished(error);
     _showSaveResult(error);
+    // A load that failed left the group options off; a database saved since is sound again.
+    if (error == 0 && !backendEnabled())
+        _form->btnGroupActionsNew->setEnabled(true);
     Q_EMIT saveDataFinished(error);
     if (error == 0 && _duplicatesPresent) {
         groupDuplicateRecords(deviceList(), &_duplicatesPresent);

@@ -32,6 +32,7 @@
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmhubtable.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupactionsbutton.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "support/pagefixture.h"
 #include "storage/zplivehub.h"
@@ -542,6 +543,40 @@ private Q_SLOTS:
         } else {
             QCOMPARE(_box.shown, QStringList());
         }
+    }
+
+    // A database that did not load keeps the group options off until a new one is saved; after
+    // that, a failed import reports the import alone, not the file that has already been moved.
+    void damagedDatabaseUntilANewOneIsSaved()
+    {
+        _page.close();
+        const QByteArray brokenBytes = readFile(ZeloTest::dataPath(u"/truncated.xml"));
+        {
+            QFile file(PageFixture::databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(brokenBytes);
+        }
+        DM::setFirstLoad(true);
+        _box.shown.clear();
+        QVERIFY(_page.open(0));
+        QCOMPARE(_box.shown.size(), 1);
+        QVERIFY(!dm()->groupActionsButton()->isEnabled());
+
+        QSignalSpy saved(dm(), &DM::saveDataFinished);
+        dm()->setImmediateSave(true);
+        dm()->startSaveTimer(0);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, PageFixture::Timeout);
+        QCOMPARE(saved.constFirst().constFirst().toInt(), 0);
+        QVERIFY(dm()->groupActionsButton()->isEnabled());
+        QVERIFY(dm()->lastLoadError().isEmpty());
+        QVERIFY(readFile(PageFixture::databasePath()) != brokenBytes);
+
+        _box.shown.clear();
+        dm()->requestImportXmlData(readFile(ZeloTest::dataPath(u"/not-xml.xml")), true);
+        QTRY_VERIFY_WITH_TIMEOUT(!_box.shown.isEmpty(), PageFixture::Timeout);
+        turnEventLoop();
+        QCOMPARE(_box.shown, QStringList{QStringLiteral("warning|%1|%2|%3").arg(message(261), message(269), message(140))});
+        QVERIFY(dm()->groupActionsButton()->isEnabled());
     }
 
     // With the backend: a failed load tells the window why and gives no ui_ready.

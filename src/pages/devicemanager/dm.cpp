@@ -581,7 +581,9 @@ void DM::rebuildCurrentDeviceList()
     if (_selection == AllDevices) {
         *_currentDevices = devices();
     } else if (_selection == UnassignedDevices) {
-        *_currentDevices = devicesOfGroupOrHub(QString());
+        // In the hub view, of the devices All Devices lists: one that cannot join a hub is not
+        // waiting for one.
+        *_currentDevices = isHubMode() ? _devicesOfHub(devices(), QString()) : devicesOfGroupOrHub(QString());
     } else if (_selection >= 0 && _selection < listed.size()) {
         if (isMultiGroupSelect())
             _collectCheckedGroups(listed);

@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "widgets/clickableitemdelegate.h"
+#include "widgets/maskedinput.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ QWidget *IP_LineEditItemDelegate::createEditor(QWidget *parent, const QStyleOpti
 {
     auto *line = new QLineEdit(parent);
     line->setInputMask(QStringLiteral("000.000.000.000"));
+    MaskedInput::typeFromStartWhileEmpty(line);
     line->setAlignment(Qt::AlignHCenter);
     return line;
 }

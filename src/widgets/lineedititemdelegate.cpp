@@ -72,6 +72,10 @@ void LineEditItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     auto *self = const_cast<LineEditItemDelegate *>(this);
     const int row = index.row();
     const QString text = editorText(editor);
+    // An editor that opened on an empty cell and closes empty (the next row that Enter opened,
+    // then left for another button) changed nothing: there is nothing to refuse.
+    if (text.isEmpty() && index.data(Qt::EditRole).toString().isEmpty())
+        return;
     if (text.size() < minLength) {
         Q_EMIT self->valueError(row, QString(), 0);
         return;

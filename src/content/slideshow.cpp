@@ -1247,6 +1247,8 @@ void Slideshow::writeIndex()
         qCWarning(lcSlideshow) << "Open the file for writing failed";
         return;
     }
+    // The playlists are the user's own, as every file the program keeps.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(document.toByteArray(1));
     if (!file.commit())
         qCWarning(lcSlideshow) << "Open the file for writing failed";

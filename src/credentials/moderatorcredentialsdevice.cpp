@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QStringDecoder>
 
+#include <utility>
+
 #include "command/interface/interactivecmdhandler.h"
 #include "core/messages.h"
 #include "credentials/credentiallists.h"
@@ -263,7 +265,10 @@ void ModeratorCredentialsUI::on_btnUpload_clicked()
         warnLater(catalogueText(290), catalogueText(309));
         return;
     }
-    runOperation(kUploadOperation, buildCredentialsText().toUtf8());
+    const QString text = buildCredentialsText();
+    if (_mode == kModeModerators)
+        _uploadedText = text;
+    runOperation(kUploadOperation, text.toUtf8());
 }
 
 void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked()
@@ -340,8 +345,13 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
     case kUpload:
         endOperationOn(final);
         showStatusMessage(message, isError, kFailureTicks);
-        if (status == 2)
+        if (status == 2) {
             setDeviceActionsEnabled(true);
+            // The device holds the list now, as after a load from it: closing has nothing to
+            // offer to save.
+            if (!isError)
+                _registeredText = std::exchange(_uploadedText, {});
+        }
         return;
     case kDownload:
         endOperationOn(final);

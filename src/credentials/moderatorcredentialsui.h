@@ -222,6 +222,8 @@ private:
     InsertRemovePanel *_rowControl = nullptr;
     int _statusCountdown = -1;
     QString _registeredText;
+    // The moderator list of the upload under way, registered once the device has taken it.
+    QString _uploadedText;
     int _currentRow = -1;
     int _currentColumn = -1;
     int _mode = kModeModerators;

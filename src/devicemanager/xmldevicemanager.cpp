@@ -439,6 +439,10 @@ void XmlDeviceManager::_completeCallback(const QByteArray &, int status, int ope
         return;
     }
     if (status == _AsyncFileWorker::e_Done) {
+        // A damaged file was moved aside before this write: the database on disk is sound again,
+        // and nothing is left to warn about.
+        _lastLoadError.clear();
+        _lastLoadAsidePath.clear();
         const QList<Group *> groups = groupList();
         for (Group *group : groups)
             group->info()->commit();

@@ -87,9 +87,11 @@ public:
     void asyncSaveXML();
     void _completeCallback(const QByteArray &data, int status, int operation, int tag);
 
-    // Why the last load failed, naming the file; empty after a successful one.
+    // Why the last load failed, naming the file; empty after a successful load, and after a save
+    // that replaced the file.
     QString lastLoadError() const { return _lastLoadError; }
-    // Where the next save moves the file that failed to load; empty after a successful load.
+    // Where the next save moves the file that failed to load; empty after a successful load or
+    // save.
     QString lastLoadAsidePath() const { return _lastLoadAsidePath; }
     // Why the last parseXmlData answered false.
     QString lastParseError() const { return _parseError; }

@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "widgets/maskedinput.h"
+
 namespace {
 constexpr int kEnableDbServer = 99;
 }
@@ -33,6 +35,7 @@ LoginSettingAction::LoginSettingAction(const LoginSettings &settings, QObject *p
     column->addWidget(new QLabel(QStringLiteral("DB Server IP"), frame));
     _panel->address = new QLineEdit(frame);
     _panel->address->setInputMask(QStringLiteral("000.000.000.000"));
+    MaskedInput::typeFromStartWhileEmpty(_panel->address);
     _panel->address->setText(settings.ip);
     column->addWidget(_panel->address);
     column->addWidget(new QLabel(QStringLiteral("DB Server Port"), frame));

@@ -515,6 +515,9 @@ bool ReportingDevicesDialog::_writeExport(const QString &path, const QString &te
 {
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    // The list names the devices and their addresses: it is the owner's alone.
+    if (written)
+        written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (written) {
         QTextStream stream(&file);
         stream.setEncoding(QStringConverter::Utf8);

@@ -74,8 +74,12 @@ QString FwUpdateInfoRefreshDelegate::modelText(const Device &device, bool modelC
             return QString::fromLatin1(modelColumn ? edition.modelText : edition.typeText);
         }
     }
-    const QString name = DeviceValues::modelDisplayName(
-        DevDef::deviceTypeFromModelName(device.getInfo(Info::e_Device_FirmwareName)), region);
+    // A device that is down has no model code: its edition ("STD") names no model, and the cells
+    // stay empty until the device says what it is.
+    const QString code = device.getInfo(Info::e_Device_FirmwareName);
+    if (code.isEmpty())
+        return QString();
+    const QString name = DeviceValues::modelDisplayName(DevDef::deviceTypeFromModelName(code), region);
     return name.isEmpty() ? region : name;
 }
 

@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "widgets/clickableitemdelegate.h"
+#include "widgets/maskedinput.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ void LineEditItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     auto *self = const_cast<LineEditItemDelegate *>(this);
     const int row = index.row();
     const QString text = editorText(editor);
+    // An editor that opened on an empty cell and closes empty (the next row that Enter opened,
+    // then left for another button) changed nothing: there is nothing to refuse.
+    if (text.isEmpty() && index.data(Qt::EditRole).toString().isEmpty())
+        return;
     if (text.size() < minLength) {
         Q_EMIT self->valueError(row, QString(), 0);
         return;
@@ -128,6 +133,7 @@ QWidget *IP_LineEditItemDelegate::createEditor(QWidget *parent, const QStyleOpti
 {
     auto *line = new QLineEdit(parent);
     line->setInputMask(QStringLiteral("000.000.000.000"));
+    MaskedInput::typeFromStartWhileEmpty(line);
     line->setAlignment(Qt::AlignHCenter);
     return line;
 }

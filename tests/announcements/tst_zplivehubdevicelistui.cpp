@@ -533,10 +533,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
         QTRY_COMPARE_WITH_TIMEOUT(dm()->allDevicesItem()->onlineCount(), 3, Timeout);
         QCOMPARE(dm()->allDevicesItem()->totalCount(), 3);
-        // Unassigned Devices lists every device without a hub, the hubless one too.
-        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), 4);
+        // Unassigned Devices lists the devices of All Devices without a hub: not the one that
+        // cannot join a hub.
+        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), 3);
         dm()->unassignedDevicesItem()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 4, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
         dm()->allDevicesItem()->click();
         QTRY_COMPARE_WITH_TIMEOUT(dm()->flatTable()->table()->rowCount(), 3, Timeout);
 

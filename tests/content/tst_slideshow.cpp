@@ -250,6 +250,9 @@ void tst_Slideshow::indexRoundTrip()
         QCOMPARE(preload.at(0).toElement().attribute(QStringLiteral("enabled")), QStringLiteral("false"));
         QCOMPARE(preload.at(2).toElement().attribute(QStringLiteral("duration")), QStringLiteral("20"));
         QVERIFY(readBytes(page.indexPath()).startsWith("<?xml version='1.0' encoding='UTF-8'?>"));
+        // The user's playlist is readable by its owner alone.
+        const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFile::permissions(page.indexPath()) & ~user, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     // Stored values reach hidden rows too; a duration that is no number loads as the minimum.
     writePicture(folder() + QStringLiteral("/kept.png"), Qt::blue);

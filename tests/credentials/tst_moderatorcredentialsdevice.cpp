@@ -289,10 +289,13 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.channel.content(103, 100), QByteArrayLiteral("alice,pw12\nbob,pw34\n"), Wait);
         QTRY_COMPARE_WITH_TIMEOUT(int(_page->operationState()), int(ModeratorCredentialsUI::StateIdle), Wait);
         QVERIFY(!locked());
+        // The device holds the uploaded list: nothing is left to save.
+        QCOMPARE(_page->registeredText(), QStringLiteral("alice,pw12\nbob,pw34\n"));
 
-        // Load asks to save the unsaved list first (answered No), then replaces it.
+        // Load replaces the list without asking to save the one the device already has.
         device.channel.setContent(103, 101, QByteArrayLiteral("carol,pw56\n"));
         form()->btnLoadFromDevice->click();
+        QCOMPARE(_prompter.shown, QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(column(form()->tableWidget, 0), QStringList{"carol"}, Wait);
         QCOMPARE(_page->registeredText(), QStringLiteral("carol,pw56\n"));
         QTRY_VERIFY_WITH_TIMEOUT(!locked(), Wait);

@@ -193,6 +193,23 @@ private Q_SLOTS:
         }
     }
 
+    // Enter after a password opens the next row, empty; leaving that editor for Upload is no
+    // password to refuse: the list goes as typed, without a warning on the way.
+    void rowOpenedByEnterAndLeftEmpty()
+    {
+        open(0);
+        table()->item(0, 0)->setText(QStringLiteral("alice"));
+        type(0, 1, QStringLiteral("pw1234"));
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 2, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(openEditor(table()) && table()->currentRow() == 1, Wait);
+        QCOMPARE(_page->buildCredentialsText(), QStringLiteral("alice,pw1234\n"));
+        QVERIFY(form()->btnUpload->isEnabled());
+        QTest::mouseClick(form()->btnUpload, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!openEditor(table()), Wait);
+        QCoreApplication::processEvents();
+        QVERIFY2(_prompter.shown.filter(QStringLiteral("warning|")).isEmpty(), qPrintable(_prompter.shown.join(u'\n')));
+    }
+
     void commaAndLineBreakRefused()
     {
         open(1);

@@ -387,13 +387,16 @@ void tst_XmlDeviceManager::unreadableDatabaseIsKeptAndSetAside()
     QCOMPARE(readAll(path), content);
 
     // The next save moves the file aside before it writes, so nothing replaces it.
+    const QString told = manager.lastLoadAsidePath();
     manager.setImmediateSave(true);
     manager.startSaveTimer(0);
     QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
     const QStringList aside = QDir(_public).entryList({QStringLiteral("ZeloDesk_DB.xml.unreadable-*")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
-    // Where the user was told it would go.
-    QCOMPARE(_public + QLatin1Char('/') + aside.first(), manager.lastLoadAsidePath());
+    // Where the user was told it would go; the database is sound again, nothing is left to tell.
+    QCOMPARE(_public + QLatin1Char('/') + aside.first(), told);
+    QVERIFY(manager.lastLoadError().isEmpty());
+    QVERIFY(manager.lastLoadAsidePath().isEmpty());
     QCOMPARE(readAll(_public + QLatin1Char('/') + aside.first()), content);
     ParsedDocument saved;
     QVERIFY(manager.parseXmlData(readAll(path), &saved.devices, &saved.groups));

@@ -427,6 +427,9 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
         const QByteArray expected = readAll(ZeloTest::dataPath(u"/") + golden);
         QCOMPARE(readAll(path), expected);
+        // The list names the devices and their addresses: it is readable by its owner alone.
+        const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFile::permissions(path) & ~user, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(bench.desktop.opened, opened ? QStringList{path} : QStringList{});
     }
 

@@ -603,6 +603,8 @@ private Q_SLOTS:
         QTest::newRow("model code of no type") << 13 << "x" << "QX9-EU" << true << "-" << "QX9-EU" << "QX9-EU" << 2
                                                << "QX-9000";
         QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2 << "ZP-J74";
+        // Down: the model code is gone, and the edition alone is no model.
+        QTest::newRow("no model code") << 13 << "" << "STD" << true << "-" << "" << "" << 2 << "";
     }
     void refreshDelegateKeepsCellsCurrent()
     {

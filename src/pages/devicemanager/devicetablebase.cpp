@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableWidgetItem>
 
@@ -91,12 +92,21 @@ DM *DeviceTableBase::_listenToPage()
     connect(dm, &DM::deviceUninstalled, this, &DeviceTableBase::slot_onDeviceUninstalled, Qt::UniqueConnection);
     _listening = true;
     _devices = dm->currentDevices();
+    _listKey = _currentListKey(dm);
     return dm;
+}
+
+QString DeviceTableBase::_currentListKey(DM *dm)
+{
+    // The fixed entries by their place, groups and hubs by their names: a group named like a
+    // fixed entry is another list.
+    const int selection = dm->currentSelection();
+    return QStringLiteral("%1|%2|%3").arg(dm->isHubMode()).arg(qMin(selection, 0)).arg(dm->currentGroupTitle());
 }
 
 void DeviceTableBase::_queueRows()
 {
-    clearRows();
+    _emptyRows();
     _rows.queue(*_devices);
     _table->setSortingEnabled(false);
     _table->setRowCount(_total());
@@ -112,6 +122,10 @@ void DeviceTableBase::_startLoadTimer()
 
 void DeviceTableBase::stopLoading()
 {
+    // A reload of the same list (a sub-page closed, a device renamed) gives the search and the
+    // selection back; a table stopped half-loaded keeps what the list showed when it was whole.
+    if (_listening && !isLoading())
+        _keepView();
     _stopping();
     _loadTimer.timer.stop();
     _table->setItemDisplayFilter(nullptr);
@@ -133,10 +147,49 @@ void DeviceTableBase::stopLoading()
 
 void DeviceTableBase::clearRows()
 {
+    _emptyRows();
+    _dropAll();
+    _kept = {};
+}
+
+void DeviceTableBase::_emptyRows()
+{
     _releaseAll();
     _rows.clear();
     _table->setRowCount(0);
     _table->setCurrentIndex(QModelIndex());
+}
+
+void DeviceTableBase::_keepView()
+{
+    _kept = {};
+    _kept.listKey = _listKey;
+    _kept.search = _filter->text();
+    const QModelIndexList rows = _table->selectionModel() ? _table->selectionModel()->selectedRows(_statusColumn)
+                                                          : QModelIndexList();
+    for (const QModelIndex &index : rows) {
+        if (Device *device = deviceAtRow(index.row()))
+            _kept.selected.append(device);
+    }
+}
+
+void DeviceTableBase::_restoreView()
+{
+    const Kept kept = std::exchange(_kept, {});
+    if (kept.listKey != _listKey)
+        return;
+    if (!kept.search.isEmpty() && _filter->isEnabled())
+        _filter->setText(kept.search);
+    QItemSelectionModel *selection = _table->selectionModel();
+    if (!selection)
+        return;
+    for (const QPointer<Device> &device : kept.selected) {
+        const int row = device ? rowOfDevice(device) : -1;
+        if (row < 0)
+            continue;
+        selection->select(_table->model()->index(row, _statusColumn),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void DeviceTableBase::_release(Device *device)
@@ -288,6 +341,7 @@ void DeviceTableBase::_loadFinished()
 {
     _filter->setEnabled(_total() > 0);
     _setPageCounts();
+    _restoreView();
 }
 
 void DeviceTableBase::refreshStatusCounts()

@@ -34,8 +34,10 @@ public:
     ~DeviceTableBase() override;
 
     // Stops loading and listening to the page; rows left standing are no longer kept current.
+    // The search text and the selected rows come back when the same list is loaded next.
     void stopLoading();
-    // Takes every row out; the devices let go of this table first.
+    // Takes every row out and forgets the search and selection; the devices let go of this
+    // table first.
     void clearRows();
     Device *deviceAtRow(int row) const;
     // The row's device's place in the page's current list, or -1.
@@ -86,7 +88,10 @@ protected:
     virtual void _stopping() {}
     // Takes what this table put on the device off it.
     virtual void _release(Device *device);
+    // Takes what the rows put on their devices off them; a reload of the list follows.
     virtual void _releaseAll();
+    // The rows are cleared for good: nothing a table keeps for a reload stays on the devices.
+    virtual void _dropAll() {}
     // A device of a loaded row reported an event.
     virtual void onDeviceEvent(Device *, int) {}
 
@@ -147,6 +152,19 @@ private:
 
     // One row of the list; false once every row is in.
     bool _loadOneRow();
+    // Empties the table ahead of a load.
+    void _emptyRows();
+    static QString _currentListKey(DM *dm);
+    void _keepView();
+    void _restoreView();
+
+    // What the user had on a list when it was stopped: given back when the same list loads.
+    struct Kept
+    {
+        QString listKey;
+        QString search;
+        QList<QPointer<Device>> selected;
+    };
 
     MyTableWidget *_table = nullptr;
     // The devices of the rows the current pass put in, whose refresh starts when the pass ends.
@@ -154,4 +172,7 @@ private:
     QLineEdit *_filter = nullptr;
     DeviceStatusBar *_statusBar = nullptr;
     int _firstSearchColumn = 1;
+    // The list the table was last asked to load.
+    QString _listKey;
+    Kept _kept;
 };

@@ -9,6 +9,7 @@
 #include "pages/devicemanager/dm.h"
 #include "ui_deviceui.h"
 #include "widgets/loadingframes.h"
+#include "widgets/maskedinput.h"
 
 using Info = Device::DeviceInfo;
 
@@ -40,6 +41,7 @@ DeviceUI::DeviceUI(DM *page, QWidget *parent)
 {
     _form->setupUi(this);
     _form->lineEdit_ip->setInputMask(QStringLiteral("000.000.000.000"));
+    MaskedInput::typeFromStartWhileEmpty(_form->lineEdit_ip);
     _form->lineEdit_name->setMaxLength(NameLength);
     _form->lineEdit_description->setMaxLength(DescriptionLength);
     _addCallback = {&DeviceUI::requestResultCallback, this};

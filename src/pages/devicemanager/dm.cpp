@@ -570,14 +570,20 @@ void DM::rebuildCurrentDeviceList()
         device->info()->setUserData(lastStatus, deviceConnectStatus(device));
         device->info()->setUserData(inList, false);
     }
-    detachHubDevices();
+    // The hub table's hooks go with its list. The device tables take their own off when they
+    // reload, and the grouped table keeps its rows' reply listeners, with what they show and
+    // await, over a reload that lists their devices again.
+    if (isHubMode())
+        detachHubDevices();
     _currentDevices->clear();
 
     const QList<Group *> listed = groups();
     if (_selection == AllDevices) {
         *_currentDevices = devices();
     } else if (_selection == UnassignedDevices) {
-        *_currentDevices = devicesOfGroupOrHub(QString());
+        // In the hub view, of the devices All Devices lists: one that cannot join a hub is not
+        // waiting for one.
+        *_currentDevices = isHubMode() ? _devicesOfHub(devices(), QString()) : devicesOfGroupOrHub(QString());
     } else if (_selection >= 0 && _selection < listed.size()) {
         if (isMultiGroupSelect())
             _collectCheckedGroups(listed);
@@ -1502,6 +1508,9 @@ void DM::onSaveDataFinished(int error)
         ui_setProgressDialogVisible(false);
     _handleSaveDataFinished(error);
     _showSaveResult(error);
+    // A load that failed left the group options off; a database saved since is sound again.
+    if (error == 0 && !backendEnabled())
+        _form->btnGroupActionsNew->setEnabled(true);
     Q_EMIT saveDataFinished(error);
     if (error == 0 && _duplicatesPresent) {
         groupDuplicateRecords(deviceList(), &_duplicatesPresent);

@@ -465,10 +465,10 @@ void DM::markGroupListForRebuild()
 void DM::_updateFixedEntries(GroupItemUI *all, GroupItemUI *unassigned, bool hub)
 {
     // Each entry counts what its table lists: All Devices the manager's devices (in the hub view
-    // those that can join a hub or name one), Unassigned Devices every device without a hub.
+    // those that can join a hub or name one), Unassigned Devices those of them without a group,
+    // or in the hub view without a hub.
     const QList<Device *> everyDevice = devices();
-    const QList<Device *> known = deviceList();
-    const QList<Device *> none = hub ? _devicesOfHub(known, QString()) : _devicesOfGroup(known, QString());
+    const QList<Device *> none = hub ? _devicesOfHub(everyDevice, QString()) : _devicesOfGroup(deviceList(), QString());
     setEntryText(all, tr("All Devices"), false, onlineDevices(everyDevice), int(everyDevice.size()));
     setEntryText(unassigned, tr("Unassigned Devices"), false, onlineDevices(none), int(none.size()));
 }

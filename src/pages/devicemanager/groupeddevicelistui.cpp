@@ -110,20 +110,16 @@ private:
 };
 
 // The reply listener a row puts on its device: it shows the device's reports of the listened
-// options in the row's Status cell and clears the cell a while after the last one. The device
-// owns it and may keep it after the row is gone, so the cell is looked up again before each
-// write and nothing is written when it no longer stands where it was.
+// options in the row's Status cell. The outcome of something sent to the device (its last report,
+// a refusal, or its silence past the wait) stays until the next request to it; any other report
+// goes a while after it came. The listener keeps its text, so a reload of the table that lists the
+// device again shows it in the new row. The device owns it and may keep it after the row is gone,
+// so the cell is looked up again before each write and nothing is written when it no longer
+// stands where it was.
 class GroupActionDelegate final : public InteractiveCmdHandler::ReplyListener
 {
 public:
-    GroupActionDelegate(GroupedDeviceListUI *table, Device *device, QTableWidgetItem *cell, int clearMs)
-        : _table(table)
-        , _device(device)
-        , _cell(cell)
-        , _index(table->table()->model()->index(cell->row(), cell->column()))
-        , _clearMs(clearMs)
-    {
-    }
+    GroupActionDelegate(GroupedDeviceListUI *table, Device *device) : _table(table), _device(device) {}
     ~GroupActionDelegate() override
     {
         // The timers go first, so no tick still on its way finds this listener.
@@ -133,6 +129,20 @@ public:
             _table->_forgetListener(_device, this);
     }
     Q_DISABLE_COPY_MOVE(GroupActionDelegate)
+
+    // The row's Status cell, already in the table; it shows what the listener holds.
+    void attach(QTableWidgetItem *cell)
+    {
+        _cell = cell;
+        _index = QPersistentModelIndex(_table->table()->model()->index(cell->row(), cell->column()));
+        _paint();
+    }
+    // The row goes: nothing is written until the listener is given a row again.
+    void detach()
+    {
+        _cell = nullptr;
+        _index = QPersistentModelIndex();
+    }
 
     void onReport(const QString &text, bool error, int status, int cmd, int subopt, const QByteArray *) override
     {
@@ -150,7 +160,15 @@ public:
                 _waitTimer->stop();
             }
         }
-        _show(text, isFailedReport(error, status));
+        // The last word on what was sent last is its outcome, also when it comes after the wait
+        // has shown the device as silent.
+        const bool outcome = cmd == _sent && status != 1;
+        // A report without a word on the way says nothing new: the row keeps what it shows.
+        if (!outcome && text.isEmpty())
+            return;
+        const bool failed = isFailedReport(error, status);
+        // A handler may end a set without a word; the row still says that it went through.
+        _show(outcome && !failed && text.isEmpty() ? message(5) : text, failed, outcome);
     }
 
     // The device was sent cmd: the row says pending until the device's last report of it, and
@@ -158,6 +176,7 @@ public:
     void await(int cmd, const QString &pending, const QString &silentText, int waitMs)
     {
         _awaited = cmd;
+        _sent = cmd;
         _silentText = silentText;
         _waitMs = waitMs;
         if (!_waitTimer) {
@@ -168,41 +187,45 @@ public:
         // A pending text stays until the device answers; an earlier report's clear must not take it.
         if (_clearTimer)
             _clearTimer->stop();
-        if (QTableWidgetItem *cell = _liveCell()) {
-            cell->setText(pending);
-            cell->setForeground(reportColor(false));
-        }
+        _text = pending;
+        _failed = false;
+        _outcome = false;
+        _paint();
     }
 
     // Nothing was sent to the device: the row says why, as a failure.
     void refuse(const QString &text)
     {
         _awaited = -1;
+        _sent = -1;
         if (_waitTimer)
             _waitTimer->stop();
-        _show(text, true);
+        _show(text, true, true);
     }
 
 private:
     static void _clearEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_clear(); }
     static void _waitEntry(void *context) { static_cast<GroupActionDelegate *>(context)->_waitEnded(); }
 
-    void _show(const QString &text, bool failed)
+    // An outcome stays; any other text is cleared a while later.
+    void _show(const QString &text, bool failed, bool outcome)
     {
-        QTableWidgetItem *cell = _liveCell();
-        if (!cell)
+        _text = text;
+        _failed = failed;
+        _outcome = outcome;
+        _paint();
+        if (outcome || text.isEmpty()) {
+            if (_clearTimer)
+                _clearTimer->stop();
             return;
-        cell->setText(text);
-        cell->setForeground(reportColor(failed));
-        if (text.isEmpty())
-            return;
+        }
         // Made at the first text: most rows never show one, and a large group loads faster
         // without booking a timer for each of them on the routine thread.
         if (!_clearTimer) {
             _clearTimer.reset(TimerCallbackFactory::create(1));
             _clearTimer->setCallback({&GroupActionDelegate::_clearEntry, this});
         }
-        _clearTimer->start(_clearMs, 1);
+        _clearTimer->start(_table ? _table->_reportClearMs : GroupedDeviceListUI::ReportClearMs, 1);
     }
 
     void _waitEnded()
@@ -211,27 +234,34 @@ private:
         if (_awaited < 0)
             return;
         _awaited = -1;
-        _show(_silentText, true);
+        _show(_silentText, true, true);
     }
 
     void _clear()
     {
         _clearTimer->stop();
-        // The timer runs on the routine thread: a clear already on its way when await stopped it
-        // must not take the pending text either.
-        if (_awaited >= 0)
+        // The timer runs on the routine thread: a clear already on its way when await or an
+        // outcome stopped it must not take the pending text or the outcome either.
+        if (_awaited >= 0 || _outcome)
             return;
+        _text.clear();
+        _failed = false;
+        _paint();
+    }
+
+    void _paint()
+    {
         if (QTableWidgetItem *cell = _liveCell()) {
-            cell->setText(QString());
-            cell->setForeground(reportColor(false));
+            cell->setText(_text);
+            cell->setForeground(reportColor(_failed));
         }
     }
 
     // The row's Status cell while it still stands; the index follows sorting, and the cell
-    // found there must be the very one this listener was made for.
+    // found there must be the very one this listener was given.
     QTableWidgetItem *_liveCell() const
     {
-        if (!_table || !_index.isValid())
+        if (!_table || !_cell || !_index.isValid())
             return nullptr;
         QTableWidgetItem *found = _table->table()->item(_index.row(), _index.column());
         return found == _cell ? found : nullptr;
@@ -239,13 +269,19 @@ private:
 
     QPointer<GroupedDeviceListUI> _table;
     Device *const _device;
-    QTableWidgetItem *const _cell;
+    QTableWidgetItem *_cell = nullptr;
     QPersistentModelIndex _index;
     std::unique_ptr<TimerCallbackFactory::TimerCallbackHandler> _clearTimer;
     std::unique_ptr<TimerCallbackFactory::TimerCallbackHandler> _waitTimer;
-    const int _clearMs;
+    // What the row shows.
+    QString _text;
+    bool _failed = false;
+    // What the row shows is the outcome of a request: it stays until the next one.
+    bool _outcome = false;
     // The option sent last whose final report is still to come, or -1.
     int _awaited = -1;
+    // The option sent last, or -1 when the last request was refused before sending.
+    int _sent = -1;
     int _waitMs = 0;
     QString _silentText;
 };
@@ -290,6 +326,7 @@ GroupedDeviceListUI::~GroupedDeviceListUI()
         timer->timer.stop();
     // The devices outlive the table; nothing of it may stay on them, the reply listeners least.
     _releaseAll();
+    _dropAll();
 }
 
 void GroupedDeviceListUI::initColumns()
@@ -364,6 +401,12 @@ void GroupedDeviceListUI::startLoadingDevices(Group *)
     DM *dm = _listenToPage();
     if (!dm)
         return;
+    // What a device's row showed comes back only when the new list has the device.
+    const QList<Device *> held = _listeners.keys();
+    for (Device *device : held) {
+        if (!_devices->contains(device))
+            _dropListener(device);
+    }
     connect(dm, &DM::currentDeviceVerified, this, &GroupedDeviceListUI::slot_onCurrentDeviceVerified,
             Qt::UniqueConnection);
     connect(dm, &DM::currentDeviceFeatureListUpdated, this, &GroupedDeviceListUI::slot_onFeatureListUpdated,
@@ -391,6 +434,11 @@ void GroupedDeviceListUI::_stopping()
 void GroupedDeviceListUI::_release(Device *device)
 {
     _rows.release(device);
+    _dropListener(device);
+}
+
+void GroupedDeviceListUI::_dropListener(Device *device)
+{
     if (_listeners.contains(device)) {
         // The device deletes the listener, which takes itself out of the book on the way.
         device->setReplyListener(nullptr, InteractiveCmdHandler::AllCodes, nullptr);
@@ -401,9 +449,17 @@ void GroupedDeviceListUI::_release(Device *device)
 void GroupedDeviceListUI::_releaseAll()
 {
     _rows.releaseAll();
+    // The listeners stay on their devices without a row: a reload that lists a device again
+    // shows what it reported meanwhile, and a wait still running ends in its new row.
+    for (GroupActionDelegate *listener : std::as_const(_listeners))
+        listener->detach();
+}
+
+void GroupedDeviceListUI::_dropAll()
+{
     const QList<Device *> held = _listeners.keys();
     for (Device *device : held)
-        _release(device);
+        _dropListener(device);
 }
 
 void GroupedDeviceListUI::_forgetListener(Device *device, const GroupActionDelegate *listener)
@@ -921,9 +977,13 @@ void GroupedDeviceListUI::_fillRow(int row, Device *device)
 
     QTableWidgetItem *report = textItem(QString());
     report->setForeground(reportColor(false));
-    // The listener finds its cell by position, so the cell is in the table before it is made.
+    // The listener finds its cell by position, so the cell is in the table before it is given.
     table->setItem(row, e_ReportColumn, report);
-    auto *listener = new GroupActionDelegate(this, device, report, _reportClearMs);
+    // A device listed again keeps its listener, and with it what its row showed and still awaits.
+    GroupActionDelegate *listener = _listeners.value(device);
+    if (!listener)
+        listener = new GroupActionDelegate(this, device);
+    listener->attach(report);
     const QList<int> &options = listenedOptions();
     const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
     // The device keeps the listener over a switch of its preferred handler and deletes the one it

@@ -30,10 +30,12 @@ class InteractiveCmdHandler;
 // flat table's rows and live cells, plus an Action column (settings and delete icons that follow
 // the device's connection) and a Status column in which each device's own reports of what was
 // sent to the group (group operations, bulk settings) appear as they come, red for a failure and
-// blue otherwise, and go 10 s after the last one. Every row puts a refresh delegate and a reply
-// listener on its device; rows that go (cleared, reloaded, stopped, their device uninstalled)
-// take both off first, and a listener that outlives its row finds the cell gone and writes
-// nothing. Its Group Operations button runs one operation on every visible device: each device
+// blue otherwise; the outcome of a request stays until the next request to that device, any
+// other report goes 10 s after the last one. Every row puts a refresh delegate and a reply
+// listener on its device; rows that go take the delegate off first. The listener, with what its
+// row shows and still awaits, stays over a reload that lists its device again and goes with the
+// device's last row otherwise (cleared, another list, its device uninstalled); a listener that
+// outlives its row writes nothing until it has a row again. Its Group Operations button runs one operation on every visible device: each device
 // is sent to on its own, its row says pending until the device's last report, and a device that
 // was refused or stays silent is shown as failed in its row. GUI thread only.
 class GroupedDeviceListUI final : public DeviceTableBase
@@ -83,7 +85,8 @@ public:
     // once, MenuRebuildDelayMs later.
     void resetGroupOperationsButton(bool rebuild);
 
-    // How long a report stays in the Status column; tests shorten it. Rows loaded afterwards use it.
+    // How long a report that is not the outcome of a request stays in the Status column; tests
+    // shorten it.
     void setReportClearDelay(int msec) { _reportClearMs = msec; }
     // How long a row waits for its device's answer to a group operation; tests shorten it.
     void setReplyWait(int msec) { _replyWaitMs = msec; }
@@ -119,7 +122,10 @@ private:
     void _startRebuildTimer();
     // Takes this table's delegate, hook and reply listener off the device.
     void _release(Device *device) override;
+    // Takes the rows' delegates and hooks off; the reply listeners stay for a reload.
     void _releaseAll() override;
+    void _dropAll() override;
+    void _dropListener(Device *device);
     // One request of a group operation to every device that is still there, each on its own:
     // the row of a device the password prompt did not let through (typed: what was typed there)
     // shows the refusal and the device gets nothing; every other row shows pending until its

@@ -32,6 +32,8 @@
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/dmhubtable.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
+#include "pages/devicemanager/groupactionsbutton.h"
+#include "pages/devicemanager/groupitemui.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "support/pagefixture.h"
 #include "storage/zplivehub.h"
@@ -315,8 +317,10 @@ private Q_SLOTS:
         QTest::newRow("one group") << false << 0 << QStringList{"ZB-1", "ZB-2"} << true;
         QTest::newRow("a group named in a list") << false << 1 << QStringList{"ZB-2", "ZB-4"} << true;
         QTest::newRow("past the last group") << false << 2 << QStringList{} << false;
-        QTest::newRow("hub view: devices without hub") << true << int(DM::UnassignedDevices)
-                                                       << QStringList{"ZB-1", "ZB-2", "ZB-3", "ZB-4"} << true;
+        // Offline and never identified, ZB-1 to ZB-4 cannot join a hub: the hub view lists the
+        // device that names one, and none of them as waiting for a hub.
+        QTest::newRow("hub view: all devices") << true << int(DM::AllDevices) << QStringList{"ZB-5"} << true;
+        QTest::newRow("hub view: devices without hub") << true << int(DM::UnassignedDevices) << QStringList{} << true;
         QTest::newRow("hub view: one hub") << true << 0 << QStringList{"ZB-5"} << true;
         QTest::newRow("hub view: past the last hub") << true << 1 << QStringList{} << false;
     }
@@ -341,6 +345,14 @@ private Q_SLOTS:
         QCOMPARE(dm()->offlineCount(), ids.size());
         for (Device *device : dm()->deviceList())
             QCOMPARE(DM::isInCurrentList(device), ids.contains(device->getInfo(Info::e_Device_ID)));
+        // A fixed entry counts what its table lists.
+        if (selection < 0) {
+            const char *name = hubView ? (selection == DM::AllDevices ? "btnAllZpLiveDevices" : "btnUnassignedZpLiveDevies")
+                                       : (selection == DM::AllDevices ? "btn_allDevices" : "btn_unassigned_group");
+            const auto *entry = dm()->findChild<GroupItemUI *>(QString::fromLatin1(name));
+            QVERIFY(entry);
+            QCOMPARE(entry->totalCount(), int(ids.size()));
+        }
         if (loads) {
             QVERIFY(_page.waitForTable(int(ids.size())));
             QTRY_COMPARE_WITH_TIMEOUT(saves.count(), 1, PageFixture::Timeout);
@@ -542,6 +554,40 @@ private Q_SLOTS:
         } else {
             QCOMPARE(_box.shown, QStringList());
         }
+    }
+
+    // A database that did not load keeps the group options off until a new one is saved; after
+    // that, a failed import reports the import alone, not the file that has already been moved.
+    void damagedDatabaseUntilANewOneIsSaved()
+    {
+        _page.close();
+        const QByteArray brokenBytes = readFile(ZeloTest::dataPath(u"/truncated.xml"));
+        {
+            QFile file(PageFixture::databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(brokenBytes);
+        }
+        DM::setFirstLoad(true);
+        _box.shown.clear();
+        QVERIFY(_page.open(0));
+        QCOMPARE(_box.shown.size(), 1);
+        QVERIFY(!dm()->groupActionsButton()->isEnabled());
+
+        QSignalSpy saved(dm(), &DM::saveDataFinished);
+        dm()->setImmediateSave(true);
+        dm()->startSaveTimer(0);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, PageFixture::Timeout);
+        QCOMPARE(saved.constFirst().constFirst().toInt(), 0);
+        QVERIFY(dm()->groupActionsButton()->isEnabled());
+        QVERIFY(dm()->lastLoadError().isEmpty());
+        QVERIFY(readFile(PageFixture::databasePath()) != brokenBytes);
+
+        _box.shown.clear();
+        dm()->requestImportXmlData(readFile(ZeloTest::dataPath(u"/not-xml.xml")), true);
+        QTRY_VERIFY_WITH_TIMEOUT(!_box.shown.isEmpty(), PageFixture::Timeout);
+        turnEventLoop();
+        QCOMPARE(_box.shown, QStringList{QStringLiteral("warning|%1|%2|%3").arg(message(261), message(269), message(140))});
+        QVERIFY(dm()->groupActionsButton()->isEnabled());
     }
 
     // With the backend: a failed load tells the window why and gives no ui_ready.

@@ -526,7 +526,8 @@ private Q_SLOTS:
         GroupItemUI *stage = dm()->hubItems().constFirst();
         QCOMPARE(stage->name(), QStringLiteral("Stage"));
         QCOMPARE(stage->totalCount(), 1);
-        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), int(Fleet.size()) - 1);
+        // None of the others is known to be able to join a hub: none is waiting for one.
+        QCOMPARE(dm()->unassignedDevicesItem()->totalCount(), 0);
 
         stage->click();
         QCOMPARE(dm()->currentSelection(), 0);

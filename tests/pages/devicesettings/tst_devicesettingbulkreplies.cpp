@@ -1,5 +1,6 @@
 #include <QHash>
 #include <QPointer>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +43,28 @@ QColor reportColor(const Table *list, int row)
     return item ? item->foreground().color() : QColor();
 }
 
+// The device manager's sub-pages stay closed, but for the settings page of a list of devices
+// once a test asks for it: then the page opens it over itself as the program does.
+class BulkSettingsPages final : public DMSubPageProvider
+{
+public:
+    bool settingsPage = false;
+
+    QWidget *createSubPage(int kind, QWidget *parent) override
+    {
+        return settingsPage && kind == e_DeviceSettings ? new DeviceSetting(parent) : nullptr;
+    }
+    bool prepareSubPage(int, QWidget *, Device *) override { return false; }
+    bool prepareSubPage(QWidget *page, const DMSubPageRequest &request) override
+    {
+        auto *settings = qobject_cast<DeviceSetting *>(page);
+        if (!settings || request.devices.isEmpty() || request.mode == 0)
+            return false;
+        settings->initBulk(request.devices, request.mode, request.caption);
+        return true;
+    }
+};
+
 } // namespace
 
 // A bulk apply of the settings page over a group the device manager shows: each device's row of
@@ -53,7 +76,7 @@ class tst_DeviceSettingBulkReplies : public QObject
 
 private:
     PageFixture _page;
-    ClosedSubPages _provider;
+    BulkSettingsPages _provider;
     std::unique_ptr<SimulatedDeviceFleet> _fleet;
 
     Table *list() const { return _page.dm->groupedTable(); }
@@ -93,6 +116,7 @@ private Q_SLOTS:
     {
         _page.close();
         _fleet.reset();
+        _provider.settingsPage = false;
     }
 
     // The sleep timer turned off on three devices, one of which does not carry it out: the two
@@ -129,9 +153,12 @@ private Q_SLOTS:
         page.form()->rbSleepTimerOff->click();
         page.form()->btnSleepTimer->click();
         QCOMPARE(closed.size(), 1);
-        // Sent to each: every row waits for its own device.
-        for (int row = 0; row < 3; ++row)
-            QCOMPARE(reportText(list(), row), Table::tr("Sending..."));
+        // Sent to each: every row waits for its own device. A save may have started a reload of
+        // the list just before: a row not filled in yet shows it once it is.
+        for (int row = 0; row < 3; ++row) {
+            if (list()->table()->item(row, Table::e_ReportColumn))
+                QCOMPARE(reportText(list(), row), Table::tr("Sending..."));
+        }
 
         for (const QHostAddress &address : addresses.mid(0, 2)) {
             const int row = rowOf(address);
@@ -239,6 +266,77 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(sleepMode(open), 0, PageFixture::Timeout);
             QCOMPARE(sleepMode(leavingAddress), 1);
         }
+    }
+
+    // The same apply the way the user makes it: the group operation opens the settings page over
+    // the device manager, whose close reloads the list. Each row still shows its device's
+    // outcome afterwards and keeps it past the time a passing report would stay, the silent
+    // device fails in its new row, and the search and the selected row are as the user left them.
+    void outcomesOutliveThePage()
+    {
+        _provider.settingsPage = true;
+        SettingsPeer::ScriptedPrompter prompter;
+        QVERIFY(openGroup());
+        constexpr int ClearMs = 100;
+        // Long enough for a busy machine's answers, short enough to end inside the test's bound.
+        list()->setReplyWait(ReplyWaitMs * 10);
+        list()->setReportClearDelay(ClearMs);
+        const QList<QHostAddress> addresses = _fleet->addresses();
+        const QHostAddress silent = addresses.at(2);
+        _fleet->forEachDevice([&](SimulatedDevice &device) {
+            if (device.address() == silent)
+                device.state().setFault(66, 1, SimulatedDeviceState::Fault::Silent);
+        });
+        auto *search = list()->findChild<QLineEdit *>(QStringLiteral("leFilter"));
+        QVERIFY(search && search->isEnabled());
+        search->setText(QStringLiteral("127.0.68"));
+        list()->table()->selectRow(rowOf(addresses.at(1)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(list()->groupOperationsButton()->isEnabled(), PageFixture::Timeout);
+        list()->multiFunctionsMenuClicked(QStringLiteral("12"));
+        auto *page = qobject_cast<DeviceSetting *>(_page.dm->subPage(DMSubPageProvider::e_DeviceSettings));
+        QVERIFY(page && page->isVisibleTo(_page.dm.get()));
+        QSignalSpy closed(page, &DeviceSetting::myClose);
+        QSignalSpy reloads(list(), &DeviceTableBase::devicesLoadingProgress);
+        page->form()->rbSleepTimerOff->click();
+        page->form()->btnSleepTimer->click();
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!page->isVisibleTo(_page.dm.get()));
+        // The close reloads the list; the rows come back with what they were showing.
+        QTRY_VERIFY_WITH_TIMEOUT(!reloads.isEmpty(), PageFixture::Timeout);
+        QVERIFY(_page.waitForTable(3));
+
+        for (const QHostAddress &address : addresses.mid(0, 2)) {
+            QTRY_VERIFY_WITH_TIMEOUT(reportText(list(), rowOf(address)) != Table::tr("Sending...")
+                                         && !reportText(list(), rowOf(address)).isEmpty(),
+                                     PageFixture::Timeout);
+            QCOMPARE(reportColor(list(), rowOf(address)), QColor(Qt::blue));
+        }
+        // Failed after the row's wait, or by the handler's own time-out where that came first.
+        QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), rowOf(silent)), QColor(Qt::red), PageFixture::Timeout);
+        QVERIFY(!reportText(list(), rowOf(silent)).isEmpty());
+        QStringList outcomes;
+        for (const QHostAddress &address : addresses)
+            outcomes.append(reportText(list(), rowOf(address)));
+        // Well past the clear of a passing report, and over another reload of the same list.
+        QTest::qWait(ClearMs * 3);
+        reloads.clear();
+        _page.dm->ui_defferRefreshDeviceList();
+        QTRY_VERIFY_WITH_TIMEOUT(!reloads.isEmpty(), PageFixture::Timeout);
+        QVERIFY(_page.waitForTable(3));
+        QTest::qWait(ClearMs * 3);
+        for (int at = 0; at < addresses.size(); ++at)
+            QCOMPARE(reportText(list(), rowOf(addresses.at(at))), outcomes.at(at));
+        QCOMPARE(search->text(), QStringLiteral("127.0.68"));
+        QCOMPARE(list()->visibleDevices().size(), 3);
+        const QModelIndexList selected = list()->table()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.constFirst().row(), rowOf(addresses.at(1)));
+
+        // The next request to a device replaces its outcome.
+        Device *first = list()->deviceAtRow(rowOf(addresses.at(0)));
+        QVERIFY(list()->awaitReply(first, 66));
+        QCOMPARE(reportText(list(), rowOf(addresses.at(0))), Table::tr("Sending..."));
     }
 };
 

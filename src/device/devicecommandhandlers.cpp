@@ -2,8 +2,7 @@
 
 #include <QDebug>
 
-#include <algorithm>
-
+#include "command/interface/deviceoperationtable.h"
 #include "device/optvalidator.h"
 #include "device/wraplegacycmdhandler.h"
 #include "device/wraprestfulcmdhandler.h"
@@ -56,18 +55,18 @@ QSharedPointer<InteractiveCmdHandler> Device::commandHandler(int kind) const
     }
 }
 
-bool Device::isLegacyOnlyOption(int option)
+QSharedPointer<InteractiveCmdHandler> Device::commandHandlerFor(int option, int subopt) const
 {
-    // SETTINGS_PASSWORD, ROUTING_TABLE, ZP_ALERT, MODERATOR_CREDENTIAL, and the hub options.
-    static constexpr int LegacyOnly[] = {51, 76, 87, 103, 256, 257, 258};
-    return std::find(std::begin(LegacyOnly), std::end(LegacyOnly), option) != std::end(LegacyOnly);
-}
-
-QSharedPointer<InteractiveCmdHandler> Device::commandHandlerFor(int option) const
-{
-    if (_legacyHandler && isLegacyOnlyOption(option))
-        return _legacyHandler;
-    return commandHandler(e_PreferredHandler);
+    const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
+    if (!_legacyHandler || preferred == _legacyHandler)
+        return preferred;
+    const auto legacyOnly = [&](int sub) { return !preferred->carries(option, sub) && _legacyHandler->carries(option, sub); };
+    if (subopt >= 0)
+        return legacyOnly(subopt) ? _legacyHandler : preferred;
+    bool toLegacy = legacyOnly(-1);
+    for (const DeviceOperationRoute *route : deviceOperationRoutesOf(option))
+        toLegacy = toLegacy || legacyOnly(route->subOperation);
+    return toLegacy ? _legacyHandler : preferred;
 }
 
 QSharedPointer<SequenceHandler::StatusHandler> Device::statusHandler()

@@ -329,6 +329,8 @@ public:
 
 private:
     void _grantSettingsAccess(const QString &password);
+    // Logs in on the preferred handler with the password and asks for a token.
+    void _restfulLogin(const QString &password);
     // The key text of the password cipher: the device id after its fixed five-character prefix.
     QString _passwordKeyText() const;
 
@@ -421,6 +423,11 @@ private:
     bool _settingsAccessGranted = false;
     QString _settingsPassword;
     QString _restfulAuthPassword;
+    // The HTTPS logins made since the last token: whether one went out, and whether one with a
+    // password the user typed at a prompt did, which happens once until the user grants access
+    // again.
+    bool _restfulLoginSent = false;
+    bool _restfulLoginAsked = false;
     DeviceInfo *_info = nullptr;
     quint32 _ipNumber = 0;
     quint32 _idNumber = 0;

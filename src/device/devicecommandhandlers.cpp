@@ -9,6 +9,7 @@
 #include "device/wrapstatushandler.h"
 #include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
+#include "legacy/operationstatusmsg.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ enum RestfulError {
     e_WrongAuthPassword = 2,
     e_TokenRequired = 5,
 };
+
+constexpr int RestfulTokenCode = 129;
+constexpr int e_LoginFailed = 3;
+constexpr unsigned PasswordMismatchError = 6;
 
 template <typename Wrapper>
 void installDeviceHooks(Wrapper &wrapper, Device *device)
@@ -107,13 +112,52 @@ void Device::restfulErrorCallback(int code)
         _restfulActive = false;
         return;
     }
-    if (code < e_WrongAuthPassword || code > e_TokenRequired || !_authDelegate)
+    if (code < e_WrongAuthPassword || code > e_TokenRequired)
         return;
+    // A token error with settings access kept: the kept password logs in again, once; the user is
+    // asked only when the device refuses it.
+    const QString kept = _settingsAccessGranted ? _settingsPassword : QString();
+    if (!kept.isEmpty() && !_restfulLoginSent) {
+        _restfulLogin(kept);
+        return;
+    }
+    if (!_authDelegate)
+        return;
+    const auto reportRefusedLogin = [this] {
+        if (_restfulHandler)
+            _restfulHandler->report(getGeneralErrorMsg(PasswordMismatchError), true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
+    };
+    if (_restfulLoginAsked) {
+        // The user's password was refused too: no more logins until the user grants access anew.
+        reportRefusedLogin();
+        return;
+    }
+    if (!kept.isEmpty()) {
+        // The device no longer takes the kept password, so it grants nothing any more.
+        _settingsAccessGranted = false;
+        _settingsPassword.clear();
+        notify(PasswordStateChanged, 0);
+    }
+    // A cancelled or refused prompt changes nothing: the user may answer at the next error.
     const AuthResult answer = _authDelegate->requestPassword(this);
     if (answer.status != 0 || !answer.accepted)
         return;
+    // An answer without a password has nothing to log in with: the device would only refuse it.
+    if (answer.password.isEmpty()) {
+        reportRefusedLogin();
+        return;
+    }
     _restfulAuthPassword = answer.password;
+    _restfulLoginAsked = true;
+    _restfulLogin(answer.password);
+}
+
+void Device::_restfulLogin(const QString &password)
+{
     const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
-    preferred->setAuth(QStringLiteral("user"), answer.password);
+    if (!preferred || password.isEmpty())
+        return;
+    _restfulLoginSent = preferred->isRESTful();
+    preferred->setAuth(QStringLiteral("user"), password);
     preferred->getToken(modelDisplayName(modelType(), QString()));
 }

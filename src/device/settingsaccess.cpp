@@ -3,12 +3,9 @@
 #include <QDebug>
 
 #include "device/authbinder.h"
-#include "device/devicevalues.h"
 #include "devopt/devicecipher.h"
 
 namespace {
-
-const QString AuthUser = QStringLiteral("user");
 
 constexpr int PasswordKeyOffset = 5;
 
@@ -60,10 +57,9 @@ void Device::_grantSettingsAccess(const QString &password)
     if (password.isEmpty())
         return;
     _settingsPassword = password;
-    if (const QSharedPointer<InteractiveCmdHandler> handler = commandHandler(e_PreferredHandler)) {
-        handler->setAuth(AuthUser, password);
-        handler->getToken(DeviceValues::modelDisplayName(modelType(), QString()));
-    }
+    // The user answered: a refused login may be asked for again.
+    _restfulLoginAsked = false;
+    _restfulLogin(password);
 }
 
 QString Device::_passwordKeyText() const
@@ -96,6 +92,8 @@ void Device::clearPassword()
     _settingsAccessGranted = false;
     _settingsPassword.clear();
     _restfulAuthPassword.clear();
+    _restfulLoginSent = false;
+    _restfulLoginAsked = false;
     notify(PasswordStateChanged, 0);
     if (_authDelegate && _authDelegate->isPrompting())
         _authDelegate->cancelPrompt();

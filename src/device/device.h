@@ -423,10 +423,8 @@ private:
     bool _settingsAccessGranted = false;
     QString _settingsPassword;
     QString _restfulAuthPassword;
-    // The HTTPS logins made since the last token: whether one went out, and whether one with a
-    // password the user typed at a prompt did, which happens once until the user grants access
-    // again.
-    bool _restfulLoginSent = false;
+    // Whether an HTTPS login with a password the user typed at a prompt went out since the last
+    // token, which happens once until the user grants access again.
     bool _restfulLoginAsked = false;
     DeviceInfo *_info = nullptr;
     quint32 _ipNumber = 0;

@@ -114,10 +114,10 @@ void Device::restfulErrorCallback(int code)
     }
     if (code < e_WrongAuthPassword || code > e_TokenRequired)
         return;
-    // A token error with settings access kept: the kept password logs in again, once; the user is
-    // asked only when the device refuses it.
+    // The handler holds back these errors while a token request is out, so one login answers
+    // them all. A stale or missing token: the kept password logs in again.
     const QString kept = _settingsAccessGranted ? _settingsPassword : QString();
-    if (!kept.isEmpty() && !_restfulLoginSent) {
+    if (code != e_WrongAuthPassword && !kept.isEmpty()) {
         _restfulLogin(kept);
         return;
     }
@@ -128,12 +128,13 @@ void Device::restfulErrorCallback(int code)
             _restfulHandler->report(getGeneralErrorMsg(PasswordMismatchError), true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
     };
     if (_restfulLoginAsked) {
-        // The user's password was refused too: no more logins until the user grants access anew.
+        // The password the user typed was refused too: no more logins until the user grants
+        // access anew.
         reportRefusedLogin();
         return;
     }
     if (!kept.isEmpty()) {
-        // The device no longer takes the kept password, so it grants nothing any more.
+        // The device refused the kept password, so it grants nothing any more.
         _settingsAccessGranted = false;
         _settingsPassword.clear();
         notify(PasswordStateChanged, 0);
@@ -157,7 +158,6 @@ void Device::_restfulLogin(const QString &password)
     const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
     if (!preferred || password.isEmpty())
         return;
-    _restfulLoginSent = preferred->isRESTful();
     preferred->setAuth(QStringLiteral("user"), password);
     preferred->getToken(modelDisplayName(modelType(), QString()));
 }

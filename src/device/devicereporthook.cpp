@@ -327,12 +327,12 @@ void Device::_applyQueryResult(int cmd, int subopt, const QByteArray &data)
             _settingsPassword = password;
             _settingsAccessGranted = true;
         }
-        // The device took the login: the next token error may log in again.
-        _restfulLoginSent = false;
+        // The device took the login: a refused one may be asked for again.
         _restfulLoginAsked = false;
         if (const QSharedPointer<InteractiveCmdHandler> handler = commandHandler(e_PreferredHandler)) {
             handler->setToken(replyText(data));
-            handler->query(Operation::find(AllData, 0));
+            // The whole device information is one query, of the option as a whole.
+            handler->query(Operation::find(AllData, -1));
         }
         break;
     }
@@ -362,11 +362,9 @@ void Device::_applySetResult(int cmd, int subopt, const QByteArray *data)
         if (preferred)
             preferred->setAuth(AuthUser, password);
         _commitInfo(DI::e_Device_PasswordData, _storedPasswordData(password));
-        // Whoever just set the password may go on changing settings with it, and the next login
-        // uses it.
+        // Whoever just set the password may go on changing settings with it.
         _settingsPassword = password;
         _settingsAccessGranted = true;
-        _restfulLoginSent = false;
     } else if (cmd == SettingsPassword && subopt == PasswordRemove) {
         if (preferred)
             preferred->setAuth(AuthUser, QString());

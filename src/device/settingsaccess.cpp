@@ -92,7 +92,6 @@ void Device::clearPassword()
     _settingsAccessGranted = false;
     _settingsPassword.clear();
     _restfulAuthPassword.clear();
-    _restfulLoginSent = false;
     _restfulLoginAsked = false;
     notify(PasswordStateChanged, 0);
     if (_authDelegate && _authDelegate->isPrompting())

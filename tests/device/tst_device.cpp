@@ -90,6 +90,7 @@ struct RestfulPeer
         if (!api->listen(SimulatedDeviceRestApi::DefaultPort))
             return false;
         api->state().password = QStringLiteral("given");
+        api->state().model = RestfulModel;
         device = manager.addDevice(record({{Info::e_Device_IP, legacy.address().toString()}}), true);
         alive(device, AliveStateEvent::Up);
         verified(device, RestfulModel, QStringLiteral("3.1.0"));
@@ -211,6 +212,7 @@ private Q_SLOTS:
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
     void restfulSwitch_tokenErrorsWithKeptAccessNeverLoop();
+    void restfulPath_tokenBringsTheDeviceInformation();
     void restfulPath_featureListGoesThroughLegacy();
     void deviceManager_installsRightsAndDelegates();
     void destruction_leavesHandlersInert();
@@ -785,6 +787,31 @@ void tst_Device::restfulSwitch_tokenErrorsWithKeptAccessNeverLoop()
     }
     QCOMPARE(api.tokenLogins().size(), 4);
     QCOMPARE(manager.passwordRequests, asked + 1);
+}
+
+// A token opens the API: the device reads its whole information over it once, and takes its name
+// and versions from the answer.
+void tst_Device::restfulPath_tokenBringsTheDeviceInformation()
+{
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceState &state = peer.api->state();
+    state.deviceName = QStringLiteral("Room 7");
+    state.buildNumber = QStringLiteral("1.0.9 EU");
+    Reports reports;
+    peer.restful->setReplyCallback(reports.callback(), -1, nullptr);
+
+    peer.manager.authAnswer = {QStringLiteral("given"), 0, true};
+    QCOMPARE(Device::requestSettingsAccess(peer.device, 0).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.device->getInfo(Info::e_Device_Name), state.deviceName, 10000);
+    QCOMPARE(peer.device->getInfo(Info::e_Device_QdvVersion), state.appVersion);
+    QCOMPARE(peer.device->getInfo(Info::e_Device_FirmwareVersion), QStringLiteral("1.0.9"));
+    QCOMPARE(peer.device->getInfo(Info::e_Device_FirmwareName), state.model);
+    QStringList targets;
+    for (const HttpsPeer::Request &request : peer.api->peer().requests())
+        targets.append(QString::fromLatin1(request.method + ' ' + request.target));
+    QCOMPARE(targets.filter(QStringLiteral("Deviceinfo")), QStringList{QStringLiteral("GET /Zelo/v1/Deviceinfo/All")});
+    QVERIFY(reports.list.filter(QStringLiteral("Not Supported")).isEmpty());
 }
 
 void tst_Device::restfulPath_featureListGoesThroughLegacy()

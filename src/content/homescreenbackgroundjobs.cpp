@@ -7,9 +7,20 @@
 
 namespace HomeScreenBackgroundJobs {
 
+namespace {
+
+constexpr int BackgroundOption = 455;
+
+} // namespace
+
 QString jobKey(const Device *device)
 {
     return device->getInfo(Device::DeviceInfo::e_Device_ID);
+}
+
+QSharedPointer<InteractiveCmdHandler> carrier(const Device *device)
+{
+    return device ? device->commandHandlerFor(BackgroundOption) : QSharedPointer<InteractiveCmdHandler>();
 }
 
 void queue(Device *device, const homescreenconfig::BackgroundSetting *setting)
@@ -21,7 +32,7 @@ void queue(Device *device, const homescreenconfig::BackgroundSetting *setting)
         queue->enqueueSequenceDelegate(key);
         return;
     }
-    const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+    const QSharedPointer<InteractiveCmdHandler> handler = carrier(device);
     if (!handler)
         return;
     QSharedPointer<SequenceDelegate> job;

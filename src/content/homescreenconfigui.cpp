@@ -21,6 +21,9 @@ namespace __homescreenconfigui {
 
 namespace {
 
+constexpr int HomeScreenConfigOption = 80;
+constexpr int HomeScreenConfigSet = 4;
+
 // The name of the device manager page's selection, for titles and password prompts.
 QString selectionTitle()
 {
@@ -44,7 +47,7 @@ void _HomeScreenConfigDelegate::apply(const homescreenconfig::LayoutOptions &opt
         return;
     // Each handler reports its own outcome to the device's listeners.
     for (Device *device : _devices.present()) {
-        if (const auto handler = device->commandHandler(Device::e_PreferredHandler))
+        if (const auto handler = device->commandHandlerFor(HomeScreenConfigOption, HomeScreenConfigSet))
             handler->setHomeScreenConfig(options);
     }
     _done.call();

@@ -250,12 +250,12 @@ public:
     // Command handlers: 0 the legacy one, 1 the preferred one (RESTful while its path is active
     // and it exists); null for any other kind.
     QSharedPointer<InteractiveCmdHandler> commandHandler(int kind) const;
-    // The handler that carries operations of option: for the features only the legacy protocol
-    // has (hubs, announcements, moderator and RFID credential lists, the settings password, the
-    // routing table) the legacy one whenever the device has it, whichever handler is preferred;
-    // for every other option the preferred one. Pages pick the handler of an operation here.
-    QSharedPointer<InteractiveCmdHandler> commandHandlerFor(int option) const;
-    static bool isLegacyOnlyOption(int option);
+    // The handler that carries operation option.subopt: the legacy one when the preferred one
+    // cannot carry it and the legacy one can (as the two handlers' own tables say), else the
+    // preferred one. subopt -1 asks for the option as a whole: its query and every operation the
+    // route table gives it, so that a page that asks once by option gets a handler for all of it.
+    // Pages pick the handler of an operation here and nowhere else.
+    QSharedPointer<InteractiveCmdHandler> commandHandlerFor(int option, int subopt = -1) const;
     QSharedPointer<SequenceHandler::StatusHandler> statusHandler();
     void restfulErrorCallback(int code);
     bool isRESTfulCommAllowed() const;
@@ -331,6 +331,8 @@ public:
 
 private:
     void _grantSettingsAccess(const QString &password);
+    // Logs in on the preferred handler with the password and asks for a token.
+    void _restfulLogin(const QString &password);
     // The key text of the password cipher: the device id after its fixed five-character prefix.
     QString _passwordKeyText() const;
 
@@ -423,6 +425,9 @@ private:
     bool _settingsAccessGranted = false;
     QString _settingsPassword;
     QString _restfulAuthPassword;
+    // Whether an HTTPS login with a password the user typed at a prompt went out since the last
+    // token, which happens once until the user grants access again.
+    bool _restfulLoginAsked = false;
     DeviceInfo *_info = nullptr;
     quint32 _ipNumber = 0;
     quint32 _idNumber = 0;

@@ -2,14 +2,14 @@
 
 #include <QDebug>
 
-#include <algorithm>
-
+#include "command/interface/deviceoperationtable.h"
 #include "device/optvalidator.h"
 #include "device/wraplegacycmdhandler.h"
 #include "device/wraprestfulcmdhandler.h"
 #include "device/wrapstatushandler.h"
 #include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
+#include "legacy/operationstatusmsg.h"
 
 namespace {
 
@@ -21,6 +21,10 @@ enum RestfulError {
     e_WrongAuthPassword = 2,
     e_TokenRequired = 5,
 };
+
+constexpr int RestfulTokenCode = 129;
+constexpr int e_LoginFailed = 3;
+constexpr unsigned PasswordMismatchError = 6;
 
 template <typename Wrapper>
 void installDeviceHooks(Wrapper &wrapper, Device *device)
@@ -56,18 +60,18 @@ QSharedPointer<InteractiveCmdHandler> Device::commandHandler(int kind) const
     }
 }
 
-bool Device::isLegacyOnlyOption(int option)
+QSharedPointer<InteractiveCmdHandler> Device::commandHandlerFor(int option, int subopt) const
 {
-    // SETTINGS_PASSWORD, ROUTING_TABLE, ZP_ALERT, MODERATOR_CREDENTIAL, and the hub options.
-    static constexpr int LegacyOnly[] = {51, 76, 87, 103, 256, 257, 258};
-    return std::find(std::begin(LegacyOnly), std::end(LegacyOnly), option) != std::end(LegacyOnly);
-}
-
-QSharedPointer<InteractiveCmdHandler> Device::commandHandlerFor(int option) const
-{
-    if (_legacyHandler && isLegacyOnlyOption(option))
-        return _legacyHandler;
-    return commandHandler(e_PreferredHandler);
+    const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
+    if (!_legacyHandler || preferred == _legacyHandler)
+        return preferred;
+    const auto legacyOnly = [&](int sub) { return !preferred->carries(option, sub) && _legacyHandler->carries(option, sub); };
+    if (subopt >= 0)
+        return legacyOnly(subopt) ? _legacyHandler : preferred;
+    bool toLegacy = legacyOnly(-1);
+    for (const DeviceOperationRoute *route : deviceOperationRoutesOf(option))
+        toLegacy = toLegacy || legacyOnly(route->subOperation);
+    return toLegacy ? _legacyHandler : preferred;
 }
 
 QSharedPointer<SequenceHandler::StatusHandler> Device::statusHandler()
@@ -108,13 +112,52 @@ void Device::restfulErrorCallback(int code)
         _restfulActive = false;
         return;
     }
-    if (code < e_WrongAuthPassword || code > e_TokenRequired || !_authDelegate)
+    if (code < e_WrongAuthPassword || code > e_TokenRequired)
         return;
+    // The handler holds back these errors while a token request is out, so one login answers
+    // them all. A stale or missing token: the kept password logs in again.
+    const QString kept = _settingsAccessGranted ? _settingsPassword : QString();
+    if (code != e_WrongAuthPassword && !kept.isEmpty()) {
+        _restfulLogin(kept);
+        return;
+    }
+    if (!_authDelegate)
+        return;
+    const auto reportRefusedLogin = [this] {
+        if (_restfulHandler)
+            _restfulHandler->report(getGeneralErrorMsg(PasswordMismatchError), true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
+    };
+    if (_restfulLoginAsked) {
+        // The password the user typed was refused too: no more logins until the user grants
+        // access anew.
+        reportRefusedLogin();
+        return;
+    }
+    if (!kept.isEmpty()) {
+        // The device refused the kept password, so it grants nothing any more.
+        _settingsAccessGranted = false;
+        _settingsPassword.clear();
+        notify(PasswordStateChanged, 0);
+    }
+    // A cancelled or refused prompt changes nothing: the user may answer at the next error.
     const AuthResult answer = _authDelegate->requestPassword(this);
     if (answer.status != 0 || !answer.accepted)
         return;
+    // An answer without a password has nothing to log in with: the device would only refuse it.
+    if (answer.password.isEmpty()) {
+        reportRefusedLogin();
+        return;
+    }
     _restfulAuthPassword = answer.password;
+    _restfulLoginAsked = true;
+    _restfulLogin(answer.password);
+}
+
+void Device::_restfulLogin(const QString &password)
+{
     const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
-    preferred->setAuth(QStringLiteral("user"), answer.password);
+    if (!preferred || password.isEmpty())
+        return;
+    preferred->setAuth(QStringLiteral("user"), password);
     preferred->getToken(modelDisplayName(modelType(), QString()));
 }

@@ -327,9 +327,12 @@ void Device::_applyQueryResult(int cmd, int subopt, const QByteArray &data)
             _settingsPassword = password;
             _settingsAccessGranted = true;
         }
+        // The device took the login: a refused one may be asked for again.
+        _restfulLoginAsked = false;
         if (const QSharedPointer<InteractiveCmdHandler> handler = commandHandler(e_PreferredHandler)) {
             handler->setToken(replyText(data));
-            handler->query(Operation::find(AllData, 0));
+            // The whole device information is one query, of the option as a whole.
+            handler->query(Operation::find(AllData, -1));
         }
         break;
     }

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString AuthUser = QStringLiteral("user");
-
 constexpr int PasswordKeyOffset = 5;
 
 } // namespace
@@ -67,10 +65,9 @@ void Device::_grantSettingsAccess(const QString &password)
     if (password.isEmpty())
         return;
     _settingsPassword = password;
-    if (const QSharedPointer<InteractiveCmdHandler> handler = commandHandler(e_PreferredHandler)) {
-        handler->setAuth(AuthUser, password);
-        handler->getToken(DeviceValues::modelDisplayName(modelType(), QString()));
-    }
+    // The user answered: a refused login may be asked for again.
+    _restfulLoginAsked = false;
+    _restfulLogin(password);
 }
 
 QString Device::_passwordKeyText() const
@@ -103,6 +100,7 @@ void Device::clearPassword()
     _settingsAccessGranted = false;
     _settingsPassword.clear();
     _restfulAuthPassword.clear();
+    _restfulLoginAsked = false;
     notify(PasswordStateChanged, 0);
     if (_authDelegate && _authDelegate->isPrompting())
         _authDelegate->cancelPrompt();

@@ -173,6 +173,21 @@ struct AcceptAll final : CmdValidator::ValidatorDelegate
     CmdValidator::Verdict validate(bool, bool, int, int) override { return {QString(), true}; }
 };
 
+// A RESTful handler that accepts everything, over a layer that records what it would send.
+struct Recorded
+{
+    RecordingRestLayer layer;
+    RESTfulCmdHandler handler{nullptr, &layer};
+    ReportRecorder recorder;
+
+    Recorded()
+    {
+        handler.setIp(QStringLiteral("127.0.0.1"));
+        handler.setValidatorDelegate(new AcceptAll);
+        recorder.attach(handler);
+    }
+};
+
 } // namespace
 
 // Every row of the operation table against what the RESTful handler does for it.
@@ -185,6 +200,7 @@ private Q_SLOTS:
     void restfulRoutes_data();
     void restfulRoutes();
     void everyRowHasOneInvoker();
+    void restfulCarriesWhatItSends();
 
 private:
     QTemporaryDir _dir;
@@ -222,12 +238,10 @@ void tst_DeviceOperationTable::restfulRoutes()
     QFETCH(int, kind);
     QFETCH(QString, request);
 
-    RecordingRestLayer layer;
-    RESTfulCmdHandler handler(nullptr, &layer);
-    handler.setIp(QStringLiteral("127.0.0.1"));
-    handler.setValidatorDelegate(new AcceptAll);
-    ReportRecorder recorder;
-    recorder.attach(handler);
+    Recorded recorded;
+    RecordingRestLayer &layer = recorded.layer;
+    RESTfulCmdHandler &handler = recorded.handler;
+    ReportRecorder &recorder = recorded.recorder;
 
     const Operate invoke = invokers().value(key);
     QVERIFY2(invoke, qPrintable(key));
@@ -272,6 +286,38 @@ void tst_DeviceOperationTable::everyRowHasOneInvoker()
     QVERIFY(deviceOperationRoute(QStringLiteral("setSleepState"), QStringLiteral("wake")));
     QCOMPARE(deviceOperationRoute(QStringLiteral("setSleepState"), QStringLiteral("wake"))->subOperation, 2);
     QVERIFY(!deviceOperationRoute(QStringLiteral("setSleepState")));
+}
+
+// What the RESTful handler says it carries is what it really sends: an operation of a legacy
+// option is carried exactly when one of its rows sends a request, and an option's query exactly
+// when querying it sends one.
+void tst_DeviceOperationTable::restfulCarriesWhatItSends()
+{
+    Recorded recorded;
+    RecordingRestLayer &layer = recorded.layer;
+    RESTfulCmdHandler &handler = recorded.handler;
+
+    QMap<QPair<int, int>, bool> sends;
+    for (const DeviceOperationRoute &route : deviceOperationTable()) {
+        if (route.legacyKind == DeviceOperationRoute::e_LegacyNone || route.option < 0)
+            continue;
+        const qsizetype before = layer.sent.size();
+        invokers().value(keyOf(route))(handler, _dir.path());
+        bool &sent = sends[{route.option, route.subOperation}];
+        sent = sent || layer.sent.size() > before;
+    }
+    QVERIFY(sends.values().contains(true) && sends.values().contains(false));
+    for (auto it = sends.cbegin(); it != sends.cend(); ++it) {
+        const QByteArray where = QByteArray::number(it.key().first) + '.' + QByteArray::number(it.key().second);
+        QVERIFY2(handler.carries(it.key().first, it.key().second) == it.value() || it.key().second < 0, where);
+    }
+
+    for (int option : DevOptDef::operationRegistry()->options.keys()) {
+        const qsizetype before = layer.sent.size();
+        handler.query(Operation::find(option, -1));
+        const bool sent = layer.sent.size() > before;
+        QVERIFY2(handler.carries(option, -1) == sent, QByteArray::number(option));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceOperationTable)

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void uploadStateCountsAndReport();
     void failedJobShowsFailNotFinished();
     void backgroundReachesEveryDeviceInTurn();
+    void restfulPreferredDeviceTakesLayoutAndBackground();
 };
 
 void tst_homescreenconfigui::messageLine_data()
@@ -461,6 +462,40 @@ void tst_homescreenconfigui::backgroundReachesEveryDeviceInTurn()
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), "[" + fleet.id(1) + "] " + msg(4), Wait);
     QCOMPARE(line->styleSheet(), QStringLiteral("color: red;"));
     QCOMPARE(page.findChild<QProgressBar *>(QStringLiteral("pbMsg"))->value(), 100);
+}
+
+// A device that prefers its RESTful handler, whose API has neither a home-screen layout nor
+// background pictures: both travel on the legacy path and arrive.
+void tst_homescreenconfigui::restfulPreferredDeviceTakesLayoutAndBackground()
+{
+    ContentFleet fleet;
+    QVERIFY(fleet.start(1, Password, true));
+    Device *device = fleet.devices.first();
+    QVERIFY(Device::checkPassword(device, Password, Device::e_GrantOnMatch).status == 0);
+    const std::unique_ptr<SimulatedDownloadServer> server = fleet.serveBackgrounds(0);
+    QVERIFY(server);
+    // The picture service keeps the default credentials, which the uploader sends, while the
+    // API takes the settings password.
+    server->setPassword(QStringLiteral("tamarind"));
+
+    homescreenconfig::LayoutOptions options;
+    options.deviceName = options.hasDeviceName = true;
+    _HomeScreenConfigDelegate layout(fleet.devices, {});
+    layout.apply(options);
+    const QByteArray document = DevDef::toDeviceHomeScreenConfigXmlData(options);
+    const SimulatedDataChannel &channel = *fleet.channels.front();
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(channel.requests().cbegin(), channel.requests().cend(),
+                                         [&](const SimulatedDataChannel::Request &r) { return r.payload == document; }),
+                             Wait);
+
+    Recorder recorder;
+    _HomeScreenBGDelegate background(fleet.devices, recorder.doneCallback(), recorder.progressCallback());
+    background.apply(pictures(QStringLiteral("lobby.png")));
+    const QSharedPointer<SequenceDelegate> job = backgroundQueue()->sequenceDelegate(fleet.id(0));
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job->state() == SequenceDelegate::e_Finished || job->state() == SequenceDelegate::e_Error, Wait);
+    QCOMPARE(job->state(), int(SequenceDelegate::e_Finished));
+    QCOMPARE(server->pictures().size(), 1);
 }
 
 QTEST_MAIN(tst_homescreenconfigui)

@@ -7,6 +7,7 @@
 #include "command/sequence/slideshowsequncedelegate.h"
 #include "device/device.h"
 #include "device/deviceuserdata.h"
+#include "legacy/operationstatusmsg.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/routinequeryhandler.h"
 #include "peers/device/simulateddevice.h"
@@ -69,6 +70,34 @@ struct Reports
         static_cast<Reports *>(context)->list.append(QStringLiteral("%1:%2:%3").arg(status).arg(cmd).arg(message));
     }
     InteractiveCmdHandler::ReplyCallback callback() { return {&Reports::collect, this}; }
+};
+
+// A simulated device whose HTTPS API takes the password "given", and the program's device for
+// it, up, verified and reporting a password, so that it prefers its RESTful handler.
+struct RestfulPeer
+{
+    SimulatedDevice legacy;
+    std::unique_ptr<SimulatedDeviceRestApi> api;
+    TestDeviceManager manager;
+    Device *device = nullptr;
+    QSharedPointer<InteractiveCmdHandler> restful;
+
+    bool start()
+    {
+        if (!legacy.start())
+            return false;
+        api = std::make_unique<SimulatedDeviceRestApi>(legacy.sharedState(), legacy.address());
+        if (!api->listen(SimulatedDeviceRestApi::DefaultPort))
+            return false;
+        api->state().password = QStringLiteral("given");
+        api->state().model = RestfulModel;
+        device = manager.addDevice(record({{Info::e_Device_IP, legacy.address().toString()}}), true);
+        alive(device, AliveStateEvent::Up);
+        verified(device, RestfulModel, QStringLiteral("3.1.0"));
+        refreshed(device, QByteArrayLiteral("pw"));
+        restful = device->commandHandler(Device::e_PreferredHandler);
+        return restful->isRESTful();
+    }
 };
 
 // The routines of these tests send nothing: the tests play the routines' events themselves.
@@ -182,6 +211,8 @@ private Q_SLOTS:
     void restfulHandler_settingAndFirmware();
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
+    void restfulSwitch_tokenErrorsWithKeptAccessNeverLoop();
+    void restfulPath_tokenBringsTheDeviceInformation();
     void restfulPath_featureListGoesThroughLegacy();
     void deviceManager_installsRightsAndDelegates();
     void destruction_leavesHandlersInert();
@@ -673,19 +704,12 @@ void tst_Device::restfulSwitch_errorOneAndPassword()
 
 void tst_Device::restfulSwitch_passwordErrorAsksAndFetchesToken()
 {
-    SimulatedDevice legacy;
-    QVERIFY(legacy.start());
-    SimulatedDeviceRestApi api(legacy.sharedState(), legacy.address());
-    QVERIFY(api.listen(SimulatedDeviceRestApi::DefaultPort));
-    api.state().password = QStringLiteral("given");
-
-    TestDeviceManager manager;
-    Device *device = manager.addDevice(record({{Info::e_Device_IP, legacy.address().toString()}}), true);
-    alive(device, AliveStateEvent::Up);
-    verified(device, RestfulModel, QStringLiteral("3.1.0"));
-    refreshed(device, QByteArrayLiteral("pw"));
-    const QSharedPointer<InteractiveCmdHandler> restful = device->commandHandler(Device::e_PreferredHandler);
-    QVERIFY(restful->isRESTful());
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceRestApi &api = *peer.api;
+    TestDeviceManager &manager = peer.manager;
+    Device *device = peer.device;
+    const QSharedPointer<InteractiveCmdHandler> restful = peer.restful;
 
     // A cancelled prompt changes nothing.
     const QString before = restful->authInfo();
@@ -703,6 +727,91 @@ void tst_Device::restfulSwitch_passwordErrorAsksAndFetchesToken()
     const HttpsPeer::Request token = api.peer().requests().first();
     QVERIFY(token.target.contains("getToken"));
     QCOMPARE(token.header("auth"), QByteArrayLiteral("given"));
+}
+
+// Settings access kept with "keep": a token error (the device rebooted) logs in again with the kept
+// password, never with none. When the device refuses that password, the user is asked once, and
+// when the typed one is refused too the device says so in a failed report and logs in no more,
+// however many operations fail meanwhile.
+void tst_Device::restfulSwitch_tokenErrorsWithKeptAccessNeverLoop()
+{
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceRestApi &api = *peer.api;
+    api.state().tokenRequired = true;
+    TestDeviceManager &manager = peer.manager;
+    Device *device = peer.device;
+    const QSharedPointer<InteractiveCmdHandler> restful = peer.restful;
+    Reports reports;
+    restful->setReplyCallback(reports.callback(), -1, nullptr);
+    const auto failNextOperation = [&] {
+        const qsizetype before = api.peer().requests().size();
+        restful->query(Operation::find(50, -1));
+        return QTest::qWaitFor([&] { return api.peer().requests().size() > before; }, 10000);
+    };
+
+    // The unlock with "keep" logs in once.
+    manager.authAnswer = {QStringLiteral("given"), 0, true};
+    QCOMPARE(Device::requestSettingsAccess(device, 0).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(restful->token(), api.state().token, 10000);
+    // What the manager's delegate answers while access is kept: granted, without a password.
+    manager.authAnswer = {QString(), 0, true};
+    const int asked = manager.passwordRequests;
+
+    // A reboot gave the device a new token: one login with the kept password brings it.
+    api.state().token = QStringLiteral("sim-token-2");
+    QVERIFY(failNextOperation());
+    QTRY_COMPARE_WITH_TIMEOUT(restful->token(), api.state().token, 10000);
+    QCOMPARE(api.tokenLogins(), QStringList(2, QStringLiteral("given")));
+    QCOMPARE(manager.passwordRequests, asked);
+
+    // The password was changed elsewhere: the kept one is refused, the user is asked once, and
+    // the typed one is refused too.
+    api.state().password = QStringLiteral("elsewhere");
+    api.state().token = QStringLiteral("sim-token-3");
+    manager.authAnswer = {QStringLiteral("typo"), 0, true};
+    QVERIFY(failNextOperation());
+    const QString refused = QStringLiteral("3:129:[RESTful] ") + getGeneralErrorMsg(6);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.list.contains(refused), 10000);
+    QCOMPARE(api.tokenLogins(), (QStringList{QStringLiteral("given"), QStringLiteral("given"),
+                                             QStringLiteral("given"), QStringLiteral("typo")}));
+    QCOMPARE(manager.passwordRequests, asked + 1);
+    QVERIFY(!device->isPasswordAccessGranted());
+
+    // Operations that fail later (the page polls every second) log in no more and ask no more,
+    // each ending with the same failed report.
+    for (int round = 0; round < 5; ++round) {
+        reports.list.clear();
+        QVERIFY(failNextOperation());
+        QTRY_VERIFY_WITH_TIMEOUT(reports.list.contains(refused), 10000);
+    }
+    QCOMPARE(api.tokenLogins().size(), 4);
+    QCOMPARE(manager.passwordRequests, asked + 1);
+}
+
+// A token opens the API: the device reads its whole information over it once, and takes its name
+// and versions from the answer.
+void tst_Device::restfulPath_tokenBringsTheDeviceInformation()
+{
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceState &state = peer.api->state();
+    state.deviceName = QStringLiteral("Room 7");
+    state.buildNumber = QStringLiteral("1.0.9 EU");
+    Reports reports;
+    peer.restful->setReplyCallback(reports.callback(), -1, nullptr);
+
+    peer.manager.authAnswer = {QStringLiteral("given"), 0, true};
+    QCOMPARE(Device::requestSettingsAccess(peer.device, 0).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.device->getInfo(Info::e_Device_Name), state.deviceName, 10000);
+    QCOMPARE(peer.device->getInfo(Info::e_Device_QdvVersion), state.appVersion);
+    QCOMPARE(peer.device->getInfo(Info::e_Device_FirmwareVersion), QStringLiteral("1.0.9"));
+    QCOMPARE(peer.device->getInfo(Info::e_Device_FirmwareName), state.model);
+    QStringList targets;
+    for (const HttpsPeer::Request &request : peer.api->peer().requests())
+        targets.append(QString::fromLatin1(request.method + ' ' + request.target));
+    QCOMPARE(targets.filter(QStringLiteral("Deviceinfo")), QStringList{QStringLiteral("GET /Zelo/v1/Deviceinfo/All")});
+    QVERIFY(reports.list.filter(QStringLiteral("Not Supported")).isEmpty());
 }
 
 void tst_Device::restfulPath_featureListGoesThroughLegacy()

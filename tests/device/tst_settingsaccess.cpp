@@ -1,6 +1,7 @@
 #include <QMutex>
 #include <QTest>
 
+#include "command/interface/deviceoperationtable.h"
 #include "device/device.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "devopt/devicecipher.h"
@@ -83,6 +84,24 @@ class tst_SettingsAccess : public QObject
         return device;
     }
 
+    // The setting on, a firmware that allows the API and a password: the device prefers its
+    // RESTful handler.
+    Device *addRestfulPreferredDevice()
+    {
+        const QString version = QStringLiteral("3.1.0");
+        auto *info = new Device::DefaultDeviceInfo;
+        info->setValue(DI::e_Device_IP, QStringLiteral("127.0.0.92"));
+        info->setValue(DI::e_Device_ID, DeviceId);
+        Device *device = manager->addDevice(info, true);
+        device->setInfoFlag(DI::e_Device_Online, true);
+        device->icrEventCallback(QSharedPointer<DeviceVerifyEvent>::create(RestfulModel, version));
+        auto refreshed = QSharedPointer<DeviceInfoEvent>::create();
+        refreshed->passwordData = Password.toUtf8();
+        device->icrEventCallback(refreshed);
+        reportControlInfo(*device, version);
+        return device;
+    }
+
     // Through the legacy handler's validator, as every one of its operations is checked.
     static Verdict validate(Device *device, bool query, bool restful, int cmd, int subopt)
     {
@@ -121,6 +140,9 @@ private Q_SLOTS:
     void passwordNeverLogged();
     void legacyOnlyFeaturesWhileRestfulIsPreferred_data();
     void legacyOnlyFeaturesWhileRestfulIsPreferred();
+    void handlerChoice_data();
+    void handlerChoice();
+    void handlerChoiceOverTheCatalogue();
 };
 
 void tst_SettingsAccess::validatorOrder_data()
@@ -418,17 +440,7 @@ void tst_SettingsAccess::legacyOnlyFeaturesWhileRestfulIsPreferred()
     QFETCH(int, reason);
     QFETCH(QString, message);
 
-    const QString version = QStringLiteral("3.1.0");
-    auto *info = new Device::DefaultDeviceInfo;
-    info->setValue(DI::e_Device_IP, QStringLiteral("127.0.0.92"));
-    info->setValue(DI::e_Device_ID, DeviceId);
-    Device *device = manager->addDevice(info, true);
-    device->setInfoFlag(DI::e_Device_Online, true);
-    device->icrEventCallback(QSharedPointer<DeviceVerifyEvent>::create(RestfulModel, version));
-    auto refreshed = QSharedPointer<DeviceInfoEvent>::create();
-    refreshed->passwordData = Password.toUtf8();
-    device->icrEventCallback(refreshed);
-    reportControlInfo(*device, version);
+    Device *device = addRestfulPreferredDevice();
     QVERIFY(Device::checkPassword(device, Password, Device::e_GrantOnMatch).status == 0);
 
     const QSharedPointer<InteractiveCmdHandler> legacy = device->commandHandler(Device::e_LegacyHandler);
@@ -436,13 +448,95 @@ void tst_SettingsAccess::legacyOnlyFeaturesWhileRestfulIsPreferred()
     QVERIFY(preferred && preferred->isRESTful());
     if (!restful)
         QCOMPARE(device->commandHandlerFor(cmd), legacy);
-    QCOMPARE(device->commandHandlerFor(58), preferred);
+    // The display language is read and set over the API alike.
+    QCOMPARE(device->commandHandlerFor(53), preferred);
 
     CmdValidator::ValidatorDelegate *validator = (restful ? preferred : legacy)->delegate();
     QVERIFY(validator);
     const CmdValidator::Verdict verdict = validator->validate(false, restful, cmd, subopt);
     QCOMPARE(verdict.accepted ? -1 : verdict.reason, reason);
     QCOMPARE(verdict.message, message);
+}
+
+void tst_SettingsAccess::handlerChoice_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("subopt");
+    QTest::addColumn<bool>("legacy");
+
+    // clang-format off
+    QTest::newRow("the forgotten-password reset") << 79 << 0 << true;
+    QTest::newRow("the settings password, reads included") << 51 << -1 << true;
+    QTest::newRow("home-screen backgrounds") << 455 << -1 << true;
+    QTest::newRow("the home-screen layout set") << 80 << 4 << true;
+    QTest::newRow("the home-screen layout query") << 80 << 3 << true;
+    QTest::newRow("the signage switch") << 90 << 1 << true;
+    QTest::newRow("the signage playlists") << 400 << 0 << true;
+    QTest::newRow("the time-zone list") << 74 << 2 << true;
+    QTest::newRow("a time zone set") << 74 << 1 << false;
+    QTest::newRow("the time zone as a whole, list included") << 74 << -1 << true;
+    QTest::newRow("the moderator list removal") << 103 << 1 << false;
+    QTest::newRow("the moderator and RFID lists as a whole") << 103 << -1 << true;
+    QTest::newRow("a hub") << 256 << -1 << true;
+    QTest::newRow("the device name set") << 58 << 1 << false;
+    QTest::newRow("the display language, read and set") << 53 << -1 << false;
+    QTest::newRow("the device information") << 1 << -1 << false;
+    QTest::newRow("the sleep state") << 39 << -1 << false;
+    // clang-format on
+}
+
+// The operations the HTTPS API lacks go to the legacy handler, the others stay on the preferred one.
+void tst_SettingsAccess::handlerChoice()
+{
+    QFETCH(int, option);
+    QFETCH(int, subopt);
+    QFETCH(bool, legacy);
+    Device *device = addRestfulPreferredDevice();
+    const QSharedPointer<InteractiveCmdHandler> expected =
+        device->commandHandler(legacy ? Device::e_LegacyHandler : Device::e_PreferredHandler);
+    QVERIFY(device->commandHandler(Device::e_PreferredHandler)->isRESTful());
+    QCOMPARE(device->commandHandlerFor(option, subopt), expected);
+}
+
+// Over every option of the catalogue and every operation the route table gives it: the handler
+// picked carries the operation whenever either one can, the preferred one keeps all it carries,
+// and an option asked for as a whole stays on the preferred handler only when that carries all
+// of it. A device that prefers its legacy handler always gets it.
+void tst_SettingsAccess::handlerChoiceOverTheCatalogue()
+{
+    Device *device = addRestfulPreferredDevice();
+    const QSharedPointer<InteractiveCmdHandler> legacy = device->commandHandler(Device::e_LegacyHandler);
+    const QSharedPointer<InteractiveCmdHandler> restful = device->commandHandler(Device::e_PreferredHandler);
+    QVERIFY(restful->isRESTful());
+    Device *legacyOnly = addDevice(Model, PlainVersion);
+
+    const QList<int> options = DevOptDef::operationRegistry()->options.keys();
+    QVERIFY(options.size() > 50);
+    int toLegacy = 0;
+    for (int option : options) {
+        // The option's query, then each operation the table gives it.
+        const auto restfulLacks = [&](int subopt) { return !restful->carries(option, subopt) && legacy->carries(option, subopt); };
+        bool restfulCarriesAll = !restfulLacks(-1);
+        for (const DeviceOperationRoute *route : deviceOperationRoutesOf(option)) {
+            const int subopt = route->subOperation;
+            restfulCarriesAll = restfulCarriesAll && !restfulLacks(subopt);
+            if (subopt < 0)
+                continue;
+            const QByteArray where = QByteArray::number(option) + '.' + QByteArray::number(subopt);
+            const QSharedPointer<InteractiveCmdHandler> picked = device->commandHandlerFor(option, subopt);
+            QVERIFY2(picked == legacy || picked == restful, where);
+            if (legacy->carries(option, subopt) || restful->carries(option, subopt))
+                QVERIFY2(picked->carries(option, subopt), where);
+            if (restful->carries(option, subopt))
+                QVERIFY2(picked == restful, where);
+            QVERIFY2(legacyOnly->commandHandlerFor(option, subopt) == legacyOnly->commandHandler(Device::e_LegacyHandler), where);
+        }
+        QVERIFY2((device->commandHandlerFor(option) == restful) == restfulCarriesAll, QByteArray::number(option));
+        QVERIFY(legacyOnly->commandHandlerFor(option) == legacyOnly->commandHandler(Device::e_LegacyHandler));
+        toLegacy += !restfulCarriesAll;
+    }
+    // Both outcomes occur: the table is not all on one side.
+    QVERIFY(toLegacy > 0 && toLegacy < options.size());
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsAccess)

@@ -149,3 +149,13 @@ const DeviceOperationRoute *deviceOperationRoute(const QString &operation, const
     }
     return nullptr;
 }
+
+QList<const DeviceOperationRoute *> deviceOperationRoutesOf(int option)
+{
+    QList<const DeviceOperationRoute *> routes;
+    for (const DeviceOperationRoute &route : deviceOperationTable()) {
+        if (route.legacyKind != DeviceOperationRoute::e_LegacyNone && route.option == option)
+            routes.append(&route);
+    }
+    return routes;
+}

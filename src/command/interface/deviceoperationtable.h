@@ -38,3 +38,5 @@ struct DeviceOperationRoute
 const QList<DeviceOperationRoute> &deviceOperationTable();
 // The row of an operation and variant; null when there is none.
 const DeviceOperationRoute *deviceOperationRoute(const QString &operation, const QString &variant = QString());
+// The rows whose legacy operation belongs to the option, in table order.
+QList<const DeviceOperationRoute *> deviceOperationRoutesOf(int option);

@@ -104,6 +104,11 @@ bool InteractiveCmdHandler::isOperationSupported(const Operation &operation)
     return isSupported(operation.optionId(), operation.subOperationId());
 }
 
+bool InteractiveCmdHandler::carries(int, int) const
+{
+    return false;
+}
+
 void InteractiveCmdHandler::cancelAll()
 {
 }

@@ -102,6 +102,10 @@ public:
 
     virtual bool isOperationSupported(const Operation &operation);
     virtual bool isSupported(int cmd, int subopt) = 0;
+    // Whether this handler has a way to carry operation option.subopt of the option catalogue at
+    // all (subopt -1: the option's query), read from its own route and query tables; whether a
+    // given device takes it is isSupported's answer. The base carries nothing.
+    virtual bool carries(int option, int subopt) const;
     virtual void cancelAll();
 
     // Device operations. Arguments: a bool is sent as one byte, a file is read whole.

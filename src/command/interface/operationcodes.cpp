@@ -24,3 +24,10 @@ bool isWritableOperationCode(int code, int subopt)
 {
     return hasAccess(code, subopt, subopt != 0, Operation::wr);
 }
+
+bool isQueryableOperation(int option, int subopt)
+{
+    bool found = false;
+    const int kind = Operation::find(option, subopt, &found).accessKind();
+    return found && (kind == Operation::rd || kind == Operation::rw);
+}

@@ -5,3 +5,5 @@
 // asks the option catalogue for the access kind of (code, subopt). Codes 640 and above are neither.
 bool isReadableOperationCode(int code, int subopt);
 bool isWritableOperationCode(int code, int subopt);
+// Whether the option catalogue lets option.subopt be read (subopt -1: the option as a whole).
+bool isQueryableOperation(int option, int subopt);

@@ -5,6 +5,7 @@
 #include "command/datachannel/dataexchangehandler.h"
 #include "command/interface/capabilityhelpers.h"
 #include "command/interface/deviceoperationtable.h"
+#include "command/interface/operationcodes.h"
 #include "command/legacy/devicefeaturelistprovider.h"
 #include "command/legacy/deviceupgradehandler.h"
 #include "command/legacy/homescreenbackgroundupload.h"
@@ -27,6 +28,8 @@
 
 #include <QDebug>
 #include <QFile>
+
+#include <algorithm>
 
 using namespace __LegacyCmdHandler;
 
@@ -414,6 +417,17 @@ QString LegacyCmdHandler::ip() const
 bool LegacyCmdHandler::isSupported(int cmd, int subopt)
 {
     return isLegacyOption(cmd) && _comm->isCommandSupported(cmd, subopt);
+}
+
+bool LegacyCmdHandler::carries(int option, int subopt) const
+{
+    if (!isLegacyOption(option))
+        return false;
+    const QList<const DeviceOperationRoute *> routes = deviceOperationRoutesOf(option);
+    const bool routed = std::any_of(routes.cbegin(), routes.cend(), [subopt](const DeviceOperationRoute *route) {
+        return route->subOperation == subopt;
+    });
+    return routed || isQueryableOperation(option, subopt);
 }
 
 DevDef::DEVICE_FEATURE_LIST LegacyCmdHandler::featureList() const

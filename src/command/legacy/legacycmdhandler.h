@@ -79,6 +79,9 @@ public:
     void setIp(const QString &ip) override;
     QString ip() const override;
     bool isSupported(int cmd, int subopt) override;
+    // Every route of the operation table's legacy column, and the query of anything the option
+    // catalogue lets be read.
+    bool carries(int option, int subopt) const override;
     bool isRESTful() const override { return false; }
     void setValidatorDelegate(CmdValidator::ValidatorDelegate *delegate) override;
     void report(const QString &message, bool error, int status, int cmd, int subopt, const QByteArray *data) override;

@@ -1,5 +1,7 @@
 #include "command/restful/restfulcmdhandler.h"
 
+#include "command/interface/deviceoperationtable.h"
+#include "command/interface/operationcodes.h"
 #include "command/restful/restfullegacymap.h"
 #include "command/restful/restfulsleepclock.h"
 #include "command/restful/restfulwrapvalidatordelegate.h"
@@ -47,6 +49,8 @@ constexpr int DeviceInfoAllCode = 162;
 constexpr int NetworkInformationCode = 166;
 constexpr int HotspotSettingsCode = 177;
 constexpr int SleepTimerCode = 181;
+constexpr int DateCode = 143;
+constexpr int ResetFileCode = 150;
 constexpr int SlideshowOption = 63;
 
 QString message(int id)
@@ -212,6 +216,12 @@ int queryKey(const Operation &operation)
     return operation.subOperationId() < 0 ? operation.optionId() : operation.optionId() + 0xFFFF;
 }
 
+// Requests whose form the device's API leaves open: refused, never sent.
+bool isUnknownForm(int code, int sub)
+{
+    return (code == ResetFileCode || code == DateCode) && sub == 1;
+}
+
 const _QueryRow *queryRow(const Operation &operation)
 {
     const int key = queryKey(operation);
@@ -338,6 +348,16 @@ void RESTfulCmdHandler::setRequestObserver(const RequestObserver &observer)
 bool RESTfulCmdHandler::isSupported(int cmd, int)
 {
     return (cmd >= 128 && cmd <= 255) || (cmd >= 512 && cmd <= 639);
+}
+
+bool RESTfulCmdHandler::carries(int option, int subopt) const
+{
+    for (const DeviceOperationRoute *route : deviceOperationRoutesOf(option)) {
+        if (route->subOperation == subopt && route->restfulKind == DeviceOperationRoute::e_RESTfulRequest
+            && !isUnknownForm(route->requestCode, route->requestSub))
+            return true;
+    }
+    return isQueryableOperation(option, subopt) && queryRow(Operation::find(option, subopt)) != nullptr;
 }
 
 void RESTfulCmdHandler::cancelAll()
@@ -480,7 +500,7 @@ void RESTfulCmdHandler::resetPasswordFromFile(const QFileInfo &file)
 {
     // The device's form for a reset file is not known, so nothing is sent.
     Q_UNUSED(file)
-    _refuse(150, 1, message(NotSupported));
+    _refuse(ResetFileCode, 1, message(NotSupported));
 }
 
 void RESTfulCmdHandler::setWifiEnabled(bool on)
@@ -638,7 +658,7 @@ void RESTfulCmdHandler::queryDate()
 void RESTfulCmdHandler::setDate(int date)
 {
     // The device's form of a new date is not known, so its builder never sends one.
-    _send(143, 1, [&](RESTfulReq &r) { return r.timeDateSet(QString::number(date)); }, NotSupported);
+    _send(DateCode, 1, [&](RESTfulReq &r) { return r.timeDateSet(QString::number(date)); }, NotSupported);
 }
 
 void RESTfulCmdHandler::retrieveSlideshowConfig()

@@ -61,6 +61,9 @@ public:
     void setPort(int port) override;
     void setRequestObserver(const RequestObserver &observer) override;
     bool isSupported(int cmd, int subopt) override;
+    // The legacy operations its requests stand for (those it really sends), and the queries its
+    // query table answers.
+    bool carries(int option, int subopt) const override;
     void cancelAll() override;
     QString ip() const override { return _request.host; }
     bool isRESTful() const override { return true; }

@@ -187,11 +187,15 @@ QSharedPointer<InteractiveCmdHandler> DeviceSetting::handler() const
     return _device ? _device->commandHandler(Device::e_PreferredHandler) : QSharedPointer<InteractiveCmdHandler>();
 }
 
+QSharedPointer<InteractiveCmdHandler> DeviceSetting::handlerFor(int option, int subopt) const
+{
+    return _device ? _device->commandHandlerFor(option, subopt) : QSharedPointer<InteractiveCmdHandler>();
+}
+
 bool DeviceSetting::supported(int option) const
 {
     // Asked of the handler that would carry the option's operations.
-    const QSharedPointer<InteractiveCmdHandler> carrier =
-        _device ? _device->commandHandlerFor(option) : QSharedPointer<InteractiveCmdHandler>();
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(option);
     return carrier && carrier->isSupported(option, -1);
 }
 

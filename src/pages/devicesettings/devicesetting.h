@@ -375,6 +375,8 @@ private:
     int deviceType() const;
     int deviceRegion() const;
     QSharedPointer<InteractiveCmdHandler> handler() const;
+    // The handler the device picks to carry option.subopt (subopt -1: the option as a whole).
+    QSharedPointer<InteractiveCmdHandler> handlerFor(int option, int subopt = -1) const;
     bool sleepTimerApplies() const;
     bool blueLightFilterApplies() const;
     void applyDisplayGroups();

@@ -41,9 +41,9 @@ void DeviceSetting::on_cbEnableAppStore_clicked(bool)
 
 void DeviceSetting::on_btnEnableAppStore_clicked(bool)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(102, 11);
     // Without apps there is nothing to send, and the device would never answer.
-    if (!preferred || _appStatuses.isEmpty() || requestAccess(2).status != 0)
+    if (!carrier || _appStatuses.isEmpty() || requestAccess(2).status != 0)
         return;
     const int status = _form->cbEnableAppStore->isChecked() ? AppEnabled : AppDisabled;
     QList<DevDef::APP_STATUS_INFO> apps;
@@ -53,7 +53,7 @@ void DeviceSetting::on_btnEnableAppStore_clicked(bool)
         app.enableStatus = status;
         apps.append(app);
     }
-    preferred->setAppStatus(apps);
+    carrier->setAppStatus(apps);
     trackSet(OptionService, SubSetApps);
 }
 

@@ -86,10 +86,10 @@ void DeviceSetting::onCastBoxClicked(int option, int querySub)
 
 void DeviceSetting::sendCastSwitch(const CastSwitch &row, bool on)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(row.option, on ? row.onSub : row.offSub);
+    if (!carrier)
         return;
-    ((*preferred).*row.set)(on);
+    ((*carrier).*row.set)(on);
     trackSet(row.option, on ? row.onSub : row.offSub);
 }
 

@@ -18,9 +18,16 @@ bool accessGranted(Device *device)
     return device && Device::requestSettingsAccess(device, Device::e_BindToNextOperation).status == 0;
 }
 
-QSharedPointer<InteractiveCmdHandler> preferredHandler(Device *device)
+constexpr int AudioOption = 68;
+constexpr int AudioOutputSet = 1;
+constexpr int AudioSamplingRateSet = 3;
+constexpr int HomeScreenConfigOption = 80;
+constexpr int HomeScreenConfigSet = 4;
+
+// The handler the device picks for the operation.
+QSharedPointer<InteractiveCmdHandler> carrierOf(Device *device, int option, int subopt)
 {
-    return device ? device->commandHandler(Device::e_PreferredHandler) : nullptr;
+    return device ? device->commandHandlerFor(option, subopt) : nullptr;
 }
 
 const QString StatusTextShape = QStringLiteral(
@@ -45,7 +52,7 @@ void _AudioConfigDelegate::applyOutput(const audioconfig::OutputSetting &setting
     DevOptDef::AUDIO_SETTING_OUTPUT_DATA output;
     output.output = setting.output;
     output.value = setting.builtInOutputs;
-    if (const auto handler = preferredHandler(_device))
+    if (const auto handler = carrierOf(_device, AudioOption, AudioOutputSet))
         handler->setAudioOutput(output);
 }
 
@@ -53,7 +60,7 @@ void _AudioConfigDelegate::applySamplingRate(const int &index)
 {
     if (!accessGranted(_device))
         return;
-    if (const auto handler = preferredHandler(_device))
+    if (const auto handler = carrierOf(_device, AudioOption, AudioSamplingRateSet))
         handler->setAudioSamplingRate(index);
 }
 
@@ -63,7 +70,7 @@ void _HomeScreenConfigDelegate::apply(const homescreenconfig::LayoutOptions &opt
 {
     if (!accessGranted(_device))
         return;
-    if (const auto handler = preferredHandler(_device))
+    if (const auto handler = carrierOf(_device, HomeScreenConfigOption, HomeScreenConfigSet))
         handler->setHomeScreenConfig(options);
 }
 
@@ -88,7 +95,7 @@ homescreenconfig::UploadState _HomeScreenBGDelegate::uploadState()
     if (!_device)
         return state;
 
-    const auto handler = preferredHandler(_device);
+    const auto handler = HomeScreenBackgroundJobs::carrier(_device);
     if (handler && handler->isHomeScreenBackgroundRunning()) {
         state.runningCount = 1;
         return state;

@@ -161,8 +161,9 @@ int DeviceSetting::languageCodeForUi() const
 
 void DeviceSetting::query(const Operation &operation)
 {
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler())
-        preferred->query(operation);
+    // Each read goes to the handler that can carry it, so none is lost on the preferred path.
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(operation.optionId(), operation.subOperationId()))
+        carrier->query(operation);
 }
 
 void DeviceSetting::on_btnRefresh_clicked()
@@ -183,14 +184,15 @@ void DeviceSetting::queryBurst()
     Device *device = _device;
     QList<int> sent;
     const auto send = [&](const Operation &operation) {
-        preferred->query(operation);
+        query(operation);
         sent.append(reportKey(operation.optionId(), operation.subOperationId()));
     };
     const auto sentAs = [&](int option, int subopt) { sent.append(reportKey(option, subopt)); };
 
     send(Opt::ALL_DATA_OPT(false));
     if (device->isIndependentWirelessNetworkConfigureSupported()) {
-        preferred->queryNetworkInfo();
+        if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(50, 5))
+            carrier->queryNetworkInfo();
         sentAs(50, 5);
     } else {
         send(Opt::NETWORK_INTERFACE_OPT(false));
@@ -199,7 +201,8 @@ void DeviceSetting::queryBurst()
     if (device->isLogDownloadSupported())
         send(Opt::LOG_DOWNLOAD_OPT(false));
     if (device->isAppStatusSupported()) {
-        preferred->queryAppStatus();
+        if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(102, 10))
+            carrier->queryAppStatus();
         sentAs(102, 10);
     }
     if (device->isSleepTimerSupported())
@@ -217,7 +220,8 @@ void DeviceSetting::queryBurst()
     send(Opt::WIFI_MAC_ADDRESS_OPT(false));
     send(Opt::ETHERNET_MAC_ADDRESS_OPT(false));
     if (device->isDynamicTimezoneListSupported()) {
-        preferred->queryTimezoneList(quint8(languageCodeForUi()));
+        if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(74, 2))
+            carrier->queryTimezoneList(quint8(languageCodeForUi()));
         sentAs(74, 2);
     } else {
         send(Opt::TIME_ZONE_OPT(false));
@@ -242,10 +246,10 @@ void DeviceSetting::queryBurst()
     if (device->isSignageSettingSupported() || device->isDsServiceSupported()) {
         reloadSignage();
         // The chain starts at the signage switch when the handler has one, else at the playlists.
-        sentAs(preferred->isOperationSupported(Opt::SIGNAGE_SETTING_OPT(false)) ? 90 : 400, -1);
+        sentAs(supported(Opt::SIGNAGE_SETTING_OPT(false).optionId()) ? 90 : 400, -1);
     }
     const Opt::PRESENTATION_SETTING_OPT presentation(false);
-    if (preferred->isOperationSupported(presentation) && deviceType() != TypeRv2) {
+    if (supported(presentation.optionId()) && deviceType() != TypeRv2) {
         _form->wgSetPresentation->show();
         _form->wgScreenCastConfig->hide();
         send(Opt::PRESENTATION_SETTING_OPT::QUERY_OPT(false));
@@ -264,7 +268,8 @@ void DeviceSetting::queryBurst()
     send(Opt::DEVICE_NAME_OPT(false));
     if (device->isHomeScreenConfigSupported()) {
         _homeScreenConfigBuffer.clear();
-        preferred->queryHomeScreenConfig();
+        if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(80, 3))
+            carrier->queryHomeScreenConfig();
         sentAs(80, 3);
     }
     send(Opt::DISPLAY_SETTING_OPT::QUERY_SUPPORTED_LIST_OPT(false));
@@ -330,27 +335,30 @@ void DeviceSetting::timer_timeout()
     } else {
         _networkPollCounter = 0;
         qDebug() << "DeviceSetting::timer_timeout network info update";
-        if (_device->isIndependentWirelessNetworkConfigureSupported())
-            preferred->queryNetworkInfo();
-        else
-            preferred->query(Opt::NETWORK_INTERFACE_OPT(false));
-        preferred->query(Opt::NETWORK_INTERFACE_1_OPT(false));
-        preferred->query(Opt::WIFI_MAC_ADDRESS_OPT(false));
-        preferred->query(Opt::ETHERNET_MAC_ADDRESS_OPT(false));
+        if (_device->isIndependentWirelessNetworkConfigureSupported()) {
+            if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(50, 5))
+                carrier->queryNetworkInfo();
+        } else {
+            query(Opt::NETWORK_INTERFACE_OPT(false));
+        }
+        query(Opt::NETWORK_INTERFACE_1_OPT(false));
+        query(Opt::WIFI_MAC_ADDRESS_OPT(false));
+        query(Opt::ETHERNET_MAC_ADDRESS_OPT(false));
         qDebug() << "DeviceSetting::timer_timeout settings password update";
-        preferred->query(Opt::SETTINGS_PASSWORD_OPT(false));
-        preferred->query(Opt::QDV_EDITION_OPT(false));
+        query(Opt::SETTINGS_PASSWORD_OPT(false));
+        query(Opt::QDV_EDITION_OPT(false));
     }
-    if (preferred->canQuery(Opt::NTP_SETTING_OPT(false)))
-        preferred->query(Opt::NTP_SETTING_OPT::FETCH_SYSTIME_OPT(false));
+    if (const QSharedPointer<InteractiveCmdHandler> ntp = handlerFor(Opt::NTP_SETTING_OPT(false).optionId());
+        ntp && ntp->canQuery(Opt::NTP_SETTING_OPT(false)))
+        query(Opt::NTP_SETTING_OPT::FETCH_SYSTIME_OPT(false));
     if (_device->isScreenLockSupported())
-        preferred->query(Opt::DISPLAY_SETTING_2_OPT::QUERY_SCREEN_LOCK_STATE_OPT(false));
+        query(Opt::DISPLAY_SETTING_2_OPT::QUERY_SCREEN_LOCK_STATE_OPT(false));
     if (_userNumberPollCounter < 3) {
         ++_userNumberPollCounter;
         return;
     }
     _userNumberPollCounter = 0;
-    preferred->query(Opt::USER_NUMBER_OPT(false));
+    query(Opt::USER_NUMBER_OPT(false));
 }
 
 void DeviceSetting::statusCallback(const QString &message, bool ok, int status, int option, int subopt,
@@ -525,7 +533,7 @@ void DeviceSetting::setControlsEnabled(bool enabled)
     const bool signage = device && (device->isSignageSettingSupported() || device->isDsServiceSupported());
     const bool sleep = device && device->isSleepTimerSupported();
     const bool blue = device && device->isBlueLightFilterSupported();
-    const bool presentation = preferred && preferred->isOperationSupported(Opt::PRESENTATION_SETTING_OPT(false))
+    const bool presentation = supported(Opt::PRESENTATION_SETTING_OPT(false).optionId())
                               && type != TypeRv2;
     const QList<QPair<QList<QWidget *>, bool>> conditional = {
         {{_form->btnSetPassword, _form->btnResetPassword}, supported(51)},
@@ -549,7 +557,7 @@ void DeviceSetting::setControlsEnabled(bool enabled)
         {{_form->btnSlideshow}, supported(63)},
         {{_form->rbLoginAsModerator, _form->rbLoginAsUser}, device && device->isLoginSettingSupported()},
         {{_form->rbEnableSignage, _form->rbDisableSignage, _form->btnSetSignage},
-         signage && preferred && preferred->isOperationSupported(Opt::SIGNAGE_SETTING_OPT(false))},
+         signage && supported(Opt::SIGNAGE_SETTING_OPT(false).optionId())},
         {{_form->cbAutoPlayStartTime, _form->cbAutoPlayStartTarget, _form->cbAutoPlayShowConnInfo,
           _form->cbAutoPlayFromExtStorage},
          signage},

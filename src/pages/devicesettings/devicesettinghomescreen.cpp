@@ -91,12 +91,12 @@ void DeviceSetting::on_btnHomeScreenSettings_clicked(bool)
     const bool checked = _form->cbHomeScreenSettings->isChecked();
     qDebug() << "on_btnHomeScreenSettings_clicked";
     qDebug() << "on_btnHomeScreenSettings_clicked : " << (checked ? "true" : "false");
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0) {
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(67, 8);
+    if (!carrier || requestAccess(2).status != 0) {
         restoreHomeScreenSetting();
         return;
     }
-    preferred->setHomeScreenSetting(checked);
+    carrier->setHomeScreenSetting(checked);
     trackSet(67, SubQueryHomeScreenSetting + 1);
 }
 

@@ -61,30 +61,30 @@ void DeviceSetting::on_btnQDV_Upgrade_clicked()
 
 void DeviceSetting::on_btnResetQDV_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (preferred && maintenanceAccessGranted())
-        preferred->resetDevice(true, NoTime, NoTime);
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(61, 0);
+    if (carrier && maintenanceAccessGranted())
+        carrier->resetDevice(true, NoTime, NoTime);
 }
 
 void DeviceSetting::on_btnResetDevice_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (preferred && maintenanceAccessGranted())
-        preferred->resetDevice(false, NoTime, NoTime);
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(62, 0);
+    if (carrier && maintenanceAccessGranted())
+        carrier->resetDevice(false, NoTime, NoTime);
 }
 
 void DeviceSetting::on_btnZeloUpgradeReset_clicked(bool)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (preferred && maintenanceAccessGranted())
-        preferred->resetUpgradeDatabase();
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(454, 0);
+    if (carrier && maintenanceAccessGranted())
+        carrier->resetUpgradeDatabase();
 }
 
 void DeviceSetting::on_btnTerminateSession_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (preferred && maintenanceAccessGranted())
-        preferred->endSession();
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(33, 0);
+    if (carrier && maintenanceAccessGranted())
+        carrier->endSession();
 }
 
 // Log download.
@@ -141,10 +141,10 @@ void DeviceSetting::editLogDownload(bool checked, QPushButton *apply, QPushButto
 
 void DeviceSetting::sendLogDownload(bool on)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || !maintenanceAccessGranted())
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(73, 1);
+    if (!carrier || !maintenanceAccessGranted())
         return;
-    preferred->setLogDownload(on);
+    carrier->setLogDownload(on);
     trackSet(73, 1);
 }
 
@@ -219,11 +219,11 @@ void DeviceSetting::on_btnUploadConfigurationFile_clicked()
     default:
         break;
     }
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(80, 0);
+    if (!carrier)
         return;
     bindAccess(access, Opt::ZELO_CONFIGURATION_OPT::SET_OPT(false));
-    preferred->uploadConfigurationFile(QFileInfo(path));
+    carrier->uploadConfigurationFile(QFileInfo(path));
 }
 
 // Pages of the same device.

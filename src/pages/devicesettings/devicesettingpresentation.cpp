@@ -58,10 +58,10 @@ void DeviceSetting::on_rbDisablePresentation_clicked(bool)
 
 void DeviceSetting::on_btnSetPresentation_clicked(bool)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(91, 1);
+    if (!carrier || requestAccess(2).status != 0)
         return;
-    preferred->setPresentationSetting(_form->rbEnablePresentation->isChecked());
+    carrier->setPresentationSetting(_form->rbEnablePresentation->isChecked());
     trackSet(OptionPresentation, SubSet);
 }
 
@@ -72,11 +72,11 @@ void DeviceSetting::on_cbSetCasting_currentIndexChanged(int index)
 
 void DeviceSetting::on_btnSetCasting_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(81, 1);
+    if (!carrier || requestAccess(2).status != 0)
         return;
     // The first item is Miracast; the handler takes "Miracast" as its flag.
-    preferred->setMiracastGoogleCast(_form->cbSetCasting->currentIndex() == 0);
+    carrier->setMiracastGoogleCast(_form->cbSetCasting->currentIndex() == 0);
     trackSet(OptionCastingMethod, SubSet);
 }
 
@@ -92,15 +92,15 @@ void DeviceSetting::on_rbLoginAsUser_clicked()
 
 void DeviceSetting::on_btnSetLoginSetting_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(104, 1);
+    if (!carrier || requestAccess(2).status != 0)
         return;
     // The device takes the moderator role as argument 1 and the user role as 0, the reverse of
     // how it reports them; the handler's flag is sent inverted, so moderator is the clear flag.
     if (_form->rbLoginAsModerator->isChecked())
-        preferred->setLoginSetting(false);
+        carrier->setLoginSetting(false);
     else if (_form->rbLoginAsUser->isChecked())
-        preferred->setLoginSetting(true);
+        carrier->setLoginSetting(true);
     else
         return;
     trackSet(OptionLogin, SubSet);

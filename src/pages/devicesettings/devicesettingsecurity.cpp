@@ -53,6 +53,7 @@ constexpr int ScreenLockPasswordSet = 2;
 const QString MaskedPlaceholder = QStringLiteral("7351");
 
 constexpr int SettingsPasswordOption = 51;
+constexpr int PasswordResetOption = 79;
 
 // The settings password travels on the legacy path whichever handler the device prefers.
 QSharedPointer<InteractiveCmdHandler> passwordHandler(const Device *device)
@@ -160,8 +161,8 @@ void DeviceSetting::on_btnResetPassword_clicked()
         return;
     }
     qDebug() << "DeviceSetting: password reset file of" << bytes.size() << "bytes";
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler())
-        preferred->resetPassword(bytes);
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(PasswordResetOption, 0))
+        carrier->resetPassword(bytes);
 }
 
 void DeviceSetting::on_btnSetScreenLockPw_clicked(bool)
@@ -172,8 +173,8 @@ void DeviceSetting::on_btnSetScreenLockPw_clicked(bool)
     auto *dialog = qobject_cast<SetSettingsProtection *>(made.get());
     if (!dialog || !runProtectionDialog(dialog, _screenLockPasswordState == ScreenLockPasswordSet, KindScreenLockPassword))
         return;
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler()) {
-        preferred->setScreenLockPassword(dialog->getConfirmedPassword());
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(67, SubScreenLockPassword)) {
+        carrier->setScreenLockPassword(dialog->getConfirmedPassword());
         trackSet(67, SubScreenLockPassword);
     }
 }
@@ -186,8 +187,8 @@ void DeviceSetting::on_btnSetScreenLock_clicked(bool)
     auto *dialog = qobject_cast<SetSettingsProtection *>(made.get());
     if (!dialog || !runProtectionDialog(dialog, _screenLockState == Locked, KindScreenLock))
         return;
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler()) {
-        preferred->setScreenLockEnabled(dialog->isProtectionEnabled());
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(67, SubScreenLockEnable)) {
+        carrier->setScreenLockEnabled(dialog->isProtectionEnabled());
         trackSet(67, SubScreenLockEnable);
     }
 }

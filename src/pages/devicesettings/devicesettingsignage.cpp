@@ -35,6 +35,7 @@ QString message(int id)
 }
 
 constexpr int OptionSignage = 90;
+constexpr int OptionDsPlaylists = 400;
 constexpr int OptionDsAutoPlay = 401;
 constexpr int SubSet = 1;
 constexpr int CapabilityFromExtStorage = 662;
@@ -86,33 +87,32 @@ void DeviceSetting::bindSignageAccess(const Operation &operation)
 
 void DeviceSetting::requestDsPlaylists()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionDsPlaylists, 0);
+    if (!carrier)
         return;
     bindSignageAccess(Opt::DS_PLAYLIST_OPT::QUERY_OPT(false));
-    preferred->queryDsPlaylists();
+    carrier->queryDsPlaylists();
 }
 
 void DeviceSetting::requestDsAutoPlaySetting()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionDsAutoPlay, 0);
+    if (!carrier)
         return;
     bindSignageAccess(Opt::DS_AUTOPLAY_SETTING_OPT::QUERY_OPT(false));
-    preferred->queryDsAutoPlaySetting();
+    carrier->queryDsAutoPlaySetting();
 }
 
 void DeviceSetting::refreshSignageSetup()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!_device || !preferred || !(_device->isSignageSettingSupported() || _device->isDsServiceSupported()))
+    if (!_device || !handler() || !(_device->isSignageSettingSupported() || _device->isDsServiceSupported()))
         return;
     _form->stkSignageMode->setCurrentWidget(_form->pgSignageModeTransactioning);
     _form->gbSignageMode->show();
     _form->gbSignageSetup->hide();
     _form->gbAutoPlaySetup->hide();
-    if (preferred->isOperationSupported(Opt::SIGNAGE_SETTING_OPT(false)))
-        preferred->query(Opt::SIGNAGE_SETTING_OPT::QUERY_OPT(false));
+    if (supported(OptionSignage))
+        query(Opt::SIGNAGE_SETTING_OPT::QUERY_OPT(false));
     else
         requestDsPlaylists();
     _form->wgAutoPlayFromExtStorage->setVisible(Opt::isSupportedByFirmware(
@@ -137,10 +137,10 @@ void DeviceSetting::on_rbDisableSignage_clicked(bool)
 
 void DeviceSetting::on_btnSetSignage_clicked(bool)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionSignage, SubSet);
+    if (!carrier || requestAccess(2).status != 0)
         return;
-    preferred->setSignageEnabled(_form->rbEnableSignage->isChecked());
+    carrier->setSignageEnabled(_form->rbEnableSignage->isChecked());
     trackSet(OptionSignage, SubSet);
 }
 
@@ -263,8 +263,7 @@ bool DeviceSetting::onAutoPlayReport(const Report &report)
         _autoPlayValid = false;
         qDebug() << "DeviceSetting::statusCallback DS_AUTOPLAY_SETTING parse error!!!";
     }
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    const bool signageSwitch = preferred && preferred->isOperationSupported(Opt::SIGNAGE_SETTING_OPT(false));
+    const bool signageSwitch = supported(OptionSignage);
     _form->gbAutoPlaySetup->setVisible(!signageSwitch || _signage);
     rebuildAutoPlaySettings();
     _form->btnSetAutoPlay->setEnabled(false);
@@ -387,8 +386,8 @@ void DeviceSetting::on_cbAutoPlayFromExtStorage_clicked(bool)
 
 void DeviceSetting::on_btnSetAutoPlay_clicked(bool)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!_device || !preferred || requestAccess(2).status != 0)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionDsAutoPlay, SubSet);
+    if (!_device || !carrier || requestAccess(2).status != 0)
         return;
     InteractiveCmd::DsAutoPlay setting;
     setting.startTarget = _form->cbAutoPlayStartTarget->currentData().toString();
@@ -404,6 +403,6 @@ void DeviceSetting::on_btnSetAutoPlay_clicked(bool)
         if (box.clickedButton() != yes || !_device)
             return;
     }
-    preferred->setDsAutoPlaySetting(setting);
+    carrier->setDsAutoPlaySetting(setting);
     trackSet(OptionDsAutoPlay, SubSet);
 }

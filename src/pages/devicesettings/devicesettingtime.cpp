@@ -74,8 +74,8 @@ void DeviceSetting::on_btnSetTimeZone_clicked()
         showStoredTimeZone();
         return;
     }
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler()) {
-        preferred->setTimezone(zone);
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(74, 1)) {
+        carrier->setTimezone(zone);
         trackSet(74, SubSet);
     }
 }
@@ -141,10 +141,10 @@ void DeviceSetting::on_btnSetNtpSource_clicked()
         return;
     // Sent as typed: the device reads the server text literally.
     const QString text = _form->leNtpSource->text();
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (text.trimmed().isEmpty() || !preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(75, 1);
+    if (text.trimmed().isEmpty() || !carrier)
         return;
-    preferred->setNtpSetting(text);
+    carrier->setNtpSetting(text);
     trackSet(75, SubSet);
 }
 
@@ -153,8 +153,8 @@ void DeviceSetting::on_btnSetNtpSourceDefault_clicked()
     if (!settingsAccessGranted())
         return;
     _form->leNtpSource->clear();
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler()) {
-        preferred->setNtpSetting(QString());
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(75, 1)) {
+        carrier->setNtpSetting(QString());
         trackSet(75, SubSet);
     }
 }

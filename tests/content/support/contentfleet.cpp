@@ -78,7 +78,7 @@ void ContentFleet::setUpRoutineTiming()
     PeerDevice::setUpRoutineTiming();
 }
 
-bool ContentFleet::start(int count, const QString &password)
+bool ContentFleet::start(int count, const QString &password, bool restful)
 {
     for (int i = 0; i < count; ++i) {
         auto peer = std::make_unique<SimulatedDevice>();
@@ -87,15 +87,21 @@ bool ContentFleet::start(int count, const QString &password)
         peer->state().deviceIdFlag = 'D';
         // The queues key jobs by device ID: each device needs its own.
         peer->state().deviceId = QStringLiteral("ROOM-%1").arg(i + 1);
-        peer->state().model = QStringLiteral("ZeloBeam-ZB-B8");
-        peer->state().appVersion = QStringLiteral("2.6.1");
+        peer->state().model = QLatin1String(restful ? PeerDevice::RestfulModel : "ZeloBeam-ZB-B8");
+        peer->state().appVersion = QLatin1String(restful ? PeerDevice::RestfulVersion : "2.6.1");
         peer->state().settingsPassword = password;
         auto channel = std::make_unique<SimulatedDataChannel>();
         if (!channel->start(peer->address()))
             return false;
+        if (restful) {
+            peer->state().password = password;
+            apis.push_back(std::make_unique<SimulatedDeviceRestApi>(peer->sharedState(), peer->address()));
+            if (!apis.back()->listen(SimulatedDeviceRestApi::DefaultPort))
+                return false;
+        }
         auto *info = new Device::DefaultDeviceInfo;
         info->setValue(Device::DeviceInfo::e_Device_IP, peer->address().toString());
-        Device *device = manager.addDevice(info, false);
+        Device *device = manager.addDevice(info, restful);
         static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
             ->setSenderTiming(50, 3);
         devices.append(device);
@@ -103,13 +109,15 @@ bool ContentFleet::start(int count, const QString &password)
         channels.push_back(std::move(channel));
     }
     return QTest::qWaitFor(
-        [this, &password] {
+        [this, &password, restful] {
             for (int i = 0; i < devices.size(); ++i) {
                 const Device *d = devices.at(i);
+                const bool passwordKnown = restful
+                    ? d->commandHandler(Device::e_PreferredHandler)->isRESTful() && d->isPasswordMatched(password)
+                    : d->getInfo(Device::DeviceInfo::e_Device_PasswordData) == password;
                 if (!d->isTypeVersionVerified()
                     || d->getInfo(Device::DeviceInfo::e_Device_ID) != peers.at(i)->state().deviceId
-                    || d->getInfo(Device::DeviceInfo::e_Device_PasswordData) != password
-                    || d->waitActionState() != Device::e_NoWait)
+                    || !passwordKnown || d->waitActionState() != Device::e_NoWait)
                     return false;
             }
             return true;

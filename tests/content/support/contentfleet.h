@@ -5,6 +5,7 @@
 #include "devicemanager/devicepasswordprompter.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevice.h"
+#include "peers/device/simulateddevicerestapi.h"
 #include "peers/device/simulateddownloadserver.h"
 #include "support/testdevicemanager.h"
 
@@ -76,12 +77,16 @@ struct ContentFleet {
     TestDeviceManager manager;
     std::vector<std::unique_ptr<SimulatedDevice>> peers;
     std::vector<std::unique_ptr<SimulatedDataChannel>> channels;
+    // The devices' HTTPS APIs, when they prefer their RESTful handler.
+    std::vector<std::unique_ptr<SimulatedDeviceRestApi>> apis;
     QList<Device *> devices;
 
     // Once per test program: short routine periods.
     static void setUpRoutineTiming();
-    // Starts count devices with that settings password and waits until each knows it.
-    bool start(int count, const QString &password);
+    // Starts count devices with that settings password and waits until each knows it. With
+    // restful, the devices prefer their RESTful handler (the password must not be empty): a type
+    // and firmware that allow the HTTPS API, which each peer serves too.
+    bool start(int count, const QString &password, bool restful = false);
     QString id(int i) const;
     void supportCustomBackgrounds(int i);
     // Device i takes custom backgrounds over its plain download service, which the returned

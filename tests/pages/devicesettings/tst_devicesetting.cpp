@@ -74,6 +74,7 @@ private Q_SLOTS:
     void gating_data();
     void gating();
     void restfulDeviceShowsItsPasswordStateAtInit();
+    void restfulPreferredDeviceThroughThePage();
     void languageRow_data();
     void languageRow();
     void collapsibleDisplayGroups();
@@ -175,6 +176,47 @@ void tst_DeviceSetting::restfulDeviceShowsItsPasswordStateAtInit()
     page.init(device.get());
     QCOMPARE(page.form()->le_password->text(), message(152));
     QVERIFY(!page.form()->btnResetPassword->isHidden());
+    page.on_btn_ok_clicked();
+}
+
+// A device that prefers its RESTful handler and has a settings password, unlocked with "keep":
+// the token brings one read of the whole device information over the API, which the page shows;
+// the page's load ends, every read answered or failed; and the reads the API lacks, the settings
+// password's on the poll among them, reach the device over the legacy channel.
+void tst_DeviceSetting::restfulPreferredDeviceThroughThePage()
+{
+    const QString password = QStringLiteral("Zq9-pass1");
+    PeerFixture peer;
+    SimulatedDeviceState &state = peer.state();
+    state.deviceName = QStringLiteral("Room 7");
+    state.buildNumber = state.bspVersion + u' ' + state.swEdition;
+    QVERIFY(peer.startRestfulPreferred(password));
+    state.tokenRequired = true;
+    const auto deviceInfoReads = [&] {
+        int reads = 0;
+        for (const HttpsPeer::Request &request : peer.device.api->peer().requests())
+            reads += request.method == "GET" && request.target == "/Zelo/v1/Deviceinfo/All";
+        return reads;
+    };
+
+    QVERIFY(Device::checkPassword(peer.dev(), password, Device::e_GrantOnMatch).status == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceInfoReads(), 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.dev()->getInfo(Info::e_Device_FirmwareVersion), state.bspVersion, Wait);
+
+    DeviceSetting page;
+    page.setSetReplyTimeout(3000);
+    page.init(peer.dev());
+    page.pollTimer()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(page.loadProgress()->isHidden() && peer.pagePort() != 0, Wait);
+    QCOMPARE(page.form()->le_Device_Name->text(), state.deviceName);
+    QCOMPARE(page.form()->le_QDV_Version->text(), state.appVersion);
+    QCOMPARE(page.form()->le_BSP_Version->text(), state.bspVersion);
+
+    // The poll reads the settings password every tenth tick.
+    const int from = int(peer.heard.size());
+    for (int tick = 0; tick <= 10; ++tick)
+        page.timer_timeout();
+    QTRY_VERIFY_WITH_TIMEOUT(peer.count(51, -1, from) > 0, Wait);
     page.on_btn_ok_clicked();
 }
 

@@ -52,6 +52,16 @@ bool SimulatedDeviceRestApi::listen(quint16 port)
     return _peer.listen(port);
 }
 
+QStringList SimulatedDeviceRestApi::tokenLogins() const
+{
+    QStringList logins;
+    for (const HttpsPeer::Request &request : _peer.requests()) {
+        if (request.target.startsWith("/Zelo/v1/getToken"))
+            logins.append(QString::fromUtf8(request.header("auth")));
+    }
+    return logins;
+}
+
 void SimulatedDeviceRestApi::answer()
 {
     const HttpsPeer::Request &request = _peer.requests().last();
@@ -61,12 +71,15 @@ void SimulatedDeviceRestApi::answer()
     const qsizetype query = request.target.indexOf('?');
     const QByteArray path = query < 0 ? request.target : request.target.left(query);
 
-    if (request.header("Authorization") != credentials) {
-        reply = message(401, "Unauthorized");
-    } else if (path == "/Zelo/v1/getToken" && request.method == "GET") {
-        reply = request.header("auth") == s.password.toUtf8()
+    const bool tokenRequest = path == "/Zelo/v1/getToken" && request.method == "GET";
+    if (tokenRequest) {
+        reply = request.header("Authorization") == credentials && request.header("auth") == s.password.toUtf8()
             ? jsonReply(200, {{QStringLiteral("token"), s.token}})
-            : message(401, "Unauthorized");
+            : message(401, "auth password error");
+    } else if (s.tokenRequired && request.header("token") != s.token.toUtf8()) {
+        reply = message(401, "token error");
+    } else if (request.header("Authorization") != credentials) {
+        reply = message(401, "Unauthorized");
     } else if (path == "/Zelo/v1/Password/Set" && request.method == "POST") {
         const QString current = formValue(request.body, QStringLiteral("old_password"));
         const QString next = formValue(request.body, QStringLiteral("new_password"));

@@ -11,8 +11,9 @@
 // A device's HTTPS REST API on its own loopback address: device information ("/Deviceinfo/All",
 // "/Deviceinfo/DeviceName" read and write), "/Network/Information" and "/getToken", answered from
 // the device's state. Every request needs the Basic credentials "user" and the device password;
-// the token request also needs the password in its "auth" header. Other paths answer 404. It
-// lives in the thread that creates it.
+// the token request also needs the password in its "auth" header, and is refused with the
+// firmware's "auth password error" otherwise. With the state's tokenRequired, every other request
+// needs the current token. Other paths answer 404. It lives in the thread that creates it.
 class SimulatedDeviceRestApi final : public QObject
 {
     Q_DISABLE_COPY_MOVE(SimulatedDeviceRestApi)
@@ -29,6 +30,8 @@ public:
     quint16 port() const { return _peer.port(); }
     HttpsPeer &peer() { return _peer; }
     SimulatedDeviceState &state() { return *_state; }
+    // The token requests received so far, and the password each one logged in with.
+    QStringList tokenLogins() const;
 
 private:
     void answer();

@@ -14,6 +14,9 @@ struct SimulatedDeviceState
 {
     QString password = QStringLiteral("tamarind");
     QString token = QStringLiteral("sim-token-1");
+    // When set, every REST request but the token request must carry the current token, as the
+    // firmware does once a password protects the API; a stale one hears "token error".
+    bool tokenRequired = false;
 
     QString deviceName = QStringLiteral("Room 1");
     QString model = QStringLiteral("ZB-100");

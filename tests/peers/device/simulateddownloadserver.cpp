@@ -119,7 +119,8 @@ bool SimulatedDownloadServer::takeUpload(const HttpsPeer::Request &request)
 void SimulatedDownloadServer::answer()
 {
     const HttpsPeer::Request &request = _peer.requests().last();
-    const QByteArray credentials = "Basic " + QByteArray("user:" + _state->password.toUtf8()).toBase64();
+    const QString password = _password.isEmpty() ? _state->password : _password;
+    const QByteArray credentials = "Basic " + QByteArray("user:" + password.toUtf8()).toBase64();
     HttpsPeer::Reply reply = message(404, "Not Found");
     if (request.header("Authorization") != credentials) {
         reply = message(401, "Unauthorized");

@@ -53,6 +53,8 @@ public:
     // Answers with a status head and then a body without end, as anything on a device's address
     // might.
     void setEndless(bool endless) { _endless = endless; }
+    // The password this service takes instead of the device password (empty: the device's).
+    void setPassword(const QString &password) { _password = password; }
 
     int duration() const { return _duration; }
     const QList<Picture> &pictures() const { return _pictures; }
@@ -67,6 +69,7 @@ private:
     bool takeUpload(const HttpsPeer::Request &request);
 
     std::shared_ptr<SimulatedDeviceState> _state;
+    QString _password;
     bool _tls = true;
     HttpsPeer _peer;
     int _replyStatus = 200;

@@ -75,6 +75,19 @@ struct PeerFixture
     {
         if (!device.start(version, settingsPassword, model) || !channel.start(device.peer.address()))
             return false;
+        listen();
+        return true;
+    }
+    // The same for a device that prefers its RESTful handler, which the peer serves too.
+    bool startRestfulPreferred(const QString &settingsPassword)
+    {
+        if (!device.startRestfulPreferred(settingsPassword) || !channel.start(device.peer.address()))
+            return false;
+        listen();
+        return true;
+    }
+    void listen()
+    {
         listening = QObject::connect(&device.peer, &SimulatedDevice::datagramReceived,
                                      [this](const QByteArray &bytes, bool, const QString &, const QHostAddress &,
                                             quint16 port) {
@@ -82,7 +95,6 @@ struct PeerFixture
                                              heard.append({quint8(bytes.at(1)), quint8(bytes.at(2)),
                                                            quint8(bytes.at(3)), port});
                                      });
-        return true;
     }
     ~PeerFixture() { QObject::disconnect(listening); }
 

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void goingDownClearsAndEndsTheWait();
     void announcedSessionKeepsTheDeviceWatched_data();
     void announcedSessionKeepsTheDeviceWatched();
+    void backOnlineAfterAnOutage_data();
+    void backOnlineAfterAnOutage();
     void filterHoldsTheUpEventUntilReleased();
 };
 
@@ -231,6 +233,48 @@ void tst_DeviceLifeCycle::announcedSessionKeepsTheDeviceWatched()
     peer.legacy.setAnswersLegacyRequests(false);
     QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
     QVERIFY(!device->isOnline());
+}
+
+void tst_DeviceLifeCycle::backOnlineAfterAnOutage_data()
+{
+    QTest::addColumn<bool>("keepsSession");
+
+    QTest::newRow("device ends its session on a plain request") << false;
+    QTest::newRow("device keeps its session across the outage") << true;
+}
+
+// A device with an established session goes silent until the program declares it gone and ends
+// its side of the session, then answers again: whatever the device did with its session, it is
+// online again and the session is negotiated anew.
+void tst_DeviceLifeCycle::backOnlineAfterAnOutage()
+{
+    QFETCH(bool, keepsSession);
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.state().deviceIdFlag = 'E';
+    peer.legacy.setSessionKeyText(peer.legacy.state().deviceId);
+    peer.legacy.setKeepsSessionOnPlainRequest(keepsSession);
+    TestDeviceManager manager;
+    Device *device = addDevice(manager, peer, false);
+    QSignalSpy down(device, &Device::g_disconnected);
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 2, Timeout);
+    QSignalSpy approved(&peer.legacy, &SimulatedDevice::sessionApproved);
+
+    peer.legacy.setSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 0, Timeout);
+    QSignalSpy plainRequests(&peer.legacy, &SimulatedDevice::datagramReceived);
+    peer.legacy.setSilent(false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    // What brought it back was a plain request: the program's side of the session had ended.
+    QVERIFY(!plainRequests.isEmpty());
+    QCOMPARE(plainRequests.first().at(1).toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 2, Timeout);
+    QVERIFY(!approved.isEmpty());
+    QCOMPARE(down.count(), 1);
 }
 
 void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()

@@ -366,8 +366,24 @@ void ManagedAbstractSocket::decryptIncoming(const QByteArray &data, const QHostA
     bool hasOutput = false;
     if (ctx->session->decryptNext(data, plain, hasOutput))
         ctx->session.reset();
-    if (hasOutput)
+    if (hasOutput) {
         Q_EMIT incommingData(plain, sender, port);
+        return;
+    }
+    // A datagram peer that sends what the session cannot read has left it: a device ends its
+    // session when it hears a plain request, and presence queries go out plain while a session
+    // is negotiated. Negotiate again at once rather than go unheard until the peer is given up.
+    if (_handle->type == UV_UDP && sender.isEqual(ctx->handler->peerAddress(), QHostAddress::ConvertV4MappedToIPv4)) {
+        qCDebug(lcSocket) << "ManagedAbstractSocket::decryptIncoming unreadable packet from the peer, negotiating again"
+                          << sender;
+        ctx->established = false;
+        ctx->establishedSince = QDateTime();
+        ctx->token.clear();
+        ctx->session.reset();
+        ctx->routine.reset();
+        makeNegotiationRoutine();
+        ctx->routine->begin();
+    }
 }
 
 void ManagedAbstractSocket::_onConnected() { }

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void announcedSessionKeepsTheDeviceWatched();
     void backOnlineAfterAnOutage_data();
     void backOnlineAfterAnOutage();
+    void unfinishedSessionWaitIsBounded();
     void filterHoldsTheUpEventUntilReleased();
 };
 
@@ -275,6 +276,40 @@ void tst_DeviceLifeCycle::backOnlineAfterAnOutage()
     QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 2, Timeout);
     QVERIFY(!approved.isEmpty());
     QCOMPARE(down.count(), 1);
+}
+
+// A device that asks for a secure session and never completes it: the wait for the session ends
+// after its ticks while the channel goes on negotiating, starts no second time by itself, and
+// starts again when a page asks.
+void tst_DeviceLifeCycle::unfinishedSessionWaitIsBounded()
+{
+    constexpr int Tick = 20;
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.state().deviceIdFlag = 'E'; // no key of its own: the establish requests go unanswered
+    TestDeviceManager manager;
+    Device::setWaitTickInterval(Tick);
+    Device *device = addDevice(manager, peer, false);
+    Device::setWaitTickInterval(0);
+    static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
+        ->comm()->communication()->setCryptoSessionResendInterval(Tick);
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_CryptoSessionNegotiating), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_NoWait), Timeout);
+    QCOMPARE(device->cryptoSessionState(), 1);
+    QVERIFY(!waits.isEmpty());
+    QCOMPARE(waits.last().at(0).toInt(), int(Device::e_NoWait));
+    QCOMPARE(waits.last().at(1).toBool(), false);
+    // Establish requests go on meanwhile and say "negotiating" each time; no new wait comes of it.
+    QVERIFY(!QTest::qWaitFor([&] { return device->waitActionState() != Device::e_NoWait; },
+                             3 * Device::CryptoSessionWaitTicks * Tick));
+    QVERIFY(device->isOnline());
+
+    QVERIFY(device->retryCryptoSessionWait());
+    QCOMPARE(device->waitActionState(), int(Device::e_CryptoSessionNegotiating));
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_NoWait), Timeout);
 }
 
 void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()

@@ -264,6 +264,19 @@ void ManagedAbstractSocket::makeNegotiationRoutine()
         ctx->handler, loopContext(), _cryptoResendMsecs, SessionNegotiationRoutine::SendFunction { sendPacketOf, this });
 }
 
+void ManagedAbstractSocket::renewNegotiationRoutine()
+{
+    HandleContext *ctx = context();
+    if (ctx->established) {
+        ctx->established = false;
+        ctx->establishedSince = QDateTime();
+        ctx->token.clear();
+        ctx->session.reset();
+    }
+    ctx->routine.reset();
+    makeNegotiationRoutine();
+}
+
 void ManagedAbstractSocket::endCryptoSession(bool clearOutstandingKeys)
 {
     HandleContext *ctx = context();
@@ -314,14 +327,7 @@ void ManagedAbstractSocket::handleNegotiateRecord(const CryptoRecord &record, co
     HandleContext *ctx = context();
     switch (record->type) {
     case NegotiateData::TypeQuestion:
-        if (ctx->established) {
-            ctx->established = false;
-            ctx->establishedSince = QDateTime();
-            ctx->token.clear();
-            ctx->session.reset();
-        }
-        ctx->routine.reset();
-        makeNegotiationRoutine();
+        renewNegotiationRoutine();
         if (record->isValid())
             ctx->routine->sendNegotiationResponse(record);
         else
@@ -376,13 +382,8 @@ void ManagedAbstractSocket::decryptIncoming(const QByteArray &data, const QHostA
     if (_handle->type == UV_UDP && sender.isEqual(ctx->handler->peerAddress(), QHostAddress::ConvertV4MappedToIPv4)) {
         qCDebug(lcSocket) << "ManagedAbstractSocket::decryptIncoming unreadable packet from the peer, negotiating again"
                           << sender;
-        ctx->established = false;
-        ctx->establishedSince = QDateTime();
-        ctx->token.clear();
-        ctx->session.reset();
-        ctx->routine.reset();
-        makeNegotiationRoutine();
-        ctx->routine->begin();
+        renewNegotiationRoutine();
+        context()->routine->begin();
     }
 }
 

@@ -10,7 +10,10 @@
 // longest gap of a 1 ms timer on the GUI thread meanwhile. Goals: longest_stall_ms at most 100
 // and load_ratio, our load time over the baseline's, at most 1.5. The manager loaded before is
 // freed, and its devices' teardown let run out, before each load; teardown_stall_ms, the longest
-// gap meanwhile, is reported beside the goals (it is what a reload of a full manager adds).
+// gap meanwhile, is reported beside the goals. Each load is followed by a reload of the full
+// manager, the path Device > Sync takes (every old device taken down, then the load):
+// reload_stall_ms, its longest gap, has the goal of at most 100, beside baseline_reload_stall_ms,
+// the same reload with the yield switched off.
 
 #include "core/simpleenc.h"
 #include "devicemanager/asyncfileagent.h"
@@ -205,13 +208,16 @@ qint64 freeManager(Fixture &f)
 // Loads the database into a fresh manager through its load timer, as start-up does; paced, the
 // manager lets the window run between slices of its work, unpaced it does not (the load as it
 // was, the baseline).
-IntoManager loadIntoManager(benchmark::State &state, bool paced = true)
+// Runs the fixture manager's load timer, as start-up and Device > Sync do, until the load ends;
+// answers its time and the longest gap of the GUI thread meanwhile. Paced, the manager lets the
+// window run between slices of its work; unpaced it does not (the baseline).
+IntoManager runLoad(benchmark::State &state, bool paced)
 {
     Fixture &f = fixture();
-    const qint64 teardownStall = freeManager(f);
-    f.manager = std::make_unique<BenchManager>();
-    if (!paced)
-        f.manager->setImportYield(nullptr, nullptr);
+    // The yield the manager has by default.
+    const auto yield = [](void *) { QCoreApplication::processEvents(); };
+    f.manager->setImportYield(paced ? +yield : nullptr, nullptr);
+    f.manager->loadResult = -1;
     QElapsedTimer clock;
     clock.start();
     GapMeter gaps;
@@ -222,7 +228,18 @@ IntoManager loadIntoManager(benchmark::State &state, bool paced = true)
     const qint64 longestStall = gaps.stop();
     if (f.manager->loadResult != 0 || f.manager->deviceList().size() != Devices)
         state.SkipWithError("the load failed");
-    return {elapsed, longestStall, teardownStall};
+    return {elapsed, longestStall, 0};
+}
+
+// Loads the database into a fresh manager, as start-up does.
+IntoManager loadIntoManager(benchmark::State &state, bool paced = true)
+{
+    Fixture &f = fixture();
+    const qint64 teardownStall = freeManager(f);
+    f.manager = std::make_unique<BenchManager>();
+    IntoManager load = runLoad(state, paced);
+    load.teardownStallMs = teardownStall;
+    return load;
 }
 
 double loadAverage()
@@ -272,17 +289,28 @@ static void BM_DeviceDbIntoManager(benchmark::State &state)
 {
     IntoManager ours;
     IntoManager base;
+    IntoManager reload;
+    IntoManager baseReload;
     for (auto _ : state) {
         state.PauseTiming();
         const IntoManager unpaced = loadIntoManager(state, false);
         base.elapsedMs += unpaced.elapsedMs;
         base.longestStallMs = qMax(base.longestStallMs, unpaced.longestStallMs);
         ours.teardownStallMs = qMax(ours.teardownStallMs, unpaced.teardownStallMs);
+        // A reload of the full manager in one pass: every old device taken down, then the load.
+        const IntoManager unpacedReload = runLoad(state, false);
+        baseReload.elapsedMs += unpacedReload.elapsedMs;
+        baseReload.longestStallMs = qMax(baseReload.longestStallMs, unpacedReload.longestStallMs);
         state.ResumeTiming();
         const IntoManager paced = loadIntoManager(state);
         ours.elapsedMs += paced.elapsedMs;
         ours.longestStallMs = qMax(ours.longestStallMs, paced.longestStallMs);
         ours.teardownStallMs = qMax(ours.teardownStallMs, paced.teardownStallMs);
+        state.PauseTiming();
+        const IntoManager pacedReload = runLoad(state, true);
+        reload.elapsedMs += pacedReload.elapsedMs;
+        reload.longestStallMs = qMax(reload.longestStallMs, pacedReload.longestStallMs);
+        state.ResumeTiming();
     }
     const double n = double(state.iterations());
     state.counters["load_ms"] = double(ours.elapsedMs) / n;
@@ -291,6 +319,10 @@ static void BM_DeviceDbIntoManager(benchmark::State &state)
     state.counters["baseline_stall_ms"] = double(base.longestStallMs);
     state.counters["teardown_stall_ms"] = double(ours.teardownStallMs);
     state.counters["load_ratio"] = base.elapsedMs > 0 ? double(ours.elapsedMs) / double(base.elapsedMs) : 0;
+    state.counters["reload_ms"] = double(reload.elapsedMs) / n;
+    state.counters["reload_stall_ms"] = double(reload.longestStallMs);
+    state.counters["baseline_reload_ms"] = double(baseReload.elapsedMs) / n;
+    state.counters["baseline_reload_stall_ms"] = double(baseReload.longestStallMs);
     state.counters["load_avg"] = loadAverage();
     state.counters["devices"] = double(fixture().manager->deviceList().size());
     state.counters["groups"] = double(fixture().manager->groupList().size());

@@ -26,6 +26,8 @@
 //                   request or reply), timeouts queries that ended without an answer, and
 //                   baseline_lost keep-alives of the baseline that got no answer;
 //   load_avg        the machine's one-minute load average when the steady window began.
+// BM_FleetOutage/N/keeps (below): the same fleet through an outage longer than the miss limit,
+// once for each way a device may treat its session meanwhile.
 // Environment: ZELO_BENCH_FLEET_SIZES (default "1000,3000"), ZELO_BENCH_FLEET_WINDOW_MS (the
 // steady window, default 21000: three routine periods, long enough for a stable CPU ratio).
 
@@ -75,6 +77,11 @@ constexpr int SettleMs = 2000;
 constexpr int OnlineTimeoutMs = 90000;
 constexpr int DrainMs = 4000;
 constexpr quint16 CommandPort = 20141;
+// The check-alive routine's own period, and how long the outage benchmark waits at most for the
+// fleet to go down and to come back.
+constexpr int CheckAlivePeriodMs = 7000;
+constexpr int OutageTimeoutMs = 90000;
+constexpr int BackTimeoutMs = 30000;
 
 // ---- what the process uses -------------------------------------------------------------------
 
@@ -201,6 +208,9 @@ struct Member
     pInteractiveCmdRoutineHandle verify;
     std::vector<pInteractiveCmdRoutineHandle> afterVerify;
     bool online = false;
+    // Up now (online is up at least once).
+    bool up = false;
+    int cryptoState = 0;
     bool verified = false;
     bool refreshed = false;
     bool idKnown = false;
@@ -270,6 +280,7 @@ struct Stack
 
     void start()
     {
+        clock.start();
         for (Member &m : members)
             for (const auto &[routines, handle] : m.routines)
                 if (handle != m.verify && routines != &instantRoutines)
@@ -292,15 +303,29 @@ struct Stack
     int oneShotsDone = 0;
     int downs = 0;
     int sessions = 0;
+    // Devices up now, and when the last one came up on the clock.
+    int up = 0;
+    QElapsedTimer clock;
+    qint64 lastUpMs = -1;
+
+    int established() const
+    {
+        int count = 0;
+        for (const Member &m : members)
+            count += m.cryptoState == 2 ? 1 : 0;
+        return count;
+    }
 };
 
 void Member::onEvent(void *context, pInteractiveCmdRoutineEvent *event)
 {
     auto *m = static_cast<Member *>(context);
-    if ((*event)->type == InteractiveCmdRoutineEvent::CryptoSession
-        && static_cast<const CryptoSessionEvent *>(event->data())->state == 2 && !m->encrypted) {
-        m->encrypted = true;
-        ++m->stack->sessions;
+    if ((*event)->type == InteractiveCmdRoutineEvent::CryptoSession) {
+        m->cryptoState = static_cast<const CryptoSessionEvent *>(event->data())->state;
+        if (m->cryptoState == 2 && !m->encrypted) {
+            m->encrypted = true;
+            ++m->stack->sessions;
+        }
     }
     if ((*event)->type == InteractiveCmdRoutineEvent::DeviceVerify && !m->verified) {
         m->verified = true;
@@ -317,13 +342,24 @@ void Member::onEvent(void *context, pInteractiveCmdRoutineEvent *event)
     if (type != InteractiveCmdRoutineEvent::AliveState)
         return;
     const int state = static_cast<const AliveStateEvent *>(event->data())->state;
-    if (state == AliveStateEvent::Up && !m->online) {
-        m->online = true;
-        ++m->stack->online;
+    if (state == AliveStateEvent::Up && !m->up) {
+        m->up = true;
+        ++m->stack->up;
+        m->stack->lastUpMs = m->stack->clock.elapsed();
+        if (!m->online) {
+            m->online = true;
+            ++m->stack->online;
+        }
+        // As the device object does: every time it comes up it is verified (again), which
+        // starts its crypto session.
         if (m->verify)
             m->stack->deviceRoutines.start(m->verify);
     } else if (state == AliveStateEvent::Down) {
         ++m->stack->downs;
+        if (m->up) {
+            m->up = false;
+            --m->stack->up;
+        }
     }
 }
 
@@ -572,6 +608,73 @@ void BM_FleetStack(benchmark::State &state)
     }
 }
 
+// BM_FleetOutage/N/keeps: the same fleet and program side, every session established; then every
+// device goes silent until the program has declared all of them down (four missed check-alives,
+// which also ends the program's side of each session), and answers again. The devices end their
+// session when they hear a plain request (keeps 0) or hold it across the outage (keeps 1).
+// Reports back_online, the devices up again, back_ms from the moment they answer until the last
+// one is up (goal: within one check-alive period), back_encrypted, the channels whose session is
+// established again by the end, and silent_ms, how long the outage took to bring every device
+// down.
+void BM_FleetOutage(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const bool keepsSession = state.range(1) != 0;
+    for (auto _ : state) {
+        SimulatedDeviceFleet fleet;
+        SimulatedDeviceFleet::Options options;
+        options.count = n;
+        options.first = QHostAddress(QStringLiteral("127.0.1.1"));
+        if (fleet.start(options) != n) {
+            state.SkipWithError("the fleet could not start every device");
+            return;
+        }
+        fleet.forEachDevice([keepsSession](SimulatedDevice &device) { device.setKeepsSessionOnPlainRequest(keepsSession); });
+        CountingFactory factory;
+        InteractiveCmdRoutineHandler::setQueryHandlerFactory(&factory);
+        auto stack = std::make_unique<Stack>(fleet.addresses());
+        stack->start();
+        runEventsUntil(OnlineTimeoutMs, [&] { return stack->up == n && stack->established() == n; });
+        phase(stack->established() == n ? "every session established" : "not every session established", n,
+              double(stack->clock.elapsed()));
+        const double load = loadAverage();
+
+        QElapsedTimer outage;
+        outage.start();
+        fleet.forEachDevice([](SimulatedDevice &device) { device.setSilent(true); });
+        runEventsUntil(OutageTimeoutMs, [&] { return stack->up == 0; });
+        const double silentMs = double(outage.elapsed());
+        const int stillUp = stack->up;
+        phase(stillUp == 0 ? "every device down" : "not every device went down", n, silentMs);
+        // The program's side of a session ends with its device; let the last stops run.
+        spin(SettleMs);
+
+        const qint64 answering = stack->clock.elapsed();
+        stack->lastUpMs = -1;
+        fleet.forEachDevice([](SimulatedDevice &device) { device.setSilent(false); });
+        runEventsUntil(BackTimeoutMs, [&] { return stack->up == n; });
+        const int back = stack->up;
+        const double backMs = stack->lastUpMs >= 0 ? double(stack->lastUpMs - answering) : -1.0;
+        phase(back == n ? "every device back online" : "not every device came back", n, backMs);
+        runEventsUntil(BackTimeoutMs, [&] { return stack->established() == n; });
+        const int encrypted = stack->established();
+
+        stack->stop();
+        spin(DrainMs);
+        stack.reset();
+        InteractiveCmdRoutineHandler::setQueryHandlerFactory(nullptr);
+
+        state.counters["back_online"] = double(back);
+        state.counters["back_ms"] = backMs;
+        state.counters["check_alive_period_ms"] = double(CheckAlivePeriodMs);
+        state.counters["back_within_period"] = back == n && backMs >= 0 && backMs <= CheckAlivePeriodMs ? 1.0 : 0.0;
+        state.counters["back_encrypted"] = double(encrypted);
+        state.counters["silent_ms"] = silentMs;
+        state.counters["still_up_after_outage"] = double(stillUp);
+        state.counters["load_avg"] = load;
+    }
+}
+
 // Runs this program once per fleet size, each with the size in its environment; the arguments go
 // along unchanged. Fails when any run fails.
 int runEachSizeAlone(char **argv)
@@ -611,6 +714,12 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     benchmark::RegisterBenchmark("BM_FleetStack", BM_FleetStack)
         ->Arg(size)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_FleetOutage", BM_FleetOutage)
+        ->Args({size, 0})
+        ->Args({size, 1})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);

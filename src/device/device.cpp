@@ -252,9 +252,11 @@ void Device::icrEventCallback(const pInteractiveCmdRoutineEvent &event)
                 << getInfo(DeviceInfo::e_Device_ID);
         _cryptoSessionState = state;
         if (state == 1) {
-            if (waitActionState() != e_CryptoSessionNegotiating)
-                _startWaitAction(e_CryptoSessionNegotiating, -1);
+            // Every packet of a negotiation says so again; the wait starts once per negotiation.
+            if (waitActionState() != e_CryptoSessionNegotiating && !_cryptoSessionWaitExpired)
+                _startWaitAction(e_CryptoSessionNegotiating, CryptoSessionWaitTicks);
         } else {
+            _cryptoSessionWaitExpired = false;
             if (waitActionState() == e_CryptoSessionNegotiating) {
                 stopWaitAction();
                 Q_EMIT onWaitActionStateChanged(e_CryptoSessionNegotiating, false);
@@ -465,6 +467,8 @@ void Device::onWaitActionStateTimer(int period, int count, int tick)
         return;
     const int state = _waitAction->state;
     if (count == tick) {
+        if (state == e_CryptoSessionNegotiating)
+            _cryptoSessionWaitExpired = true;
         *_waitAction = {};
         Q_EMIT onWaitActionStateCountChanged(e_NoWait, 0);
         Q_EMIT onWaitActionStateChanged(e_NoWait, false);
@@ -475,6 +479,15 @@ void Device::onWaitActionStateTimer(int period, int count, int tick)
         _waitAction->announced = true;
         Q_EMIT onWaitActionStateChanged(state, true);
     }
+}
+
+bool Device::retryCryptoSessionWait()
+{
+    _cryptoSessionWaitExpired = false;
+    if (_cryptoSessionState != 1 || waitActionState() != e_NoWait)
+        return false;
+    _startWaitAction(e_CryptoSessionNegotiating, CryptoSessionWaitTicks);
+    return true;
 }
 
 void Device::stopWaitAction()

@@ -89,6 +89,10 @@ public:
     static constexpr int RestfulPort = 9443;
     static constexpr int AlternateRestfulPort = 9440;
     static constexpr int WaitTickMs = 1000;
+    // Wait ticks a secure session the device asked for may take to complete: more than three of
+    // the channel's establish requests (one every 2765 ms). The wait then ends, the channel goes
+    // on negotiating, and a page can say why nothing loads.
+    static constexpr int CryptoSessionWaitTicks = 10;
     // The period of the wait ticks of devices made from now on; tests shorten it.
     static void setWaitTickInterval(int msecs);
 
@@ -214,6 +218,9 @@ public:
     QString lastKnownVersion() const { return _lastKnownVersion; }
     int placeholderNumber() const { return _placeholderNumber; }
     int cryptoSessionState() const { return _cryptoSessionState; }
+    // Waits for the secure session again (a bounded wait) when the channel still negotiates one
+    // and nothing else is waited for; false otherwise. A page's Refresh after the wait ran out.
+    bool retryCryptoSessionWait();
     int deviceCtlFlags() const { return _deviceCtlFlags; }
 
     // A caller's change of one entry, which the change approval may veto; true when applied.
@@ -461,6 +468,8 @@ private:
     pInteractiveCmdRoutineHandle _waitTimer;
     pInteractiveCmdRoutineHandle _cryptoSessionRoutine;
     int _cryptoSessionState = 0;
+    // The wait for the current negotiation ran out; no new one starts until it ends or a page asks.
+    bool _cryptoSessionWaitExpired = false;
     pInteractiveCmdRoutineHandle _alertStatusRoutine;
     pInteractiveCmdRoutineHandle _deviceCtlInfoRoutine;
     InteractiveCmdHandler::ReplyListener *_replyListener = nullptr;

@@ -158,8 +158,11 @@ bool Device::deviceFeature(int index, bool *found) const
 
 bool Device::isVersionCompatible() const
 {
-    // The table lists, per type, the lowest program version that can manage the device.
-    return DevOptDef::isSupportedByFirmware(modelType(), getAppVersion(), 653);
+    // The table lists, per type, the lowest program version that can manage the device. The
+    // program's version is read once per run: reading it parses the settings file, and this runs
+    // for every device of a group whenever a menu is built or a setting is sent.
+    static const QString appVersion = getAppVersion();
+    return DevOptDef::isSupportedByFirmware(modelType(), appVersion, 653);
 }
 
 bool Device::isAesPasswordSupported() const

@@ -23,7 +23,6 @@
 #include "storage/systeminfo.h"
 #include "storage/userdata.h"
 #include "storage/zplivehub.h"
-#include "transport/socket/socketdestroyedwaiter.h"
 
 namespace {
 
@@ -611,15 +610,7 @@ void DataStorageDeviceManager::_installReadResult()
     qInfo() << "DataStorageDeviceManager::storageReadCallback Load ZeloDesk_DB from Database";
     // Saves, reloads and queued requests wait while the lists are half cleared or half filled.
     holdLoadGuard();
-    {
-        _SocketDestroyedWaiter waiter;
-        waiter.arm();
-        clearAll();
-        // The old devices' sockets go with them: they are freed before the wait, which no call
-        // on them surrounds (a reload runs from the load timer or a storage reply).
-        freeLeftObjects();
-        waiter.wait();
-    }
+    clearForReload([] { QCoreApplication::processEvents(); }, LoadSliceMs);
     QList<DataSet> result;
     _storage->context()->takeResult(result);
     QList<DataSet> groups;

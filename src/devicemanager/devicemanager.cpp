@@ -1,6 +1,7 @@
 #include "devicemanager/devicemanager.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "devicemanager/duphandler.h"
 #include "devicemanager/internalresult.h"
 #include "storage/zplivehub.h"
+#include "transport/socket/socketdestroyedwaiter.h"
 
 namespace {
 
@@ -116,14 +118,48 @@ DeviceManager::~DeviceManager()
     delete _d;
 }
 
-void DeviceManager::freeLeftObjects()
+void DeviceManager::freeLeftObjects(const std::function<void()> &pace)
 {
     // A device whose own event handling is on the stack keeps its deferred deletion.
     if (_d->parkedRunDepth == 0) {
-        for (const QPointer<Device> &device : std::exchange(_d->leavingDevices, {}))
+        for (const QPointer<Device> &device : std::exchange(_d->leavingDevices, {})) {
+            // Null when its deferred deletion already ran during an earlier pace.
             delete device.data();
+            if (pace)
+                pace();
+        }
     }
-    _d->freeLeavingGroups();
+    if (!pace) {
+        _d->freeLeavingGroups();
+        return;
+    }
+    for (Group *group : std::exchange(_d->leavingGroups, {})) {
+        delete group;
+        pace();
+    }
+}
+
+void DeviceManager::clearForReload(const std::function<void()> &yield, int sliceMs)
+{
+    QElapsedTimer slice;
+    slice.start();
+    const std::function<void()> pace = [&] {
+        if (!yield || slice.elapsed() < sliceMs)
+            return;
+        yield();
+        slice.restart();
+    };
+    _SocketDestroyedWaiter waiter;
+    waiter.arm();
+    // Groups one by one too: a group that leaves walks its members.
+    qInfo() << "DeviceManager::clearAllGroups";
+    for (Group *group : QList<Group *>(_groups)) {
+        DeviceManager::processRemoveRequest(takePendingResult(group, e_RemoveRequest, true));
+        pace();
+    }
+    clearAllDevices(pace);
+    freeLeftObjects(pace);
+    waiter.wait();
 }
 
 // Device events.
@@ -324,12 +360,15 @@ void DeviceManager::clearAllGroups()
         DeviceManager::processRemoveRequest(takePendingResult(group, e_RemoveRequest, true));
 }
 
-void DeviceManager::clearAllDevices()
+void DeviceManager::clearAllDevices(const std::function<void()> &pace)
 {
     qInfo() << "DeviceManager::clearAllDevices";
     const QList<Device *> devices = _devices;
-    for (Device *device : devices)
+    for (Device *device : devices) {
         DeviceManager::processRemoveRequest(takePendingResult(device, e_RemoveRequest, true));
+        if (pace)
+            pace();
+    }
     if (shouldNotifyDevicesReloaded())
         onDevicesReloaded();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -165,7 +167,8 @@ public:
     Group *findGroupByName(const QString &name) const;
 
     void clearAllGroups();
-    void clearAllDevices();
+    // pace, when given, runs after each device has left.
+    void clearAllDevices(const std::function<void()> &pace = {});
     void dispatchDeviceEvent(Device *device, int code);
 
     // Requests: each answers a pending result at once, or null when writing is not allowed or a
@@ -229,7 +232,14 @@ protected:
     // Frees at once the devices and groups that have left and wait for a later pass of the event
     // loop. For a reload, whose wait for the old devices' sockets would otherwise never end, and
     // for a manager's end while its derived parts still stand; never inside a call made on one.
-    void freeLeftObjects();
+    // pace, when given, runs after each device is freed.
+    void freeLeftObjects(const std::function<void()> &pace = {});
+    // A reload's teardown: every group and device leaves and is freed, and the old devices'
+    // sockets are back, before the new ones are made. Thousands of devices take long to take
+    // down, so yield runs (when given) each time a slice of sliceMs of the work has passed, and
+    // the window keeps going; the caller holds the load guard. Only from a reload (the load timer
+    // or a storage reply), so that no call on the old objects surrounds it.
+    void clearForReload(const std::function<void()> &yield, int sliceMs);
 
     void _defferCallback();
     void _loadDataTimeout();

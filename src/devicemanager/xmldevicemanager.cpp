@@ -14,7 +14,6 @@
 #include "devicemanager/databasedocument.h"
 #include "storage/internalzplivehub.h"
 #include "storage/zplivehub.h"
-#include "transport/socket/socketdestroyedwaiter.h"
 #include "transport/socket/socketmanager.h"
 
 namespace {
@@ -325,13 +324,12 @@ void XmlDeviceManager::_installDocument(const Document &document)
     GroupInfoList groupInfos;
     _makeInfos(document, &deviceInfos, &groupInfos, pace);
 
-    _SocketDestroyedWaiter waiter;
-    waiter.arm();
-    clearAll();
-    // The old devices' sockets go with them: they are freed before the wait, which no call
-    // on them surrounds (a reload runs from the load timer or a storage reply).
-    freeLeftObjects();
-    waiter.wait();
+    clearForReload(
+        [this] {
+            if (_importYield)
+                _importYield(_importYieldArgument);
+        },
+        LoadSliceMs);
 
     QList<Group *> newGroups;
     newGroups.reserve(groupInfos.size());

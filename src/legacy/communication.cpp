@@ -355,6 +355,8 @@ qurTcpServer *Communication::upgradeProgressServer()
 void Communication::setDeviceIp(const QString &ip)
 {
     const bool stop = !_deviceIp.isEmpty() && _deviceIp != ip;
+    if (_deviceIp != ip)
+        _sessionKeyText.clear();
     _deviceIp = ip;
     _deviceAddress = QHostAddress(ip);
     if (stop && _socket)
@@ -373,6 +375,7 @@ bool Communication::hasDataCryptoSession() const
 
 void Communication::startDataCryptoSession(const QString &keyText)
 {
+    _sessionKeyText = keyText;
     if (_socket)
         _socket->startDataCryptoSession(QHostAddress(_deviceIp), _devicePort, keyText);
 }
@@ -611,33 +614,54 @@ void Communication::processPendingDatagrams()
     while (_socket->hasPendingDatagrams()) {
         QHostAddress sender;
         quint16 port = 0;
-        const int n = int(_socket->readDatagram(_buffer.data(), ReceiveBufferSize, &sender, &port));
+        int n = int(_socket->readDatagram(_buffer.data(), qint64(_buffer.size()), &sender, &port));
         // Devices may answer from another source port than the one they listen on, so the
         // address alone tells whose reply this is.
         if (_deviceAddress.isNull() || !sender.isEqual(_deviceAddress, QHostAddress::ConvertV4MappedToIPv4))
             continue;
+        QByteArray unwrapped;
+        const char *datagram = _buffer.data();
+        if (unwrapFromEndedSession(n, unwrapped)) {
+            datagram = unwrapped.constData();
+            n = int(unwrapped.size());
+        }
         if (n < HeaderLength) {
             qCWarning(lcLegacyChannel)
                 << "Communication::processPendingDatagrams drop packet because the header length is incorrect"
                 << sender.toString();
             return;
         }
-        if (quint8(_buffer[0]) != n) {
+        if (quint8(datagram[0]) != n) {
             qCWarning(lcLegacyChannel)
                 << "Communication::processPendingDatagrams drop packet because the protocol is incorrect"
                 << sender.toString();
             return;
         }
         for (int offset = 0; offset < n;) {
-            const int length = quint8(_buffer[offset]);
+            const int length = quint8(datagram[offset]);
             if (length < HeaderLength || offset + length > n)
                 break;
-            handleItem(quint8(_buffer[offset + 1]), qint8(_buffer[offset + 2]), qint8(_buffer[offset + 3]),
-                       QByteArray(_buffer.data() + offset + HeaderLength, length - HeaderLength), length);
+            handleItem(quint8(datagram[offset + 1]), qint8(datagram[offset + 2]), qint8(datagram[offset + 3]),
+                       QByteArray(datagram + offset + HeaderLength, length - HeaderLength), length);
             offset += length;
         }
         Q_EMIT s_PROTOCOL_END();
     }
+}
+
+bool Communication::unwrapFromEndedSession(int size, QByteArray &plain) const
+{
+    // While a session is established the socket has already unwrapped what came in; any other
+    // time an envelope is a device still in the session we ended. Only a reply whose inner
+    // datagram checks out under the last key is taken; anything else is read as it came.
+    constexpr int EnvelopeHeaderLength = __Communication::__DataCryptoSessionHandler::HeaderLength;
+    if (_sessionKeyText.isEmpty() || size <= EnvelopeHeaderLength || quint8(_buffer[0]) != 0xFF
+        || quint8(_buffer[1]) != 0x7F || cryptoState() == 2)
+        return false;
+    __Communication::__DataCryptoSessionHandler::__Session session(_sessionKeyText);
+    bool hasOutput = false;
+    session.decryptNext(QByteArray(_buffer.data(), size), plain, hasOutput);
+    return hasOutput;
 }
 
 void Communication::handleItem(int option, int subOperation, int argument, const QByteArray &payload, int length)

@@ -23,7 +23,10 @@ class SocketManager;
 // always followed by s_PROTOCOL_END, plus the identity signals. Replies are taken only from the
 // device's address and port. A request that does not fit the length byte is refused whole, never
 // cut. While the socket negotiates a crypto session nothing is sent but the presence queries
-// (isPresenceQuery), which go out plain until the session is established. GUI thread only.
+// (isPresenceQuery), which go out plain until the session is established. A device may keep a
+// session after we ended ours (it went silent for a while) and envelope its replies to our plain
+// requests: those are read with the key of the last session until a new one is negotiated.
+// GUI thread only.
 class Communication final : public QObject
 {
     Q_OBJECT
@@ -142,14 +145,19 @@ private:
     void tooLong(int option, int subOperation);
     void sendOperation(int option, int subOperation, int argument);
     void handleItem(int option, int subOperation, int argument, const QByteArray &payload, int length);
+    bool unwrapFromEndedSession(int size, QByteArray &plain) const;
 
     static qurTcpServer *s_upgradeServer;
     static quint16 s_upgradeProgressPort;
 
-    std::array<char, ReceiveBufferSize> _buffer {};
+    // Room for a whole enveloped datagram too, which is longer than a plain one by its header.
+    std::array<char, ReceiveBufferSize + 8> _buffer {};
     SocketManagerUV::ManagedUdpSocket *_socket = nullptr;
     const quint16 _devicePort = DevicePort;
     QString _deviceIp;
     QHostAddress _deviceAddress;
+    // The base key text of the last session started with this device; kept after the session
+    // ends, so that replies the device still envelopes can be read.
+    QString _sessionKeyText;
     int _lastError = NoError;
 };

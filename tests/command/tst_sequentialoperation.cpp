@@ -7,6 +7,7 @@
 #include "command/sequence/slideshowsequncedelegate.h"
 #include "core/messages.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void leavingRunningJobStartsNext_data();
     void leavingRunningJobStartsNext();
     void pendingJobCancelled();
+    void silentRunningJobFailsAndNextRuns_data();
+    void silentRunningJobFailsAndNextRuns();
     void restfulBackgroundJobEnds();
     void backgroundQueueForgetsFinishedBatch();
 };
@@ -249,6 +252,58 @@ void tst_SequentialOperation::leavingRunningJobStartsNext()
 
     // A late report of the first device changes nothing and ends no second batch.
     batch.a->deviceReport(msg(49), false, 2, SlideshowOption, SlideshowStart);
+    QCOMPARE(batch.allFinished, 1);
+}
+
+void tst_SequentialOperation::silentRunningJobFailsAndNextRuns_data()
+{
+    QTest::addColumn<bool>("reportsProgress");
+    QTest::newRow("device never sends a final report") << false;
+    QTest::newRow("progress reports keep a long job running") << true;
+}
+
+// A device whose firmware never sends the report that would end its job: the job ends failed
+// after a stretch without any word from the device, and the next device gets its turn. The bound
+// is on silence, so a job that keeps reporting progress runs on however long it takes.
+void tst_SequentialOperation::silentRunningJobFailsAndNextRuns()
+{
+    QFETCH(bool, reportsProgress);
+    constexpr int Silence = 300;
+    Batch batch;
+    batch.queue.setRunningTimeout(Silence);
+    ReportRecorder recorderA;
+    recorderA.attach(*batch.a);
+    batch.queue.start();
+    batch.addBoth();
+    QCOMPARE(batch.a->calls, QStringList{"start"});
+
+    if (reportsProgress) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int part = 1; clock.elapsed() < 3 * Silence; ++part) {
+            batch.a->deviceReport(msg(95) + QStringLiteral(" %1/100").arg(part), false, 1, SlideshowOption,
+                                  SlideshowStart);
+            QTest::qWait(Silence / 10);
+        }
+        QCOMPARE(batch.jobA->state(), int(SequenceDelegate::e_Running));
+        QVERIFY(batch.b->calls.isEmpty());
+        batch.a->deviceReport(msg(49), false, 2, SlideshowOption, SlideshowStart);
+        QCOMPARE(batch.jobA->state(), int(SequenceDelegate::e_Finished));
+        QCOMPARE(batch.b->calls, QStringList{"start"});
+        return;
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(batch.jobA->state(), int(SequenceDelegate::e_Error), Wait);
+    QCOMPARE(batch.finished, QStringList{"ID-A"});
+    // The device is told to stop, and its row hears of the failure (on a later pass).
+    QCOMPARE(batch.a->calls, (QStringList{"start", "stop"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!recorderA.reports.isEmpty(), Wait);
+    QVERIFY(recorderA.reports.last().error);
+    QCOMPARE(recorderA.reports.last().message, msg(4));
+    QCOMPARE(batch.b->calls, QStringList{"start"});
+    QCOMPARE(batch.queue.runningDelegates(), QList<QSharedPointer<SequenceDelegate>>{batch.jobB});
+    // The next one is bound in the same way, and the batch ends.
+    QTRY_COMPARE_WITH_TIMEOUT(batch.jobB->state(), int(SequenceDelegate::e_Error), Wait);
     QCOMPARE(batch.allFinished, 1);
 }
 

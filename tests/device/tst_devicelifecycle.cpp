@@ -91,6 +91,9 @@ private Q_SLOTS:
     void goingDownClearsAndEndsTheWait();
     void announcedSessionKeepsTheDeviceWatched_data();
     void announcedSessionKeepsTheDeviceWatched();
+    void backOnlineAfterAnOutage_data();
+    void backOnlineAfterAnOutage();
+    void unfinishedSessionWaitIsBounded();
     void filterHoldsTheUpEventUntilReleased();
 };
 
@@ -231,6 +234,82 @@ void tst_DeviceLifeCycle::announcedSessionKeepsTheDeviceWatched()
     peer.legacy.setAnswersLegacyRequests(false);
     QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
     QVERIFY(!device->isOnline());
+}
+
+void tst_DeviceLifeCycle::backOnlineAfterAnOutage_data()
+{
+    QTest::addColumn<bool>("keepsSession");
+
+    QTest::newRow("device ends its session on a plain request") << false;
+    QTest::newRow("device keeps its session across the outage") << true;
+}
+
+// A device with an established session goes silent until the program declares it gone and ends
+// its side of the session, then answers again: whatever the device did with its session, it is
+// online again and the session is negotiated anew.
+void tst_DeviceLifeCycle::backOnlineAfterAnOutage()
+{
+    QFETCH(bool, keepsSession);
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.state().deviceIdFlag = 'E';
+    peer.legacy.setSessionKeyText(peer.legacy.state().deviceId);
+    peer.legacy.setKeepsSessionOnPlainRequest(keepsSession);
+    TestDeviceManager manager;
+    Device *device = addDevice(manager, peer, false);
+    QSignalSpy down(device, &Device::g_disconnected);
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 2, Timeout);
+    QSignalSpy approved(&peer.legacy, &SimulatedDevice::sessionApproved);
+
+    peer.legacy.setSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(down.count(), 1, Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 0, Timeout);
+    QSignalSpy plainRequests(&peer.legacy, &SimulatedDevice::datagramReceived);
+    peer.legacy.setSilent(false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(device->isOnline(), Timeout);
+    // What brought it back was a plain request: the program's side of the session had ended.
+    QVERIFY(!plainRequests.isEmpty());
+    QCOMPARE(plainRequests.first().at(1).toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(device->cryptoSessionState(), 2, Timeout);
+    QVERIFY(!approved.isEmpty());
+    QCOMPARE(down.count(), 1);
+}
+
+// A device that asks for a secure session and never completes it: the wait for the session ends
+// after its ticks while the channel goes on negotiating, starts no second time by itself, and
+// starts again when a page asks.
+void tst_DeviceLifeCycle::unfinishedSessionWaitIsBounded()
+{
+    constexpr int Tick = 20;
+    Peer peer;
+    QVERIFY(peer.start());
+    peer.legacy.state().model = LegacyModel;
+    peer.legacy.state().deviceIdFlag = 'E'; // no key of its own: the establish requests go unanswered
+    TestDeviceManager manager;
+    Device::setWaitTickInterval(Tick);
+    Device *device = addDevice(manager, peer, false);
+    Device::setWaitTickInterval(0);
+    static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
+        ->comm()->communication()->setCryptoSessionResendInterval(Tick);
+    QSignalSpy waits(device, &Device::onWaitActionStateChanged);
+
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_CryptoSessionNegotiating), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_NoWait), Timeout);
+    QCOMPARE(device->cryptoSessionState(), 1);
+    QVERIFY(!waits.isEmpty());
+    QCOMPARE(waits.last().at(0).toInt(), int(Device::e_NoWait));
+    QCOMPARE(waits.last().at(1).toBool(), false);
+    // Establish requests go on meanwhile and say "negotiating" each time; no new wait comes of it.
+    QVERIFY(!QTest::qWaitFor([&] { return device->waitActionState() != Device::e_NoWait; },
+                             3 * Device::CryptoSessionWaitTicks * Tick));
+    QVERIFY(device->isOnline());
+
+    QVERIFY(device->retryCryptoSessionWait());
+    QCOMPARE(device->waitActionState(), int(Device::e_CryptoSessionNegotiating));
+    QTRY_COMPARE_WITH_TIMEOUT(device->waitActionState(), int(Device::e_NoWait), Timeout);
 }
 
 void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()

@@ -292,6 +292,39 @@ private Q_SLOTS:
         QCOMPARE(_socket->cryptoState(), state);
     }
 
+    void unreadablePacketFromThePeerNegotiatesAgain_data()
+    {
+        QTest::addColumn<QString>("sender"); // empty: the peer's own socket
+        QTest::addColumn<bool>("negotiates");
+        QTest::newRow("from the peer, which has left the session") << QString() << true;
+        QTest::newRow("from another address") << QStringLiteral("127.0.0.2") << false;
+    }
+
+    // A peer that answers in the clear has ended its session: a new negotiation starts at once, and
+    // its packet is not delivered. A stranger's packet changes nothing.
+    void unreadablePacketFromThePeerNegotiatesAgain()
+    {
+        QFETCH(QString, sender);
+        QFETCH(bool, negotiates);
+        establish("tk");
+        QSignalSpy ready(_socket.get(), &MASocketUiInterface::readyRead);
+        if (sender.isEmpty()) {
+            peerSend("plain reply");
+        } else {
+            QUdpSocket stranger;
+            QVERIFY(stranger.bind(QHostAddress(sender), 0));
+            stranger.writeDatagram("plain reply", QHostAddress::LocalHost, _peer->socketPort());
+        }
+        if (negotiates) {
+            QVERIFY(peerReceive().startsWith("NGR"));
+            QTRY_COMPARE_WITH_TIMEOUT(_socket->cryptoState(), 1, Timeout);
+        } else {
+            QVERIFY(peerStaysSilent());
+            QCOMPARE(_socket->cryptoState(), 2);
+        }
+        QCOMPARE(ready.count(), 0);
+    }
+
     void failureCompletedInPiecesEndsTheSession()
     {
         QVERIFY(start());

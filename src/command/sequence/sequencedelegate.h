@@ -4,6 +4,7 @@
 #include "command/interface/sequencehandler.h"
 #include "devopt/operation.h"
 
+#include <QElapsedTimer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -77,6 +78,8 @@ protected:
 
 private:
     friend class SequentialOperation;
+    // Since the job started or last heard from its device; the queue ends a job silent too long.
+    QElapsedTimer _lastHeard;
 };
 
 // A job named by a key (the pages use the device ID), with the event rules both jobs share: an

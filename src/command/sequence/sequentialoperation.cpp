@@ -8,7 +8,10 @@
 
 namespace {
 
+constexpr int MsgFail = 4;
 constexpr int MsgActionCanceled = 47;
+// The status of a failed report, which a job's own failure carries too.
+constexpr int StatusFailed = 3;
 constexpr int MsgWaitingForNetwork = 51;
 
 bool isLive(const QSharedPointer<SequenceDelegate> &job)
@@ -104,6 +107,7 @@ int SequentialOperation::dequeueAndStart()
         if (job->start() != 0)
             continue;
         qDebug() << "SequentialOperation::dequeueAndStart:" << job->description();
+        job->_lastHeard.start();
         _running.append(job);
         ++started;
         if (!_active) {
@@ -309,6 +313,7 @@ void SequentialOperation::handlerUpdate(const Operation &operation, const EventT
             continue;
         }
         job->onStatus(this, event);
+        job->_lastHeard.start();
         if (job->_state != SequenceDelegate::e_Running) {
             jobEnded(job);
             return;
@@ -386,8 +391,30 @@ void SequentialOperation::finishBatchIfIdle()
 
 void SequentialOperation::pendingTick(void *context)
 {
-    if (context)
-        static_cast<SequentialOperation *>(context)->notifyPending();
+    if (!context)
+        return;
+    auto *queue = static_cast<SequentialOperation *>(context);
+    queue->endSilentJobs();
+    queue->notifyPending();
+}
+
+void SequentialOperation::endSilentJobs()
+{
+    const QList<QSharedPointer<SequenceDelegate>> running = _running;
+    for (const QSharedPointer<SequenceDelegate> &job : running) {
+        if (job->_state != SequenceDelegate::e_Running || !job->_lastHeard.isValid()
+            || job->_lastHeard.elapsed() < _runningTimeoutMs || !_running.contains(job))
+            continue;
+        qDebug() << "SequentialOperation: no word from" << job->description() << "for" << _runningTimeoutMs
+                 << "ms, the job failed";
+        const EventType failed(Messages::getInstance()->get(MsgFail), StatusFailed, true);
+        job->onStatus(this, failed);
+        // Whatever the device still does for the job is stopped, so it cannot hold the device.
+        job->cancel();
+        if (isLive(job))
+            job->handler()->notifyStatus(job->operation(), failed);
+        jobEnded(job);
+    }
 }
 
 void SequentialOperation::notifyPending()

@@ -17,8 +17,10 @@ class SequenceHandler;
 // devices. Registered jobs are queued once, started in order as room frees up, and followed
 // through the status events of their handlers; a job ends on an error event or on the finished or
 // cancelled text, and the next one starts. Every pending job's device re-announces "Waiting for
-// network connection..." each period (2000 ms). The owner hears when a job ends, when the first
-// job of a batch starts and, once, when the batch is over. GUI thread only.
+// network connection..." each period (2000 ms). A running job that hears nothing from its device
+// for the running time-out ends failed and the next one starts: some firmware never sends the
+// report that would end it. The owner hears when a job ends, when the first job of a batch starts
+// and, once, when the batch is over. GUI thread only.
 class SequentialOperation
 {
 public:
@@ -44,6 +46,10 @@ public:
     using AllFinishedCallback = CallbackAdapters::Registration<void>;
 
     static constexpr int DefaultPendingPeriodMs = 2000;
+    // Three times the longest a step of a job waits for its device (the uploader's 10 s request
+    // time-out; the data channel's exchanges end after 7 s), so a working device always speaks
+    // up well within it.
+    static constexpr int DefaultRunningTimeoutMs = 30000;
 
     explicit SequentialOperation(int maxRunning);
     virtual ~SequentialOperation();
@@ -60,6 +66,8 @@ public:
     int maxRunning() const { return _maxRunning; }
     // The re-announce period; takes effect at the next start.
     void setPendingPeriod(int msec) { _pendingPeriodMs = msec; }
+    // How long a running job may go without an event; checked on the re-announce ticks.
+    void setRunningTimeout(int msec) { _runningTimeoutMs = msec; }
 
     void setJobFinishedCallback(const JobFinishedCallback &callback) { _jobFinished = callback; }
     // Called with the job's key when no job-finished callback is set.
@@ -117,10 +125,12 @@ private:
     void refill();
     void finishBatchIfIdle();
     void notifyPending();
+    void endSilentJobs();
     void jobEnded(const QSharedPointer<SequenceDelegate> &job);
 
     TimerCallback _timer;
     int _pendingPeriodMs = DefaultPendingPeriodMs;
+    int _runningTimeoutMs = DefaultRunningTimeoutMs;
     QList<QSharedPointer<SequenceDelegate>> _all;
     QList<QSharedPointer<SequenceDelegate>> _running;
     QList<QSharedPointer<SequenceDelegate>> _pending;

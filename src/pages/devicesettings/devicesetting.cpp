@@ -245,6 +245,7 @@ void DeviceSetting::init(Device *device)
         unwireDevice();
     _device = device;
     _form->label_status_1->clear();
+    _secureSessionMissing = false;
     _bulkDevices = HeldDevices();
     _bulkMode = 0;
     qDebug() << "init" << "_bulk_setting_mode" << 0;

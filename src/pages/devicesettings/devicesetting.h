@@ -545,6 +545,10 @@ private:
     HeldDevices _bulkDevices;
     int _bulkMode = 0;
     int _statusCountdown = -1;
+    // The wait for the device's secure session ran out and the page says so.
+    bool _secureSessionMissing = false;
+    // The wait last announced as running.
+    int _runningWait = 0;
     int _networkPollCounter = 0;
     int _userNumberPollCounter = 0;
     bool _signalsConnected = false;

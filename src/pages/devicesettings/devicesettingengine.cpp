@@ -168,6 +168,11 @@ void DeviceSetting::query(const Operation &operation)
 
 void DeviceSetting::on_btnRefresh_clicked()
 {
+    // The device asked for a secure session that has not come up: nothing would load, so wait
+    // for it once more instead.
+    if (_secureSessionMissing && _device && _device->retryCryptoSessionWait())
+        return;
+    _secureSessionMissing = false;
     setConnectionIcon(QStringLiteral(":/icons/icons/led_gray.png"));
     showStatusMessage(QString(), false);
     qDebug() << "on_btnRefresh_clicked";
@@ -647,6 +652,12 @@ void DeviceSetting::slot_onCryptoSessionStateChanged()
     if (!_device)
         return;
     _form->label_connectStatus->setToolTip(_device->cryptoSessionState() == 2 ? tr("Secure Connection") : QString());
+    // A session that comes up after the page gave up on it loads the page after all.
+    if (_secureSessionMissing && _device->cryptoSessionState() == 2 && _device->waitActionState() == Device::e_NoWait) {
+        _secureSessionMissing = false;
+        setControlsEnabled(true);
+        on_btnRefresh_clicked();
+    }
 }
 
 void DeviceSetting::slot_typeVersionVerified()
@@ -682,6 +693,9 @@ QString DeviceSetting::waitActionText(int id) const
 void DeviceSetting::onWaitActionStateChanged(int id, bool running)
 {
     qDebug() << "onWaitActionStateChanged" << "id : " << id;
+    // A wait ended by its event names its state; one that ran out of ticks ends as no wait.
+    const bool ranOut = !running && id == Device::e_NoWait && _runningWait == Device::e_CryptoSessionNegotiating;
+    _runningWait = running ? id : 0;
     if (running) {
         const QString text = waitActionText(id);
         if (text.isEmpty())
@@ -693,9 +707,16 @@ void DeviceSetting::onWaitActionStateChanged(int id, bool running)
     if (!_device)
         return;
     // Without the encrypted session the device asks for, nothing can be loaded: the page stays
-    // locked until the next initialisation.
+    // locked; once the wait for the session has run out it says why and offers Refresh to wait
+    // for the session again.
     if (_device->isCmdProtoEncryptSupported() && _device->cryptoSessionState() != 2) {
         _statusCountdown = StatusTicks;
+        if (!ranOut)
+            return;
+        showStatusMessage(tr("The device did not complete its secure session."), true);
+        _statusCountdown = 0;
+        _secureSessionMissing = true;
+        _form->btnRefresh->setEnabled(true);
         return;
     }
     setControlsEnabled(true);

@@ -264,6 +264,19 @@ void ManagedAbstractSocket::makeNegotiationRoutine()
         ctx->handler, loopContext(), _cryptoResendMsecs, SessionNegotiationRoutine::SendFunction { sendPacketOf, this });
 }
 
+void ManagedAbstractSocket::renewNegotiationRoutine()
+{
+    HandleContext *ctx = context();
+    if (ctx->established) {
+        ctx->established = false;
+        ctx->establishedSince = QDateTime();
+        ctx->token.clear();
+        ctx->session.reset();
+    }
+    ctx->routine.reset();
+    makeNegotiationRoutine();
+}
+
 void ManagedAbstractSocket::endCryptoSession(bool clearOutstandingKeys)
 {
     HandleContext *ctx = context();
@@ -314,14 +327,7 @@ void ManagedAbstractSocket::handleNegotiateRecord(const CryptoRecord &record, co
     HandleContext *ctx = context();
     switch (record->type) {
     case NegotiateData::TypeQuestion:
-        if (ctx->established) {
-            ctx->established = false;
-            ctx->establishedSince = QDateTime();
-            ctx->token.clear();
-            ctx->session.reset();
-        }
-        ctx->routine.reset();
-        makeNegotiationRoutine();
+        renewNegotiationRoutine();
         if (record->isValid())
             ctx->routine->sendNegotiationResponse(record);
         else
@@ -366,8 +372,19 @@ void ManagedAbstractSocket::decryptIncoming(const QByteArray &data, const QHostA
     bool hasOutput = false;
     if (ctx->session->decryptNext(data, plain, hasOutput))
         ctx->session.reset();
-    if (hasOutput)
+    if (hasOutput) {
         Q_EMIT incommingData(plain, sender, port);
+        return;
+    }
+    // A datagram peer that sends what the session cannot read has left it: a device ends its
+    // session when it hears a plain request, and presence queries go out plain while a session
+    // is negotiated. Negotiate again at once rather than go unheard until the peer is given up.
+    if (_handle->type == UV_UDP && sender.isEqual(ctx->handler->peerAddress(), QHostAddress::ConvertV4MappedToIPv4)) {
+        qCDebug(lcSocket) << "ManagedAbstractSocket::decryptIncoming unreadable packet from the peer, negotiating again"
+                          << sender;
+        renewNegotiationRoutine();
+        context()->routine->begin();
+    }
 }
 
 void ManagedAbstractSocket::_onConnected() { }

@@ -105,6 +105,8 @@ private:
     bool connectedPeer(QHostAddress &address, quint16 &port) const;
     void startCryptoSession(const QString &keyText, const QHostAddress &peer, quint16 peerPort);
     void makeNegotiationRoutine();
+    // Leaves an established session and makes a fresh negotiation routine.
+    void renewNegotiationRoutine();
     // Ends the session of the context; announces state 0 when one was negotiating or established.
     void endCryptoSession(bool clearOutstandingKeys);
     void establishCryptoSession(const CryptoRecord &record);

@@ -606,14 +606,36 @@ void tst_DeviceSetting::lockFollowsTheDevice()
 
 void tst_DeviceSetting::waitActionEndWithoutCryptoSessionStaysLocked()
 {
+    Device::setWaitTickInterval(10);
     std::unique_ptr<Device> device = offlineDevice(QStringLiteral("ZeloBeam-ZB-H52"), QStringLiteral("US"),
                                                    R"({"cmd_proto_encrypt_support": true})");
+    Device::setWaitTickInterval(0);
     DeviceSetting page;
     page.init(device.get());
+    Ui_DeviceSetting *form = page.form();
     emit device->onWaitActionStateChanged(Device::e_CryptoSessionNegotiating, true);
     emit device->onWaitActionStateChanged(Device::e_CryptoSessionNegotiating, false);
-    QVERIFY(!page.form()->le_Device_Name->isEnabled());
+    QVERIFY(!form->le_Device_Name->isEnabled());
     QVERIFY(page.loadProgress()->isHidden());
+    QVERIFY(form->label_status_1->text() != QStringLiteral("The device did not complete its secure session."));
+
+    // The device negotiates a session that never completes: once the device's wait for it has run
+    // out, the page says why and offers Refresh, and the text stays until the user acts.
+    const QString unfinished = QStringLiteral("The device did not complete its secure session.");
+    device->icrEventCallback(pInteractiveCmdRoutineEvent(new CryptoSessionEvent(1)));
+    QCOMPARE(device->waitActionState(), int(Device::e_CryptoSessionNegotiating));
+    QTRY_COMPARE_WITH_TIMEOUT(form->label_status_1->text(), unfinished, Wait);
+    QCOMPARE(form->label_status_1->styleSheet(), Red);
+    QVERIFY(form->btnRefresh->isEnabled());
+    QVERIFY(!form->le_Device_Name->isEnabled());
+    for (int tick = 0; tick < 2 * DeviceSetting::StatusTicks; ++tick)
+        page.timer_timeout();
+    QCOMPARE(form->label_status_1->text(), unfinished);
+    // Refresh waits for the session once more.
+    form->btnRefresh->click();
+    QCOMPARE(device->waitActionState(), int(Device::e_CryptoSessionNegotiating));
+    QVERIFY(form->label_status_1->text().startsWith(QStringLiteral("please wait ...")));
+    QTRY_COMPARE_WITH_TIMEOUT(form->label_status_1->text(), unfinished, Wait);
     page.on_btn_ok_clicked();
 }
 

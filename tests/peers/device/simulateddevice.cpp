@@ -166,6 +166,8 @@ void SimulatedDevice::onReadyRead()
 {
     while (_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = _socket->receiveDatagram();
+        if (_silent)
+            continue;
         QHostAddress sender = datagram.senderAddress();
         sender = QHostAddress(sender.toIPv4Address());
         handle(datagram.data(), sender, quint16(datagram.senderPort()));
@@ -237,6 +239,9 @@ void SimulatedDevice::handle(const QByteArray &bytes, const QHostAddress &host, 
     const EnvelopeCipher::Parsed parsed
         = _base.isEmpty() ? EnvelopeCipher::Parsed() : EnvelopeCipher::parse(_base, bytes);
     if (!parsed.ok) {
+        // Only an approved session ends: a negotiation under way goes on.
+        if (!_keepsSession && isApproved(host, port))
+            _peers.remove(peerName(host, port));
         Q_EMIT datagramReceived(bytes, false, QString(), host, port);
         answer(bytes, host, port);
         return;

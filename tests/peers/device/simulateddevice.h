@@ -72,6 +72,12 @@ public:
     void setChallengeQuestion(const QByteArray &question) { _question = question; }
     // The device stays silent to the next count establish requests, as if they were lost.
     void dropEstablishRequests(int count) { _dropRequests = count; }
+    // A plain request from a peer whose session is approved ends that session and is answered
+    // plain; with keeps set the device holds the session and envelopes its answer, as firmware
+    // that rides out a short outage does.
+    void setKeepsSessionOnPlainRequest(bool keeps) { _keepsSession = keeps; }
+    // A silent device hears nothing on its command port, as if its network were down.
+    void setSilent(bool silent) { _silent = silent; }
 
     int establishRequestCount() const { return _establishRequests; }
     bool isApproved(const QHostAddress &host, quint16 port) const;
@@ -136,6 +142,8 @@ private:
     QByteArray _question = QByteArrayLiteral("device question 0123456789");
     int _dropRequests = 0;
     int _establishRequests = 0;
+    bool _keepsSession = false;
+    bool _silent = false;
     QHash<QString, PeerSession> _peers;
     std::unique_ptr<SimulatedUpgradeService> _upgradeService;
     std::unique_ptr<SimulatedDataChannel> _dataChannel;

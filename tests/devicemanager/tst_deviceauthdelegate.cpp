@@ -262,8 +262,8 @@ void tst_DeviceAuthDelegate::deviceLeavesWhilePrompting()
 {
     QFETCH(QString, prompt);
     ScriptedDeviceManager manager;
-    Device *leaving = manager.listDevice(QStringLiteral("127.0.7.30"), QStringLiteral("ZB-1030"));
-    Device *staying = manager.listDevice(QStringLiteral("127.0.7.31"), QStringLiteral("ZB-1031"));
+    Device *leaving = manager.listDevice(QStringLiteral("127.0.47.30"), QStringLiteral("ZB-1030"));
+    Device *staying = manager.listDevice(QStringLiteral("127.0.47.31"), QStringLiteral("ZB-1031"));
     for (Device *device : {leaving, staying}) {
         device->_commitInfo(Info::e_Device_PasswordData, QStringLiteral("pw"));
         device->setAuthDelegate(new _DeviceAuthDelegate);

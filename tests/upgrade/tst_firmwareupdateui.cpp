@@ -1292,6 +1292,8 @@ private Q_SLOTS:
             QCOMPARE(started.entry_list.size(), 1);
             QCOMPARE(started.entry_list.constFirst().device_ip, _fleetIps.at(3));
         } else {
+            // The password the device has: the prompt checks it against the device's data.
+            _taskPasswords.password = QStringLiteral("lock-1");
             _page->defferAction(0);
             QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
             const QString taskId = _server->taskIds().constFirst();

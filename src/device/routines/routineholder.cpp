@@ -1,5 +1,7 @@
 #include "device/routines/routineholder.h"
 
+#include <openssl/crypto.h>
+
 #include "device/routines/routinehandle.h"
 #include "device/routines/routinelog.h"
 #include "device/routines/scheduleeventsender.h"
@@ -40,7 +42,13 @@ public:
     explicit WorkerThread(RoutineAgent *agent) : _agent(agent) {}
 
 protected:
-    void run() override { _agent->routine(); }
+    void run() override
+    {
+        _agent->routine();
+        // OpenSSL frees its per-thread state (error queue, random generators) when a thread ends,
+        // but not when its own clean-up at exit ran first; the thread's work is done here.
+        OPENSSL_thread_stop();
+    }
 
 private:
     RoutineAgent *_agent;

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <openssl/crypto.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -69,6 +70,9 @@ protected:
         uv_run(loop, UV_RUN_DEFAULT);
         // Every handle is closed. The multi handle and what libcurl keeps in it stay, reachable
         // from here, for the process's own clean-up.
+        // OpenSSL frees its per-thread state (error queue, random generators) when a thread ends,
+        // but not when its own clean-up at exit ran first; the thread's work is done here.
+        OPENSSL_thread_stop();
         qDebug() << "LibUV::run end";
     }
 };

@@ -1,5 +1,7 @@
 #include "transport/socket/socketholder.h"
 
+#include <openssl/crypto.h>
+
 #include "transport/socket/managedtcpsocket.h"
 #include "transport/socket/managedtcpsocketworker.h"
 #include "transport/socket/managedudpsocket.h"
@@ -28,7 +30,13 @@ public:
     }
 
 protected:
-    void run() override { _agent->routine(); }
+    void run() override
+    {
+        _agent->routine();
+        // OpenSSL frees its per-thread state (error queue, random generators) when a thread ends,
+        // but not when its own clean-up at exit ran first; the thread's work is done here.
+        OPENSSL_thread_stop();
+    }
 
 private:
     SocketHolderAgent *_agent;

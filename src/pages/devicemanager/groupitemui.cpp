@@ -104,6 +104,9 @@ QPushButton *GroupItemUI::viewButton() const
 void GroupItemUI::setName(const QString &name)
 {
     _name = name;
+    // The entry shortens a long name (and a long translation of a fixed one) to its width; the tool
+    // tip shows it whole. Names come from users and devices: escaped, never read as markup.
+    setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(name.toHtmlEscaped()));
     update();
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "pages/devicemanager/groupitemui.h"
@@ -310,6 +311,18 @@ private Q_SLOTS:
         QVERIFY2(qAbs(seen.red() - colour.red()) <= 8 && qAbs(seen.green() - colour.green()) <= 8
                      && qAbs(seen.blue() - colour.blue()) <= 8,
                  qPrintable(seen.name() + QStringLiteral(" for ") + colour.name()));
+    }
+
+    // A name the entry shortens is whole in its tool tip, as text.
+    void toolTipShowsTheWholeName()
+    {
+        GroupItemUI item(false, nullptr);
+        const QString name = QStringLiteral("Nicht zugeordnete Geräte <b>&</b>");
+        item.setName(name);
+        item.resize(Width, Height);
+        QTextDocument shown;
+        shown.setHtml(item.toolTip());
+        QCOMPARE(shown.toPlainText(), name);
     }
 };
 

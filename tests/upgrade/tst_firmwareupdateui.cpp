@@ -1222,9 +1222,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, prompt);
         const QString leavingIp = _fleetIps.at(0);
+        // The lock as the device keeps it, sealed under its id, so that the prompt can check a
+        // password against the device's data.
         const auto setLock = [&](const QString &password) {
-            _fleet.withDevice(QHostAddress(leavingIp),
-                              [&](SimulatedDevice &device) { device.state().settingsPassword = password; });
+            const QByteArray sealed = password.isEmpty() ? QByteArray()
+                                                         : DevDef::devicePasswordAesEncrypt(fleetId(0).mid(5), password);
+            _fleet.withDevice(QHostAddress(leavingIp), [&](SimulatedDevice &device) {
+                device.state().settingsPassword = password;
+                device.state().sealedSettingsPassword = sealed;
+            });
         };
         const bool task = prompt.startsWith(QLatin1String("task")) || prompt.startsWith(QLatin1String("retry"));
         // The task prompt is only shown for a device with password data.

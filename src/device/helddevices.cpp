@@ -50,11 +50,6 @@ QList<Device *> HeldDevices::present() const
     return here;
 }
 
-bool HeldDevices::allPresent() const
-{
-    return present().size() == _held.size();
-}
-
 bool HeldDevices::isPresent(const QPointer<Device> &device, bool managed)
 {
     return device && (!managed || isManaged(device.data()));

@@ -25,8 +25,6 @@ public:
     QList<Device *> present() const;
     // One entry per device taken, in that order: the device, or null for one that has gone.
     QList<Device *> current() const;
-    // True when every device taken is still here.
-    bool allPresent() const;
     bool isEmpty() const { return _held.isEmpty(); }
     qsizetype size() const { return _held.size(); }
 

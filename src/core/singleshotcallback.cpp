@@ -11,7 +11,7 @@ SingleShotCallback::SingleShotCallback(Function function, void *context, int arg
 
 SingleShotCallback::~SingleShotCallback()
 {
-    if (function)
+    if (function && (!_guarded || _guard))
         function(context, argument);
 }
 
@@ -23,5 +23,13 @@ SingleShotCallback *SingleShotCallback::create()
 void SingleShotCallback::post(Function function, void *context, int argument)
 {
     auto *call = new SingleShotCallback(function, context, argument);
+    QTimer::singleShot(0, call, &QObject::deleteLater);
+}
+
+void SingleShotCallback::post(Function function, QObject *guard, void *context, int argument)
+{
+    auto *call = new SingleShotCallback(function, context, argument);
+    call->_guard = guard;
+    call->_guarded = true;
     QTimer::singleShot(0, call, &QObject::deleteLater);
 }

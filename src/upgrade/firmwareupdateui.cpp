@@ -1107,7 +1107,8 @@ void FirmwareUpdateUI::localUpgradeExtractEnd()
 
 void FirmwareUpdateUI::postDefferAction(int code)
 {
-    SingleShotCallback::post(&FirmwareUpdateUI::_deferredEntry, this, code);
+    // The page may be closed before the action is due.
+    SingleShotCallback::post(&FirmwareUpdateUI::_deferredEntry, this, this, code);
 }
 
 void FirmwareUpdateUI::_requestServerStart()

@@ -63,6 +63,20 @@ private Q_SLOTS:
         QCOMPARE(calls.arguments.size(), 2);
     }
 
+    void guardedCallIsDroppedWhenItsGuardIsGone()
+    {
+        // A page that posts a call into itself and is closed before the call is due.
+        Calls calls;
+        auto *gone = new QObject;
+        QObject stays;
+        SingleShotCallback::post(&Calls::onCall, gone, &calls, 1);
+        SingleShotCallback::post(&Calls::onCall, &stays, &calls, 2);
+        delete gone;
+        QTRY_COMPARE(calls.arguments, QList<int>({2}));
+        QTest::qWait(20);
+        QCOMPARE(calls.arguments, QList<int>({2}));
+    }
+
     void nullFunctionOnlyDeletes()
     {
         SingleShotCallback *call = SingleShotCallback::create();

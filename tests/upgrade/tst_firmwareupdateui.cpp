@@ -495,6 +495,15 @@ private Q_SLOTS:
         MySetting::getInstance()->setByKey(MySetting::EnableLocalUpgrade, QStringLiteral("False"));
     }
 
+    void pageClosedBeforeItsDeferredActionIsLeftAlone()
+    {
+        // The server's answer posts the page's next step; the page may be closed before it runs.
+        openPage();
+        _page->postDefferAction(2);
+        _page.reset();
+        QTest::qWait(50);
+    }
+
     void rowsLoadOverSeveralPasses_data()
     {
         QTest::addColumn<int>("stored");

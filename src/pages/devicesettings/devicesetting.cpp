@@ -127,7 +127,7 @@ DeviceSetting::DeviceSetting(QWidget *parent)
 
     // The signage texts link to the password flow; it runs once the link's click is handled.
     connect(_form->lbSignageModeMsg, &QLabel::linkActivated, this,
-            [this] { SingleShotCallback::post(&DeviceSetting::_authRequiredEntry, this, 0); });
+            [this] { SingleShotCallback::post(&DeviceSetting::_authRequiredEntry, this, this, 0); });
 
     connectSleepClockEditor();
     initDevicePropertiesUIandVal();

@@ -176,8 +176,12 @@ void Device::applyDeviceInfoEvent(const DeviceInfoEvent &event)
     if (!event.deviceName.isEmpty())
         _commitInfo(DeviceInfo::e_Device_Name, event.deviceName);
 
-    _commitInfo(DeviceInfo::e_Device_PasswordData, _passwordDataText(event.passwordData));
-    _restfulActive = !event.passwordData.isEmpty();
+    // A refresh that lost its all-data answer knows nothing of the password: the data, the
+    // access it grants and the handler it picks stay as they were.
+    if (event.allDataRead) {
+        _commitInfo(DeviceInfo::e_Device_PasswordData, _passwordDataText(event.passwordData));
+        _restfulActive = !event.passwordData.isEmpty();
+    }
 
     const QList<QPair<int, QString>> reported = {
         {DeviceInfo::e_Device_FirmwareRegion, event.swEdition},
@@ -192,7 +196,8 @@ void Device::applyDeviceInfoEvent(const DeviceInfoEvent &event)
             _commitInfo(index, text);
     }
 
-    _commitInfo(DeviceInfo::e_Device_Edition, QString::number(event.qdvEdition));
+    if (event.allDataRead)
+        _commitInfo(DeviceInfo::e_Device_Edition, QString::number(event.qdvEdition));
     // The refresh does not always read the display language; a language it never read must not
     // overwrite the one a display-language reply gave.
     if (event.displayLanguage >= 0)

@@ -70,6 +70,7 @@ void MY_ALL_DATA_DATA::parse(const QByteArray &payload)
             break;
         case DisplayLanguage:
             displayLanguage = argument;
+            displayLanguageReported = true;
             break;
         case QdvEdition:
             edition = sub;

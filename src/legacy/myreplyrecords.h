@@ -19,6 +19,10 @@ class MY_ALL_DATA_DATA final : public DevOptDef::ALL_DATA_DATA
 {
 public:
     void parse(const QByteArray &payload) override;
+
+    // Whether the payload carried the display-language item: a reply without it says nothing
+    // about the language, which displayLanguage's 0 cannot tell.
+    bool displayLanguageReported = false;
 };
 
 // (50, 0): a run of fields [n][n bytes]: Wi-Fi mode, SSID, Wi-Fi address, wired address.

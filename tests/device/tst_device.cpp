@@ -49,6 +49,7 @@ void verified(Device *device, const QString &model, const QString &version)
 void refreshed(Device *device, const QByteArray &password, int displayLanguage = -1)
 {
     auto event = QSharedPointer<DeviceInfoEvent>::create();
+    event->allDataRead = true;
     event->passwordData = password;
     event->displayLanguage = displayLanguage;
     device->icrEventCallback(event);

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void backOnlineAfterAnOutage();
     void unfinishedSessionWaitIsBounded();
     void filterHoldsTheUpEventUntilReleased();
+    void refreshWithoutAllDataKeepsThePasswordState_data();
+    void refreshWithoutAllDataKeepsThePasswordState();
 };
 
 void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice_data()
@@ -327,6 +329,76 @@ void tst_DeviceLifeCycle::filterHoldsTheUpEventUntilReleased()
     QVERIFY(manager.releaseUpEvents());
     QVERIFY(device->isOnline());
     QTRY_VERIFY_WITH_TIMEOUT(device->isTypeVersionVerified(), Timeout);
+}
+
+void tst_DeviceLifeCycle::refreshWithoutAllDataKeepsThePasswordState_data()
+{
+    QTest::addColumn<bool>("restful");
+    QTest::newRow("legacy handler") << false;
+    QTest::newRow("RESTful handler") << true;
+}
+
+// Only the all-data answer of a data refresh carries the password data and the display language:
+// a refresh that lost that one exchange keeps the password data, the access it granted, the
+// handler it chose and the language, and still takes what the other answers brought.
+void tst_DeviceLifeCycle::refreshWithoutAllDataKeepsThePasswordState()
+{
+    QFETCH(bool, restful);
+    const QString password = QStringLiteral("Lang-pw-7");
+    // The HTTPS API, which the RESTful device also reads its information from, names the
+    // simulated device's language English (0); the legacy channel may say any.
+    const int Language = restful ? 0 : 3;
+    Peer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceState &state = peer.legacy.state();
+    state.model = restful ? RestfulModel : LegacyModel;
+    state.appVersion = restful ? QStringLiteral("3.1.0") : QStringLiteral("2.0.0");
+    state.settingsPassword = password;
+    state.password = password;
+    state.byteSettings.insert(53 * 256, Language);
+
+    TestDeviceManager manager;
+    manager.authAnswer = {password, 0, true};
+    Device *device = addDevice(manager, peer, restful);
+    const auto preferredIsRestful = [device] {
+        const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
+        return preferred && preferred->isRESTful();
+    };
+    const auto known = [&] {
+        return QStringLiteral("verified %1 wait %2 id %3 language %4 password data %5 RESTful %6")
+            .arg(device->isTypeVersionVerified())
+            .arg(device->waitActionState())
+            .arg(device->getInfo(Info::e_Device_ID), device->getInfo(Info::e_Device_DisplayLanguage))
+            .arg(device->getInfo(Info::e_Device_PasswordData).size())
+            .arg(preferredIsRestful());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(device->isTypeVersionVerified() && device->waitActionState() == Device::e_NoWait
+                                  && device->getInfo(Info::e_Device_ID) == state.deviceId
+                                  && device->getInfo(Info::e_Device_DisplayLanguage) == QString::number(Language)
+                                  && device->isPasswordMatched(password) && preferredIsRestful() == restful,
+                              qPrintable(known()), Timeout);
+    QCOMPARE(Device::requestSettingsAccess(device, 0).status, 0);
+    if (restful) {
+        const QSharedPointer<InteractiveCmdHandler> handler = device->commandHandler(Device::e_PreferredHandler);
+        QTRY_COMPARE_WITH_TIMEOUT(handler->token(), state.token, Timeout);
+    }
+    QVERIFY(device->isPasswordAccessGranted());
+    const QString data = device->getInfo(Info::e_Device_PasswordData);
+    const int asked = manager.passwordRequests;
+    QSignalSpy passwordState(device, &Device::s_passwordStateChanged);
+
+    state.setFault(1, 0, SimulatedDeviceState::Fault::Silent);
+    state.setFault(1, 1, SimulatedDeviceState::Fault::Silent);
+    state.deviceName = QStringLiteral("Renamed");
+    device->refreshInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(device->getInfo(Info::e_Device_Name), QStringLiteral("Renamed"), Timeout);
+    QCOMPARE(device->getInfo(Info::e_Device_PasswordData), data);
+    QVERIFY(device->isPasswordMatched(password));
+    QCOMPARE(passwordState.count(), 0);
+    QVERIFY(device->isPasswordAccessGranted());
+    QCOMPARE(preferredIsRestful(), restful);
+    QCOMPARE(device->getInfo(Info::e_Device_DisplayLanguage), QString::number(Language));
+    QCOMPARE(manager.passwordRequests, asked);
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceLifeCycle)

@@ -283,16 +283,20 @@ private Q_SLOTS:
     void dataRefreshComesOnceAllPartsAnswered_data()
     {
         QTest::addColumn<bool>("networkFails");
-        QTest::newRow("network interface fails: its texts empty, Wi-Fi mode 4") << true;
-        QTest::newRow("all six parts answer") << false;
+        QTest::addColumn<bool>("withLanguage");
+        QTest::newRow("network interface fails: its texts empty, Wi-Fi mode 4") << true << true;
+        QTest::newRow("all six parts answer") << false << true;
+        QTest::newRow("all data without the language item: the language is not reported") << false << false;
     }
 
     void dataRefreshComesOnceAllPartsAnswered()
     {
         QFETCH(bool, networkFails);
+        QFETCH(bool, withLanguage);
         Rig rig(factory, nextDevice++);
         const QByteArray all = allDataItem(57, "ZB-200") + allDataItem(55, "v3.2.1") + allDataItem(56, "bsp7")
-                               + allDataItem(72, "pro") + allDataItem(51, "secret") + allDataItem(53, {}, 2);
+                               + allDataItem(72, "pro") + allDataItem(51, "secret")
+                               + (withLanguage ? allDataItem(53, {}, 2) : QByteArray());
         rig.device.script(AllData, {FakeDevice::reply(all)});
         rig.device.script(DeviceId, {FakeDevice::reply("ID7")});
         rig.device.script(DeviceName, {FakeDevice::reply("Room 1")});
@@ -314,8 +318,9 @@ private Q_SLOTS:
         QCOMPARE(info->qdvVersion, QStringLiteral("v3.2.1"));
         QCOMPARE(info->bspVersion, QStringLiteral("bsp7"));
         QCOMPARE(info->swEdition, QStringLiteral("pro"));
+        QVERIFY(info->allDataRead);
         QCOMPARE(info->passwordData, QByteArray("secret"));
-        QCOMPARE(info->displayLanguage, 2);
+        QCOMPARE(info->displayLanguage, withLanguage ? 2 : -1);
         QCOMPARE(info->wifiMac, QStringLiteral("aa:bb"));
         QCOMPARE(info->lanMac, QString());
         QCOMPARE(info->ssid, networkFails ? QString() : QStringLiteral("Lab"));

@@ -96,6 +96,7 @@ class tst_SettingsAccess : public QObject
         device->setInfoFlag(DI::e_Device_Online, true);
         device->icrEventCallback(QSharedPointer<DeviceVerifyEvent>::create(RestfulModel, version));
         auto refreshed = QSharedPointer<DeviceInfoEvent>::create();
+        refreshed->allDataRead = true;
         refreshed->passwordData = Password.toUtf8();
         device->icrEventCallback(refreshed);
         reportControlInfo(*device, version);

@@ -131,13 +131,15 @@ void _RefreshDeviceDataReceiver::slot_incommingData(const QByteArray &allData, c
     CommunicationCmd::MY_ALL_DATA_DATA all;
     all.parse(allData);
     if (all.isValid()) {
+        event->allDataRead = true;
         event->passwordData = all.password;
         event->swEdition = all.softwareEdition;
         event->model = all.model;
         event->bspVersion = all.bspVersion;
         event->qdvVersion = all.qdvVersion;
         event->qdvEdition = all.edition;
-        event->displayLanguage = all.displayLanguage;
+        if (all.displayLanguageReported)
+            event->displayLanguage = all.displayLanguage;
     }
     event->wifiMac = wifiMac;
     event->lanMac = lanMac;

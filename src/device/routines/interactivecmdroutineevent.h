@@ -75,6 +75,9 @@ public:
     DeviceInfoEvent() : InteractiveCmdRoutineEvent(DeviceInfo) {}
     QString deviceId;
     QString deviceName;
+    // Whether the all-data answer came and decoded. Without it the password data, the edition
+    // and the language below are not known, which their empty or zero values cannot tell.
+    bool allDataRead = false;
     // Never logged: the settings password as the device keeps it.
     QByteArray passwordData;
     QString swEdition;

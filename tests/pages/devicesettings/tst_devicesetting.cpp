@@ -165,6 +165,7 @@ void tst_DeviceSetting::restfulDeviceShowsItsPasswordStateAtInit()
     device->startMonitoring(true);
     device->setupRESTfulHandler();
     DeviceInfoEvent event;
+    event.allDataRead = true;
     event.passwordData = QByteArrayLiteral("kept-by-the-device");
     event.model = device->getInfo(Info::e_Device_FirmwareName);
     event.qdvVersion = device->getInfo(Info::e_Device_QdvVersion);

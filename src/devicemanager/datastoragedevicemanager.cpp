@@ -543,9 +543,31 @@ void DataStorageDeviceManager::_diffEntry(void *context, _InternalStorageClient 
 
 void DataStorageDeviceManager::_userDataEntry(void *context, QSharedPointer<DataObj> *, int result)
 {
+    auto *self = static_cast<DataStorageDeviceManager *>(context);
+    if (result >= 0 && self->_userDataHandler)
+        self->_adoptStoredPassword(self->_userDataHandler->answeredRecord());
     // The page reads 1 and 2 as a changed password and anything else as a failure, while the
     // storage reports 0 for success: an error stays negative, so it can never read as success.
-    static_cast<DataStorageDeviceManager *>(context)->userDataUpdateCallback(0, result >= 0 ? UserDataUpdated : result);
+    self->userDataUpdateCallback(0, result >= 0 ? UserDataUpdated : result);
+}
+
+void DataStorageDeviceManager::_adoptStoredPassword(const QSharedPointer<DataObj> &written)
+{
+    // The store checks the password on every request: once it took a new one for the signed-in
+    // user, every client of the session signs with it, or the next poll and save are refused.
+    const UserData *user = UserData::cast(written);
+    if (!user || user->value(UserData::e_user_name) != _userName)
+        return;
+    const QString password = user->value(UserData::e_credential);
+    if (password.isEmpty() || password == _password)
+        return;
+    _password = password;
+    qInfo() << "DataStorageDeviceManager the signed-in user's password changed; the session signs with the new one";
+    _userDataHandler->setAuthorization(_userName, _password);
+    if (_storage)
+        _storage->setAuthorization(_userName, _password);
+    if (_InternalStorageClient *client = _InternalStorageClient::instance())
+        client->setAuthorization(_userName, _password);
 }
 
 void DataStorageDeviceManager::storageReadCallback(const ReadRequest *request, int error)

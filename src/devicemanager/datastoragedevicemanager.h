@@ -160,6 +160,7 @@ private:
     static void _writeEntry(void *context, QList<DataSet> *sent, QList<int> *codes);
     static void _diffEntry(void *context, _InternalStorageClient *client, int event, int error);
     static void _userDataEntry(void *context, QSharedPointer<DataObj> *record, int result);
+    void _adoptStoredPassword(const QSharedPointer<DataObj> &written);
     static void _storedChangeEntry(void *context);
 
     void _installReadResult();

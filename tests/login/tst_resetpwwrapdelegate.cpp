@@ -8,6 +8,7 @@
 #include "mainwindow/userinfobutton.h"
 #include "storage/groupdata.h"
 #include "mainwindow/userrecord.h"
+#include "storage/remote/internalstorageclient.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "storage/userdata.h"
 #include "widgets/mylineedit.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int Wait = 15000;
 const QString NewPassword = QStringLiteral("Quince.8812");
+const QString SecondPassword = QStringLiteral("Sloe-4471");
 
 // Answers the next password dialog that opens: types the password twice and presses Set, or
 // presses Cancel. Gives up after a bounded time, so a dialog that never opens fails the test.
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void storeAnswerReachesTheManager_data();
     void storeAnswerReachesTheManager();
     void userMenuChain();
+    void sessionKeepsWorkingAfterAReset();
 
 private:
     QSharedPointer<DataObj> signedInUser() const;
@@ -109,7 +112,7 @@ void tst_ResetPwWrapDelegate::cleanup()
 {
     if (_fixture && _fixture->backend.backend)
         QCOMPARE(_fixture->leaks(), QStringList());
-    QVERIFY(BackendFixture::linesContaining({NewPassword}).isEmpty());
+    QVERIFY(BackendFixture::linesContaining({NewPassword, SecondPassword}).isEmpty());
     _manager.reset();
     _fixture.reset();
 }
@@ -121,7 +124,8 @@ QSharedPointer<DataObj> tst_ResetPwWrapDelegate::signedInUser() const
 }
 
 // Two resets in a row each post a full copy of the held record in which only the password and
-// the reset hint differ; the held record itself never changes.
+// the reset hint differ, and the store takes both: the session signs its requests with the
+// password it set last. The held record itself never changes.
 void tst_ResetPwWrapDelegate::resetPostsACopyWithTheNewPassword()
 {
     const QSharedPointer<DataObj> user = signedInUser();
@@ -133,18 +137,18 @@ void tst_ResetPwWrapDelegate::resetPostsACopyWithTheNewPassword()
 
     ResetPwWrapDelegate reset(user, _manager->userDataHandler());
     for (int round = 1; round <= 2; ++round) {
-        DialogAnswer answer(true);
+        const QString password = round == 1 ? NewPassword : SecondPassword;
+        DialogAnswer answer(true, password);
         reset.onReset();
         QVERIFY(answer.answered);
         QVERIFY2(!answer.oldFieldShown, "a reset asks for no current password");
-        // The store refuses the second change: the session still signs its requests with the
-        // password it started with. It is posted all the same.
-        QVERIFY(_manager->waitFor(round == 1 ? QStringLiteral("userData:1") : QStringLiteral("userData:-8")));
+        QVERIFY(_manager->waitFor(QStringLiteral("userData:1")));
         _manager->calls.clear();
         QCOMPARE(posts().size(), round);
 
         const SimulatedBackend::Record posted = posts().constLast().records.value(0);
         QCOMPARE(posted.element, QStringLiteral("User"));
+        QCOMPARE(posted.value(QStringLiteral("credential")), password);
         QMap<QString, QString> expected = held;
         expected.remove(QStringLiteral("credential"));
         expected.insert(QStringLiteral("extension1"), QString());
@@ -155,8 +159,39 @@ void tst_ResetPwWrapDelegate::resetPostsACopyWithTheNewPassword()
         QCOMPARE(user->baseline(), heldBaseline);
         QCOMPARE(user->isModified(), heldModified);
     }
-    // The store took the new password: alice signs in with it.
-    QCOMPARE(_fixture->server().passwordOf(QStringLiteral("alice")), NewPassword);
+    // The store took the last password: alice signs in with it.
+    QCOMPARE(_fixture->server().passwordOf(QStringLiteral("alice")), SecondPassword);
+}
+
+// After a reset the session goes on with the new password: the change poll, which the store
+// checks like every request, hears no refusal, and a device change is saved.
+void tst_ResetPwWrapDelegate::sessionKeepsWorkingAfterAReset()
+{
+    SimulatedBackend &server = _fixture->server();
+    server.storeRecord(BackendManagerFixture::device(QStringLiteral("127.0.47.1"), QStringLiteral("21")));
+    _manager->setSaveDelay(600000);
+    QVERIFY(_manager->loadAndWait());
+    Device *device = _manager->deviceByDN(21);
+    QVERIFY(device);
+
+    ResetPwWrapDelegate reset(signedInUser(), _manager->userDataHandler());
+    DialogAnswer answer(true);
+    reset.onReset();
+    QVERIFY(_manager->waitFor(QStringLiteral("userData:1"), Wait));
+    QCOMPARE(server.passwordOf(QStringLiteral("alice")), NewPassword);
+    _manager->calls.clear();
+
+    const qsizetype polled = server.requestsTo("/DataStorage/DiffData").size();
+    _manager->setPollInterval(100);
+    _InternalStorageClient::instance()->startPolling();
+    QTRY_VERIFY_WITH_TIMEOUT(server.requestsTo("/DataStorage/DiffData").size() >= polled + 3, Wait);
+    QVERIFY2(!_manager->calls.contains(QStringLiteral("sessionExpired")), qPrintable(_manager->calls.join(u' ')));
+
+    device->setInfo(Device::DeviceInfo::e_Device_Description, QStringLiteral("after the reset"));
+    QVERIFY(!_manager->processSaveData(true));
+    QVERIFY2(_manager->waitFor(QStringLiteral("saveFinished:0"), Wait), qPrintable(_manager->calls.join(u' ')));
+    QVERIFY(!_manager->calls.contains(QStringLiteral("sessionExpired")));
+    _InternalStorageClient::instance()->stopPolling();
 }
 
 void tst_ResetPwWrapDelegate::resetsThatSendNothing_data()
@@ -256,10 +291,9 @@ void tst_ResetPwWrapDelegate::userMenuChain()
         });
         QVERIFY(answer.answered);
         // The store's answer ends the round: a second change of the user record while the first
-        // is still on its way is refused, so the next round waits for it. The store refuses the
-        // second change (the session still signs with the first password), posted all the same.
-        const QString result = round == 1 ? QStringLiteral("userData:1") : QStringLiteral("userData:-8");
-        QVERIFY2(_manager->waitFor(result, Wait), qPrintable(_manager->calls.join(u' ')));
+        // is still on its way is refused, so the next round waits for it. The session signs the
+        // second change with the password of the first.
+        QVERIFY2(_manager->waitFor(QStringLiteral("userData:1"), Wait), qPrintable(_manager->calls.join(u' ')));
         _manager->calls.clear();
         QCOMPARE(posts().size(), round);
     }

@@ -32,6 +32,11 @@ void RemoteStorageAccess::setCredentials(const UserData &user)
     request.setToken(current->value(UserData::e_extension1));
 }
 
+void RemoteStorageAccess::setAuthorization(const QString &user, const QString &password)
+{
+    restfulContext()->request().setAuthorization(user, password);
+}
+
 bool RemoteStorageAccess::setContentEncoding(const QString &name)
 {
     const int type = _contentEncodingFromName(name);

@@ -16,6 +16,9 @@ public:
     // Logs in as user for every later request: Basic credentials from its name and credential,
     // the token from its extension1.
     void setCredentials(const UserData &user) override;
+    // Signs every later request with these Basic credentials (after a password change of the
+    // signed-in user); the record of that user stays as it is.
+    void setAuthorization(const QString &user, const QString &password);
     // "gzip" and "deflat" select an encoding; true when one was selected.
     bool setContentEncoding(const QString &name) override;
     void setMaxRequestSize(int size) override;

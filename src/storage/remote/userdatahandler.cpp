@@ -19,8 +19,10 @@ void UserDataHandler::setCallback(UserFunction function, void *context)
 
 void UserDataHandler::writeUser(const QSharedPointer<DataObj> &record)
 {
-    if (!UserData::cast(record))
+    if (!UserData::cast(record) || !helper())
         return;
+    // Before the send: a request that cannot go out is answered inside it.
+    _written.append(record);
     QByteArray xml;
     dataObjListToXML({DataSet{DataSet::e_write, record}}, nullptr, xml);
     send([&xml](InternalRequestHelper &helper) {
@@ -46,6 +48,8 @@ void UserDataHandler::wrapCallback(void *context, int requestCode, int, int, int
                 result = codes.value(0, DataStorageErr::e_InternalError);
         }
     }
+    self->_answered = self->_written.isEmpty() ? QSharedPointer<DataObj>() : self->_written.takeFirst();
     if (self->_userCallback.function)
         self->_userCallback.function(self->_userCallback.context, &record, result);
+    self->_answered.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "storage/remote/storagerequestholder.h"
 
+#include <QList>
 #include <QSharedPointer>
 
 class DataObj;
@@ -24,6 +25,13 @@ public:
     static void wrapCallback(void *context, int requestCode, int subOpt, int method, int result,
                              const QByteArray *body);
 
+    // While the callback runs: the record as it was written for the answer being reported (the
+    // store answers the writes in order); null otherwise.
+    QSharedPointer<DataObj> answeredRecord() const { return _answered; }
+
 private:
     StorageCallback<UserFunction> _userCallback;
+    // Written and not answered yet, oldest first.
+    QList<QSharedPointer<DataObj>> _written;
+    QSharedPointer<DataObj> _answered;
 };

@@ -435,6 +435,9 @@ private:
     // Whether an HTTPS login with a password the user typed at a prompt went out since the last
     // token, which happens once until the user grants access again.
     bool _restfulLoginAsked = false;
+    // The user cancelled the login prompt (or was refused in it): the errors of later operations
+    // ask no more until the user asks for settings access again.
+    bool _restfulLoginDeclined = false;
     DeviceInfo *_info = nullptr;
     quint32 _ipNumber = 0;
     quint32 _idNumber = 0;

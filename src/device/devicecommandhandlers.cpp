@@ -139,8 +139,14 @@ void Device::restfulErrorCallback(int code)
         _settingsPassword.clear();
         notify(PasswordStateChanged, 0);
     }
-    // A cancelled or refused prompt changes nothing: the user may answer at the next error.
+    // One prompt per user action: once the user cancelled it, or typed a password the prompt
+    // refused, a page's poll that keeps failing must not bring it back every time.
+    if (_restfulLoginDeclined)
+        return;
     const AuthResult answer = _authDelegate->requestPassword(this);
+    // Only an answer of the user counts; status 2 says another prompt was open and none was shown.
+    if (answer.status == 1)
+        _restfulLoginDeclined = true;
     if (answer.status != 0 || !answer.accepted)
         return;
     // An answer without a password has nothing to log in with: the device would only refuse it.

@@ -7,10 +7,24 @@
 #include "device/devicevalues.h"
 #include "device/helddevices.h"
 #include "devopt/devicecipher.h"
+#include "devopt/devicetype.h"
+#include "devopt/firmwarerequirementtable.h"
 
 namespace {
 
 constexpr int PasswordKeyOffset = 5;
+constexpr int AesPasswordCapability = 640;
+
+// Whether the stored password data is in the sealed form. The data keeps the form the firmware
+// had when it was written; going down empties the model and version but not the data, so until
+// the device is verified again the last known model and version tell that form.
+bool passwordDataSealed(const Device &device)
+{
+    if (device.isTypeVersionKnown())
+        return device.isAesPasswordSupported();
+    return DevOptDef::isSupportedByFirmware(DevDef::deviceTypeFromModelName(device.lastKnownModel()),
+                                            device.lastKnownVersion(), AesPasswordCapability);
+}
 
 } // namespace
 
@@ -29,6 +43,10 @@ Device::AuthResultEx Device::requestSettingsAccess(Device *device, int flags)
     const AuthResult answer = device->_authDelegate->requestPassword(device);
     if (!HeldDevices::isPresent(held, managed))
         return AuthResultEx();
+    // The user's own answer decides whether failing operations may ask again: not after a
+    // Cancel (or a refused password) until the next request.
+    if (answer.status != 2)
+        device->_restfulLoginDeclined = answer.status != 0;
     result.password = answer.password;
     result.status = answer.status;
     result.accepted = answer.accepted;
@@ -67,6 +85,7 @@ void Device::_grantSettingsAccess(const QString &password)
     _settingsPassword = password;
     // The user answered: a refused login may be asked for again.
     _restfulLoginAsked = false;
+    _restfulLoginDeclined = false;
     _restfulLogin(password);
 }
 
@@ -79,7 +98,7 @@ bool Device::isPasswordMatched(const QString &password) const
 {
     const QString stored = getInfo(DeviceInfo::e_Device_PasswordData);
     bool matched = false;
-    if (isAesPasswordSupported()) {
+    if (passwordDataSealed(*this)) {
         matched = DevDef::compareAesDevicePassword(_passwordKeyText(), QByteArray::fromHex(stored.toLatin1()), password);
     } else {
         matched = password == stored;

@@ -35,7 +35,11 @@ DevicePasswordPrompter *prompterOrLog()
 
 void warnPasswordMismatch(DevicePasswordPrompter *prompter)
 {
+    // The warning is part of the prompt: a request made while it is open (a poll that failed
+    // meanwhile) must not open the next prompt over it.
+    g_prompting = true;
     prompter->showWarning(QString::fromLatin1(DeviceManagerBoxTitle), getGeneralErrorMsg(PasswordMismatchError));
+    g_prompting = false;
 }
 
 // Runs a new prompt of that title as the process's one open prompt. Null when the prompter

@@ -7,6 +7,7 @@
 #include "command/sequence/slideshowsequncedelegate.h"
 #include "device/device.h"
 #include "device/deviceuserdata.h"
+#include "devopt/devicecipher.h"
 #include "legacy/operationstatusmsg.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/routinequeryhandler.h"
@@ -208,6 +209,7 @@ private Q_SLOTS:
     void rollback_restoresAddressOnBothHandlers();
     void dataRefresh_passwordAndLanguage_data();
     void dataRefresh_passwordAndLanguage();
+    void sealedPasswordMatchesWhileTheDeviceIsDown();
     void restfulHandler_settingAndFirmware_data();
     void restfulHandler_settingAndFirmware();
     void restfulSwitch_errorOneAndPassword();
@@ -635,6 +637,29 @@ void tst_Device::dataRefresh_passwordAndLanguage()
     QCOMPARE(device->getInfo(Info::e_Device_DisplayLanguage), QStringLiteral("2"));
 }
 
+// The password data keeps the form it was written in. Going down empties the model and version
+// the form is decided by, but not the data: until the device is verified again, the right
+// password still matches it (a prompt may come in between) and a wrong one does not.
+void tst_Device::sealedPasswordMatchesWhileTheDeviceIsDown()
+{
+    const QString id = QStringLiteral("ZB01-5E7D21");
+    TestDeviceManager manager;
+    Device *device = manager.addDevice(record({{Info::e_Device_IP, "127.0.0.76"}, {Info::e_Device_ID, id}}), false);
+    alive(device, AliveStateEvent::Up);
+    verified(device, LegacyModel, QStringLiteral("2.6.2"));
+    refreshed(device, DevDef::devicePasswordAesEncrypt(id.mid(5), QStringLiteral("pw")));
+    QVERIFY(device->isPasswordMatched(QStringLiteral("pw")));
+
+    alive(device, AliveStateEvent::Down);
+    QVERIFY(device->getInfo(Info::e_Device_QdvVersion).isEmpty());
+    QVERIFY(!device->getInfo(Info::e_Device_PasswordData).isEmpty());
+    QVERIFY(device->isPasswordMatched(QStringLiteral("pw")));
+    QVERIFY(!device->isPasswordMatched(device->getInfo(Info::e_Device_PasswordData)));
+    alive(device, AliveStateEvent::Up);
+    QVERIFY(device->isPasswordMatched(QStringLiteral("pw")));
+    QVERIFY(!device->isPasswordMatched(QStringLiteral("other")));
+}
+
 void tst_Device::restfulHandler_settingAndFirmware_data()
 {
     QTest::addColumn<bool>("setting");
@@ -712,16 +737,22 @@ void tst_Device::restfulSwitch_passwordErrorAsksAndFetchesToken()
     Device *device = peer.device;
     const QSharedPointer<InteractiveCmdHandler> restful = peer.restful;
 
-    // A cancelled prompt changes nothing.
+    // A cancelled prompt changes nothing, and ends the asking: the errors of the operations
+    // that follow (a page's poll) ask no more.
     const QString before = restful->authInfo();
     manager.authAnswer = {QStringLiteral("given"), 1, true};
     device->restfulErrorCallback(2);
     QCOMPARE(manager.passwordRequests, 1);
     QCOMPARE(restful->authInfo(), before);
+    manager.authAnswer = {QStringLiteral("given"), 0, true};
+    for (const int code : {2, 5, 3})
+        device->restfulErrorCallback(code);
+    QCOMPARE(manager.passwordRequests, 1);
+    QCOMPARE(restful->authInfo(), before);
     QCOMPARE(api.peer().requests().size(), 0);
 
-    manager.authAnswer = {QStringLiteral("given"), 0, true};
-    device->restfulErrorCallback(5);
+    // Until the user asks for access again.
+    QCOMPARE(Device::requestSettingsAccess(device, 0).status, 0);
     QCOMPARE(manager.passwordRequests, 2);
     QCOMPARE(restful->authInfo(), authorizationFor(QStringLiteral("given")));
     QTRY_COMPARE_WITH_TIMEOUT(api.peer().requests().size(), 1, 10000);

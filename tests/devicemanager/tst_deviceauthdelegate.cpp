@@ -2,10 +2,13 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 #include "core/messages.h"
 #include "devicemanager/deviceauthdelegate.h"
 #include "devicemanager/devicepasswordprompter.h"
+#include "device/routines/interactivecmdroutinehandler.h"
+#include "peers/device/simulateddevicefleet.h"
 #include "support/leavewhileprompting.h"
 #include "support/scripteddevicemanager.h"
 
@@ -56,12 +59,19 @@ public:
         prompt->duringExec = duringExec;
         return prompt;
     }
-    void showWarning(const QString &title, const QString &text) override { warnings.append(title + QLatin1Char('|') + text); }
+    void showWarning(const QString &title, const QString &text) override
+    {
+        warnings.append(title + QLatin1Char('|') + text);
+        if (duringWarning)
+            duringWarning();
+    }
 
     bool accept = true;
     QString password;
     bool keep = false;
     std::function<void()> duringExec;
+    // Runs while the warning box is open, as a poll that fails meanwhile would.
+    std::function<void()> duringWarning;
     QStringList titles;
     QStringList warnings;
 };
@@ -112,6 +122,9 @@ private Q_SLOTS:
     void promptDevicesPassword();
     void deviceLeavesWhilePrompting_data();
     void deviceLeavesWhilePrompting();
+    void noSecondPromptOverTheWarning();
+    void passwordOfEverySimulatedModel_data();
+    void passwordOfEverySimulatedModel();
 };
 
 void tst_DeviceAuthDelegate::requestPassword_data()
@@ -290,6 +303,130 @@ void tst_DeviceAuthDelegate::deviceLeavesWhilePrompting()
     QVERIFY(heldLeaving.isNull());
     QCOMPARE(manager.deviceList(), QList<Device *>{staying});
     QVERIFY(scripted.warnings.isEmpty());
+}
+
+// The warning after a wrong password belongs to the prompt: a request made while it is open
+// (a page's poll that failed meanwhile) opens no prompt over it.
+void tst_DeviceAuthDelegate::noSecondPromptOverTheWarning()
+{
+    ScriptedPrompter scripted;
+    scripted.password = QStringLiteral("nope");
+    const std::unique_ptr<Device> device(makeDevice(QStringLiteral("127.0.47.40"), QStringLiteral("pw")));
+    _DeviceAuthDelegate delegate;
+    Device::AuthResult nested;
+    bool promptingDuringWarning = false;
+    bool nestedAsked = false;
+    scripted.duringWarning = [&] {
+        if (std::exchange(nestedAsked, true))
+            return;
+        promptingDuringWarning = delegate.isPrompting();
+        nested = delegate.requestPassword(device.get());
+    };
+
+    QCOMPARE(delegate.requestPassword(device.get()).status, 1);
+    QCOMPARE(scripted.titles.size(), 1);
+    QCOMPARE(scripted.warnings, QStringList{Mismatch});
+    QVERIFY(promptingDuringWarning);
+    QCOMPARE(nested.status, 2);
+    QVERIFY(!delegate.isPrompting());
+    // Once the warning is closed, the user's next action asks again.
+    scripted.password = QStringLiteral("pw");
+    QCOMPARE(delegate.requestPassword(device.get()).status, 0);
+    QCOMPARE(scripted.titles.size(), 2);
+}
+
+void tst_DeviceAuthDelegate::passwordOfEverySimulatedModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("sealed"); // the firmware keeps the password enciphered
+    QTest::addColumn<QString>("password");
+
+    const struct {
+        const char *tag;
+        const char *model;
+        const char *firmware;
+        bool sealed;
+    } models[] = {
+        {"ZeloBeam ZB-B8 3.1.0", "ZeloBeam-ZB-B8", "3.1.0", true},
+        {"ZeloBeam ZB-B8 2.6.1", "ZeloBeam-ZB-B8", "2.6.1", false},
+        {"ZeloBeam ZB-E21 3.1.2.7", "ZeloBeam-ZB-E21", "3.1.2.7", true},
+        {"ZeloBeam ZB-H52 3.1.0", "ZeloBeam-ZB-H52", "3.1.0", true},
+        {"ZP-J73 3.1.0", "ZP-J73", "3.1.0", false},
+        {"GW4 3.1.0", "GW4", "3.1.0", false},
+        {"ZS-Q33 4.0.0", "ZS-Q33", "4.0.0", true},
+        {"HZ3_PY3_series 3.1.0", "HZ3_PY3_series", "3.1.0", false},
+    };
+    for (const auto &m : models) {
+        for (const char *password : {"Secret12", ""}) {
+            QTest::addRow("%s, %s", m.tag, *password ? "password" : "no password")
+                << QString::fromLatin1(m.model) << QString::fromLatin1(m.firmware) << m.sealed
+                << QString::fromLatin1(password);
+        }
+    }
+}
+
+// A simulated device started as `zelo-simdevice --model M --firmware F --password P` does: the
+// settings prompt and the prompt for several devices take P and refuse anything else, whichever
+// form the firmware keeps the password in; a device without one asks for none.
+void tst_DeviceAuthDelegate::passwordOfEverySimulatedModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(bool, sealed);
+    QFETCH(QString, password);
+    constexpr int Period = 200;
+    constexpr int Timeout = 20000;
+    DeviceRoutineHandler::instance()->setPeriodOverride(Period);
+    InstantRoutineHandler::instance()->setPeriodOverride(Period);
+    // Each row on its own address, so no answer meant for the last row's device reaches this one.
+    static int row = 0;
+    ++row;
+
+    SimulatedDeviceFleet fleet;
+    SimulatedDeviceFleet::Options options;
+    options.first = QHostAddress(QStringLiteral("127.0.147.%1").arg(row));
+    options.model = model;
+    options.firmware = firmware;
+    options.devicePassword = password;
+    QCOMPARE(fleet.start(options), 1);
+    const QHostAddress address = fleet.addresses().constFirst();
+    QString peerId;
+    fleet.withDevice(address, [&](SimulatedDevice &peer) { peerId = peer.state().deviceId; });
+
+    ScriptedPrompter scripted;
+    ScriptedDeviceManager manager;
+    Device *device = manager.listDevice(address.toString(), QStringLiteral("ZB-1147"));
+    device->setAuthDelegate(new _DeviceAuthDelegate);
+    // The data refresh brought the device's own id, which keys its password, and its password data.
+    QTRY_VERIFY2_WITH_TIMEOUT(device->isTypeVersionVerified() && device->getInfo(Info::e_Device_ID) == peerId
+                                  && device->getInfo(Info::e_Device_PasswordData).isEmpty() == password.isEmpty(),
+                              qPrintable(device->getInfo(Info::e_Device_ID)), Timeout);
+    QCOMPARE(device->isAesPasswordSupported(), sealed);
+
+    const auto access = [&](const QString &typed) {
+        scripted.password = typed;
+        return Device::requestSettingsAccess(device, Device::e_BindToNextOperation).status;
+    };
+    const auto several = [&](const QString &typed) {
+        scripted.password = typed;
+        return ::promptDevicesPassword(QStringLiteral("Reboot"), {device});
+    };
+    if (password.isEmpty()) {
+        QCOMPARE(access(QString()), 0);
+        QVERIFY(several(QString()));
+        QVERIFY(scripted.titles.isEmpty());
+        return;
+    }
+    QCOMPARE(access(QStringLiteral("secret12")), 1);
+    QCOMPARE(scripted.warnings, QStringList{Mismatch});
+    QVERIFY(!several(QStringLiteral("Secret1")));
+    QCOMPARE(scripted.warnings, QStringList(2, Mismatch));
+    QCOMPARE(access(password), 0);
+    QVERIFY(several(password));
+    QCOMPARE(scripted.titles.size(), 4);
+    QCOMPARE(scripted.warnings.size(), 2);
+    QVERIFY(!device->isPasswordAccessGranted());
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceAuthDelegate)

@@ -1156,13 +1156,12 @@ private Q_SLOTS:
     // when the console knows of no lock on it.
     void taskPasswordIsCheckedAndAskedForAgainOnRetry()
     {
-        // The lock as the device keeps it, sealed under its id; the data refresh brings it as
-        // the device's password data.
+        // The lock set in the clear, as `zelo-simdevice --password` sets it; the firmware answers
+        // it sealed under the device's id, which the data refresh brings as its password data.
         const QByteArray cipher = DevDef::devicePasswordAesEncrypt(fleetId(0).mid(5), QStringLiteral("lock-1"));
         const auto setLock = [&](bool on) {
             _fleet.withDevice(QHostAddress(_fleetIps.at(0)), [&](SimulatedDevice &device) {
                 device.state().settingsPassword = on ? QStringLiteral("lock-1") : QString();
-                device.state().sealedSettingsPassword = on ? cipher : QByteArray();
             });
         };
         setLock(true);
@@ -1231,15 +1230,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, prompt);
         const QString leavingIp = _fleetIps.at(0);
-        // The lock as the device keeps it, sealed under its id, so that the prompt can check a
-        // password against the device's data.
+        // The lock set in the clear; the prompt checks a password against the device's data.
         const auto setLock = [&](const QString &password) {
-            const QByteArray sealed = password.isEmpty() ? QByteArray()
-                                                         : DevDef::devicePasswordAesEncrypt(fleetId(0).mid(5), password);
-            _fleet.withDevice(QHostAddress(leavingIp), [&](SimulatedDevice &device) {
-                device.state().settingsPassword = password;
-                device.state().sealedSettingsPassword = sealed;
-            });
+            _fleet.withDevice(QHostAddress(leavingIp),
+                              [&](SimulatedDevice &device) { device.state().settingsPassword = password; });
         };
         const bool task = prompt.startsWith(QLatin1String("task")) || prompt.startsWith(QLatin1String("retry"));
         // The task prompt is only shown for a device with password data.

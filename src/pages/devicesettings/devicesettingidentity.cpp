@@ -9,6 +9,7 @@
 #include "devopt/legacyreplyrecords.h"
 #include "devopt/optioncatalogue.h"
 #include "devopt/selfdecodingreplyrecords.h"
+#include "legacy/operationstatusmsg.h"
 #include "ui_devicesetting.h"
 
 namespace {
@@ -64,7 +65,13 @@ bool DeviceSetting::isWaitActionRunning() const
 
 bool DeviceSetting::settingsAccessGranted()
 {
-    return _device && Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status == 0;
+    if (!_device || Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
+        return false;
+    // A refusal for the password stays in view only until the password is taken.
+    constexpr unsigned PasswordMismatchError = 6;
+    if (_form->label_status_1->text() == getGeneralErrorMsg(PasswordMismatchError))
+        showStatusMessage(QString(), false);
+    return true;
 }
 
 void DeviceSetting::resetTopicValues()

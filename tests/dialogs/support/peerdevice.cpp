@@ -78,7 +78,10 @@ bool PeerDevice::_start(const QString &version, const QString &settingsPassword,
                     device->commandHandler(Device::e_PreferredHandler);
                 return preferred && preferred->isRESTful() && device->isPasswordMatched(settingsPassword);
             }
-            return device->getInfo(Info::e_Device_PasswordData) == settingsPassword;
+            // Firmware with the sealed form keeps the password enciphered: ask the device whether
+            // it takes the password rather than reading the data.
+            const QString data = device->getInfo(Info::e_Device_PasswordData);
+            return settingsPassword.isEmpty() ? data.isEmpty() : device->isPasswordMatched(settingsPassword);
         },
         Timeout);
 }

@@ -11,7 +11,9 @@
 #include "core/mysetting.h"
 #include "devopt/devicecipher.h"
 #include "dialogs/setsettingsprotection.h"
+#include "devicemanager/deviceauthdelegate.h"
 #include "pages/devicesettings/devicesetting.h"
+#include "support/scriptedprompts.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
 #include "ui_devicesetting.h"
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void resetFile_data();
     void resetFile();
     void passwordOnARestfulPreferredDevice();
+    void renameAsksForTheDevicePassword_data();
+    void renameAsksForTheDevicePassword();
 };
 
 void tst_DeviceSettingLocks::reportedPassword_data()
@@ -98,7 +102,8 @@ void tst_DeviceSettingLocks::reportedPassword()
     QFETCH(QString, password);
     QFETCH(bool, enabled);
     LoadedPage loaded;
-    QVERIFY(loaded.start());
+    // Firmware that answers the password in the clear: the bytes below are the reply's own.
+    QVERIFY(loaded.start(ClearFirmware));
     Ui_DeviceSetting *form = loaded.form();
     // From a known opposite state, so that the reply is what changes the row.
     loaded.page.s_PASSWORD(enabled ? QString() : QStringLiteral("x"));
@@ -385,6 +390,54 @@ void tst_DeviceSettingLocks::passwordOnARestfulPreferredDevice()
     QTRY_VERIFY_WITH_TIMEOUT(state.settingsPassword.isEmpty() && state.sealedSettingsPassword.isEmpty(), Wait);
     QVERIFY(peer.manager().refusals.isEmpty());
     page.on_btn_ok_clicked();
+}
+
+void tst_DeviceSettingLocks::renameAsksForTheDevicePassword_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::newRow("sealed password (ZB-B8 3.1.0)") << PageModel << "3.1.0";
+    QTest::newRow("password in the clear (ZB-B8 2.6.1)") << PageModel << ClearFirmware;
+    QTest::newRow("sealed password (ZB-E21 3.1.2.7)") << "ZeloBeam-ZB-E21" << "3.1.2.7";
+}
+
+// A device whose settings password was set in the clear, as `zelo-simdevice --password` sets it:
+// renaming it from the page asks for the password through the manager's prompt, once per Apply.
+// A wrong one is refused and sends nothing; the right one renames the device, and no refusal
+// for the password stays in the status line.
+void tst_DeviceSettingLocks::renameAsksForTheDevicePassword()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    const QString password = QStringLiteral("Secret12");
+    LoadedPage loaded;
+    QVERIFY(loaded.start(firmware, {}, model, password));
+    Device *device = loaded.peer.dev();
+    device->setAuthDelegate(new _DeviceAuthDelegate);
+    SettingsPeer::ScriptedPrompter prompter;
+    Ui_DeviceSetting *form = loaded.form();
+    const QString before = loaded.peer.state().deviceName;
+    const auto apply = [&](const QString &typed, const QString &name) {
+        prompter.password = typed;
+        form->le_Device_Name->setText(name);
+        form->btnSetDeviceName->setEnabled(true);
+        form->btnSetDeviceName->click();
+    };
+
+    apply(QStringLiteral("secret12"), QStringLiteral("Lab 7"));
+    QCOMPARE(prompter.titles.size(), 1);
+    QVERIFY(loaded.settled());
+    QCOMPARE(loaded.peer.count(58, 1), 0);
+    QCOMPARE(loaded.peer.state().deviceName, before);
+    QCOMPARE(form->le_Device_Name->text(), before);
+
+    // What an operation refused for the password left in the status line goes as soon as the
+    // password is taken.
+    loaded.page.showStatusMessage(message(54), true);
+    apply(password, QStringLiteral("Lab 7"));
+    QCOMPARE(prompter.titles.size(), 2);
+    QVERIFY(form->label_status_1->text() != message(54));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.peer.state().deviceName, QStringLiteral("Lab 7"), Wait);
 }
 
 QTEST_MAIN(tst_DeviceSettingLocks)

@@ -1,5 +1,7 @@
 #include "peers/device/simulatedlegacyprotocol.h"
 
+#include "peers/device/envelopecipher.h"
+
 #include <QtEndian>
 
 namespace SimulatedLegacyProtocol {
@@ -98,16 +100,25 @@ QByteArray nestedItem(int option, int sub, int arg, const QByteArray &data)
     return datagram(option, sub, arg, data.left(100));
 }
 
-// A sealed password is answered as it was set, in every reply that carries it.
-QByteArray storedSettingsPassword(const SimulatedDeviceState &s)
+// The settings password in the form the query asks for. The second query form (of ALL_DATA and
+// SETTINGS_PASSWORD) is answered sealed under the device's key text, its id from the sixth
+// character on, whichever way the password was set; the first form in the clear. A sealed
+// password is answered as it was set.
+QByteArray storedSettingsPassword(const SimulatedDeviceState &s, bool sealed)
 {
-    return s.sealedSettingsPassword.isEmpty() ? s.settingsPassword.toUtf8() : s.sealedSettingsPassword;
+    const QString keyText = s.deviceId.mid(5);
+    if (sealed) {
+        return s.sealedSettingsPassword.isEmpty() ? EnvelopeCipher::encrypt(keyText, s.settingsPassword.toUtf8())
+                                                  : s.sealedSettingsPassword;
+    }
+    return s.sealedSettingsPassword.isEmpty() ? s.settingsPassword.toUtf8()
+                                              : EnvelopeCipher::decrypt(keyText, s.sealedSettingsPassword);
 }
 
 QByteArray allData(const SimulatedDeviceState &s, int sub)
 {
     QByteArray items;
-    if (const QByteArray password = storedSettingsPassword(s); !password.isEmpty())
+    if (const QByteArray password = storedSettingsPassword(s, sub == 1); !password.isEmpty())
         items += nestedItem(51, 0, 0, password);
     items += nestedItem(52, 0, byteSetting(s, 52, 0), {});
     items += nestedItem(53, 0, byteSetting(s, 53, 0), {});
@@ -125,8 +136,8 @@ QByteArray settingsPassword(SimulatedDeviceState &s, const Request &r)
 {
     switch (r.sub) {
     case 0:
-    case 3: // the extended query answers like the plain one
-        return datagram(51, 0, 0, storedSettingsPassword(s));
+    case 3:
+        return datagram(51, 0, 0, storedSettingsPassword(s, r.sub == 3));
     case 1: {
         const QStringList texts = textItems(r.payload);
         s.settingsPassword = texts.value(0);

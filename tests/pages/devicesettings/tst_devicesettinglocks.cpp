@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include "core/mysetting.h"
 #include "devopt/devicecipher.h"
 #include "dialogs/setsettingsprotection.h"
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void passwordOnARestfulPreferredDevice();
     void renameAsksForTheDevicePassword_data();
     void renameAsksForTheDevicePassword();
+    void cancelledLoginIsNotAskedForByThePoll();
 };
 
 void tst_DeviceSettingLocks::reportedPassword_data()
@@ -438,6 +441,36 @@ void tst_DeviceSettingLocks::renameAsksForTheDevicePassword()
     QCOMPARE(prompter.titles.size(), 2);
     QVERIFY(form->label_status_1->text() != message(54));
     QTRY_COMPARE_WITH_TIMEOUT(loaded.peer.state().deviceName, QStringLiteral("Lab 7"), Wait);
+}
+
+// A page polling a device whose HTTPS API wants a token it does not have: every poll fails, and
+// the device asks for the password. After the user cancels, the failing polls ask no more, nor
+// does anything once the page is closed; the user's next action asks again.
+void tst_DeviceSettingLocks::cancelledLoginIsNotAskedForByThePoll()
+{
+    PeerDevice peer;
+    QVERIFY(peer.startRestfulPreferred(QStringLiteral("oldpass1")));
+    peer.api->state().tokenRequired = true;
+    TestDeviceManager &manager = peer.manager();
+    manager.authAnswer = {QString(), 1, false};
+    const int before = manager.passwordRequests;
+    const auto polled = [&] { return peer.api->peer().requests().size(); };
+
+    auto page = std::make_unique<DeviceSetting>();
+    page->setPollInterval(100);
+    page->init(peer.device);
+    QTRY_VERIFY_WITH_TIMEOUT(manager.passwordRequests > before, Wait);
+    const int asked = manager.passwordRequests;
+    const qsizetype after = polled();
+    QTRY_VERIFY_WITH_TIMEOUT(polled() >= after + 10, Wait);
+    QCOMPARE(manager.passwordRequests, asked);
+
+    page->on_btn_ok_clicked();
+    page.reset();
+    QVERIFY(!QTest::qWaitFor([&] { return manager.passwordRequests != asked; }, 1000));
+
+    QCOMPARE(Device::requestSettingsAccess(peer.device, Device::e_BindToNextOperation).status, 1);
+    QCOMPARE(manager.passwordRequests, asked + 1);
 }
 
 QTEST_MAIN(tst_DeviceSettingLocks)

@@ -755,7 +755,8 @@ void tst_Device::restfulSwitch_passwordErrorAsksAndFetchesToken()
     QCOMPARE(Device::requestSettingsAccess(device, 0).status, 0);
     QCOMPARE(manager.passwordRequests, 2);
     QCOMPARE(restful->authInfo(), authorizationFor(QStringLiteral("given")));
-    QTRY_COMPARE_WITH_TIMEOUT(api.peer().requests().size(), 1, 10000);
+    // The token request goes first; the token's answer brings a query of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!api.peer().requests().isEmpty(), 10000);
     const HttpsPeer::Request token = api.peer().requests().first();
     QVERIFY(token.target.contains("getToken"));
     QCOMPARE(token.header("auth"), QByteArrayLiteral("given"));

@@ -199,9 +199,12 @@ void Device::_handleReport(InteractiveCmdHandler *source, const QString &message
     switch (status) {
     case e_Finished:
     case e_Failed:
-        // This firmware sends final reports that mean nothing.
-        if (getInfo(DI::e_Device_QdvVersion).startsWith(QLatin1String("v1.5")))
+        // This firmware sends final reports that mean nothing. The wait for the feature list ends
+        // all the same: only this report ends it, and until then every setting is refused.
+        if (getInfo(DI::e_Device_QdvVersion).startsWith(QLatin1String("v1.5"))) {
+            _endFeatureListWaitOn(cmd, subopt);
             return;
+        }
         Q_EMIT s_PROTOCOL_END();
         if (status == e_Failed) {
             _endFeatureListWaitOn(cmd, subopt);

@@ -7,6 +7,7 @@
 #include "device/device.h"
 #include "device/deviceuserdata.h"
 #include "device/routines/interactivecmdroutinehandler.h"
+#include "devopt/cmdvalidator.h"
 #include "devopt/devicecipher.h"
 #include "devopt/devicexmldata.h"
 #include "devopt/operation.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void replyCodes_data();
     void replyCodes();
     void listenerAndCallbackShareTheLastTable();
+    void oldFirmwareFinalReportsAreDropped_data();
     void oldFirmwareFinalReportsAreDropped();
     void jobEventsGoToTheReportingHandler();
 };
@@ -465,18 +467,44 @@ void tst_DeviceReportHook::listenerAndCallbackShareTheLastTable()
     QCOMPARE(received.list.size(), 2);
 }
 
+void tst_DeviceReportHook::oldFirmwareFinalReportsAreDropped_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("awaited");
+    QTest::newRow("device name") << 58 << QByteArray("Renamed") << false;
+    // The wait for the list must end all the same, or every setting is refused as busy.
+    QTest::newRow("feature list the device waits for")
+        << 105 << QByteArray(R"({"blue_light_filter_support": true})") << true;
+}
+
 void tst_DeviceReportHook::oldFirmwareFinalReportsAreDropped()
 {
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, awaited);
     const std::unique_ptr<Device> device = makeDevice(Model, QStringLiteral("v1.5.2"));
+    if (awaited) {
+        // The device says it answers the query.
+        device->icrEventCallback(pInteractiveCmdRoutineEvent(new DeviceCtlInfoEvent(DeviceId, 16)));
+        device->refreshDeviceFeatureList();
+        QCOMPARE(device->waitActionState(), int(Device::e_FeatureListRequested));
+    }
     Received received;
     device->setReplyCallback(received.callback(), -1, nullptr);
     QSignalSpy ended(device.get(), &Device::s_PROTOCOL_END);
-    reportData(*device, Finished, 58, 0, QByteArray("Renamed"));
-    report(*device, Failed, 58, 1);
-    report(*device, TimedOut, 58, 1);
-    QCOMPARE(received.list, QStringList{QStringLiteral("0:58.1")});
+    reportData(*device, Finished, cmd, 0, payload);
+    report(*device, Failed, cmd, 1);
+    report(*device, TimedOut, cmd, 1);
+    QCOMPARE(received.list, QStringList{QStringLiteral("0:%1.1").arg(cmd)});
     QCOMPARE(ended.count(), 0);
     QVERIFY(device->getInfo(DI::e_Device_Name) != QStringLiteral("Renamed"));
+
+    QCOMPARE(device->waitActionState(), int(Device::e_NoWait));
+    CmdValidator::ValidatorDelegate *validator = device->commandHandler(Device::e_LegacyHandler)->delegate();
+    QVERIFY(validator);
+    const CmdValidator::Verdict rename = validator->validate(false, false, 58, 1);
+    QVERIFY2(rename.accepted, qPrintable(rename.message));
 }
 
 void tst_DeviceReportHook::jobEventsGoToTheReportingHandler()

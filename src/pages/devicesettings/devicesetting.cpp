@@ -739,7 +739,7 @@ int DeviceSetting::tabHeight(const QString &title) const
     return -1;
 }
 
-void DeviceSetting::sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd,
+void DeviceSetting::sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd, int subopt,
                                          const std::function<void(InteractiveCmdHandler &handler)> &send)
 {
     DM *manager = DM::existingInstance();
@@ -748,13 +748,15 @@ void DeviceSetting::sendToEachBulkDevice(const QList<QPointer<Device>> &devices,
         // Gone while a prompt was open.
         if (!device)
             continue;
-        const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(Device::e_PreferredHandler);
-        if (!preferred)
+        // Each device's own choice: in one list, one device may carry the set over its HTTPS API
+        // and the next over its legacy channel.
+        const QSharedPointer<InteractiveCmdHandler> carrier = device->commandHandlerFor(cmd, subopt);
+        if (!carrier)
             continue;
         // Pending first: a handler may report a refusal before it returns.
         if (table)
             table->awaitReply(device.data(), cmd);
-        send(*preferred);
+        send(*carrier);
     }
 }
 

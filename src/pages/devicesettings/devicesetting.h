@@ -471,8 +471,12 @@ private:
     // The security of the device's current client network when this console set it, else 0.
     int knownClientSecurity() const;
     // Sends the client data of a dialog and keeps them until the device answers.
-    void sendWifiClient(InteractiveCmdHandler &preferred, const QString &ssid, const QString &password,
+    void sendWifiClient(InteractiveCmdHandler &carrier, const QString &ssid, const QString &password,
                         bool hotspotFallBack, const QString &identity, int security);
+    // The handler that carries operation, with access bound to it; null when there is none.
+    QSharedPointer<InteractiveCmdHandler> boundCarrier(const Device::AuthResultEx &access, const Operation &operation);
+    // Whether the request that sets the client network can carry the hotspot fall-back.
+    bool hotspotFallBackTravels() const;
     void applyWifiBtState();
     // Runs a lock dialog of a kind (0 settings password, 1 screen-lock password, 2 screen lock)
     // to its end; true when it was accepted. The dialog stays the caller's.
@@ -537,10 +541,11 @@ private:
     Ui_DeviceSetting *_form = nullptr;
     QTimer *_pollTimer = nullptr;
     QPointer<Device> _device;
-    // One set to each device of a bulk apply that is still there, each on its own: when the
-    // device manager's grouped table shows the device, its row says pending until the device's
-    // last report of cmd, or a failure when none comes in time.
-    void sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd,
+    // One set (cmd.subopt) to each device of a bulk apply that is still there, each on its own
+    // and over the handler that carries it there: when the device manager's grouped table shows
+    // the device, its row says pending until the device's last report of cmd, or a failure when
+    // none comes in time.
+    void sendToEachBulkDevice(const QList<QPointer<Device>> &devices, int cmd, int subopt,
                               const std::function<void(InteractiveCmdHandler &handler)> &send);
     HeldDevices _bulkDevices;
     int _bulkMode = 0;

@@ -18,6 +18,10 @@ namespace {
 namespace Opt = DevOptDef;
 
 constexpr int CapabilityKorean = 516;
+constexpr int OptionDisplay = 52;
+constexpr int OptionLanguage = 53;
+constexpr int OptionPicture = 67;
+constexpr int OptionHdmiCec = 71;
 constexpr int SubQuery = 0;
 constexpr int SubSet = 1;
 constexpr int SubQuerySupportedList = 2;
@@ -72,12 +76,12 @@ void DeviceSetting::on_cb_Display_Setting_currentIndexChanged(int index)
 
 void DeviceSetting::on_btnSetDisplay_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!settingsAccessGranted() || !preferred) {
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionDisplay, SubSet);
+    if (!settingsAccessGranted() || !carrier) {
         s_DISPLAY_SETTING(_displaySetting);
         return;
     }
-    preferred->setDisplaySetting(_form->cb_Display_Setting->currentData().toInt());
+    carrier->setDisplaySetting(_form->cb_Display_Setting->currentData().toInt());
     trackSet(52, SubSet);
 }
 
@@ -146,14 +150,14 @@ void DeviceSetting::on_cb_Display_Language_currentIndexChanged(int index)
 
 void DeviceSetting::on_btnSetLanguage_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!settingsAccessGranted() || !preferred) {
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionLanguage, SubSet);
+    if (!settingsAccessGranted() || !carrier) {
         _form->cb_Display_Language->setCurrentIndex(_languageRow);
         _form->btnSetLanguage->setEnabled(false);
         return;
     }
-    preferred->setDisplayLanguage(_form->cb_Display_Language->currentData().toInt());
-    trackSet(53, SubSet);
+    carrier->setDisplayLanguage(_form->cb_Display_Language->currentData().toInt());
+    trackSet(OptionLanguage, SubSet);
 }
 
 bool DeviceSetting::onLanguageReport(const Report &report)
@@ -196,13 +200,13 @@ void DeviceSetting::on_cb_hdmi_cec_toggled(bool checked)
 
 void DeviceSetting::on_btnHDMI_CEC_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!settingsAccessGranted() || !preferred) {
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionHdmiCec, SubSet);
+    if (!settingsAccessGranted() || !carrier) {
         s_HDMI_CEC(_hdmiCec);
         return;
     }
-    preferred->setHdmiCec(_form->cb_hdmi_cec->isChecked());
-    trackSet(71, SubSet);
+    carrier->setHdmiCec(_form->cb_hdmi_cec->isChecked());
+    trackSet(OptionHdmiCec, SubSet);
 }
 
 bool DeviceSetting::onHdmiCecReport(const Report &report)
@@ -267,16 +271,16 @@ void DeviceSetting::on_btnBlueFilter_clicked(bool)
         sendBlueLightFilterToList();
         return;
     }
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!settingsAccessGranted() || !preferred) {
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionPicture, SubSetBlueLightFilter);
+    if (!settingsAccessGranted() || !carrier) {
         restoreBlueLightFilter();
         _form->btnBlueFilter->setEnabled(false);
         return;
     }
     const int value = _form->rbBlueFilterEnable->isChecked() ? _form->hsBlueFilterVal->value() : BlueLightFilterOff;
     // The device reads a signed byte: -1 travels as 0xFF.
-    preferred->setBlueLightFilter(quint8(qint8(value)));
-    trackSet(67, SubSetBlueLightFilter);
+    carrier->setBlueLightFilter(quint8(qint8(value)));
+    trackSet(OptionPicture, SubSetBlueLightFilter);
 }
 
 void DeviceSetting::sendBlueLightFilterToList()
@@ -290,7 +294,7 @@ void DeviceSetting::sendBlueLightFilterToList()
     const int value = _form->rbBlueFilterEnable->isChecked() ? _form->hsBlueFilterVal->value() : BlueLightFilterOff;
     // A device the password did not open refuses the set itself; the grouped table shows each
     // device's outcome.
-    sendToEachBulkDevice(devices, 67,
+    sendToEachBulkDevice(devices, OptionPicture, SubSetBlueLightFilter,
                          [value](InteractiveCmdHandler &handler) { handler.setBlueLightFilter(quint8(qint8(value))); });
     on_btn_ok_clicked();
 }
@@ -302,14 +306,14 @@ void DeviceSetting::on_cbMirroringTrafficIndicator_clicked(bool checked)
 
 void DeviceSetting::on_btnMirroringTrafficIndicator_clicked(bool)
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!settingsAccessGranted() || !preferred) {
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionPicture, SubSetMirroringIndicator);
+    if (!settingsAccessGranted() || !carrier) {
         _form->cbMirroringTrafficIndicator->setChecked(_mirroringIndicator);
         _form->btnMirroringTrafficIndicator->setEnabled(false);
         return;
     }
-    preferred->setMirroringTrafficIndicatorEnabled(_form->cbMirroringTrafficIndicator->isChecked());
-    trackSet(67, SubSetMirroringIndicator);
+    carrier->setMirroringTrafficIndicatorEnabled(_form->cbMirroringTrafficIndicator->isChecked());
+    trackSet(OptionPicture, SubSetMirroringIndicator);
 }
 
 bool DeviceSetting::onPictureReport(const Report &report)

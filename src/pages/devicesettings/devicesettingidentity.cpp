@@ -133,10 +133,10 @@ void DeviceSetting::on_btnSetDeviceName_clicked()
         _form->btnSetDeviceName->setEnabled(false);
         return;
     }
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(58, 1);
+    if (!carrier)
         return;
-    preferred->setDeviceName(_form->le_Device_Name->text().trimmed());
+    carrier->setDeviceName(_form->le_Device_Name->text().trimmed());
     trackSet(58, 1);
 }
 

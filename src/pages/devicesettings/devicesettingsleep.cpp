@@ -260,7 +260,7 @@ void DeviceSetting::on_btnSleepTimer_clicked()
     if (mode == ModeIdle && mayConflict && !confirmSleepTimerOverAutoPlay())
         return;
     if (_bulkMode != 0) {
-        sendToEachBulkDevice(targets, OptionSleepTimer,
+        sendToEachBulkDevice(targets, OptionSleepTimer, SubSleepSet,
                              [this, mode](InteractiveCmdHandler &handler) { sendSleepTimer(handler, mode); });
         on_btn_ok_clicked();
         return;
@@ -268,8 +268,8 @@ void DeviceSetting::on_btnSleepTimer_clicked()
     // The device may have gone while the question was open.
     if (!_device)
         return;
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = _device->commandHandler(Device::e_PreferredHandler))
-        sendSleepTimer(*preferred, mode);
+    if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionSleepTimer, SubSleepSet))
+        sendSleepTimer(*carrier, mode);
     trackSet(OptionSleepTimer, SubSleepSet);
 }
 
@@ -361,12 +361,12 @@ void DeviceSetting::on_btnResetSchedule_clicked(bool)
     if (dialog->exec() != QDialog::Accepted)
         return;
     const QPair<int, int> schedule = dialog->getSchedule();
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || (schedule.first == _resetHour && schedule.second == _resetMinute))
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionResetDevice, SubSetSchedule);
+    if (!carrier || (schedule.first == _resetHour && schedule.second == _resetMinute))
         return;
     qDebug() << "on_btnResetSchedule_clicked change schedule to" << schedule.first << schedule.second;
     bindAccess(access, Opt::RESET_DEVICE_OPT::SET_SCHEDULE_OPT(false));
-    preferred->resetDevice(false, quint8(schedule.first), quint8(schedule.second));
+    carrier->resetDevice(false, quint8(schedule.first), quint8(schedule.second));
     trackSet(OptionResetDevice, SubSetSchedule);
 }
 

@@ -39,6 +39,9 @@ constexpr int CapabilityDot1x = 515;
 constexpr int CapabilityDeviceChannels = 518;
 constexpr int OptionMiracast = 86;
 constexpr int OptionHardware = 69;
+constexpr int OptionWifi = 59;
+constexpr int OptionNetwork = 50;
+constexpr int SubNetworkInfo = 5;
 constexpr int SubQueryWifiBt = 0;
 constexpr int SubDisableWifiBtOn = 1;
 constexpr int SubDisableWifiBtOff = 2;
@@ -48,6 +51,7 @@ constexpr int ModeHotspot = 1;
 constexpr int ModeOff = 2;
 constexpr int ModeMiracast = 3;
 constexpr int SubSetClient = 0;
+constexpr int SubWifiOn = 4;
 
 // The client network this console last set on each device, by device id. No device reports the
 // security of its network, so this is all a dialog can show for it.
@@ -92,16 +96,16 @@ void DeviceSetting::on_cbEnableWifiBt_clicked()
 
 void DeviceSetting::on_btnSetEnableWifiBt_clicked()
 {
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred || requestAccess(2).status != 0)
+    const bool enable = _form->cbEnableWifiBt->isChecked();
+    const int subopt = enable ? SubDisableWifiBtOff : SubDisableWifiBtOn;
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionHardware, subopt);
+    if (!carrier || requestAccess(2).status != 0)
         return;
-    if (_form->cbEnableWifiBt->isChecked()) {
-        preferred->setWifiBtEnabled();
-        trackSet(OptionHardware, SubDisableWifiBtOff);
-    } else {
-        preferred->setWifiBtDisabled();
-        trackSet(OptionHardware, SubDisableWifiBtOn);
-    }
+    if (enable)
+        carrier->setWifiBtEnabled();
+    else
+        carrier->setWifiBtDisabled();
+    trackSet(OptionHardware, subopt);
     _form->btnSetEnableWifiBt->setEnabled(false);
 }
 
@@ -146,9 +150,9 @@ bool DeviceSetting::handleWifiTurnOnPrompt()
     box.exec();
     if (box.clickedButton() != turnOn || !_device)
         return true;
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (preferred && requestAccess(2).status == 0)
-        preferred->setWifiEnabled(true);
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionWifi, SubWifiOn);
+    if (carrier && requestAccess(2).status == 0)
+        carrier->setWifiEnabled(true);
     return true;
 }
 
@@ -177,12 +181,30 @@ int DeviceSetting::knownClientSecurity() const
     return known != knownClients().cend() && known->ssid == _clientSsid ? known->security : 0;
 }
 
-void DeviceSetting::sendWifiClient(InteractiveCmdHandler &preferred, const QString &ssid, const QString &password,
+void DeviceSetting::sendWifiClient(InteractiveCmdHandler &carrier, const QString &ssid, const QString &password,
                                    bool hotspotFallBack, const QString &identity, int security)
 {
     _pendingClientSsid = ssid;
     _pendingClientSecurity = security;
-    preferred.setWiFiAsClient(ssid, password, hotspotFallBack, identity, security);
+    carrier.setWiFiAsClient(ssid, password, hotspotFallBack, identity, security);
+}
+
+QSharedPointer<InteractiveCmdHandler> DeviceSetting::boundCarrier(const Device::AuthResultEx &access,
+                                                                  const Operation &operation)
+{
+    // A password bound without a send would serve whatever operation comes next.
+    const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(operation.optionId(), operation.subOperationId());
+    if (carrier)
+        bindAccess(access, operation);
+    return carrier;
+}
+
+bool DeviceSetting::hotspotFallBackTravels() const
+{
+    // The legacy request has no place for the fall-back; only the HTTPS one carries it. A box the
+    // request cannot carry would report success for a setting the device never received.
+    const QSharedPointer<InteractiveCmdHandler> client = handlerFor(OptionWifi, SubSetClient);
+    return client && client->isRESTful() && supported(CapabilityFallback);
 }
 
 bool DeviceSetting::onWifiSettingReport(const Report &report)
@@ -197,13 +219,13 @@ bool DeviceSetting::onWifiSettingReport(const Report &report)
         return false;
     // The page shows the network the device is on now, not the one before the change; the poll
     // would bring it only several seconds later.
-    if (const QSharedPointer<InteractiveCmdHandler> preferred = handler(); preferred && _device) {
-        if (_device->isIndependentWirelessNetworkConfigureSupported())
-            preferred->queryNetworkInfo();
-        else
-            preferred->query(Opt::NETWORK_INTERFACE_OPT(false));
-        preferred->query(Opt::NETWORK_INTERFACE_1_OPT(false));
-    }
+    if (!_device)
+        return false;
+    if (!_device->isIndependentWirelessNetworkConfigureSupported())
+        query(Opt::NETWORK_INTERFACE_OPT(false));
+    else if (const QSharedPointer<InteractiveCmdHandler> carrier = handlerFor(OptionNetwork, SubNetworkInfo))
+        carrier->queryNetworkInfo();
+    query(Opt::NETWORK_INTERFACE_1_OPT(false));
     return false;
 }
 
@@ -232,7 +254,7 @@ void DeviceSetting::on_btnConnectTo_clicked()
     setting.channel = _hotspot.channel;
     setting.channels = dialogChannels();
     setting.bridgeEnabled = _hotspot.routingEnabled;
-    setting.fallbackSupported = supported(CapabilityFallback);
+    setting.fallbackSupported = hotspotFallBackTravels();
     if (setting.fallbackSupported)
         setting.fallbackEnabled = _hotspot.fallbackEnabled;
     setting.dot1xSupported = supported(CapabilityDot1x);
@@ -253,32 +275,30 @@ void DeviceSetting::on_btnConnectTo_clicked()
                          || (newMode == ModeHotspot && !dialog->isHotspotConfigUnchanged());
     if (!changed)
         return;
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
     const Device::AuthResultEx access = requestAccess(0);
-    if (!preferred || access.status != 0)
+    if (access.status != 0)
         return;
     switch (newMode) {
     case ModeHotspot:
-        if (setting.hotspotConfigurable) {
-            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CHANNEL_OPT(false));
-            preferred->configWifiHotspot(dialog->getChannel(), dialog->isEthHotspotBridgeChecked());
-        } else {
-            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OPT(false));
-            preferred->setWiFiAsHotspot();
+        if (!setting.hotspotConfigurable) {
+            if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OPT(false)))
+                carrier->setWiFiAsHotspot();
+        } else if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_CHANNEL_OPT(false))) {
+            carrier->configWifiHotspot(dialog->getChannel(), dialog->isEthHotspotBridgeChecked());
         }
         break;
     case ModeClient:
-        bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false));
-        sendWifiClient(*preferred, dialog->getSsid(), dialog->getPassword(), dialog->isUseHotspotIfFailChecked(),
-                       dialog->isSecurity8021x() ? dialog->getIdentity() : QString(), dialog->getSecurity());
+        if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false)))
+            sendWifiClient(*carrier, dialog->getSsid(), dialog->getPassword(), dialog->isUseHotspotIfFailChecked(),
+                           dialog->isSecurity8021x() ? dialog->getIdentity() : QString(), dialog->getSecurity());
         break;
     case ModeOff:
-        bindAccess(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false));
-        preferred->setWifiEnabled(false);
+        if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false)))
+            carrier->setWifiEnabled(false);
         break;
     case ModeMiracast:
-        bindAccess(access, Opt::MIRACAST_SETTING_OPT::SET_ENABLE_OPT(false));
-        preferred->setMiracastEnabled(true);
+        if (const auto carrier = boundCarrier(access, Opt::MIRACAST_SETTING_OPT::SET_ENABLE_OPT(false)))
+            carrier->setMiracastEnabled(true);
         break;
     default:
         break;
@@ -310,32 +330,30 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
 
     const bool hotspotOn = dialog->isHotspotOn();
     const bool wifiOn = dialog->isWifiOn();
-    const QSharedPointer<InteractiveCmdHandler> preferred = handler();
-    if (!preferred)
-        return;
+    // Each operation goes over the handler that carries it: one answer may send one set over the
+    // HTTPS API and the next over the legacy channel.
     if (!hotspotOn && !wifiOn && _hotspotOn && _wifiOn) {
         // One operation switches both off.
         const Device::AuthResultEx access = requestAccess(0);
         if (access.status != 0)
             return;
-        bindAccess(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false));
-        preferred->setWifiEnabled(false);
+        if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_OFF_OPT(false)))
+            carrier->setWifiEnabled(false);
         return;
     }
     if (hotspotOn != _hotspotOn || !dialog->isHotspotConfigUnchanged()) {
         const Device::AuthResultEx access = requestAccess(0);
         if (access.status == 0) {
             if (!hotspotOn) {
-                bindAccess(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OFF_OPT(false));
-                preferred->setWiFiAsHotspotOff();
+                if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OFF_OPT(false)))
+                    carrier->setWiFiAsHotspotOff();
             } else if (!setting.hotspotConfigurable
                        || (dialog->getChannel() == _hotspot.channel
                            && dialog->isEthHotspotBridgeChecked() == _hotspot.routingEnabled)) {
-                bindAccess(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OPT(false));
-                preferred->setWiFiAsHotspot();
-            } else {
-                bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CHANNEL_OPT(false));
-                preferred->configWifiHotspot(dialog->getChannel(), dialog->isEthHotspotBridgeChecked());
+                if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_HOTSPOT_OPT(false)))
+                    carrier->setWiFiAsHotspot();
+            } else if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_CHANNEL_OPT(false))) {
+                carrier->configWifiHotspot(dialog->getChannel(), dialog->isEthHotspotBridgeChecked());
             }
         }
     }
@@ -344,11 +362,10 @@ void DeviceSetting::on_btnIndependentConnectTo_clicked()
         if (access.status != 0)
             return;
         if (!wifiOn) {
-            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_WIFI_OFF_OPT(false));
-            preferred->setWiFiAsWifiOff();
-        } else {
-            bindAccess(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false));
-            sendWifiClient(*preferred, dialog->getSsid(), dialog->getPassword(), false,
+            if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_WIFI_OFF_OPT(false)))
+                carrier->setWiFiAsWifiOff();
+        } else if (const auto carrier = boundCarrier(access, Opt::WIFI_SETTING_OPT::SET_CLIENT_OPT(false))) {
+            sendWifiClient(*carrier, dialog->getSsid(), dialog->getPassword(), false,
                            dialog->isSecurity8021x() ? dialog->getIdentity() : QString(), dialog->getSecurity());
         }
     }

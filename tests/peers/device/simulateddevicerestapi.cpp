@@ -114,6 +114,20 @@ void SimulatedDeviceRestApi::answer()
                                    {QStringLiteral("device_id"), s.deviceId},
                                    {QStringLiteral("language"), s.language},
                                });
+    } else if (path == "/Zelo/v1/Network/Wireless/WiFi/Config" && request.method == "POST") {
+        const QString ssid = formValue(request.body, QStringLiteral("ssid"));
+        if (ssid.isEmpty()) {
+            reply = message(400, "ssid missing");
+        } else {
+            _state->ssid = ssid;
+            _state->wifiPassword = formValue(request.body, QStringLiteral("password"));
+            _state->wifiIdentity = formValue(request.body, QStringLiteral("identity"));
+            const QString fallBack = formValue(request.body, QStringLiteral("enable_hotspot_fall_back"));
+            if (!fallBack.isEmpty())
+                _state->hotspotFallBack = fallBack;
+            _state->wifiSetting = 0;
+            reply = message(200, "OK");
+        }
     } else if (path == "/Zelo/v1/Network/Information" && request.method == "GET") {
         reply = jsonReply(200, {
                                    {QStringLiteral("Wifi-Mode"), s.wifiMode},

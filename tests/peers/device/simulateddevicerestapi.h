@@ -9,7 +9,8 @@
 #include <memory>
 
 // A device's HTTPS REST API on its own loopback address: device information ("/Deviceinfo/All",
-// "/Deviceinfo/DeviceName" read and write), "/Network/Information" and "/getToken", answered from
+// "/Deviceinfo/DeviceName" read and write), "/Network/Information", the client network set
+// ("/Network/Wireless/WiFi/Config", with its hotspot fall-back) and "/getToken", answered from
 // the device's state. Every request needs the Basic credentials "user" and the device password;
 // the token request also needs the password in its "auth" header, and is refused with the
 // firmware's "auth password error" otherwise. With the state's tokenRequired, every other request

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void periodicReportsCarryChanges();
     void floodLeavesRoomForRealReports_data();
     void floodLeavesRoomForRealReports();
+    void forgottenIdsLeaveTheRegistry();
     void destructionWithReportsPendingIsClean();
 };
 
@@ -242,6 +243,45 @@ void tst_ReportingDevices::floodLeavesRoomForRealReports()
     QVERIFY(real != reports.cend());
     QCOMPARE(registry.isAdded(*real), inDatabase);
     QCOMPARE((*real)->value(Info::e_Device_IP), QStringLiteral("127.0.0.5"));
+}
+
+// The registry stays within the listener's bound: a report whose id gave way leaves it too.
+void tst_ReportingDevices::forgottenIdsLeaveTheRegistry()
+{
+    constexpr int MaxIds = 4;
+    auto options = loopbackOptions();
+    options.maxIds = MaxIds;
+    ReportingDevices registry(options);
+    QSignalSpy listening(&registry, &ReportingDevices::listening);
+    registry.restart();
+    QVERIFY(listening.wait(Timeout));
+    QSignalSpy added(&registry, &ReportingDevices::incomingNewDevice);
+    QSignalSpy forgotten(&registry, &ReportingDevices::forgotten);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.2.1")), 0));
+    const auto send = [&](int n) {
+        const QByteArray payload = QStringLiteral("ID^F%1|A^1|B^2|C^3|D^4|E^5|F^6|G^7").arg(n).toUtf8();
+        sender.writeDatagram(SimulatedDevice::statusReportDatagram(payload), QHostAddress(QStringLiteral("127.0.0.1")),
+                             registry.listeningPort());
+    };
+    send(0);
+    QVERIFY(added.wait(Timeout));
+    const auto first = added.first().at(0).value<ReportingDevices::pDeviceInfo>();
+    for (int n = 1; n <= 2 * MaxIds; ++n)
+        send(n);
+    QVERIFY(forgotten.wait(Timeout));
+    QCOMPARE(forgotten.first().at(0).value<ReportingDevices::pDeviceInfo>(), first);
+    // What stays are the newest ids, as in the listener.
+    const auto ids = [&] {
+        QSet<QString> shown;
+        for (const auto &info : registry.deviceInfos())
+            shown.insert(info->value(Info::e_Device_ID));
+        return shown;
+    };
+    QSet<QString> newest;
+    for (int n = MaxIds + 1; n <= 2 * MaxIds; ++n)
+        newest.insert(QStringLiteral("F%1").arg(n));
+    QTRY_COMPARE_WITH_TIMEOUT(ids(), newest, Timeout);
 }
 
 void tst_ReportingDevices::destructionWithReportsPendingIsClean()

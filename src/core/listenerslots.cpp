@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 
 #include <limits>
+#include <utility>
 
 ListenerSlots::ListenerSlots(const Limits &limits, QObject *parent)
     : QObject(parent)

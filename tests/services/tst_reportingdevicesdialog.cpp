@@ -222,10 +222,9 @@ private Q_SLOTS:
         QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("label_progress"))->isVisible());
 
         holder.close();
-        QSignalSpy listening(&registry, &ReportingDevices::listening);
         registry.restart();
-        QVERIFY(listening.wait(Timeout));
-        QCOMPARE(registry.listeningPort(), port);
+        // The failed bind's own listening(0) may still be on its way: wait for the port itself.
+        QTRY_COMPARE_WITH_TIMEOUT(registry.listeningPort(), port, Timeout);
         QCOMPARE(registry.failedPort(), quint16(0));
         QVERIFY(line->text().startsWith(QStringLiteral("Searching")));
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("label_progress"))->isVisible());

@@ -14,6 +14,10 @@ cmdTcpServer::cmdTcpServer(DeviceManager *manager, QObject *parent)
     , _idleMs(cmdTcpSocket::DefaultIdleMs)
     , _replyDelayMs(cmdTcpSocket::DefaultReplyDelayMs)
 {
+    connect(&_slots, &ListenerSlots::overdue, this, [this](QAbstractSocket *socket) {
+        static_cast<cmdTcpSocket *>(socket)->refuse(
+            QStringLiteral("no getlist within %1 ms").arg(_slots.limits().requestMs));
+    });
 }
 
 cmdTcpServer::~cmdTcpServer()
@@ -41,29 +45,27 @@ bool cmdTcpServer::start(quint16 port, const QHostAddress &address)
 void cmdTcpServer::incomingConnection(qintptr socketDescriptor)
 {
     const int descriptor = int(socketDescriptor);
-    if (_sockets.size() >= _maxClients) {
-        QTcpSocket refused;
-        if (refused.setSocketDescriptor(socketDescriptor)) {
-            qWarning().noquote() << "cmdTcpServer: closing the connection of"
-                                 << QStringLiteral("%1:%2").arg(refused.peerAddress().toString()).arg(refused.peerPort())
-                                 << "- already" << _sockets.size() << "clients";
-            refused.abort();
-        } else {
-            ::close(descriptor);
-        }
-        return;
-    }
-    auto *socket = new cmdTcpSocket(_manager, descriptor, _replyDelayMs, _idleMs, this);
+    auto *socket = new cmdTcpSocket(_manager, descriptor, _replyDelayMs, _idleMs, &_slots, this);
     if (!socket->open(socketDescriptor)) {
         qWarning() << "cmdTcpServer: cannot take over connection" << descriptor << socket->errorString();
         delete socket;
         ::close(descriptor);
         return;
     }
+    const QHostAddress peer = socket->peerAddress();
+    const ListenerSlots::Room room = _slots.roomFor(peer);
+    if (!room.admit) {
+        // Not counted yet: its close (and log line) reports to no one.
+        socket->refuse(room.reason);
+        return;
+    }
+    if (room.givesWay)
+        static_cast<cmdTcpSocket *>(room.givesWay)->refuse(QStringLiteral("no getlist yet, making room for ") + socket->peerText());
     connect(socket, &cmdTcpSocket::ClientDisConnect, this, &cmdTcpServer::DisConnect);
     Q_EMIT ClientConnect(descriptor);
     _sockets.append(socket);
     _descriptors.append(descriptor);
+    _slots.add(socket, peer);
 }
 
 void cmdTcpServer::DisConnect(int descriptor, QString address)
@@ -71,6 +73,7 @@ void cmdTcpServer::DisConnect(int descriptor, QString address)
     const qsizetype index = _descriptors.indexOf(descriptor);
     if (index < 0)
         return;
+    _slots.remove(_sockets.at(index));
     _sockets.removeAt(index);
     _descriptors.removeAt(index);
     Q_EMIT ClientExit(descriptor, address);

@@ -4,15 +4,19 @@
 #include <QList>
 #include <QTcpServer>
 
+#include "core/listenerslots.h"
+
 class DeviceManager;
 class cmdTcpSocket;
 
 // Answers "getlist" on a TCP connection with the device list of the manager it was given, as a
 // small XML document (cmdTcpSocket). The peer's protocol has no authentication and no error
 // reply, so the server gives out only the lookup attributes and protects itself by limits: at
-// most MaxClients connections (a further one is closed at once), oversized or aimless input and
-// idle connections are closed, each with a log line naming the peer. The manager must outlive the
-// server. GUI thread only.
+// most MaxClients connections and MaxClientsPerAddress from one address, a "getlist" within a few
+// seconds of connecting (or of a later request's first byte) whatever else arrives, the oldest
+// connection without a request giving way when there is no room, and oversized, aimless or idle
+// connections closed, each with a log line naming the peer. The manager must outlive the server.
+// GUI thread only.
 class cmdTcpServer final : public QTcpServer
 {
     Q_OBJECT
@@ -20,6 +24,8 @@ class cmdTcpServer final : public QTcpServer
 public:
     static constexpr quint16 DefaultPort = 20191;
     static constexpr int DefaultMaxClients = 32;
+    static constexpr int DefaultMaxClientsPerAddress = 4;
+    static constexpr int DefaultRequestMs = 5000;
 
     explicit cmdTcpServer(DeviceManager *manager, QObject *parent = nullptr);
     ~cmdTcpServer() override;
@@ -29,7 +35,10 @@ public:
     bool start(quint16 port = DefaultPort, const QHostAddress &address = QHostAddress(QHostAddress::AnyIPv4));
 
     // Limits for the connections accepted from now on; tests shorten them.
-    void setMaxClients(int count) { _maxClients = count; }
+    void setMaxClients(int count) { _slots.setTotal(count); }
+    void setMaxClientsPerAddress(int count) { _slots.setPerAddress(count); }
+    // The time a connection has for a complete request, from connecting or from its first byte.
+    void setRequestDeadline(int msecs) { _slots.setRequestMs(msecs); }
     void setIdleTimeout(int msecs) { _idleMs = msecs; }
     void setReplyDelay(int msecs) { _replyDelayMs = msecs; }
     int clientCount() const { return int(_sockets.size()); }
@@ -50,7 +59,7 @@ private:
     DeviceManager *_manager = nullptr;
     QList<cmdTcpSocket *> _sockets;
     QList<int> _descriptors;
-    int _maxClients = DefaultMaxClients;
+    ListenerSlots _slots{{DefaultMaxClients, DefaultMaxClientsPerAddress, DefaultRequestMs}};
     int _idleMs = 60000;
     int _replyDelayMs = 100;
 };

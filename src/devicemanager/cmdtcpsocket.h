@@ -2,10 +2,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSocketNotifier>
+#include <QString>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 class DeviceManager;
+class ListenerSlots;
 
 // One client of the device-list lookup server. Each read is one request: the text up to the
 // first zero byte, answered when its lower-case form is exactly "getlist" with the manager's
@@ -13,7 +18,9 @@ class DeviceManager;
 // going out is answered after it and the two never interleave; a reply goes out in pieces as the
 // peer reads, so a slow reader holds no more than a piece in the socket buffer. The connection is
 // closed when a read is larger than MaxRequestBytes, when that much arrived without a "getlist",
-// and when nothing moved for the idle time. GUI thread only.
+// when nothing moved for the idle time, and when the listener's slots say so (a request that took
+// too long, or room for a newer connection). A peer that ends its side after its request (as a
+// shell pipe does) still gets the whole reply before the close. GUI thread only.
 class cmdTcpSocket final : public QTcpSocket
 {
     Q_OBJECT
@@ -28,13 +35,19 @@ public:
     static constexpr int MaxQueuedReplies = 4;
     static constexpr qint64 PieceBytes = 64 * 1024;
 
-    cmdTcpSocket(DeviceManager *manager, int clientId, int replyDelayMs, int idleMs, QObject *parent);
+    // listenerSlots is the listener's share-out of connections, told of every request; it outlives the
+    // socket.
+    cmdTcpSocket(DeviceManager *manager, int clientId, int replyDelayMs, int idleMs, ListenerSlots *listenerSlots,
+                 QObject *parent);
     ~cmdTcpSocket() override;
 
     // Takes over the accepted connection; false when the descriptor cannot be used.
     bool open(qintptr descriptor);
 
     int clientId() const { return _clientId; }
+    QString peerText() const { return _peerText; }
+    // Logs why and closes; DisConnect follows.
+    void refuse(const QString &reason);
     // The request text as it is logged: at most 32 characters, control characters escaped.
     static QString loggableCommand(const QString &text);
 
@@ -47,9 +60,12 @@ public Q_SLOTS:
     void DisConnect();
 
 private:
-    // Logs why and closes; DisConnect follows.
-    void _refuse(const char *reason);
     void _startNextReply();
+    // The peer ended its side: what it has not received yet goes out through the second
+    // descriptor, which keeps the connection open after the socket has let go of its own.
+    void _keepReplyAfterHalfClose();
+    void _drainReply();
+    void _closeSpare();
 
     DeviceManager *_manager = nullptr;
     QByteArray _buffer;
@@ -60,6 +76,12 @@ private:
     int _replyDelayMs = DefaultReplyDelayMs;
     QTimer _idle;
     QTimer _replyTimer;
+    ListenerSlots *_slots = nullptr;
+    // A second descriptor of the connection, so a reply survives the peer's half-close.
+    int _spare = -1;
+    QByteArray _drain;
+    qint64 _drainPosition = 0;
+    std::unique_ptr<QSocketNotifier> _drainNotifier;
     // The peer as it was when the connection was accepted: it stays after the close.
     QString _peerAddress;
     QString _peerText;

@@ -1,7 +1,11 @@
 #include "legacy/qurtcpsocket.h"
 
-qurTcpSocket::qurTcpSocket(QObject *parent, qintptr descriptor, int idleMs)
-    : QTcpSocket(parent), m_descriptor(int(descriptor))
+#include <QDebug>
+
+#include "core/listenerslots.h"
+
+qurTcpSocket::qurTcpSocket(QObject *parent, qintptr descriptor, int idleMs, ListenerSlots *listenerSlots)
+    : QTcpSocket(parent), m_descriptor(int(descriptor)), m_slots(listenerSlots)
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(idleMs);
@@ -24,7 +28,33 @@ void qurTcpSocket::ReadData()
     const QByteArray bytes = readAll();
     const qsizetype zero = bytes.indexOf('\0');
     const QString text = QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+    // A device that has sent one progress text is a device; until then the connection has only
+    // the time a request has. Later reads are not judged: a device's text may come in pieces.
+    if (m_slots && isProgressText(text))
+        m_slots->requestComplete(this);
     Q_EMIT In(peerAddress().toString(), text);
+}
+
+bool qurTcpSocket::isProgressText(const QString &text)
+{
+    const qsizetype hash = text.indexOf(QLatin1Char('#'));
+    if (hash <= 0)
+        return false;
+    for (qsizetype i = 0; i < hash; ++i) {
+        if (!text.at(i).isDigit())
+            return false;
+    }
+    return true;
+}
+
+void qurTcpSocket::drop(const QString &reason)
+{
+    if (m_descriptor < 0)
+        return;
+    qWarning().noquote() << "qurTcpSocket: closing the connection of"
+                         << QStringLiteral("%1:%2").arg(peerAddress().toString()).arg(peerPort()) << "-" << reason;
+    abort();
+    DisConnect();
 }
 
 void qurTcpSocket::DisConnect()

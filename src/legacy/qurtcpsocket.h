@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QTcpSocket>
 #include <QTimer>
+
+class ListenerSlots;
 
 // One device connection to the upgrade progress listener. Every read becomes one message: the
 // device writes each progress text in one piece and puts no frame around it.
@@ -12,10 +15,16 @@ class qurTcpSocket final : public QTcpSocket
 
 public:
     // A connection that stays silent for idleMs is closed, so a stuck device cannot hold a slot.
-    qurTcpSocket(QObject *parent, qintptr descriptor, int idleMs);
+    // listenerSlots, the listener's share-out of connections, learns of the first progress text; it
+    // outlives the socket.
+    qurTcpSocket(QObject *parent, qintptr descriptor, int idleMs, ListenerSlots *listenerSlots = nullptr);
     ~qurTcpSocket() override;
 
     int descriptor() const { return m_descriptor; }
+    // Whether text is a progress message: the decimal state, "#", then the message.
+    static bool isProgressText(const QString &text);
+    // Logs why and closes; DisConnect follows.
+    void drop(const QString &reason);
 
 Q_SIGNALS:
     void In(QString address, QString text);
@@ -28,4 +37,5 @@ public Q_SLOTS:
 private:
     int m_descriptor = -1;
     QTimer m_idle;
+    ListenerSlots *m_slots = nullptr;
 };

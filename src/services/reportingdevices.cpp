@@ -16,6 +16,8 @@ using __ReportingDevices::ReportingDevicesWorker;
 
 namespace {
 
+constexpr int KnownIdsDelayMs = 250;
+
 // Keeps a report alive while the device manager works on the change asked for it.
 struct IpCorrectionHolder
 {
@@ -57,7 +59,8 @@ ReportingDevices::ReportingDevices(const Options &options)
     : _options(options)
 {
     qRegisterMetaType<ReportingDevices::pDeviceInfo>("ReportingDevices::pDeviceInfo");
-    _worker = new ReportingDevicesWorker(_options.bindAddress, _options.handOverMs, _options.maxIds);
+    _worker = new ReportingDevicesWorker(_options.bindAddress, _options.handOverMs, _options.maxIds,
+                                         _options.maxIdsPerAddress);
     _worker->moveToThread(&_thread);
     _thread.setObjectName(QStringLiteral("ReportingDevices"));
     _thread.start(QThread::currentThread()->priority());
@@ -65,6 +68,10 @@ ReportingDevices::ReportingDevices(const Options &options)
             Qt::QueuedConnection);
     connect(_worker, &ReportingDevicesWorker::bindFailed, this, &ReportingDevices::onBindFailed, Qt::QueuedConnection);
     connect(_worker, &ReportingDevicesWorker::listening, this, &ReportingDevices::onListening, Qt::QueuedConnection);
+    connect(_worker, &ReportingDevicesWorker::forgotten, this, &ReportingDevices::onForgotten, Qt::QueuedConnection);
+    _knownIdsTimer.setSingleShot(true);
+    _knownIdsTimer.setInterval(KnownIdsDelayMs);
+    connect(&_knownIdsTimer, &QTimer::timeout, this, &ReportingDevices::_sendKnownIds);
     if (_options.followAddressChanges)
         connect(NotifyAddrChange::getInstance(), &NotifyAddrChange::addrChange, this, &ReportingDevices::addrChange);
 }
@@ -98,6 +105,8 @@ void ReportingDevices::restart()
 {
     const quint16 port = _options.port ? *_options.port : ReportServerPort::setting();
     const QStringList addresses = _options.followAddressChanges ? hostAddresses() : QStringList();
+    // Known before the first datagram is read.
+    _sendKnownIds();
     QMetaObject::invokeMethod(_worker, "setPort", Qt::QueuedConnection, Q_ARG(quint16, port));
     QMetaObject::invokeMethod(_worker, "restart", Qt::QueuedConnection, Q_ARG(QStringList, addresses));
 }
@@ -123,6 +132,37 @@ void ReportingDevices::onBindFailed(quint16 port, bool portInUse)
     _failedPort = port;
     _failedPortInUse = portInUse;
     Q_EMIT listenFailed(port, portInUse);
+}
+
+void ReportingDevices::_scheduleKnownIds()
+{
+    if (!_knownIdsTimer.isActive())
+        _knownIdsTimer.start();
+}
+
+void ReportingDevices::_sendKnownIds()
+{
+    _knownIdsTimer.stop();
+    _refreshIndex();
+    QList<quint32> ids(_indexIds.cbegin(), _indexIds.cend());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids == _sentKnownIds)
+        return;
+    _sentKnownIds = ids;
+    ReportingDevicesWorker *worker = _worker;
+    QMetaObject::invokeMethod(worker, [worker, ids] { worker->setKnownIds(ids); }, Qt::QueuedConnection);
+}
+
+void ReportingDevices::onForgotten(quint32 idNumber)
+{
+    const auto found = _reportsById.find(idNumber);
+    // A report some device links to stays: that device is in the list after all.
+    if (found == _reportsById.end() || !found.value()->_devices || !found.value()->_devices->isEmpty())
+        return;
+    const pDeviceInfo report = found.value();
+    _reportsById.erase(found);
+    _removeIpCorrectionSchedule(report);
+    Q_EMIT forgotten(report);
 }
 
 QList<Device *> ReportingDevices::managedDevices() const
@@ -273,6 +313,7 @@ void ReportingDevices::_dropFromReport(__ReportingDevices::_DeviceInfo *report, 
 void ReportingDevices::deviceInstalled(Device *device)
 {
     _indexStale = true;
+    _scheduleKnownIds();
     if (_reportsById.isEmpty() || !device)
         return;
     qCInfo(lcReports).noquote() << "ReportingDevices::deviceInstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);
@@ -282,6 +323,7 @@ void ReportingDevices::deviceInstalled(Device *device)
 void ReportingDevices::deviceIdChanged(Device *device)
 {
     _indexStale = true;
+    _scheduleKnownIds();
     if (_reportsById.isEmpty() || !device)
         return;
     // A device that lost its id, or whose id no report has, keeps no link to the report of its
@@ -297,6 +339,7 @@ void ReportingDevices::deviceIdChanged(Device *device)
 void ReportingDevices::deviceUninstalled(Device *device)
 {
     _indexStale = true;
+    _scheduleKnownIds();
     if (_reportsById.isEmpty() || !device || !_reportsByDevice.contains(device))
         return;
     qCInfo(lcReports).noquote() << "ReportingDevices::deviceUninstalled" << device->getInfo(Device::DeviceInfo::e_Device_IP);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -27,7 +28,9 @@ struct ReportingDevicesOptions
     // The port of the settings unless given; 0 lets the system choose.
     std::optional<quint16> port;
     int handOverMs = 100;
+    // Ids outside the device list that the listener tracks, in all and from one address.
     int maxIds = 16384;
+    int maxIdsPerAddress = 1024;
     // Whether the PC's address changes restart the listener.
     bool followAddressChanges = true;
     // How often a scheduled address correction is asked of the device manager.
@@ -49,6 +52,7 @@ public:
     static constexpr quint16 DefaultPort = ReportServerPort::Default;
     static constexpr int DefaultHandOverMs = 100;
     static constexpr int DefaultMaxIds = 16384;
+    static constexpr int DefaultMaxIdsPerAddress = 1024;
 
     // Where the managed devices come from (the device manager's list).
     struct DeviceSource
@@ -76,7 +80,12 @@ public:
 
     static bool parseMessage(const QString &address, quint16 port, const QString &payload, pDeviceInfo &info);
 
-    void setDeviceSource(const DeviceSource &source) { _deviceSource = source; }
+    void setDeviceSource(const DeviceSource &source)
+    {
+        _deviceSource = source;
+        _indexStale = true;
+        _scheduleKnownIds();
+    }
     void setChangeRequester(const ChangeRequester &requester) { _changeRequester = requester; }
 
     // Address correction: a managed device that is offline while reports of its id come from
@@ -107,6 +116,9 @@ public:
 Q_SIGNALS:
     void incomingNewDevice(ReportingDevices::pDeviceInfo info);
     void update(ReportingDevices::pDeviceInfo info);
+    // A report of a device outside the device list left the registry, to bound it against a
+    // flood of made-up ids.
+    void forgotten(ReportingDevices::pDeviceInfo info);
     void reset();
     // The listener bound (port) or failed to (0).
     void listening(quint16 port);
@@ -123,6 +135,11 @@ public Q_SLOTS:
 
 private:
     QList<Device *> managedDevices() const;
+    // The listener keeps the ids of the device list apart: it learns them a few times a second at
+    // most, however many devices the manager announces.
+    void _scheduleKnownIds();
+    void _sendKnownIds();
+    void onForgotten(quint32 idNumber);
     // Rebuilds the index when the manager's list or a device's id changed since it was built.
     void _refreshIndex();
     static bool isLinkable(const Device *device);
@@ -166,6 +183,8 @@ private:
     std::vector<Device *> _indexDevices;
     quint64 _indexedIdGeneration = 0;
     bool _indexStale = true;
+    QTimer _knownIdsTimer;
+    QList<quint32> _sentKnownIds;
     quint16 _listeningPort = 0;
     quint16 _failedPort = 0;
     bool _failedPortInUse = false;

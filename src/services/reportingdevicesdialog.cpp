@@ -170,6 +170,7 @@ ReportingDevicesDialog::ReportingDevicesDialog(QWidget *parent, ReportingDevices
 
     connect(_registry, &ReportingDevices::incomingNewDevice, this, &ReportingDevicesDialog::addNew);
     connect(_registry, &ReportingDevices::update, this, &ReportingDevicesDialog::update);
+    connect(_registry, &ReportingDevices::forgotten, this, &ReportingDevicesDialog::forget);
     connect(_registry, &ReportingDevices::reset, this, &ReportingDevicesDialog::reset);
     _searchingText = ui->label->text();
     connect(_registry, &ReportingDevices::listening, this, &ReportingDevicesDialog::_showListenerState);
@@ -362,6 +363,16 @@ void ReportingDevicesDialog::update(ReportingDevices::pDeviceInfo info)
     table->setSortingEnabled(sorting);
 }
 
+void ReportingDevicesDialog::forget(ReportingDevices::pDeviceInfo info)
+{
+    _toLoad.removeAll(info);
+    if (_selected.contains(info))
+        return;
+    const int row = _rowOf(info);
+    if (row >= 0)
+        ui->tableWidget->removeRow(row);
+}
+
 void ReportingDevicesDialog::on_cbSelectAll_clicked(bool checked)
 {
     _selected.clear();
@@ -405,6 +416,7 @@ void ReportingDevicesDialog::_stopFollowing()
 {
     disconnect(_registry, &ReportingDevices::incomingNewDevice, this, &ReportingDevicesDialog::addNew);
     disconnect(_registry, &ReportingDevices::update, this, &ReportingDevicesDialog::update);
+    disconnect(_registry, &ReportingDevices::forgotten, this, &ReportingDevicesDialog::forget);
 }
 
 void ReportingDevicesDialog::on_btn_ok_clicked()

@@ -75,6 +75,8 @@ public Q_SLOTS:
     void reset();
     void addNew(ReportingDevices::pDeviceInfo info);
     void update(ReportingDevices::pDeviceInfo info);
+    // The registry let the report go: its row goes too, unless the user has chosen it.
+    void forget(ReportingDevices::pDeviceInfo info);
     void loadNextInfo();
     void deviceCheckStateChanged(int row, bool checked);
     void selectedExportFormat(const QString &id);

@@ -3,6 +3,9 @@
 #include <QDebug>
 #include <QNetworkDatagram>
 
+#include <algorithm>
+#include <utility>
+
 namespace __ReportingDevices {
 
 namespace {
@@ -26,10 +29,12 @@ const char *dropName(DropKind kind)
 
 } // namespace
 
-ReportingDevicesWorker::ReportingDevicesWorker(const QHostAddress &bindAddress, int handOverMs, int maxIds)
+ReportingDevicesWorker::ReportingDevicesWorker(const QHostAddress &bindAddress, int handOverMs, int maxIds,
+                                               int maxIdsPerAddress)
     : _bindAddress(bindAddress)
     , _handOverMs(handOverMs)
-    , _maxIds(maxIds)
+    , _maxIds(qMax(1, maxIds))
+    , _maxIdsPerAddress(qMax(1, maxIdsPerAddress))
 {
 }
 
@@ -61,12 +66,15 @@ void ReportingDevicesWorker::stop()
 
 void ReportingDevicesWorker::clearHistory()
 {
-    if (_history.isEmpty() && _pendingOrder.empty())
+    if (_history.empty())
         return;
     qInfo().noquote() << "ReportingDevicesWorker::clearHistory";
     _history.clear();
-    _pending.clear();
-    _pendingOrder.clear();
+    _strangers.clear();
+    _senders.clear();
+    _knownWaiting.clear();
+    _turns.clear();
+    _waiting = 0;
     if (_pendingTimer)
         _pendingTimer->stop();
     flushDropCounts();
@@ -147,7 +155,7 @@ void ReportingDevicesWorker::processPendingDatagrams()
         ReportingDevices::pDeviceInfo info;
         DropKind error = DropKind::Count;
         if (parseReport(address, fromPort, payload, info, &error))
-            queueDeviceInfo(info);
+            queueDeviceInfo(info, from.toIPv4Address());
         else if (error == DropKind::FewPairs)
             drop(error, QStringLiteral("ReportingDevices::parseMessage pairs.length() < 8, error"));
         else
@@ -155,7 +163,98 @@ void ReportingDevicesWorker::processPendingDatagrams()
     }
 }
 
-void ReportingDevicesWorker::queueDeviceInfo(const ReportingDevices::pDeviceInfo &info)
+void ReportingDevicesWorker::setKnownIds(const QList<quint32> &sortedIds)
+{
+    _knownIds.assign(sortedIds.cbegin(), sortedIds.cend());
+    for (auto seen = _history.begin(); seen != _history.end(); ++seen) {
+        const bool known = isKnown(seen->first);
+        if (known == seen->second.known)
+            continue;
+        if (known) {
+            unlinkStranger(seen);
+            seen->second.known = true;
+            if (seen->second.pending)
+                seen->second.waitingAt = _knownWaiting.insert(_knownWaiting.end(), seen->first);
+        } else {
+            if (seen->second.pending)
+                _knownWaiting.erase(seen->second.waitingAt);
+            seen->second.known = false;
+            linkStranger(seen);
+        }
+    }
+}
+
+bool ReportingDevicesWorker::isKnown(quint32 id) const
+{
+    return std::binary_search(_knownIds.cbegin(), _knownIds.cend(), id);
+}
+
+void ReportingDevicesWorker::linkStranger(History::iterator seen)
+{
+    const quint32 id = seen->first;
+    Seen &entry = seen->second;
+    Sender &sender = _senders[entry.address];
+    entry.age = _strangers.insert(_strangers.end(), id);
+    entry.senderAge = sender.seen.insert(sender.seen.end(), id);
+    if (!entry.pending)
+        return;
+    entry.waitingAt = sender.waiting.insert(sender.waiting.end(), id);
+    if (!sender.inTurn) {
+        sender.turn = _turns.insert(_turns.end(), entry.address);
+        sender.inTurn = true;
+    }
+}
+
+void ReportingDevicesWorker::unlinkStranger(History::iterator seen)
+{
+    Seen &entry = seen->second;
+    const auto found = _senders.find(entry.address);
+    Q_ASSERT(found != _senders.end());
+    Sender &sender = found->second;
+    _strangers.erase(entry.age);
+    sender.seen.erase(entry.senderAge);
+    if (entry.pending)
+        sender.waiting.erase(entry.waitingAt);
+    if (sender.waiting.empty() && sender.inTurn) {
+        _turns.erase(sender.turn);
+        sender.inTurn = false;
+    }
+    if (sender.seen.empty())
+        _senders.erase(found);
+}
+
+void ReportingDevicesWorker::makeRoomFor(quint32 address)
+{
+    const auto sender = _senders.find(address);
+    if (sender != _senders.end() && int(sender->second.seen.size()) >= _maxIdsPerAddress) {
+        drop(DropKind::TooManyIds,
+             QStringLiteral("ReportingDevicesWorker: %1 sends reports of more than %2 device ids outside the device "
+                            "list; the longest unseen of them give way")
+                 .arg(QHostAddress(address).toString())
+                 .arg(_maxIdsPerAddress));
+        forget(sender->second.seen.front());
+    } else if (int(_strangers.size()) >= _maxIds) {
+        drop(DropKind::TooManyIds,
+             QStringLiteral("ReportingDevicesWorker: %1 device ids outside the device list are tracked already; the "
+                            "longest unseen give way")
+                 .arg(_maxIds));
+        forget(_strangers.front());
+    }
+}
+
+void ReportingDevicesWorker::forget(quint32 id)
+{
+    const auto seen = _history.find(id);
+    if (seen == _history.end())
+        return;
+    unlinkStranger(seen);
+    if (seen->second.pending)
+        --_waiting;
+    _history.erase(seen);
+    Q_EMIT forgotten(id);
+}
+
+void ReportingDevicesWorker::queueDeviceInfo(const ReportingDevices::pDeviceInfo &info, quint32 address)
 {
     if (!_pendingTimer) {
         _pendingTimer = new QTimer(this);
@@ -163,44 +262,91 @@ void ReportingDevicesWorker::queueDeviceInfo(const ReportingDevices::pDeviceInfo
         connect(_pendingTimer, &QTimer::timeout, this, &ReportingDevicesWorker::proccessPendingInfo);
     }
     const quint32 id = info->_idNumber;
-    const QStringList values = info->values();
+    QStringList values = info->values();
     auto seen = _history.find(id);
     if (seen == _history.end()) {
-        if (_history.size() >= _maxIds) {
-            drop(DropKind::TooManyIds,
-                 QStringLiteral("ReportingDevicesWorker: %1 device ids are tracked already, further ids are dropped "
-                                "until the history is cleared")
-                     .arg(_maxIds));
-            return;
+        const bool known = isKnown(id);
+        if (!known)
+            makeRoomFor(address);
+        seen = _history.emplace(id, Seen()).first;
+        seen->second.values = std::move(values);
+        seen->second.address = address;
+        seen->second.known = known;
+        if (!known)
+            linkStranger(seen);
+    } else {
+        Seen &entry = seen->second;
+        if (!entry.known) {
+            // Seen again: the last to give way, and counted against the address it comes from now.
+            unlinkStranger(seen);
+            entry.address = address;
+            linkStranger(seen);
+        } else {
+            entry.address = address;
         }
-        _history.insert(id, values);
-    } else if (*seen == values) {
-        return;
-    } else {
-        *seen = values;
+        if (entry.values == values)
+            return;
+        entry.values = std::move(values);
     }
-    auto waiting = _pending.find(id);
-    if (waiting != _pending.end()) {
-        *waiting = info;
-    } else {
-        _pending.insert(id, info);
-        _pendingOrder.push_back(id);
-    }
+    setPending(seen, info);
     // Restarting a running timer would starve the registry under a steady stream of reports.
     if (!_pendingTimer->isActive())
         _pendingTimer->start();
 }
 
+void ReportingDevicesWorker::setPending(History::iterator seen, const ReportingDevices::pDeviceInfo &info)
+{
+    Seen &entry = seen->second;
+    // A newer report of a waiting id takes the older one's place.
+    if (entry.pending) {
+        entry.pending = info;
+        return;
+    }
+    entry.pending = info;
+    ++_waiting;
+    if (entry.known) {
+        entry.waitingAt = _knownWaiting.insert(_knownWaiting.end(), seen->first);
+        return;
+    }
+    Sender &sender = _senders[entry.address];
+    entry.waitingAt = sender.waiting.insert(sender.waiting.end(), seen->first);
+    if (!sender.inTurn) {
+        sender.turn = _turns.insert(_turns.end(), entry.address);
+        sender.inTurn = true;
+    }
+}
+
 void ReportingDevicesWorker::proccessPendingInfo()
 {
-    if (!_pendingOrder.empty()) {
-        const quint32 id = _pendingOrder.front();
-        _pendingOrder.pop_front();
-        const ReportingDevices::pDeviceInfo info = _pending.take(id);
+    quint32 id = 0;
+    bool found = false;
+    if (!_knownWaiting.empty()) {
+        id = _knownWaiting.front();
+        _knownWaiting.pop_front();
+        found = true;
+    } else if (!_turns.empty()) {
+        const quint32 address = _turns.front();
+        _turns.pop_front();
+        Sender &sender = _senders.at(address);
+        sender.inTurn = false;
+        id = sender.waiting.front();
+        sender.waiting.pop_front();
+        // The sender's next report waits for its next turn, behind everyone else's.
+        if (!sender.waiting.empty()) {
+            sender.turn = _turns.insert(_turns.end(), address);
+            sender.inTurn = true;
+        }
+        found = true;
+    }
+    if (found) {
+        const auto seen = _history.find(id);
+        Q_ASSERT(seen != _history.end() && seen->second.pending);
+        const ReportingDevices::pDeviceInfo info = std::exchange(seen->second.pending, {});
+        --_waiting;
         if (info)
             Q_EMIT incomingDeviceInfo(info);
     }
-    if (_pendingOrder.empty() && _pendingTimer)
+    if (_waiting == 0 && _pendingTimer)
         _pendingTimer->stop();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QStringList>
@@ -9,7 +8,9 @@
 #include <QUdpSocket>
 
 #include <array>
-#include <deque>
+#include <list>
+#include <unordered_map>
+#include <vector>
 
 #include "services/reportingdevices.h"
 
@@ -32,8 +33,13 @@ bool parseReport(const QString &address, quint16 port, const QString &payload, R
 
 // The status-report listener. It lives in the registry's listener thread, reads datagrams from
 // one IPv4 socket, drops malformed ones, keeps the last values of every numeric id to pass on only
-// new or changed reports, and hands them over one per period. Memory is bounded: at most maxIds
-// ids are tracked until the next clear, and repeated drops are logged as periodic counts.
+// new or changed reports, and hands them over one per period. Anyone on the network can send a
+// report with any id, so the ids of devices in the device list (setKnownIds) are kept apart: they
+// are always tracked and handed over first. Of the other ids at most maxIds are tracked, at most
+// maxIdsPerAddress from one sender address; a new id beyond that makes the longest unseen one of
+// that sender (or of all) give way, and the registry is told (forgotten). Their reports are handed
+// over one sender at a time in turn, so a sender with many ids never holds back another's report.
+// Repeated drops are logged as periodic counts.
 class ReportingDevicesWorker final : public QObject
 {
     Q_OBJECT
@@ -46,15 +52,18 @@ public:
 
     explicit ReportingDevicesWorker(const QHostAddress &bindAddress = QHostAddress(QHostAddress::AnyIPv4),
                                     int handOverMs = ReportingDevices::DefaultHandOverMs,
-                                    int maxIds = ReportingDevices::DefaultMaxIds);
+                                    int maxIds = ReportingDevices::DefaultMaxIds,
+                                    int maxIdsPerAddress = ReportingDevices::DefaultMaxIdsPerAddress);
     ~ReportingDevicesWorker() override;
 
     quint16 localPort() const { return _socket ? _socket->localPort() : 0; }
     int historySize() const { return int(_history.size()); }
-    int pendingSize() const { return int(_pendingOrder.size()); }
+    int pendingSize() const { return _waiting; }
 
 Q_SIGNALS:
     void incomingDeviceInfo(ReportingDevices::pDeviceInfo info);
+    // An id outside the device list gave way to newer ones; its next report counts as new.
+    void forgotten(quint32 idNumber);
     void listening(quint16 port);
     // The bind of port failed; portInUse when another socket holds it. listening(0) follows.
     void bindFailed(quint16 port, bool portInUse);
@@ -66,11 +75,46 @@ public Q_SLOTS:
     void clearHistory();
     void processPendingDatagrams();
     void proccessPendingInfo();
+    // The numeric ids of the devices in the device list, sorted.
+    void setKnownIds(const QList<quint32> &sortedIds);
 
 private:
+    using Ids = std::list<quint32>;
+
+    // What the worker keeps of one numeric id.
+    struct Seen
+    {
+        QStringList values;
+        quint32 address = 0;
+        bool known = false;
+        // Places in _strangers and in its sender's list (an id outside the device list only).
+        Ids::iterator age;
+        Ids::iterator senderAge;
+        // The report waiting for its hand-over, and its place in the line it waits in.
+        ReportingDevices::pDeviceInfo pending;
+        Ids::iterator waitingAt;
+    };
+    // The ids outside the device list that came from one address.
+    struct Sender
+    {
+        Ids seen;     // longest unseen first
+        Ids waiting;  // reports to hand over, oldest first
+        bool inTurn = false;
+        std::list<quint32>::iterator turn;
+    };
+    using History = std::unordered_map<quint32, Seen>;
+
     void closeSockets();
     void bindSockets();
-    void queueDeviceInfo(const ReportingDevices::pDeviceInfo &info);
+    void queueDeviceInfo(const ReportingDevices::pDeviceInfo &info, quint32 address);
+    bool isKnown(quint32 id) const;
+    // Enters a stranger id in the lines of its sender (its report too, when one waits) ...
+    void linkStranger(History::iterator seen);
+    // ... and takes it out of them.
+    void unlinkStranger(History::iterator seen);
+    void makeRoomFor(quint32 address);
+    void forget(quint32 id);
+    void setPending(History::iterator seen, const ReportingDevices::pDeviceInfo &info);
     void drop(DropKind kind, const QString &firstLine);
     void flushDropCounts();
     void logDropCount(DropKind kind);
@@ -88,12 +132,19 @@ private:
     quint16 _port = ReportingDevices::DefaultPort;
     int _handOverMs;
     int _maxIds;
+    int _maxIdsPerAddress;
     QStringList _addresses;
-    QHash<quint32, QStringList> _history;
-    // Ids in arrival order and the latest report of each, so a newer report of a waiting id
-    // takes the older one's place.
-    std::deque<quint32> _pendingOrder;
-    QHash<quint32, ReportingDevices::pDeviceInfo> _pending;
+    // Node containers: the lines below hold places in each other that must not move.
+    History _history;
+    std::vector<quint32> _knownIds;
+    // The ids outside the device list, longest unseen first.
+    Ids _strangers;
+    std::unordered_map<quint32, Sender> _senders;
+    // Reports of devices in the device list, oldest first; they go before any other.
+    Ids _knownWaiting;
+    // Senders with a report waiting, in the order of their turns.
+    std::list<quint32> _turns;
+    int _waiting = 0;
     QTimer *_pendingTimer = nullptr;
     std::array<DropLog, int(DropKind::Count)> _drops{};
 };

@@ -3,7 +3,10 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
+
+#include <sys/socket.h>
 
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/support/socketthreadsettle.h"
@@ -54,9 +57,11 @@ bool loggedPart(const QString &part)
 class Client final
 {
 public:
-    explicit Client(quint16 port)
+    explicit Client(quint16 port, const QString &source = QString())
     {
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+        if (!source.isEmpty())
+            socket.bind(QHostAddress(source), 0);
         socket.connectToHost(QHostAddress::LocalHost, port);
     }
     bool connected() { return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(Timeout); }
@@ -110,6 +115,11 @@ private Q_SLOTS:
     void refusedConnections_data();
     void refusedConnections();
     void connectionsBeyondTheCapAreClosed();
+    void aimlessConnectionsGiveWay_data();
+    void aimlessConnectionsGiveWay();
+    void requestHasADeadlineFromConnecting();
+    void halfClosedClientIsAnswered_data();
+    void halfClosedClientIsAnswered();
     void garbageClientsLeaveTheServerAnswering();
     void portInUseIsLogged();
 
@@ -328,11 +338,14 @@ void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
     QSignalSpy connects(_server, &cmdTcpServer::ClientConnect);
     QList<Client *> clients;
     auto cleanup = qScopeGuard([&] { qDeleteAll(clients); });
+    // Each from its own address and answered once, so none of them is aimless.
     for (int i = 0; i < 3; ++i) {
-        clients.append(new Client(_server->serverPort()));
+        clients.append(new Client(_server->serverPort(), QStringLiteral("127.0.0.%1").arg(2 + i)));
         QVERIFY(clients.last()->connected());
+        clients.last()->send("getlist");
+        QCOMPARE(clients.last()->replies(1).size(), 1);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 3, Timeout);
+    QCOMPARE(connects.size(), 3);
 
     Client extra(_server->serverPort());
     QVERIFY(extra.closedByServer());
@@ -340,7 +353,7 @@ void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
     QCOMPARE(connects.size(), 3);
     for (Client *client : std::as_const(clients)) {
         client->send("getlist");
-        QCOMPARE(client->replies(1).size(), 1);
+        QCOMPARE(client->replies(2).size(), 2);
     }
 
     // A slot that frees up is taken again.
@@ -350,6 +363,121 @@ void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
     QVERIFY(next.connected());
     next.send("getlist");
     QCOMPARE(next.replies(1).size(), 1);
+}
+
+void tst_CmdTcpServer::aimlessConnectionsGiveWay_data()
+{
+    QTest::addColumn<int>("senders");
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<bool>("full");
+
+    // With the default limits: one address gets a few slots, many addresses fill all 32.
+    QTest::newRow("one address") << 1 << 40 << false;
+    QTest::newRow("ten addresses") << 10 << 40 << true;
+}
+
+void tst_CmdTcpServer::aimlessConnectionsGiveWay()
+{
+    QFETCH(int, senders);
+    QFETCH(int, connections);
+    QFETCH(bool, full);
+
+    _manager->listDevice(QStringLiteral("127.0.0.2"), QStringLiteral("ZB-1"));
+    startServer();
+    QSignalSpy connects(_server, &cmdTcpServer::ClientConnect);
+    // Slow senders: a byte now and then, never a getlist.
+    QList<Client *> slow;
+    auto cleanup = qScopeGuard([&] { qDeleteAll(slow); });
+    for (int i = 0; i < connections; ++i) {
+        slow.append(new Client(_server->serverPort(), QStringLiteral("127.0.1.%1").arg(1 + i % senders)));
+        QVERIFY(slow.last()->connected());
+        slow.last()->send("g");
+        QTRY_COMPARE_WITH_TIMEOUT(connects.size(), i + 1, Timeout);
+    }
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        for (Client *client : std::as_const(slow)) {
+            if (client->socket.state() == QAbstractSocket::ConnectedState)
+                client->send("e");
+        }
+    });
+    trickle.start(100);
+    QCOMPARE(_server->clientCount(), qMin(cmdTcpServer::DefaultMaxClients, senders * cmdTcpServer::DefaultMaxClientsPerAddress));
+
+    // A real request gets its reply at once, without waiting for anyone's deadline.
+    Client client(_server->serverPort());
+    QVERIFY(client.connected());
+    client.send("getlist");
+    QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith(DocumentEnd), 1000);
+    QCOMPARE(deviceCount(client.received), 1);
+    QCOMPARE(loggedPart(QStringLiteral("no getlist yet, making room for 127.0.0.1:")), full);
+}
+
+void tst_CmdTcpServer::requestHasADeadlineFromConnecting()
+{
+    startServer();
+    _server->setRequestDeadline(300);
+    QSignalSpy exits(_server, &cmdTcpServer::ClientExit);
+    Client answered(_server->serverPort(), QStringLiteral("127.0.0.2"));
+    Client slow(_server->serverPort(), QStringLiteral("127.0.0.3"));
+    QVERIFY(answered.connected());
+    QVERIFY(slow.connected());
+    answered.send("getlist");
+    QCOMPARE(answered.replies(1).size(), 1);
+    // A byte every 50 ms would keep an idle timer from ever running out.
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] { slow.send("x"); });
+    trickle.start(50);
+    QVERIFY(slow.closedByServer());
+    QVERIFY(loggedPart(QStringLiteral("closing the connection of 127.0.0.3:")));
+    QVERIFY(loggedPart(QStringLiteral("no getlist within 300 ms")));
+    QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, Timeout);
+    QCOMPARE(exits.first().at(1).toString(), QStringLiteral("127.0.0.3"));
+
+    // The answered client keeps its connection; a later request has the same time from its
+    // first byte.
+    QCOMPARE(answered.socket.state(), QAbstractSocket::ConnectedState);
+    answered.send("get");
+    QVERIFY(answered.closedByServer());
+    QVERIFY(loggedPart(QStringLiteral("closing the connection of 127.0.0.2:")));
+}
+
+void tst_CmdTcpServer::halfClosedClientIsAnswered_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<bool>("endAfterRead");
+
+    QTest::newRow("short reply, end right after the request") << 3 << false;
+    QTest::newRow("short reply, end while the reply is due") << 3 << true;
+    QTest::newRow("reply of many pieces") << 500 << true;
+}
+
+void tst_CmdTcpServer::halfClosedClientIsAnswered()
+{
+    QFETCH(int, devices);
+    QFETCH(bool, endAfterRead);
+
+    const QString description(2000, QLatin1Char('d'));
+    for (int i = 0; i < devices; ++i) {
+        Device *device = _manager->listDevice(QStringLiteral("127.0.%1.%2").arg(32 + i / 250).arg(1 + i % 250),
+                                              QStringLiteral("ZB-%1").arg(i));
+        device->info()->setValue(Info::e_Device_Description, description);
+    }
+    const QByteArray expected = buildLookupXmlData(_manager).toUtf8();
+    startServer();
+    _server->setReplyDelay(200);
+    QSignalSpy exits(_server, &cmdTcpServer::ClientExit);
+    Client client(_server->serverPort());
+    QVERIFY(client.connected());
+    // As a shell pipe ends its input: the request, then the end of the client's side.
+    client.send("getlist");
+    if (endAfterRead)
+        QTRY_VERIFY_WITH_TIMEOUT(logged("ZeloLookup CMD: \"getlist\""), Timeout);
+    QCOMPARE(::shutdown(int(client.socket.socketDescriptor()), SHUT_WR), 0);
+    QVERIFY(client.closedByServer());
+    QVERIFY(client.received == expected);
+    QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, Timeout);
+    QCOMPARE(_server->clientCount(), 0);
 }
 
 void tst_CmdTcpServer::garbageClientsLeaveTheServerAnswering()
@@ -364,7 +492,7 @@ void tst_CmdTcpServer::garbageClientsLeaveTheServerAnswering()
     for (int round = 0; round < 4; ++round) {
         QList<Client *> clients;
         for (int i = 0; i < 30; ++i) {
-            auto *client = new Client(_server->serverPort());
+            auto *client = new Client(_server->serverPort(), QStringLiteral("127.0.2.%1").arg(i + 1));
             clients.append(client);
             QVERIFY(client->connected());
             QByteArray junk(int(random.bounded(1, 1400)), Qt::Uninitialized);

@@ -3,8 +3,11 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,9 +73,13 @@ private Q_SLOTS:
         qurTcpServer server(nullptr, 1, 300);
         QVERIFY(server.start(0));
         QSignalSpy exits(&server, &qurTcpServer::ClientExit);
+        QSignalSpy in(&server, &qurTcpServer::In);
         auto first = connectFrom(QStringLiteral("127.0.0.4"), server.serverPort());
         QVERIFY(first);
         QTRY_COMPARE_WITH_TIMEOUT(server.clientCount(), 1, 3000);
+        // A device that has sent its progress is not pushed out by a newcomer.
+        first->write("5#Downloading");
+        QVERIFY(in.wait(3000));
 
         auto second = connectFrom(QStringLiteral("127.0.0.5"), server.serverPort());
         QVERIFY(second);
@@ -83,6 +90,76 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 3000);
         QCOMPARE(server.clientCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(int(first->state()), int(QAbstractSocket::UnconnectedState), 3000);
+    }
+
+    void slowConnectionsLeaveRoomForProgress_data()
+    {
+        QTest::addColumn<int>("senders");
+
+        QTest::newRow("one address") << 1;
+        QTest::newRow("twenty addresses fill every slot") << 20;
+    }
+
+    // Eighty connections that send a digit now and then, never a whole progress text, and a
+    // device whose text still arrives at once.
+    void slowConnectionsLeaveRoomForProgress()
+    {
+        QFETCH(int, senders);
+
+        qurTcpServer server;
+        QVERIFY(server.start(0));
+        QSignalSpy connects(&server, &qurTcpServer::ClientConnect);
+        std::vector<std::unique_ptr<QTcpSocket>> slow;
+        for (int i = 0; i < 80; ++i) {
+            slow.push_back(connectFrom(QStringLiteral("127.0.1.%1").arg(1 + i % senders), server.serverPort()));
+            QVERIFY(slow.back());
+            QTRY_COMPARE_WITH_TIMEOUT(connects.size(), i + 1, 3000);
+        }
+        QTimer trickle;
+        connect(&trickle, &QTimer::timeout, [&] {
+            for (const auto &client : slow) {
+                if (client->state() == QAbstractSocket::ConnectedState)
+                    client->write("5");
+            }
+        });
+        trickle.start(100);
+        QCOMPARE(server.clientCount(), qMin(qurTcpServer::DefaultMaxClients, senders * qurTcpServer::DefaultMaxClientsPerAddress));
+
+        QSignalSpy in(&server, &qurTcpServer::In);
+        auto device = connectFrom(QStringLiteral("127.0.0.9"), server.serverPort());
+        QVERIFY(device);
+        device->write("5#Downloading");
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(in.cbegin(), in.cend(), [](const QList<QVariant> &signal) {
+            return signal.at(0).toString() == QLatin1String("127.0.0.9") && signal.at(1).toString() == QLatin1String("5#Downloading");
+        }), 1000);
+    }
+
+    void connectionWithoutProgressHasADeadline()
+    {
+        qurTcpServer server;
+        server.setRequestDeadline(300);
+        QVERIFY(server.start(0));
+        QSignalSpy in(&server, &qurTcpServer::In);
+        QSignalSpy exits(&server, &qurTcpServer::ClientExit);
+        auto device = connectFrom(QStringLiteral("127.0.0.6"), server.serverPort());
+        auto slow = connectFrom(QStringLiteral("127.0.0.7"), server.serverPort());
+        QVERIFY(device);
+        QVERIFY(slow);
+        device->write("3#Installing");
+        QVERIFY(in.wait(3000));
+        // A byte every 50 ms would keep an idle timer from ever running out.
+        QTimer trickle;
+        connect(&trickle, &QTimer::timeout, [&] { slow->write("7"); });
+        trickle.start(50);
+        QTRY_COMPARE_WITH_TIMEOUT(int(slow->state()), int(QAbstractSocket::UnconnectedState), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(exits.size(), 1, 3000);
+        QCOMPARE(exits.first().at(1).toString(), QStringLiteral("127.0.0.7"));
+        // The device keeps its connection past the deadline and goes on reporting.
+        QCOMPARE(int(device->state()), int(QAbstractSocket::ConnectedState));
+        in.clear();
+        device->write("6#Done");
+        QVERIFY(in.wait(3000));
+        QCOMPARE(in.last().at(1).toString(), QStringLiteral("6#Done"));
     }
 };
 

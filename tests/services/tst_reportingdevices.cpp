@@ -1,6 +1,11 @@
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUdpSocket>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "peers/device/simulateddevicefleet.h"
 #include "services/reportingdevices.h"
@@ -35,6 +40,9 @@ private Q_SLOTS:
     void addressChangeEmptiesTheRegistry();
     void fleetReportsFillTheRegistry();
     void periodicReportsCarryChanges();
+    void floodLeavesRoomForRealReports_data();
+    void floodLeavesRoomForRealReports();
+    void forgottenIdsLeaveTheRegistry();
     void destructionWithReportsPendingIsClean();
 };
 
@@ -173,6 +181,108 @@ void tst_ReportingDevices::periodicReportsCarryChanges()
     QCOMPARE(registry.deviceInfos().size(), 1);
     QCOMPARE(registry.deviceInfos().at(0)->value(Info::e_Device_Name), QStringLiteral("Renamed"));
     QCOMPARE(registry.deviceInfos().at(0)->value(Info::e_Device_IP), device.address().toString());
+}
+
+void tst_ReportingDevices::floodLeavesRoomForRealReports_data()
+{
+    QTest::addColumn<int>("floodSenders");
+    QTest::addColumn<bool>("inDatabase");
+
+    QTest::newRow("one address, a device of the database") << 1 << true;
+    QTest::newRow("fifty addresses, a device of the database") << 50 << true;
+    QTest::newRow("one address, a new device elsewhere") << 1 << false;
+}
+
+// Forged reports with ever new ids, far more than the registry tracks and far more than it
+// hands over in the time of the test, then one real report: it reaches the registry at once.
+void tst_ReportingDevices::floodLeavesRoomForRealReports()
+{
+    QFETCH(int, floodSenders);
+    QFETCH(bool, inDatabase);
+
+    constexpr int MaxIds = 64;
+    Managed managed;
+    managed.add(QStringLiteral("KNOWN1"));
+    auto options = loopbackOptions();
+    options.handOverMs = 50;
+    options.maxIds = MaxIds;
+    ReportingDevices registry(options);
+    registry.setDeviceSource(managed.source());
+    QSignalSpy listening(&registry, &ReportingDevices::listening);
+    registry.restart();
+    QVERIFY(listening.wait(Timeout));
+    const QHostAddress listener(QStringLiteral("127.0.0.1"));
+
+    std::vector<std::unique_ptr<QUdpSocket>> forgers;
+    for (int i = 0; i < floodSenders; ++i) {
+        forgers.push_back(std::make_unique<QUdpSocket>());
+        QVERIFY(forgers.back()->bind(QHostAddress(QStringLiteral("127.0.2.%1").arg(1 + i)), 0));
+    }
+    QSignalSpy added(&registry, &ReportingDevices::incomingNewDevice);
+    // Paced so the listener reads them all: a flood the socket drops proves nothing.
+    for (int i = 0; i < 20 * MaxIds; ++i) {
+        const QByteArray payload = QStringLiteral("ID^F%1|A^1|B^2|C^3|D^4|E^5|F^6|G^7").arg(i).toUtf8();
+        forgers.at(size_t(i % floodSenders))->writeDatagram(SimulatedDevice::statusReportDatagram(payload), listener,
+                                                            registry.listeningPort());
+        if (i % 64 == 63)
+            QTest::qWait(1);
+    }
+    QVERIFY(added.wait(Timeout)); // the flood is being handed over
+
+    const QString id = inDatabase ? QStringLiteral("KNOWN1") : QStringLiteral("NEW1");
+    QUdpSocket device;
+    QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.0.5")), 0));
+    const QByteArray payload = QStringLiteral("ID^%1|NAME^Hall|A^1|B^2|C^3|D^4|E^5|F^6").arg(id).toUtf8();
+    device.writeDatagram(SimulatedDevice::statusReportDatagram(payload), listener, registry.listeningPort());
+    // Far less than the hand-over of the flood takes.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(added.cbegin(), added.cend(), [&](const QList<QVariant> &signal) {
+        return signal.at(0).value<ReportingDevices::pDeviceInfo>()->value(Info::e_Device_ID) == id;
+    }), 2000);
+    const auto reports = registry.deviceInfos();
+    const auto real = std::find_if(reports.cbegin(), reports.cend(),
+                                   [&](const ReportingDevices::pDeviceInfo &info) { return info->value(Info::e_Device_ID) == id; });
+    QVERIFY(real != reports.cend());
+    QCOMPARE(registry.isAdded(*real), inDatabase);
+    QCOMPARE((*real)->value(Info::e_Device_IP), QStringLiteral("127.0.0.5"));
+}
+
+// The registry stays within the listener's bound: a report whose id gave way leaves it too.
+void tst_ReportingDevices::forgottenIdsLeaveTheRegistry()
+{
+    constexpr int MaxIds = 4;
+    auto options = loopbackOptions();
+    options.maxIds = MaxIds;
+    ReportingDevices registry(options);
+    QSignalSpy listening(&registry, &ReportingDevices::listening);
+    registry.restart();
+    QVERIFY(listening.wait(Timeout));
+    QSignalSpy added(&registry, &ReportingDevices::incomingNewDevice);
+    QSignalSpy forgotten(&registry, &ReportingDevices::forgotten);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.2.1")), 0));
+    const auto send = [&](int n) {
+        const QByteArray payload = QStringLiteral("ID^F%1|A^1|B^2|C^3|D^4|E^5|F^6|G^7").arg(n).toUtf8();
+        sender.writeDatagram(SimulatedDevice::statusReportDatagram(payload), QHostAddress(QStringLiteral("127.0.0.1")),
+                             registry.listeningPort());
+    };
+    send(0);
+    QVERIFY(added.wait(Timeout));
+    const auto first = added.first().at(0).value<ReportingDevices::pDeviceInfo>();
+    for (int n = 1; n <= 2 * MaxIds; ++n)
+        send(n);
+    QVERIFY(forgotten.wait(Timeout));
+    QCOMPARE(forgotten.first().at(0).value<ReportingDevices::pDeviceInfo>(), first);
+    // What stays are the newest ids, as in the listener.
+    const auto ids = [&] {
+        QSet<QString> shown;
+        for (const auto &info : registry.deviceInfos())
+            shown.insert(info->value(Info::e_Device_ID));
+        return shown;
+    };
+    QSet<QString> newest;
+    for (int n = MaxIds + 1; n <= 2 * MaxIds; ++n)
+        newest.insert(QStringLiteral("F%1").arg(n));
+    QTRY_COMPARE_WITH_TIMEOUT(ids(), newest, Timeout);
 }
 
 void tst_ReportingDevices::destructionWithReportsPendingIsClean()

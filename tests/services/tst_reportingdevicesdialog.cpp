@@ -51,7 +51,9 @@ struct Desktop
 // A listening registry, a few devices that report to it over loopback, and the dialog on it.
 struct Bench
 {
-    explicit Bench(int count)
+    // maxIds bounds the ids outside the device list that the registry keeps.
+    explicit Bench(int count, int maxIds = ReportingDevices::DefaultMaxIds)
+        : registry(optionsWithMaxIds(maxIds))
     {
         registry.setDeviceSource(managed.source());
         QSignalSpy listening(&registry, &ReportingDevices::listening);
@@ -74,15 +76,27 @@ struct Bench
         dialog->show();
     }
 
-    // One device reports; its row shows up.
-    void report(int n)
+    static ReportingDevices::Options optionsWithMaxIds(int maxIds)
     {
-        const int rows = table()->rowCount();
+        ReportingDevices::Options options = loopbackOptions();
+        options.maxIds = maxIds;
+        return options;
+    }
+
+    void sendReport(int n)
+    {
         const QHostAddress address = fleet.addresses().at(n);
         fleet.forEachDevice([&](SimulatedDevice &device) {
             if (device.address() == address)
                 device.sendStatusReport(QHostAddress(QStringLiteral("127.0.0.1")), registry.listeningPort());
         });
+    }
+
+    // One device reports; its row shows up.
+    void report(int n)
+    {
+        const int rows = table()->rowCount();
+        sendReport(n);
         QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), rows + 1, Timeout);
     }
 
@@ -208,10 +222,9 @@ private Q_SLOTS:
         QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("label_progress"))->isVisible());
 
         holder.close();
-        QSignalSpy listening(&registry, &ReportingDevices::listening);
         registry.restart();
-        QVERIFY(listening.wait(Timeout));
-        QCOMPARE(registry.listeningPort(), port);
+        // The failed bind's own listening(0) may still be on its way: wait for the port itself.
+        QTRY_COMPARE_WITH_TIMEOUT(registry.listeningPort(), port, Timeout);
         QCOMPARE(registry.failedPort(), quint16(0));
         QVERIFY(line->text().startsWith(QStringLiteral("Searching")));
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("label_progress"))->isVisible());
@@ -288,6 +301,25 @@ private Q_SLOTS:
 
     // A device the manager takes while the dialog is open leaves the selection and cannot be
     // chosen; removed again, it can.
+    // Reports whose ids gave way to newer ones leave the list, except the one the user chose.
+    void forgottenReportsLeaveTheList()
+    {
+        Bench bench(4, 2);
+        QSignalSpy forgotten(&bench.registry, &ReportingDevices::forgotten);
+        bench.report(0);
+        bench.report(1);
+        bench.clickCheckBox(bench.rowOf(QStringLiteral("AB11")));
+        QCOMPARE(bench.selectedIds(), QStringList{QStringLiteral("AB11")});
+        bench.sendReport(2);
+        bench.sendReport(3);
+        QTRY_COMPARE_WITH_TIMEOUT(forgotten.size(), 2, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.rowOf(QStringLiteral("AB13")) >= 0, Timeout);
+        QVERIFY(bench.rowOf(QStringLiteral("AB12")) >= 0);
+        QCOMPARE(bench.rowOf(QStringLiteral("AB10")), -1);
+        QVERIFY(bench.rowOf(QStringLiteral("AB11")) >= 0);
+        QCOMPARE(bench.selectedIds(), QStringList{QStringLiteral("AB11")});
+    }
+
     void managedDeviceIsPartlyChecked()
     {
         Bench bench(2);

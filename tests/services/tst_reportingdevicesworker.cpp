@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUdpSocket>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void changedReportsPassAndEqualOnesAreDropped();
     void steadyStreamIsHandedOverAtTheSetPace();
     void floodStaysBoundedAndLogsCounts();
+    void idsCountAgainstTheirSender();
     void restartForgetsHistoryAndRebinds();
 };
 
@@ -251,7 +253,7 @@ void tst_ReportingDevicesWorker::floodStaysBoundedAndLogsCounts()
     worker.clearHistory(); // flushes the counts
     qInstallMessageHandler(previous);
     QCOMPARE(worker.historySize(), 0);
-    const int capLines = int(capturedWarnings.filter(QStringLiteral("device ids are tracked already")).size());
+    const int capLines = int(capturedWarnings.filter(QStringLiteral("tracked already")).size());
     const int capCounts = int(capturedWarnings.filter(QStringLiteral("(too many device ids)")).size());
     const int pairCounts = int(capturedWarnings.filter(QStringLiteral("(malformed pair)")).size());
     // One count line per kind and log interval: a slow machine may need more than one interval.
@@ -259,6 +261,43 @@ void tst_ReportingDevicesWorker::floodStaysBoundedAndLogsCounts()
     QCOMPARE(capLines, 1);
     QVERIFY2(capCounts >= 1 && capCounts <= intervals, qPrintable(QString::number(capCounts)));
     QVERIFY2(pairCounts >= 1 && pairCounts <= intervals, qPrintable(QString::number(pairCounts)));
+}
+
+// One sender with ever new ids pushes out only its own longest unseen ones; another sender's ids
+// and the ids of the device list stay, and every report of theirs is handed over.
+void tst_ReportingDevicesWorker::idsCountAgainstTheirSender()
+{
+    constexpr int PerAddress = 8;
+    ReportingDevicesWorker worker(Loopback, HandOverMs, 64, PerAddress);
+    worker.setPort(0);
+    worker.restart({});
+    const QString knownId = QStringLiteral("K1");
+    worker.setKnownIds({DeviceValues::parseDeviceId(knownId)});
+    QSignalSpy reports(&worker, &ReportingDevicesWorker::incomingDeviceInfo);
+    QSignalSpy forgotten(&worker, &ReportingDevicesWorker::forgotten);
+    QUdpSocket flooder;
+    QUdpSocket other;
+    QVERIFY(flooder.bind(QHostAddress(QStringLiteral("127.0.2.1")), 0));
+    QVERIFY(other.bind(QHostAddress(QStringLiteral("127.0.2.2")), 0));
+    const auto send = [&](QUdpSocket &from, const QString &id) {
+        from.writeDatagram(datagramOf(payloadOf(id).toUtf8()), Loopback, worker.localPort());
+    };
+    send(other, QStringLiteral("O1"));
+    send(other, QStringLiteral("O2"));
+    // Ids of the device list are never pushed out, from whichever sender.
+    send(flooder, knownId);
+    for (int i = 0; i < 100; ++i)
+        send(flooder, QStringLiteral("F%1").arg(i));
+    QTRY_COMPARE_WITH_TIMEOUT(forgotten.size(), 100 - PerAddress, Timeout);
+    QCOMPARE(worker.historySize(), 2 + 1 + PerAddress);
+    QTRY_COMPARE_WITH_TIMEOUT(worker.pendingSize(), 0, Timeout);
+    QSet<QString> handedOver;
+    for (const QList<QVariant> &signal : std::as_const(reports))
+        handedOver.insert(signal.at(0).value<ReportingDevices::pDeviceInfo>()->value(Info::e_Device_ID));
+    for (const QString &id : {QStringLiteral("O1"), QStringLiteral("O2"), knownId, QStringLiteral("F99")})
+        QVERIFY2(handedOver.contains(id), qPrintable(id));
+    // The ids that gave way are the oldest: the first ids of the flood.
+    QCOMPARE(forgotten.first().at(0).value<quint32>(), DeviceValues::parseDeviceId(QStringLiteral("F0")));
 }
 
 void tst_ReportingDevicesWorker::restartForgetsHistoryAndRebinds()

@@ -1627,7 +1627,8 @@ private Q_SLOTS:
         _boxes.answerYes = true;
         button("btnCancel")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!_page->isLocalUpgradeEnabled() && !button("btnUpdateNow")->isHidden()
-                                     && !_page->isLoading(),
+                                     && rowOfIp(_page->table(), _fleetIps.at(0)) >= 0
+                                     && rowOfIp(_page->table(), _fleetIps.at(1)) >= 0,
                                  PageFixture::Timeout);
         QCOMPARE(_server->taskIds(), QStringList());
         if (saveAfterwards)

@@ -45,6 +45,8 @@ Q_LOGGING_CATEGORY(lcSlideshow, "zelo.content.slideshow")
 namespace {
 
 const QString IndexFileName = QStringLiteral("index.xml");
+// Where a damaged index is kept: the only copy of the playlist it held.
+const QString DamagedIndexFileName = IndexFileName + QStringLiteral(".damaged");
 const QString StreamTag = QStringLiteral("STREAMING");
 const QString MediaTag = QStringLiteral("MEDIA");
 constexpr int FullScreenCapability = 643;
@@ -1270,7 +1272,7 @@ void Slideshow::loadIndex()
     file.close();
     if (!mydocument.setContent(data)) {
         // Kept aside so the next write does not lose what the user may still want back.
-        const QString damaged = indexPath() + QStringLiteral(".damaged");
+        const QString damaged = playlistFolderPrefix() + DamagedIndexFileName;
         QFile::remove(damaged);
         QFile::copy(indexPath(), damaged);
         showStatusText(tr("Couldn't open index.xml"), true, 0);
@@ -1373,9 +1375,10 @@ bool Slideshow::cleanUpFiles()
     const QScopedValueRollback<bool> cleaning(_cleaningUp, true);
     const QDir dir(_playlistFolder);
     for (const QString &entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        // The files of the copies just started, and the copier's temporary files, are not
-        // leftovers; everything else the playlist does not name goes.
-        if (entry == IndexFileName || keep.contains(entry) || _copyTargets.contains(entry)
+        // The files of the copies just started, the copier's temporary files and the damaged
+        // index kept aside are not leftovers; everything else the playlist does not name goes.
+        if (entry == IndexFileName || entry == DamagedIndexFileName || keep.contains(entry)
+            || _copyTargets.contains(entry)
             || (!_copyTargets.isEmpty() && entry.startsWith(QLatin1String("qt_temp."))))
             continue;
         const QString path = prefix + entry;

@@ -88,6 +88,11 @@ bool ModeratorCredentialsUI::takesRfidLoginLists(const Device *device)
 void ModeratorCredentialsUI::bindDevice(Device *device)
 {
     _device = device;
+    // The manager's word comes as the device leaves its list; the device's own end is the word
+    // of a manager without a page.
+    if (DM *dm = DM::existingInstance())
+        connect(dm, &DM::deviceUninstalled, this, &ModeratorCredentialsUI::deviceUninstalled, Qt::UniqueConnection);
+    connect(device, &QObject::destroyed, this, &ModeratorCredentialsUI::deviceLeft, Qt::UniqueConnection);
     connect(device, &Device::g_connected, this, &ModeratorCredentialsUI::g_connected, Qt::UniqueConnection);
     connect(device, &Device::g_disconnected, this, &ModeratorCredentialsUI::g_disconnected, Qt::UniqueConnection);
     connect(device, &Device::s_idleModeStateChanged, this, &ModeratorCredentialsUI::slot_onIdleModeStateChanged,
@@ -103,6 +108,31 @@ void ModeratorCredentialsUI::releaseDevice()
         device->setReplyCallback({}, InteractiveCmdHandler::AllCodes, nullptr);
     }
     _device = nullptr;
+}
+
+void ModeratorCredentialsUI::deviceUninstalled(Device *device)
+{
+    if (!_severalDevices && device && device == _device.data())
+        deviceLeft();
+}
+
+void ModeratorCredentialsUI::deviceLeft()
+{
+    // The lists on the page stay for saving or exporting; what needs the device goes, and an
+    // operation under way ends, as its report will never come.
+    releaseDevice();
+    _pollTimer.stop();
+    setEditingLocked(false);
+    _state = StateIdle;
+    setDeviceActionsEnabled(false);
+    updateButtons();
+    setConnectionLed("led_red.png");
+    showDeviceGone();
+}
+
+void ModeratorCredentialsUI::showDeviceGone()
+{
+    showStatusMessage(tr("The device is no longer in the device list."), true, -1);
 }
 
 void ModeratorCredentialsUI::_replyEntry(void *context, const QString &message, bool isError, int status, int cmd,
@@ -212,7 +242,11 @@ void ModeratorCredentialsUI::timer_timeout()
 
 bool ModeratorCredentialsUI::mayStartOnDevice()
 {
-    if (!_device || !requestDeviceAccess())
+    if (!_device) {
+        showDeviceGone();
+        return false;
+    }
+    if (!requestDeviceAccess())
         return false;
     if (_mode == kModeRfidLogin && !takesRfidLoginLists(_device)) {
         showStatusMessage(tr("This device does not support RFID login lists."), true, -1);
@@ -273,8 +307,12 @@ void ModeratorCredentialsUI::on_btnUpload_clicked()
 
 void ModeratorCredentialsUI::on_btnLoadFromDevice_clicked()
 {
-    if (_severalDevices || !_device)
+    if (_severalDevices)
         return;
+    if (!_device) {
+        showDeviceGone();
+        return;
+    }
     if (_mode == kModeRfidLogin) {
         if (askYesNo(catalogueText(290), catalogueText(306)) == QMessageBox::No)
             return;

@@ -558,11 +558,13 @@ bool ModeratorCredentialsUI::refreshTableState(int *validOut, int *invalidOut)
 void ModeratorCredentialsUI::updateButtons()
 {
     const bool tablePage = ui->stkContent->currentIndex() == 1;
+    // A page for one device whose device has left offers nothing that sends.
+    const bool hasTarget = _severalDevices || _device;
     if (refreshTableState()) {
         ui->btnSave->setEnabled(true);
-        ui->btnUpload->setEnabled(!_device || _device->isOnline());
+        ui->btnUpload->setEnabled(_severalDevices || (_device && _device->isOnline()));
         if (tablePage)
-            ui->btnOk->setEnabled(true);
+            ui->btnOk->setEnabled(hasTarget);
         return;
     }
     ui->btnSave->setEnabled(false);

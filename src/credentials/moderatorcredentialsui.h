@@ -193,6 +193,11 @@ private:
                             const QByteArray *data);
     void bindDevice(Device *device);
     void releaseDevice();
+    // The single device has left the manager: the page ends what was under way on it and offers
+    // nothing that needs it.
+    void deviceUninstalled(Device *device);
+    void deviceLeft();
+    void showDeviceGone();
     // Settings access for the single device; false when refused or the device went meanwhile.
     bool requestDeviceAccess();
     // The password prompt for the page's devices; the ones still there when it was granted.

@@ -379,7 +379,55 @@ void XmlDeviceManager::asyncSaveXML()
 {
     const QString path = publicPath();
     qInfo() << "XmlDeviceManager::asyncSaveXML save" << databaseFileName() << "to " << path;
+    _writesUnderWay.append(_writtenRecords());
     _agent->write(path, buildXmlData(), _AsyncFileWorker::e_DatabaseFile);
+}
+
+namespace {
+
+template <typename Info>
+QStringList recordValues(const Info *info)
+{
+    QStringList values;
+    values.reserve(info->count());
+    for (int i = 0; i < info->count(); ++i)
+        values.append(info->value(i));
+    return values;
+}
+
+} // namespace
+
+XmlDeviceManager::_WrittenRecords XmlDeviceManager::_writtenRecords() const
+{
+    _WrittenRecords written;
+    const QList<Group *> groups = groupList();
+    const QList<Device *> devices = deviceList();
+    written.values.reserve(groups.size() + devices.size());
+    for (const Group *group : groups)
+        written.values.insert(group, recordValues(group->info()));
+    for (const Device *device : devices)
+        written.values.insert(device, recordValues(device->info()));
+    return written;
+}
+
+void XmlDeviceManager::_commitWritten(const _WrittenRecords &written)
+{
+    // By value, not by identity: a record made anew at a freed one's address is saved when the
+    // file holds what it holds.
+    const auto holds = [&written](const void *record, const QStringList &values) {
+        const auto it = written.values.constFind(record);
+        return it != written.values.cend() && *it == values;
+    };
+    const QList<Group *> groups = groupList();
+    for (Group *group : groups) {
+        if (holds(group, recordValues(group->info())))
+            group->info()->commit();
+    }
+    const QList<Device *> devices = deviceList();
+    for (Device *device : devices) {
+        if (holds(device, recordValues(device->info())))
+            device->info()->commit();
+    }
 }
 
 void XmlDeviceManager::_completeEntry(void *context, const QByteArray &data, int status, int operation, int tag)
@@ -436,17 +484,13 @@ void XmlDeviceManager::_completeCallback(const QByteArray &, int status, int ope
         onExportXmlDataFinishedNotify(status, int(deviceList().size()), int(groupList().size()));
         return;
     }
+    const _WrittenRecords written = _writesUnderWay.isEmpty() ? _WrittenRecords() : _writesUnderWay.takeFirst();
     if (status == _AsyncFileWorker::e_Done) {
         // A damaged file was moved aside before this write: the database on disk is sound again,
         // and nothing is left to warn about.
         _lastLoadError.clear();
         _lastLoadAsidePath.clear();
-        const QList<Group *> groups = groupList();
-        for (Group *group : groups)
-            group->info()->commit();
-        const QList<Device *> devices = deviceList();
-        for (Device *device : devices)
-            device->info()->commit();
+        _commitWritten(written);
     }
     // After a failure the infos keep their changes, so the next save is not skipped.
     setSaving(false);

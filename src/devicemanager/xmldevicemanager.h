@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "devicemanager/devicemanager.h"
 
@@ -130,7 +132,19 @@ private:
     // when none does and the caller goes on.
     bool _putOffExchange(void (*function)(void *context, void *data), void *data);
 
+    // The values one write of the database file held of each listed group and device, by the
+    // record's address; the writes end in the order they were queued.
+    struct _WrittenRecords
+    {
+        QHash<const void *, QStringList> values;
+    };
+    _WrittenRecords _writtenRecords() const;
+    // Marks saved the records that still hold what the write held; a change made while the
+    // write ran stays a change, so that the next save takes it.
+    void _commitWritten(const _WrittenRecords &written);
+
     _AsyncFileAgent *_agent = nullptr;
+    QList<_WrittenRecords> _writesUnderWay;
     bool _hubsInDocument = false;
     QString _loadingPath;
     QString _lastLoadError;

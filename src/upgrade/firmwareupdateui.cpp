@@ -1612,6 +1612,10 @@ void FirmwareUpdateUI::_buildPendingTask()
     QString password;
     if (promptTaskPassword(message(182), _packageChooser->taskName(), devices, &password, false)) {
         devices = held.current();
+        // The wait for saved entry ids is this task's own, for the ids it gives below: a wait
+        // left by a task that ended before its save, or by a failed save, would hold this one
+        // back with nothing to end it.
+        _entryIdsSaved = true;
         LocalUpgradeTaskEntry task;
         task.task_id = QUuid::createUuid().toString();
         task.task_name = _packageChooser->taskName();
@@ -1650,8 +1654,14 @@ void FirmwareUpdateUI::_buildPendingTask()
             __FirmwareUpdateUI::setLinkedStatusDelegate(device, delegate);
             task.entry_list.append(entry);
         }
-        _pendingTask = task;
-        postDefferAction(1);
+        if (task.entry_list.isEmpty()) {
+            // Every checked device left during the prompt: the server refuses an empty task, and
+            // one kept pending would hold back every later server change.
+            _warn(message(197));
+        } else {
+            _pendingTask = task;
+            postDefferAction(1);
+        }
     }
     hideLightBox();
 }
@@ -1866,8 +1876,9 @@ void FirmwareUpdateUI::deviceManagerSaveDataFinished(int error)
     const bool pending = !_pendingTask.task_id.isEmpty() || !_pendingTask.entry_list.isEmpty();
     if (error == 0 && !_entryIdsSaved) {
         if (!pending) {
-            if (_client->entryCount() != 0
-                && entryIdsStored(_client->getTaskStatus(_client->currentTaskId()).entry_list)) {
+            // With no task left on the server nothing waits for its ids any more.
+            if (_client->entryCount() == 0
+                || entryIdsStored(_client->getTaskStatus(_client->currentTaskId()).entry_list)) {
                 qDebug() << "FirmwareUpdateUI::deviceManagerSaveDataFinished all entry id saved";
                 _entryIdsSaved = true;
             }

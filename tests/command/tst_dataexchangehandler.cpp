@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -425,6 +426,21 @@ private Q_SLOTS:
         QCOMPARE(_handler->pendingCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(_handler->currentAction(), 0, Wait);
         QVERIFY(!_handler->cancel(0));
+    }
+
+    // With the socket pool empty, taking a socket waits for the socket thread in an event loop
+    // of its own. The handler freed there (its device left meanwhile) is not touched again.
+    void handlerFreedWhileTakingASocket()
+    {
+        SocketManager empty;
+        auto *handler = new DataExchangeHandler(nullptr, &empty);
+        handler->setDelegate(new Validator);
+        const QPointer<DataExchangeHandler> alive(handler);
+        QVERIFY(handler->request(ip(), SimulatedDataChannel::DataPort, DX::e_ActionNetworkInfoRetrieve));
+        // Posted after the start that the request posted: it runs inside the socket's wait.
+        QTimer::singleShot(0, this, [handler] { delete handler; });
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), Wait);
+        QCOMPARE(_device->requests().size(), 0);
     }
 
     void timeOutsEndSilentExchanges()

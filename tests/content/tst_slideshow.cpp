@@ -301,6 +301,13 @@ void tst_Slideshow::damagedIndexIsKeptAside()
     // is kept aside.
     QVERIFY(formChild<QPushButton>(*page, "btnUpload")->isEnabled());
     QCOMPARE(rows(*page).size(), 0);
+
+    // The user builds the playlist again and syncs: the clean-up takes what nothing names, but
+    // the set-aside index is the only copy of the old playlist.
+    writeBytes(folder() + QStringLiteral("/leftover.png"), "unnamed");
+    sync(*page);
+    QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/leftover.png")));
+    QCOMPARE(readBytes(folder() + QStringLiteral("/index.xml.damaged")), QByteArray("<QDV_Slideshow><broken"));
 }
 
 void tst_Slideshow::stagingCopiesRenamesAndCleans()

@@ -424,6 +424,60 @@ private Q_SLOTS:
         QVERIFY(device.channel.content(103, 100).isEmpty());
     }
 
+    // The manager lets the page's one device go while the page is open, idle or with an upload
+    // under way: the page says that the device is gone, ends the operation, and offers nothing
+    // that needs the device; Upload pressed anyway sends nothing.
+    void singleDeviceLeavesWhileOpen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("uploading");
+
+        QTest::newRow("moderators, idle") << 0 << false;
+        QTest::newRow("moderators, upload under way") << 0 << true;
+        QTest::newRow("RFID login list, idle") << 1 << false;
+    }
+    void singleDeviceLeavesWhileOpen()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, uploading);
+        ChannelDevice device;
+        QVERIFY(device.start(PeerPassword));
+        device.channel.setContent(103, 103, DeviceList);
+        _page->setPollIntervals(50, 50);
+        _page->openForDevice(device.peer.device, mode);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceActions() && !locked(), Wait);
+        _page->parseCredentialsText(mode == 0 ? QStringLiteral("alice,pw12\n") : QString::fromUtf8(DeviceList), false);
+        QVERIFY(form()->btnUpload->isEnabled());
+        QCOMPARE(form()->btnOk->isEnabled(), true);
+        const QPointer<Device> leaving = device.peer.device;
+        if (uploading) {
+            form()->btnUpload->click();
+            QCOMPARE(int(_page->operationState()), int(ModeratorCredentialsUI::StateUploading));
+            QVERIFY(locked());
+        }
+        device.peer.manager().removeDevice(leaving);
+        device.peer.device = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), Wait);
+
+        const QString gone = ModeratorCredentialsUI::tr("The device is no longer in the device list.");
+        QTRY_COMPARE_WITH_TIMEOUT(form()->lbStatusMsg->text(), gone, Wait);
+        QCOMPARE(int(_page->operationState()), int(ModeratorCredentialsUI::StateIdle));
+        QVERIFY(!locked());
+        // OK sends the list as Upload does.
+        for (const QPushButton *button :
+             {form()->btnUpload, form()->btnOk, form()->btnLoadFromDevice, form()->btnRemoveFromDevice})
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        // An edit looks at the buttons again: the device stays gone for them.
+        _page->updateButtons();
+        QVERIFY(!form()->btnUpload->isEnabled());
+        QVERIFY(!form()->btnOk->isEnabled());
+        const qsizetype uploads = device.channel.requests().size();
+        _page->on_btnUpload_clicked();
+        QCOMPARE(form()->lbStatusMsg->text(), gone);
+        QCOMPARE(int(_page->operationState()), int(ModeratorCredentialsUI::StateIdle));
+        QCOMPARE(device.channel.requests().size(), uploads);
+    }
+
     // Devices that prefer their RESTful handler take the RFID login list on their legacy path:
     // uploaded to two of them at once, and loaded back from one.
     void rfidListOnRestfulPreferredDevices()

@@ -185,6 +185,8 @@ private Q_SLOTS:
     void failedWriteKeepsTheChanges_data();
     void failedWriteKeepsTheChanges();
     void saveWritesOnlyWhatIsAskedFor();
+    void changeDuringAWriteGoesWithTheNext_data();
+    void changeDuringAWriteGoesWithTheNext();
     void readQueuedAfterAWriteSeesIt();
     void databaseIsReadOffTheGuiThread();
     void databaseReadsKeepTheRequestOrder();
@@ -553,6 +555,46 @@ void tst_XmlDeviceManager::failedWriteKeepsTheChanges()
     manager.startSaveTimer(0);
     QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
     QVERIFY(!manager.isDataModified());
+}
+
+void tst_XmlDeviceManager::changeDuringAWriteGoesWithTheNext_data()
+{
+    QTest::addColumn<bool>("device");
+
+    QTest::newRow("a device's id learnt from the device") << true;
+    QTest::newRow("a group's description") << false;
+}
+
+// A change made while a write is under way is not in that write: it stays a change, and the next
+// timed save, which skips a database without changes, writes it.
+void tst_XmlDeviceManager::changeDuringAWriteGoesWithTheNext()
+{
+    QFETCH(bool, device);
+
+    FileManager manager;
+    Group *group = manager.listGroup(QStringLiteral("g"), false, QStringLiteral("before"));
+    Device *listed = manager.listDevice(QStringLiteral("127.0.0.1"), QStringLiteral("before"));
+    QVERIFY(!manager.processSaveData(true));
+    QVERIFY(manager.isSaving());
+    // The write's completion comes through the event loop, so this is made while it runs.
+    if (device)
+        listed->info()->setValue(Info::e_Device_ID, QStringLiteral("ZB-learnt"));
+    else
+        group->info()->setValue(Group::e_Description, QStringLiteral("after"));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QVERIFY(manager.isDataModified());
+
+    manager.calls.clear();
+    QVERIFY(!manager.processSaveData(false));
+    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    QVERIFY(!manager.isDataModified());
+    ParsedDocument parsed;
+    QVERIFY(manager.parseXmlData(readAll(XmlDeviceManager::publicPath()), &parsed.devices, &parsed.groups));
+    QCOMPARE(parsed.devices.size(), 1);
+    QCOMPARE(parsed.groups.size(), 1);
+    QCOMPARE(parsed.devices.constFirst()->value(Info::e_Device_ID),
+             device ? QStringLiteral("ZB-learnt") : QStringLiteral("ZB-127.0.0.1"));
+    QCOMPARE(parsed.groups.constFirst()->value(Group::e_Description), device ? QStringLiteral("before") : QStringLiteral("after"));
 }
 
 void tst_XmlDeviceManager::saveWritesOnlyWhatIsAskedFor()

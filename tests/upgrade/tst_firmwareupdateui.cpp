@@ -1221,6 +1221,7 @@ private Q_SLOTS:
         QTest::newRow("Update Now question") << "update-question";
         QTest::newRow("Update Now password") << "update-password";
         QTest::newRow("task password") << "task-password";
+        QTest::newRow("task password, no checked device left") << "task-password-all";
         QTest::newRow("Retry password") << "retry-password";
     }
     // The difference poll removes fleet device 0 while a prompt of the page is open: the page
@@ -1300,6 +1301,18 @@ private Q_SLOTS:
             const auto started = _server->task(_server->taskIds().constFirst());
             QCOMPARE(started.entry_list.size(), 1);
             QCOMPARE(started.entry_list.constFirst().device_ip, _fleetIps.at(3));
+        } else if (prompt == QLatin1String("task-password-all")) {
+            // Nothing is left to start: the task goes with a word instead of waiting for ever,
+            // and the next word of the server reaches the page again.
+            _boxes.shown.clear();
+            _taskPasswords.whilePrompting = leave;
+            _page->defferAction(0);
+            QVERIFY(freed);
+            QVERIFY(_page->pendingTask().task_id.isEmpty());
+            QVERIFY(_page->entryIdsSaved());
+            QCOMPARE(_boxes.shown.size(), 1);
+            QVERIFY(_boxes.shown.constFirst().startsWith(QStringLiteral("warning|Zelo Fleet Console|") + message(197)));
+            QVERIFY(_server->taskIds().isEmpty());
         } else {
             // The password the device has: the prompt checks it against the device's data.
             _taskPasswords.password = QStringLiteral("lock-1");
@@ -1583,6 +1596,42 @@ private Q_SLOTS:
             const int row = rowOfIp(_page->table(), ip);
             QVERIFY(FirmwareUpdateUI::deviceOfItem(_page->table()->item(row, Page::e_CheckColumn)) != &added);
         }
+        // The rows go before the device does.
+        _page.reset();
+    }
+
+    // A device back in the list during a task takes its entry's id, and the task is cleared
+    // before a save has taken the id, with or without a save after it that finds no task: the
+    // next task, over devices whose ids are stored, waits for no save and starts.
+    void clearedTaskLeavesNoWaitForItsIds_data()
+    {
+        QTest::addColumn<bool>("saveAfterwards");
+        QTest::newRow("a save after the task was cleared") << true;
+        QTest::newRow("no save") << false;
+    }
+    void clearedTaskLeavesNoWaitForItsIds()
+    {
+        QFETCH(bool, saveAfterwards);
+        QString taskId;
+        QVERIFY(serverHoldsEarlierTask(&taskId));
+        Device added;
+        added._commitInfo(Info::e_Device_IP, QStringLiteral("127.0.250.9"));
+        Q_EMIT _dm.dm->deviceInstalled(&added);
+        QVERIFY(!_page->entryIdsSaved());
+        _boxes.answerYes = true;
+        button("btnCancel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!_page->isLocalUpgradeEnabled() && !button("btnUpdateNow")->isHidden()
+                                     && rowOfIp(_page->table(), _fleetIps.at(0)) >= 0
+                                     && rowOfIp(_page->table(), _fleetIps.at(1)) >= 0,
+                                 PageFixture::Timeout);
+        QCOMPARE(_server->taskIds(), QStringList());
+        if (saveAfterwards)
+            Q_EMIT _dm.dm->saveDataFinished(0);
+        for (int at : {0, 1})
+            checkRow(rowOfIp(_page->table(), _fleetIps.at(at)));
+        _page->defferAction(0);
+        QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
+        QCOMPARE(_server->task(_server->taskIds().constFirst()).entry_list.size(), 2);
         // The rows go before the device does.
         _page.reset();
     }

@@ -13,6 +13,7 @@
 #include "transport/socket/socketmanager.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTimer>
 
 using namespace __DataExchangeHandler;
@@ -254,9 +255,20 @@ void DataExchangeHandler::startCurrent()
     _current.data.clear();
     _remaining = 0;
     _expected = 0;
-    if (!_socket)
-        _socket = _socketManager ? _socketManager->createTcpSocket(SocketManagerUV::MASocketUiInterface::StreamRelay)
-                                 : nullptr;
+    if (!_socket) {
+        // With the pool empty, taking a socket waits for the socket thread in an event loop of
+        // its own, in which the device and this handler with it may be freed: then nothing of
+        // this handler is touched any more.
+        const QPointer<DataExchangeHandler> alive(this);
+        SocketManagerUV::ManagedTcpSocket *socket
+            = _socketManager ? _socketManager->createTcpSocket(SocketManagerUV::MASocketUiInterface::StreamRelay)
+                             : nullptr;
+        if (!alive) {
+            delete socket;
+            return;
+        }
+        _socket = socket;
+    }
     if (!_socket || !_socket->socketInterface()) {
         qCDebug(lcDataChannel) << "DataExchangeHandler::startCurrent no socket" << _current.ip << _current.port
                                << _current.act;

@@ -173,6 +173,7 @@ DM::DM()
 
 DM::~DM()
 {
+    _closing = true;
     g_instance = nullptr;
     disconnect(NotifyAddrChange::getInstance(), nullptr, this, nullptr);
     for (TimerCallback *timer : {&_duplicateHintTimer, &_duplicateScanTimer, &_statusTimer, &_resetTimer, &_refreshTimer,
@@ -816,11 +817,11 @@ void DM::updateZpLiveHubListItems()
 
 // Requests.
 
-void DM::processRemoveRequest(const pResult &request)
+bool DM::removeGroup(Group *group)
 {
-    if (Group *group = request ? request->group() : nullptr)
-        handleGroupListSelectionProcessDelete(group, int(groups().indexOf(group)));
-    ZpLiveManagerUI::processRemoveRequest(request);
+    if (const int position = int(groups().indexOf(group)); position >= 0 && !isLoadingData() && !_closing)
+        handleGroupListSelectionProcessDelete(group, position);
+    return ZpLiveManagerUI::removeGroup(group);
 }
 
 DeviceManager::pResult DM::requestDeviceInfoChange(Device *device, int index, const QString &text)

@@ -298,7 +298,11 @@ public:
     void onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead, const pPendingResults &deviceResults,
                                       const pPendingResults &groupResults) override;
     void onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount) override;
-    void processRemoveRequest(const pResult &request) override;
+    // Every way a group leaves passes here (the page's own requests, the backend's difference
+    // poll, a remote "delete all"): the selection and the stored view state follow first. A
+    // load replaces the whole list and restores the view state itself, and the page's end keeps
+    // it for the next page.
+    bool removeGroup(Group *group) override;
     // The hub view switch: the page's side of the chain's hub mode.
     void enterHubMode() override;
     void leaveHubMode() override;
@@ -450,6 +454,9 @@ private:
     void setupUserInfoUI();
     std::unique_ptr<Ui::DM> _form;
     bool _pageActive = true;
+    // Set while the page goes: the groups it lets go then take nothing out of the stored view
+    // state, which the next page starts from.
+    bool _closing = false;
     QVBoxLayout *_overlayLayout = nullptr;
     QVBoxLayout *_groupListLayout = nullptr;
     QVBoxLayout *_hubListLayout = nullptr;

@@ -109,22 +109,36 @@ void DM::on_btnGroupListEditCancel_clicked()
 
 void DM::on_btnGroupListEditApply_clicked()
 {
-    _hiddenGroupCount = 0;
+    // Only the entries on screen say what the user marked. A load empties the list and fills it
+    // again in slices, so the groups without an entry now keep what the stored list says of them.
+    const QList<GroupItemUI *> entries = entriesInLayout(_groupListLayout);
     QStringList ids;
+    QSet<QString> shownIds;
     bool anyShownSelected = false;
-    for (const GroupItemUI *item : entriesInLayout(_groupListLayout)) {
-        if (item->isHideMarked()) {
-            ids.append(_entryId(item));
-            ++_hiddenGroupCount;
-        } else if (item->savedChecked()) {
+    for (const GroupItemUI *item : entries) {
+        const QString id = _entryId(item);
+        shownIds.insert(id);
+        if (item->isHideMarked())
+            ids.append(id);
+        else if (item->savedChecked())
             anyShownSelected = true;
+    }
+    const QString stored = groupListSetting(MySetting::HideIndexes);
+    for (const QString &id : stored.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!shownIds.contains(id)) {
+            ids.append(id);
+            shownIds.insert(id);
         }
     }
+    _hiddenGroupCount = int(ids.size());
     const QString hidden = ids.join(QLatin1Char(','));
     qDebug() << "DM::on_btnGroupListEditApply_clicked" << hidden;
     storeGroupListSetting(MySetting::HideIndexes, hidden);
     qDebug() << "DM::on_btnGroupListEditApply_clicked is_any_viewable_selected_group" << (anyShownSelected ? "true" : "false");
-    if (!anyShownSelected && groupListSetting(MySetting::SelMode) == QLatin1String("2"))
+    // A selected group without an entry may still be shown: the selection is judged only over
+    // the whole list.
+    const bool wholeList = entries.size() == groups().size();
+    if (!anyShownSelected && wholeList && groupListSetting(MySetting::SelMode) == QLatin1String("2"))
         resetGroupListSelectionDefault();
     on_btnGroupListEditCancel_clicked();
 }

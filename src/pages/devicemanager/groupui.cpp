@@ -12,6 +12,7 @@
 #include "device/devicevalues.h"
 #include "pages/devicemanager/dm.h"
 #include "storage/group.h"
+#include "storage/zplivehub.h"
 #include "ui_groupui.h"
 #include "widgets/checkboxdelegate.h"
 
@@ -109,7 +110,7 @@ QString GroupUI::memberText(const QString &current, const QString &oldName, cons
 void GroupUI::open(bool isNew, Group *group)
 {
     _isNew = isNew;
-    _group = group;
+    _newGroup = isNew ? group : nullptr;
     _hubView = _page->isHubMode();
     _oldName = group ? group->info()->value(Group::e_Name) : QString();
 
@@ -268,10 +269,23 @@ void GroupUI::addResultCallback(void *context, DeviceManager::Result *result)
         panel->queueMemberChanges(changes);
 }
 
+Group *GroupUI::listedGroup() const
+{
+    Group *group = _oldName.isEmpty() ? nullptr : _page->findGroup(_oldName);
+    return group && ZpLiveHub::isHub(group) == _hubView ? group : nullptr;
+}
+
 void GroupUI::on_btn_ok_clicked()
 {
-    if (!_group)
+    Group *group = _isNew ? _newGroup : listedGroup();
+    if (!group) {
+        if (_isNew)
+            return;
+        // Nothing is left to change: the panel says so and closes.
+        warn(_hubView ? tr("The hub no longer exists.") : tr("The group no longer exists."));
+        Q_EMIT myClose(SenderName, false);
         return;
+    }
     const QString name = _form->lineEdit_name->text();
     const QString description = _form->lineEdit_description->text();
     if (name.trimmed().isEmpty()) {
@@ -287,9 +301,9 @@ void GroupUI::on_btn_ok_clicked()
         return;
     }
     if (_isNew) {
-        _group->setInfoValue(Group::e_Name, name);
-        _group->setInfoValue(Group::e_Description, description);
-        const DeviceManager::pResult request = _page->requestAddGroup(_group);
+        group->setInfoValue(Group::e_Name, name);
+        group->setInfoValue(Group::e_Description, description);
+        const DeviceManager::pResult request = _page->requestAddGroup(group);
         if (!request) {
             warn(_page->refusedRequestText());
             return;
@@ -297,10 +311,10 @@ void GroupUI::on_btn_ok_clicked()
         _pendingAdds.append({request, memberChanges(name)});
         request->completion = {&GroupUI::addResultCallback, this};
     } else {
-        const DeviceManager::pGroupChanges changes(_group->info()->clone());
+        const DeviceManager::pGroupChanges changes(group->info()->clone());
         changes->setValue(Group::e_Name, name);
         changes->setValue(Group::e_Description, description);
-        if (!_page->requestChangeGroup(_group, changes)) {
+        if (!_page->requestChangeGroup(group, changes)) {
             warn(_page->refusedRequestText());
             return;
         }

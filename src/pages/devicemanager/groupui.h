@@ -84,9 +84,16 @@ private:
     QList<MemberChange> memberChanges(const QString &newName) const;
     void queueMemberChanges(const QList<MemberChange> &changes);
 
+    // The group edited, looked up again by the name it had when the panel opened; null once no
+    // group of the view bears that name.
+    Group *listedGroup() const;
+
     std::unique_ptr<Ui::GroupUI> _form;
     DM *_page = nullptr;
-    Group *_group = nullptr;
+    // Only a new group, which is the page's until it is added, is held by its address: a listed
+    // one may leave while the panel is open (the backend's difference poll, a reload) and is
+    // named by _oldName instead.
+    Group *_newGroup = nullptr;
     bool _isNew = false;
     bool _hubView = false;
     QString _oldName;

@@ -341,6 +341,27 @@ private Q_SLOTS:
         QCOMPARE(dm()->groupActionsMenuState(3), 5 - int(shown.size()));
     }
 
+    // A load empties the list under the edit view: Apply then keeps the hidden groups it did not
+    // show instead of storing an empty list, which would show every group again.
+    void applyWhileALoadEmptiedTheList()
+    {
+        store(MySetting::HideIndexes, QStringLiteral("1,3"));
+        QVERIFY(reopen());
+        dm()->groupActionsMenuClicked(QStringLiteral("GroupActionsMenu::GroupViewEdit"));
+        QVERIFY(waitForFill());
+        QVERIFY(entry(QStringLiteral("hall"))->isHideMarked());
+        QSignalSpy ready(dm(), &DM::ui_ready);
+        // The read completes through the event loop: the list stays empty until then.
+        dm()->processLoadData();
+        QVERIFY(dm()->isLoadingData());
+        QCOMPARE(shownOrder(), QStringList());
+        dm()->on_btnGroupListEditApply_clicked();
+        QCOMPARE(stored(MySetting::HideIndexes), QStringLiteral("1,3"));
+        QVERIFY(ready.wait(PageFixture::Timeout));
+        QVERIFY(waitForFill());
+        QTRY_COMPARE_WITH_TIMEOUT(shownOrder(), (QStringList{"Lab", "Attic", "Court"}), PageFixture::Timeout);
+    }
+
     // A deleted group leaves the stored positions of the others pointing at the same groups; with
     // the question answered No nothing changes.
     void deletedGroup_data()

@@ -401,6 +401,41 @@ private Q_SLOTS:
         QCOMPARE(rightPage(), 0);
     }
 
+    // A group leaves while another is selected, by the page's own request or by the backend's
+    // difference poll, which passes the page by: the selection stays on the group it named, or
+    // goes to All Devices when that group is the one that left.
+    void selectionFollowsADeletion_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("indexes");
+
+        QTest::newRow("an earlier group, remote") << "Court" << "Lab" << true << "Court" << "3";
+        QTest::newRow("an earlier group, the page's request") << "Court" << "Lab" << false << "Court" << "3";
+        QTest::newRow("the selected group, remote") << "Court" << "Court" << true << "" << "";
+        QTest::newRow("a later group, remote") << "hall" << "Court" << true << "hall" << "1";
+    }
+    void selectionFollowsADeletion()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, leaving);
+        QFETCH(bool, remote);
+        QFETCH(QString, title);
+        QFETCH(QString, indexes);
+        dm()->groupActionsMenuMultiSelModeChanged(false);
+        entry(selected)->click();
+        Group *group = dm()->groups().at(int(Groups.indexOf(leaving)));
+        if (remote)
+            dm()->DeviceManager::processRemoveRequest(dm()->takePendingResult(group, DeviceManager::e_RemoveRequest, true));
+        else
+            QVERIFY(dm()->requestRemoveGroup(group));
+        QTRY_VERIFY_WITH_TIMEOUT(!dm()->groupNames().contains(leaving), PageFixture::Timeout);
+        QCOMPARE(dm()->currentGroupTitle(), title.isEmpty() ? dm()->allDevicesItem()->name() : title);
+        QCOMPARE(stored(MySetting::SelIndexes), indexes);
+    }
+
     // Multi-selection, the sort and hidden groups come back with the next page.
     void viewStateSurvivesARestart()
     {

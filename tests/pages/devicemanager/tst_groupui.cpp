@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -303,6 +304,55 @@ private Q_SLOTS:
         QVERIFY2(_prompter.warnings.isEmpty(), qPrintable(_prompter.warnings.join(';')));
         QTRY_COMPARE_WITH_TIMEOUT(groupsOf(QStringLiteral("SIMG4")), QStringLiteral("A"), PageFixture::Timeout);
         QCOMPARE(groupsOf(QStringLiteral("SIMG2")), QStringLiteral("A | B"));
+    }
+
+    // The edited group leaves while the editor is open: the backend's difference poll deletes it
+    // (past the page's own requests), or a reload frees every group and makes them anew. OK then
+    // works on the group that bears the name now, or says that none does and sends nothing.
+    void groupLeavesWhileOpen_data()
+    {
+        QTest::addColumn<bool>("reload");
+
+        QTest::newRow("deleted by the difference poll") << false;
+        QTest::newRow("made anew by a reload") << true;
+    }
+    void groupLeavesWhileOpen()
+    {
+        QFETCH(bool, reload);
+        QVERIFY(openPage({QStringLiteral("A"), QStringLiteral("B")}));
+        DM *dm = _page.dm.get();
+        _page.dm->ui_showGroupUI(groupIndex(QStringLiteral("A")));
+        setChecked(QStringLiteral("SIMG4"), true);
+        field("lineEdit_description")->setText(QStringLiteral("described"));
+        if (reload) {
+            QSignalSpy loaded(dm, &DM::ui_ready);
+            dm->startLoadTimer(0);
+            QVERIFY(loaded.wait(PageFixture::Timeout));
+        } else {
+            Group *group = dm->groups().at(groupIndex(QStringLiteral("A")));
+            dm->DeviceManager::processRemoveRequest(dm->takePendingResult(group, DeviceManager::e_RemoveRequest, true));
+        }
+        // The manager frees what left on a later pass of the event loop.
+        bool passed = false;
+        QTimer::singleShot(0, dm, [&passed] { passed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(passed, PageFixture::Timeout);
+        QSignalSpy closed(editor(), &GroupUI::myClose);
+        clickOk();
+        QCOMPARE(closed.count(), 1);
+        if (reload) {
+            QVERIFY2(_prompter.warnings.isEmpty(), qPrintable(_prompter.warnings.join(';')));
+            const auto description = [this, dm] {
+                const int index = groupIndex(QStringLiteral("A"));
+                return index < 0 ? QString() : dm->groups().at(index)->info()->value(Group::e_Description);
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(description(), QStringLiteral("described"), PageFixture::Timeout);
+            return;
+        }
+        QCOMPARE(_prompter.warnings, QStringList{GroupUI::tr("The group no longer exists.")});
+        QVERIFY(!closed.constFirst().at(1).toBool());
+        QVERIFY(!dm->hasQueuedRequests());
+        QCOMPARE(groupIndex(QStringLiteral("A")), -1);
+        QCOMPARE(groupsOf(QStringLiteral("SIMG4")), QString());
     }
 
     // The hub view: its texts, and a hub's members in the hub field.

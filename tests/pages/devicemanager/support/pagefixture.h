@@ -223,10 +223,14 @@ public:
         entry->click();
         if (!waitForTable(count))
             return false;
+        // The first save ends at a time of its own and shows the list again: the rows count once
+        // that reload is done as well.
         return QTest::qWaitFor(
             [this, count] {
-                const QList<Device *> devices = dm->groupedTable()->visibleDevices();
-                return devices.size() == count && std::all_of(devices.cbegin(), devices.cend(), [](const Device *d) {
+                const GroupedDeviceListUI *table = dm->groupedTable();
+                const QList<Device *> devices = table->visibleDevices();
+                return !dm->isSaving() && !table->isLoading() && table->table()->rowCount() == count
+                    && devices.size() == count && std::all_of(devices.cbegin(), devices.cend(), [](const Device *d) {
                     return d->isTypeVersionKnown() && d->waitActionState() == Device::e_NoWait
                         && d->isPasswordAccessGranted();
                 });

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/mysetting.h"
@@ -201,7 +202,10 @@ bool DeviceManager::addDevice(Device *device)
     _devices.append(device);
     device->setEventFilter(_d->eventFilter);
     _DupHandler::makeDupRecords(device, _devices);
-    device->startMonitoring(_d->restfulCommEnable);
+    // Past the descriptor budget the device has no socket: it stays listed and saved, and no
+    // routine runs for it.
+    if (device->isWatched())
+        device->startMonitoring(_d->restfulCommEnable);
     return true;
 }
 
@@ -294,6 +298,11 @@ Device *DeviceManager::createDevice()
 QList<Device *> DeviceManager::deviceList() const
 {
     return _devices;
+}
+
+int DeviceManager::unwatchedDeviceCount() const
+{
+    return int(std::count_if(_devices.cbegin(), _devices.cend(), [](const Device *device) { return !device->isWatched(); }));
 }
 
 QList<Group *> DeviceManager::groupList() const

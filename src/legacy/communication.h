@@ -57,6 +57,8 @@ public:
     // Stops a running crypto session when the address changes away from a non-empty one. The
     // text is checked at the next send, not here.
     void setDeviceIp(const QString &ip);
+    // False when no socket could be had (the descriptor budget was spent): nothing is sent.
+    bool hasSocket() const { return _socket != nullptr; }
     QString deviceIp() const { return _deviceIp; }
     int lastError() const { return _lastError; }
     // The proxy of the channel's socket, for code that watches or feeds it directly; it stays the

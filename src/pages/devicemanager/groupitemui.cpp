@@ -21,7 +21,9 @@ namespace {
 
 const char *const DragPixmap = ":/icons/icons/data.png";
 const char *const TickImage = ":/icons/icons/checkable_checked.png";
-const QString GapStyle = QStringLiteral("QLabel{background-color: transparent;border: none;}");
+// A gap looks as an empty label does (transparent, no border) without a sheet of its own: a
+// sheet per gap, one gap per entry, costs more than the entry.
+const QString GapStyle;
 const QString GapDragStyle = QStringLiteral("QLabel{background-color: rgb(87,125,159);border: 1px; solid grey;}");
 constexpr int ButtonSize = 18;
 
@@ -445,7 +447,6 @@ void GroupItemUI::paintEvent(QPaintEvent *)
 GroupItemUIGap::GroupItemUIGap(QWidget *parent)
     : QLabel(parent)
 {
-    setStyleSheet(GapStyle);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(5);
 }

@@ -158,7 +158,10 @@ void DeviceManager::clearForReload(const std::function<void()> &yield, int slice
         DeviceManager::processRemoveRequest(takePendingResult(group, e_RemoveRequest, true));
         pace();
     }
+    // Freed right after, below, unless a device's own event handling is on the stack.
+    _d->freeingLeftDirectly = _d->parkedRunDepth == 0;
     clearAllDevices(pace);
+    _d->freeingLeftDirectly = false;
     freeLeftObjects(pace);
     waiter.wait();
 }
@@ -596,9 +599,15 @@ void DeviceManager::_deleteTarget(const pResult &request)
         _d->leavingGroups.append(static_cast<Group *>(target));
     } else if (type == e_DeviceTarget) {
         auto *device = static_cast<Device *>(target);
-        _d->leavingDevices.removeAll(nullptr);
+        if (_d->leavingDevices.size() >= _d->leavingPruneAt) {
+            _d->leavingDevices.removeAll(nullptr);
+            _d->leavingPruneAt = qMax<qsizetype>(64, 2 * _d->leavingDevices.size());
+        }
         _d->leavingDevices.append(device);
-        device->deleteLater();
+        // A deletion posted for every device of a teardown would make each direct deletion after
+        // it scan the thread's queue of them all.
+        if (!_d->freeingLeftDirectly)
+            device->deleteLater();
     }
 }
 

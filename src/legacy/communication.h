@@ -155,6 +155,9 @@ private:
     // Room for a whole enveloped datagram too, which is longer than a plain one by its header.
     std::array<char, ReceiveBufferSize + 8> _buffer {};
     SocketManagerUV::ManagedUdpSocket *_socket = nullptr;
+    // Every device's channel listens to the one upgrade server: dropping that listener by its
+    // handle costs nothing, by sender and receiver a walk over every channel's connection.
+    QMetaObject::Connection _upgradeListener;
     const quint16 _devicePort = DevicePort;
     QString _deviceIp;
     QHostAddress _deviceAddress;

@@ -5,7 +5,12 @@
 // and the sort of every entry); BM_GroupListFill times an update and every fill step after it,
 // driven one after the other, so the figure is the work and not the passes of the event loop
 // between the steps. The counter "ratio" is ours over the baseline; the goal is at most 2.
+// BM_GroupListMemory opens the page over one device and 20,000 groups until its group list is
+// filled, beside the same page over the device and no group in the same run, and reports the heap
+// and resident memory the groups added, per group (goal: a few KiB), and fill_ms, the time from
+// the page's start until the filled list.
 
+#include "benchmemory.h"
 #include "benchpage.h"
 #include "devicemanager/xmldevicemanager.h"
 #include "device/routines/interactivecmdroutinehandler.h"
@@ -163,8 +168,67 @@ void BM_GroupListFill(benchmark::State &state)
     run(state, true);
 }
 
+constexpr int ManyGroups = 20000;
+
+struct PageMemory
+{
+    long heapKiB = 0;
+    long residentKiB = 0;
+    qint64 fillMs = 0;
+    bool ok = false;
+};
+
+// The page over one device and groups groups, open until its list is filled; what the process
+// holds then, less what it held before.
+PageMemory openedPageMemory(int groups)
+{
+    QStringList names;
+    for (int g = 0; g < groups; ++g)
+        names.append(QStringLiteral("Floor group %1").arg(g, 5, 10, QLatin1Char('0')));
+    QTemporaryDir folder;
+    const long heapBefore = heapKiB();
+    const long residentBefore = residentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<DM> dm = openBenchPage(folder, 1, TimeoutMs, names, {}, [groups](DM *page) {
+        // Without a group the list has nothing to fill and keeps its relayout waiting.
+        return page->groupItems().size() == groups && !page->isGroupFillRunning()
+            && (groups == 0 || !page->isGroupListRelayoutPending());
+    });
+    PageMemory memory;
+    memory.fillMs = clock.elapsed();
+    memory.ok = dm != nullptr;
+    memory.heapKiB = heapKiB() - heapBefore;
+    memory.residentKiB = residentKiB() - residentBefore;
+    dm.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return memory;
+}
+
+void BM_GroupListMemory(benchmark::State &state)
+{
+    // One page at a time: the update benchmarks' page goes first.
+    fixture().dm.reset();
+    PageMemory base;
+    PageMemory many;
+    for (auto _ : state) {
+        base = openedPageMemory(0);
+        many = openedPageMemory(ManyGroups);
+        if (!base.ok || !many.ok) {
+            state.SkipWithError("the page did not fill its group list");
+            return;
+        }
+    }
+    state.counters["groups"] = ManyGroups;
+    state.counters["heap_KiB_per_group"] = double(many.heapKiB - base.heapKiB) / ManyGroups;
+    state.counters["rss_KiB_per_group"] = double(many.residentKiB - base.residentKiB) / ManyGroups;
+    state.counters["fill_ms"] = double(many.fillMs);
+    state.counters["baseline_fill_ms"] = double(base.fillMs);
+}
+
 BENCHMARK(BM_GroupListUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
 BENCHMARK(BM_GroupListFill)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+BENCHMARK(BM_GroupListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "command/legacy/comm.h"
 #include "core/textutils.h"
 #include "device/authbinder.h"
 #include "device/deviceuserdata.h"
@@ -13,6 +14,7 @@
 #include "device/wraprestfulcmdhandler.h"
 #include "device/wrapstatushandler.h"
 #include "devopt/devicetype.h"
+#include "legacy/communication.h"
 
 namespace {
 
@@ -151,6 +153,13 @@ void Device::startMonitoring(bool restfulCommEnable)
     deviceRoutines()->start(_checkAliveRoutine);
     clearDeviceLists();
     _monitoringStarted = true;
+}
+
+bool Device::isWatched() const
+{
+    const QSharedPointer<Comm> &channel = _legacyHandler->comm();
+    const Communication *communication = channel ? channel->communication() : nullptr;
+    return communication && communication->hasSocket();
 }
 
 void Device::setEventFilter(const QSharedPointer<DeviceEventFilter> &filter)

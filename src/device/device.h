@@ -183,6 +183,9 @@ public:
     // Effective once: starts the check-alive routine with the RESTfulCommEnable setting given.
     void startMonitoring(bool restfulCommEnable);
     bool isMonitoringStarted() const { return _monitoringStarted; }
+    // Whether the device's command channel got its socket. A device past the descriptor budget
+    // has none: it is listed and saved like any other, but nothing watches or reaches it.
+    bool isWatched() const;
 
     void setEventFilter(const QSharedPointer<DeviceEventFilter> &filter);
     // Where the check-alive routine delivers: through the alive-event filter to icrEventCallback.

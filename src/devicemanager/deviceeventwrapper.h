@@ -55,6 +55,11 @@ public:
     // Objects that have left the lists and wait for a later pass of the event loop to be freed,
     // so that none goes inside a call a page is making on it. The manager frees what is left.
     QList<QPointer<Device>> leavingDevices;
+    // The size at which the freed devices' null entries are dropped next, so a run of removals
+    // costs linear time, not a scan of the list each.
+    qsizetype leavingPruneAt = 64;
+    // While a teardown will free the leaving devices itself, they get no deferred deletion.
+    bool freeingLeftDirectly = false;
     QList<Group *> leavingGroups;
     // Frees the groups that have left; runs from a zero timer.
     void freeLeavingGroups();

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/mysetting.h"
@@ -157,7 +158,10 @@ void DeviceManager::clearForReload(const std::function<void()> &yield, int slice
         DeviceManager::processRemoveRequest(takePendingResult(group, e_RemoveRequest, true));
         pace();
     }
+    // Freed right after, below, unless a device's own event handling is on the stack.
+    _d->freeingLeftDirectly = _d->parkedRunDepth == 0;
     clearAllDevices(pace);
+    _d->freeingLeftDirectly = false;
     freeLeftObjects(pace);
     waiter.wait();
 }
@@ -201,7 +205,10 @@ bool DeviceManager::addDevice(Device *device)
     _devices.append(device);
     device->setEventFilter(_d->eventFilter);
     _DupHandler::makeDupRecords(device, _devices);
-    device->startMonitoring(_d->restfulCommEnable);
+    // Past the descriptor budget the device has no socket: it stays listed and saved, and no
+    // routine runs for it.
+    if (device->isWatched())
+        device->startMonitoring(_d->restfulCommEnable);
     return true;
 }
 
@@ -294,6 +301,11 @@ Device *DeviceManager::createDevice()
 QList<Device *> DeviceManager::deviceList() const
 {
     return _devices;
+}
+
+int DeviceManager::unwatchedDeviceCount() const
+{
+    return int(std::count_if(_devices.cbegin(), _devices.cend(), [](const Device *device) { return !device->isWatched(); }));
 }
 
 QList<Group *> DeviceManager::groupList() const
@@ -587,9 +599,15 @@ void DeviceManager::_deleteTarget(const pResult &request)
         _d->leavingGroups.append(static_cast<Group *>(target));
     } else if (type == e_DeviceTarget) {
         auto *device = static_cast<Device *>(target);
-        _d->leavingDevices.removeAll(nullptr);
+        if (_d->leavingDevices.size() >= _d->leavingPruneAt) {
+            _d->leavingDevices.removeAll(nullptr);
+            _d->leavingPruneAt = qMax<qsizetype>(64, 2 * _d->leavingDevices.size());
+        }
         _d->leavingDevices.append(device);
-        device->deleteLater();
+        // A deletion posted for every device of a teardown would make each direct deletion after
+        // it scan the thread's queue of them all.
+        if (!_d->freeingLeftDirectly)
+            device->deleteLater();
     }
 }
 

@@ -156,6 +156,8 @@ public:
     virtual bool processSaveData(bool immediate);
 
     QList<Device *> deviceList() const;
+    // Listed devices that got no socket (past the descriptor budget): nothing watches them.
+    int unwatchedDeviceCount() const;
     QList<Group *> groupList() const;
     // The first device of devices whose address is ip; an address that does not parse matches
     // devices whose own address does not parse.

@@ -329,13 +329,12 @@ Communication::Communication(QObject *parent, SocketManagerUV::SocketManager *ma
         s_upgradeServer = new qurTcpServer();
         s_upgradeServer->start(s_upgradeProgressPort);
     }
-    connect(s_upgradeServer, &qurTcpServer::In, this, &Communication::slot_incommingUpgradeMsg);
+    _upgradeListener = connect(s_upgradeServer, &qurTcpServer::In, this, &Communication::slot_incommingUpgradeMsg);
 }
 
 Communication::~Communication()
 {
-    if (s_upgradeServer)
-        disconnect(s_upgradeServer, nullptr, this, nullptr);
+    disconnect(_upgradeListener);
     if (_socket) {
         disconnect(_socket, nullptr, this, nullptr);
         delete _socket;

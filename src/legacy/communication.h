@@ -57,6 +57,8 @@ public:
     // Stops a running crypto session when the address changes away from a non-empty one. The
     // text is checked at the next send, not here.
     void setDeviceIp(const QString &ip);
+    // False when no socket could be had (the descriptor budget was spent): nothing is sent.
+    bool hasSocket() const { return _socket != nullptr; }
     QString deviceIp() const { return _deviceIp; }
     int lastError() const { return _lastError; }
     // The proxy of the channel's socket, for code that watches or feeds it directly; it stays the
@@ -153,6 +155,9 @@ private:
     // Room for a whole enveloped datagram too, which is longer than a plain one by its header.
     std::array<char, ReceiveBufferSize + 8> _buffer {};
     SocketManagerUV::ManagedUdpSocket *_socket = nullptr;
+    // Every device's channel listens to the one upgrade server: dropping that listener by its
+    // handle costs nothing, by sender and receiver a walk over every channel's connection.
+    QMetaObject::Connection _upgradeListener;
     const quint16 _devicePort = DevicePort;
     QString _deviceIp;
     QHostAddress _deviceAddress;

@@ -41,9 +41,16 @@ public:
         _values[index] = value;
         if (!isTracked(index))
             _baseline[index] = value;
-        _modified = false;
-        for (int i = 0; i < _values.size() && !_modified; ++i)
-            _modified = isChanged(i);
+        // Only this index moved: a change here makes the record modified, and only a record whose
+        // changes may all have been undone needs the others looked at (a load sets every field of
+        // thousands of records, each set a scan otherwise).
+        if (isChanged(index)) {
+            _modified = true;
+        } else if (_modified) {
+            _modified = false;
+            for (int i = 0; i < _values.size() && !_modified; ++i)
+                _modified = isChanged(i);
+        }
     }
 
     void commit()

@@ -1,5 +1,6 @@
 #include "widgets/devicestatustext.h"
 
+#include <QCoreApplication>
 #include <QTableWidgetItem>
 
 #include "core/messages.h"
@@ -40,6 +41,11 @@ QString deviceStatusColor(const Device &device)
     return device.isAwake() ? QStringLiteral("Green") : QStringLiteral("Orange");
 }
 
+QString deviceUnwatchedText()
+{
+    return QCoreApplication::translate("DeviceStatus", "Not watched");
+}
+
 QString deviceStatusText(const Device &device, bool withHint)
 {
     QString name = device.getInfo(DeviceInfo::e_Device_Name);
@@ -49,6 +55,11 @@ QString deviceStatusText(const Device &device, bool withHint)
     const QString dot = QStringLiteral(".");
 
     // One substitution: a name that itself holds "%1" is shown as typed.
+    if (!device.isWatched())
+        return QCoreApplication::translate("DeviceStatus",
+                   "%1 is not watched: the open-file limit of this computer leaves no socket for it")
+                   .arg(label)
+            + dot;
     if (!device.isOnline())
         return message(kOffline).arg(label) + dot;
 

@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -239,6 +240,55 @@ private Q_SLOTS:
             QVERIFY(socket);
         QCOMPARE(beyond.get(), nullptr); // the pool is used up and no new socket can be made
         QCOMPARE(_manager->socketCount(), first);
+    }
+
+    // Under a limit the sockets stop where the reserve begins: the descriptors the program's own
+    // threads, pipes and files need stay free (a thread still starts), preallocation and handing
+    // out both stop there, and a socket comes again once one of ours has gone.
+    void socketsStopAtTheReserve()
+    {
+        constexpr long Room = 30;
+        struct rlimit saved { };
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        const long open = Platform::openDescriptorCount();
+        QVERIFY(open > 0);
+        long limit = open + Room;
+        while (limit - Platform::reservedDescriptors(limit) - open < Room)
+            ++limit;
+        struct rlimit low = saved;
+        low.rlim_cur = static_cast<rlim_t>(limit);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        struct Restore {
+            const rlimit &saved;
+            ~Restore() { setrlimit(RLIMIT_NOFILE, &saved); }
+        } restore { saved };
+
+        const int pooled = _manager->preallocateUdpSockets(200);
+        QVERIFY2(pooled > 0 && pooled <= Room, qPrintable(QString::number(pooled)));
+        std::vector<std::unique_ptr<ManagedUdpSocket>> taken;
+        while (taken.size() < 200) {
+            std::unique_ptr<ManagedUdpSocket> socket(_manager->createUdpSocket(MASocketUiInterface::DatagramQueue));
+            if (!socket)
+                break;
+            taken.push_back(std::move(socket));
+        }
+        QVERIFY2(taken.size() >= size_t(pooled) && taken.size() <= size_t(Room), qPrintable(QString::number(taken.size())));
+        QCOMPARE(_manager->preallocateUdpSockets(10), 0);
+        QVERIFY(!std::unique_ptr<ManagedTcpSocket>(_manager->createTcpSocket(MASocketUiInterface::StreamRelay)));
+        QVERIFY(_manager->refusedSocketCount() >= 2);
+        QVERIFY2(Platform::openDescriptorCount() <= limit - Platform::reservedDescriptors(limit),
+                 qPrintable(QString::number(Platform::openDescriptorCount())));
+        QThread thread;
+        thread.start();
+        QVERIFY(thread.isRunning());
+        thread.quit();
+        QVERIFY(thread.wait(5000));
+
+        // Its descriptor closes on the socket's thread after the proxy has gone.
+        const long before = Platform::openDescriptorCount();
+        taken.pop_back();
+        QTRY_VERIFY_WITH_TIMEOUT(Platform::openDescriptorCount() < before, 5000);
+        QVERIFY(std::unique_ptr<ManagedUdpSocket>(_manager->createUdpSocket(MASocketUiInterface::DatagramQueue)));
     }
 
     // The manager torn down inside a reply callback (a call of the GUI thread's queue, which holds

@@ -48,6 +48,8 @@ bool hasFirstGenerationFirmware(const Device *device)
 
 QString deviceActivityText(const Device *device)
 {
+    if (!device->isWatched())
+        return deviceUnwatchedText();
     if (!device->isOnline())
         return message(0);
     bool ok = false;

@@ -38,8 +38,10 @@
 #include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "pages/devicemanager/groupitemui.h"
+#include "platform/resourcelimits.h"
 #include "devicemanager/datastoragesession.h"
 #include "storage/accessrights.h"
+#include "widgets/devicestatustext.h"
 #include "storage/parametersets.h"
 #include "storage/remote/remotestorageaccess.h"
 #include "storage/systeminfo.h"
@@ -1418,6 +1420,8 @@ void DM::onLoadDataFinished(int result)
     if (ToolBar *toolBar = ToolBar::instance())
         toolBar->setActionsEnabled(true);
     _updateDuplicateHint();
+    if (result == 0)
+        _tellUnwatchedDevices();
 
     if (!backendEnabled()) {
         clearPendingChanges();
@@ -1664,6 +1668,7 @@ void DM::onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
                                       const pPendingResults &groupResults)
 {
     qInfo() << "DM::onImportXmlDataProceedNotify";
+    _tellUnwatchedDevices();
     const bool added = (deviceResults && !deviceResults->isEmpty()) || (groupResults && !groupResults->isEmpty());
     if (code == 0 && added) {
         // The waiter reports the import once the save it asks for has finished.
@@ -1675,6 +1680,25 @@ void DM::onImportXmlDataProceedNotify(int code, int devicesRead, int groupsRead,
         return;
     }
     SingleShotDataCallback::post(&DM::_transferResultEntry, this, new TransferResult{1, devicesRead, groupsRead, code});
+}
+
+void DM::_tellUnwatchedDevices()
+{
+    const int unwatched = unwatchedDeviceCount();
+    const bool tell = unwatched > 0 && _unwatchedTold == 0;
+    _unwatchedTold = unwatched;
+    if (!tell)
+        return;
+    const long limit = Platform::openFileLimit();
+    qWarning() << "DM:" << unwatched << "of" << deviceList().size() << "devices are not watched; open file limit" << limit;
+    DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Warning, deviceUnwatchedText(),
+        tr("%1 of the %2 devices are listed and kept in the device database, but not watched: the open-file "
+           "limit of this computer (%3) leaves no sockets for them. Raise the limit and start ZeloDesk again "
+           "to watch every device.")
+            .arg(unwatched)
+            .arg(deviceList().size())
+            .arg(limit),
+        message(140));
 }
 
 void DM::onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount)

@@ -431,6 +431,8 @@ private:
     void _countGroupMembers();
     void _updateDuplicateHint();
     void _scheduleDuplicateHint();
+    // Tells once that devices past the open-file budget are listed but not watched.
+    void _tellUnwatchedDevices();
     void _showRefusedRequest();
     // Prepares the sub-page of the request's kind and shows it; false when it is not built or
     // declined.
@@ -477,6 +479,8 @@ private:
     bool _groupListEditMode = false;
     QList<GroupItemUI *> _groupItems;
     int _hiddenGroupCount = 0;
+    // The unwatched devices the window last told of; it tells again only after they were gone.
+    int _unwatchedTold = 0;
     int _groupFillIndex = 0;
     // Read once per rebuild and handed to the entries.
     bool _backendLook = false;

@@ -21,7 +21,9 @@ namespace {
 
 const char *const DragPixmap = ":/icons/icons/data.png";
 const char *const TickImage = ":/icons/icons/checkable_checked.png";
-const QString GapStyle = QStringLiteral("QLabel{background-color: transparent;border: none;}");
+// A gap looks as an empty label does (transparent, no border) without a sheet of its own: a
+// sheet per gap, one gap per entry, costs more than the entry.
+const QString GapStyle;
 const QString GapDragStyle = QStringLiteral("QLabel{background-color: rgb(87,125,159);border: 1px; solid grey;}");
 constexpr int ButtonSize = 18;
 
@@ -53,17 +55,44 @@ GroupItemUI::GroupItemUI(QWidget *parent)
 
 GroupItemUI::GroupItemUI(bool backendLook, QWidget *parent)
     : QPushButton(parent)
-    , _form(std::make_unique<Ui::GroupItemUI>())
     , _backendLook(backendLook)
 {
-    _form->setupUi(this);
+    // The form's buttons wait until the entry first shows one (a list holds thousands of entries
+    // and shows the buttons of a few): the entry takes the form's own settings now.
+    resize(180, 26);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMinimumSize(0, 26);
+    setMaximumSize(QWIDGETSIZE_MAX, 28);
     setCheckable(true);
     setMouseTracking(true);
     setAcceptDrops(true);
+    connect(this, &QPushButton::toggled, this, &GroupItemUI::myToggle);
+}
+
+Ui::GroupItemUI *GroupItemUI::_buttons()
+{
+    if (_form)
+        return _form.get();
+    // The form sets the entry's size, policy and flags as well: what the entry is now stays.
+    const QRect geometry = this->geometry();
+    const QSizePolicy policy = sizePolicy();
+    const QSize smallest = minimumSize();
+    const QSize largest = maximumSize();
+    const bool checkable = isCheckable();
+    // Held here until it is whole: the form's resize already reaches resizeEvent.
+    auto form = std::make_unique<Ui::GroupItemUI>();
+    form->setupUi(this);
+    _form = std::move(form);
+    setSizePolicy(policy);
+    setMinimumSize(smallest);
+    setMaximumSize(largest);
+    setGeometry(geometry);
+    setCheckable(checkable);
     _form->btn_delete->hide();
     _form->btn_edit->hide();
     // Out of sight (beyond the entry's width) until edit mode places it.
     _form->btn_view->hide();
+    _form->btn_view->setChecked(_hideMarked);
     // The tick shows while the group is shown; a checked (hidden) button names an image that
     // is not there on purpose. Without the tick image the style names none, so painting never
     // looks for a missing file.
@@ -72,7 +101,7 @@ GroupItemUI::GroupItemUI(bool backendLook, QWidget *parent)
                                        + QStringLiteral("\nQPushButton{background-image: url(%1); background-repeat: no-repeat;}"
                                                         "\nQPushButton:checked{background-image: url(:/icons/icons/dummy.png);}")
                                              .arg(QLatin1String(TickImage)));
-    connect(this, &QPushButton::toggled, this, &GroupItemUI::myToggle);
+    return _form.get();
 }
 
 GroupItemUI::~GroupItemUI()
@@ -86,19 +115,19 @@ GroupItemUI::~GroupItemUI()
     }
 }
 
-QPushButton *GroupItemUI::deleteButton() const
+QPushButton *GroupItemUI::deleteButton()
 {
-    return _form->btn_delete;
+    return _buttons()->btn_delete;
 }
 
-QPushButton *GroupItemUI::editButton() const
+QPushButton *GroupItemUI::editButton()
 {
-    return _form->btn_edit;
+    return _buttons()->btn_edit;
 }
 
-QPushButton *GroupItemUI::viewButton() const
+QPushButton *GroupItemUI::viewButton()
 {
-    return _form->btn_view;
+    return _buttons()->btn_view;
 }
 
 void GroupItemUI::setName(const QString &name)
@@ -133,15 +162,16 @@ void GroupItemUI::setGripShown(bool shown)
 
 void GroupItemUI::setHideMarked(int marked)
 {
-    if (marked == 1)
-        _form->btn_view->setChecked(true);
-    else if (marked == 0)
-        _form->btn_view->setChecked(false);
+    if (marked != 0 && marked != 1)
+        return;
+    _hideMarked = marked == 1;
+    if (_form)
+        _form->btn_view->setChecked(_hideMarked);
 }
 
 bool GroupItemUI::isHideMarked() const
 {
-    return _form->btn_view->isChecked();
+    return _hideMarked;
 }
 
 void GroupItemUI::setEditMode(bool on, bool hideMarked)
@@ -150,9 +180,10 @@ void GroupItemUI::setEditMode(bool on, bool hideMarked)
         _editMode = true;
         _savedChecked = isChecked();
         setHideMarked(hideMarked ? 1 : 0);
-        _form->btn_delete->hide();
-        _form->btn_edit->hide();
-        _form->btn_view->show();
+        Ui::GroupItemUI *form = _buttons();
+        form->btn_delete->hide();
+        form->btn_edit->hide();
+        form->btn_view->show();
         // Not checkable unchecks without a toggle: the saved state comes back when edit mode ends.
         setCheckable(false);
         placeButtons();
@@ -168,6 +199,8 @@ void GroupItemUI::setEditMode(bool on, bool hideMarked)
 
 void GroupItemUI::placeButtons()
 {
+    if (!_form)
+        return;
     const int w = width();
     if (_editMode) {
         _form->btn_view->setFixedSize(ButtonSize, ButtonSize);
@@ -182,19 +215,14 @@ void GroupItemUI::placeButtons()
 
 void GroupItemUI::myToggle(bool checked)
 {
-    if (checked && !_editMode) {
-        _form->btn_delete->setVisible(_editable);
-        _form->btn_edit->setVisible(_editable);
-        _form->btn_view->hide();
-    } else if (checked) {
-        _form->btn_delete->hide();
-        _form->btn_edit->hide();
-        _form->btn_view->show();
-    } else {
-        _form->btn_delete->hide();
-        _form->btn_edit->hide();
-        // Edit mode keeps the hide-mark button: an entry in edit mode is never checked.
-        _form->btn_view->setVisible(_editMode);
+    // Edit and delete on a checked editable entry; the hide-mark button through edit mode, where
+    // an entry is never checked.
+    const bool editAndDelete = checked && !_editMode && _editable;
+    if (_form || editAndDelete || _editMode) {
+        Ui::GroupItemUI *form = _buttons();
+        form->btn_delete->setVisible(editAndDelete);
+        form->btn_edit->setVisible(editAndDelete);
+        form->btn_view->setVisible(_editMode);
     }
     placeButtons();
     update();
@@ -212,6 +240,7 @@ void GroupItemUI::on_btn_edit_clicked()
 
 void GroupItemUI::on_btn_view_clicked(bool checked)
 {
+    _hideMarked = checked;
     update();
     Q_EMIT view_clicked(_index, checked);
 }
@@ -418,7 +447,6 @@ void GroupItemUI::paintEvent(QPaintEvent *)
 GroupItemUIGap::GroupItemUIGap(QWidget *parent)
     : QLabel(parent)
 {
-    setStyleSheet(GapStyle);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(5);
 }

@@ -60,10 +60,10 @@ public:
     bool isHovered() const { return _hover; }
     bool isDragOver() const { return _dragOver; }
     void placeButtons();
-    // The form's buttons, for the page's tests of the entry.
-    QPushButton *deleteButton() const;
-    QPushButton *editButton() const;
-    QPushButton *viewButton() const;
+    // The form's buttons, for the page's tests of the entry (made when first asked for).
+    QPushButton *deleteButton();
+    QPushButton *editButton();
+    QPushButton *viewButton();
 
     int dnId = -1;
     int sortKey = 0;
@@ -109,7 +109,11 @@ private:
     // Starts the drag of this entry and waits for it to end; the drag itself is its own.
     void _startDrag(const QPoint &position);
 
+    // The form with its buttons, made when the entry first shows one of them.
+    Ui::GroupItemUI *_buttons();
+
     std::unique_ptr<Ui::GroupItemUI> _form;
+    bool _hideMarked = false;
     bool _editable = false;
     bool _gripShown = false;
     bool _hover = false;

@@ -222,10 +222,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("maxConnections");
         // Of the callers, how many the listener keeps: the newest.
         QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("readTimeoutMs");
 
-        QTest::newRow("plain callers that never start TLS, beyond every slot") << false << 4 << 4;
-        QTest::newRow("TLS callers trickling a request, beyond every slot") << true << 4 << 4;
-        QTest::newRow("TLS callers trickling a request, beyond what one address holds") << true << 100 << 8;
+        // The default time-out: what a silent caller must not hold the listener for. A trickling
+        // one must not hold it past the request bound, which the shorter time-out leaves long
+        // enough for all callers to be made on a busy machine.
+        QTest::newRow("plain callers that never start TLS, beyond every slot") << false << 4 << 4 << 60000;
+        QTest::newRow("TLS callers trickling a request, beyond every slot") << true << 4 << 4 << 15000;
+        QTest::newRow("TLS callers trickling a request, beyond what one address holds") << true << 100 << 8 << 15000;
     }
 
     void slowCallersGiveWay()
@@ -233,10 +237,11 @@ private Q_SLOTS:
         QFETCH(bool, tls);
         QFETCH(int, maxConnections);
         QFETCH(int, kept);
+        QFETCH(int, readTimeoutMs);
 
         HttpListener::Settings settings = defaultPair();
         settings.maxConnections = maxConnections;
-        settings.readTimeoutMs = 4000;
+        settings.readTimeoutMs = readTimeoutMs;
         // The callers here come one after another; none is spared for being new.
         settings.perAddressGraceMs = 0;
         CountingHandler handler;
@@ -277,14 +282,19 @@ private Q_SLOTS:
         QVERIFY(connected(Callers - kept, Callers));
 
         // A real request still gets through while the slow ones go on trickling.
-        std::atomic<long> status{0};
-        std::thread request([&] { status = callTaskApi(listener.serverPort(), certPath(), post("abc")).status; });
-        QTRY_VERIFY_WITH_TIMEOUT(status.load() != 0, WaitMs);
+        std::atomic<long> status{-1};
+        TaskApiCall call = post("abc");
+        call.timeoutMs = WaitMs;
+        // Joined on every way out of the test, a failed check too.
+        std::jthread request([&] { status = callTaskApi(listener.serverPort(), certPath(), call).status; });
+        // The call ends by its own time-out at the latest.
+        QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 2 * WaitMs);
         request.join();
         QCOMPARE(status.load(), 200L);
         QCOMPARE(handler.calls.load(), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(closed(0, Callers), settings.readTimeoutMs + WaitMs);
+        // The handshake bound for silent callers, the request bound for trickling ones.
+        QTRY_VERIFY_WITH_TIMEOUT(closed(0, Callers), std::min(readTimeoutMs, 10000) + WaitMs);
         QCOMPARE(handler.calls.load(), 1);
     }
 

@@ -521,24 +521,6 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
             state.SkipWithError("the task API does not listen");
             return;
         }
-        // One request after another, as fast as they come back, until told to stop.
-        std::atomic_bool stop{false};
-        std::vector<double> *into = &during;
-        QMutex samplesMutex;
-        std::thread client([&] {
-            while (!stop) {
-                QElapsedTimer timer;
-                timer.start();
-                const TaskApiReply reply = callTaskApi(listener.serverPort(), cert, list);
-                const double ms = double(timer.nsecsElapsed()) / 1e6;
-                QMutexLocker lock(&samplesMutex);
-                if (reply.status == 200)
-                    into->push_back(ms);
-                else
-                    ++failedRequests;
-            }
-        });
-
         LocalUpgradeTaskEntry task;
         task.task_id = QStringLiteral("{bench}");
         task.task_name = QStringLiteral("bench");
@@ -557,6 +539,24 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
         QElapsedTimer taskTimer;
         taskTimer.start();
         handler->clientSetLocalUpgradeTaskStart(xml);
+        // One request after another, as fast as they come back, until told to stop.
+        std::atomic_bool stop{false};
+        std::vector<double> *into = &during;
+        QMutex samplesMutex;
+        std::thread client([&] {
+            while (!stop) {
+                QElapsedTimer timer;
+                timer.start();
+                const TaskApiReply reply = callTaskApi(listener.serverPort(), cert, list);
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                QMutexLocker lock(&samplesMutex);
+                if (reply.status == 200)
+                    into->push_back(ms);
+                else
+                    ++failedRequests;
+            }
+        });
+
         // The workers' reports reach the handler on this thread.
         const QDeadlineTimer deadline(TaskTimeoutMs);
         while (factory.changes.load() < 3 * devices && !deadline.hasExpired())

@@ -478,7 +478,7 @@ void CUpgradeHandler::run()
     QMutexLocker lock(&m_handlerMutex);
     while (!m_stopping) {
         // The store first when it is due, so that a long run of work never leaves it behind.
-        const qint64 due = m_sinceSave.isValid() ? StoreSaveIntervalMs - m_sinceSave.elapsed() : 0;
+        const qint64 due = m_sinceSave.isValid() ? m_saveGapMs - m_sinceSave.elapsed() : 0;
         if (m_storeDirty && (m_storeFlush || due <= 0)) {
             _writeStore(lock);
             continue;
@@ -674,11 +674,17 @@ void CUpgradeHandler::_writeStore(QMutexLocker<QMutex> &lock)
     const quint64 change = m_storeChange;
     m_storeDirty = false;
     m_storeFlush = false;
-    m_sinceSave.start();
     lock.unlock();
+    QElapsedTimer writing;
+    writing.start();
     // A failed save is logged by the store; the tasks held here stay authoritative.
     m_store.save(snapshot);
+    const qint64 tookMs = writing.elapsed();
     lock.relock();
+    // A large store takes a while to write: the gap after it grows with it, so that writing
+    // never takes more than a quarter of the handler's time.
+    m_saveGapMs = std::max<qint64>(StoreSaveIntervalMs, 3 * tookMs);
+    m_sinceSave.start();
     m_storeSaved = change;
     m_storeSavedCond.wakeAll();
 }

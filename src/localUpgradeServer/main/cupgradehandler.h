@@ -37,8 +37,8 @@ class MySetting;
 //
 // Cost: the handler keeps the entries that wait to start and those that wait to be reaped or
 // cancelled in queues, so one pass handles one entry whatever the size of the tasks. The store is
-// written whole and atomically, but at most once per StoreSaveIntervalMs however many entries
-// change meanwhile; only a Start or a Clear has it written at once, and is answered once its
+// written whole and atomically, but at most once per StoreSaveIntervalMs (and never more than a
+// quarter of the time) however many entries change meanwhile; only a Start or a Clear has it written at once, and is answered once its
 // change is on disk, so what a client was told was taken survives a crash.
 class CUpgradeHandler final : public QThread
 {
@@ -49,7 +49,7 @@ public:
     // What a status reply carries in place of a device password that is set.
     static constexpr const char *PasswordPlaceholder = "********";
     static constexpr int DefaultMaxUpload = 5;
-    // Shortest time between two writes of the task store.
+    // Shortest time between two writes of the task store (longer after a write that took long).
     static constexpr int StoreSaveIntervalMs = 250;
 
     // The program's handler on its settings and task store, created on first call from any
@@ -178,4 +178,5 @@ private:
     quint64 m_storeSaved = 0;
     QWaitCondition m_storeSavedCond;
     QElapsedTimer m_sinceSave;
+    qint64 m_saveGapMs = StoreSaveIntervalMs;
 };

@@ -20,6 +20,15 @@
 // BM_CurlUpload: one libcurl multi handle posts the same multipart image body to every device's
 //   image upload at once, as the workers do (TLS, certificate not verified, one connection each).
 //
+// BM_DepotTaskListDuringTask: the task API (listener, router and task handler as the program runs
+//   them) takes one task of ZELO_BENCH_DEPOT_TASK_DEVICES entries (default 5000) whose workers
+//   each report Uploading, Upgrading and Finished within a few milliseconds, maxUpload 5; a client
+//   asks for the TaskList over TLS again and again from the Start until every entry is final, and
+//   then as often against the same server idle. Counters: tasklist_max_ms and tasklist_p50_ms
+//   during the task, idle_max_ms and idle_p50_ms, ratio_max (the worst during the task over the
+//   worst idle), samples, task_ms, store_saves and store_bytes_per_change (bytes written to the
+//   task store over the entries' state changes: three per entry).
+//
 // Counters: upload_MiBps, the image bytes of all devices over the time from the start until the
 // last device had its image (for ZeloDepot that includes finding and proving itself to each
 // device first); task_ms (ZeloDepot) from Start to the last entry's end; failed, devices that did
@@ -31,19 +40,26 @@
 // load moves both alike. Environment: ZELO_BENCH_DEPOT_DEVICES (default 200).
 
 #include "localUpgradeServer/communication/cupgradecommandclient.h"
+#include "localUpgradeServer/communication/httplistener.h"
+#include "localUpgradeServer/communication/requestmapper.h"
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
+#include "localupgrade/localupgradeaccess.h"
+#include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
 #include "peers/device/simulateddevice.h"
 #include "peers/device/simulateddevicefleet.h"
 #include "peers/device/simulatedupgradeservice.h"
 #include "platform/resourcelimits.h"
+#include "support/taskapiclient.h"
 #include "support/upgradepackage.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
@@ -59,9 +75,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -419,6 +437,166 @@ void runDepotUpload(benchmark::State &state, const char *name)
                      qPrintable(it.key()));
 }
 
+// A worker that stands for a device which takes its upload and upgrade at once: it reports
+// Upgrading and then Finished a few milliseconds apart, or Cancelled when asked to stop.
+class QuickWorker final : public UpgradeWorker
+{
+public:
+    explicit QuickWorker(const UpgradeWorkerParams &params, std::atomic<int> &changes)
+        : _params(params)
+        , _changes(changes)
+    {
+    }
+
+    void setCancel() override { _cancel = true; }
+
+protected:
+    void run() override
+    {
+        QThread::msleep(2);
+        Q_EMIT sigUpgradeState(_params.task_id, _params.device_index, LocalUpgradeStatusEntry::UpgradeStateUpgrading, 0);
+        QThread::msleep(2);
+        Q_EMIT sigUpgradeState(_params.task_id, _params.device_index,
+                               _cancel ? LocalUpgradeStatusEntry::UpgradeStateCancelled
+                                       : LocalUpgradeStatusEntry::UpgradeStateFinished,
+                               0);
+        // The start and the two reports: three changes of the entry's state.
+        _changes += 3;
+    }
+
+private:
+    const UpgradeWorkerParams _params;
+    std::atomic<int> &_changes;
+    std::atomic_bool _cancel{false};
+};
+
+class QuickWorkerFactory final : public UpgradeWorkerFactory
+{
+public:
+    UpgradeWorker *createWorker(const UpgradeWorkerParams &params) override { return new QuickWorker(params, changes); }
+    std::atomic<int> changes{0};
+};
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[size_t(std::min<double>(double(samples.size() - 1), fraction * double(samples.size())))];
+}
+
+void BM_DepotTaskListDuringTask(benchmark::State &state)
+{
+    const int devices = envInt("ZELO_BENCH_DEPOT_TASK_DEVICES", 5000);
+    QTemporaryDir publicDir;
+    // The router reads the access settings from the shared data folder.
+    qputenv("PUBLIC", QFile::encodeName(publicDir.path()));
+    const QString folder = LocalUpgradeFolder::dataFolder();
+    const LocalUpgradeAccess access = LocalUpgradeAccess::ensure(LocalUpgradeFolder::settingsFilePath(folder));
+    const QString package = folder + QStringLiteral("/tmp/pkg-1");
+    QDir().mkpath(package);
+    LocalUpgradeServer::MySetting setting(folder);
+    setting.set(LocalUpgradeServer::MySetting::maxUpload, QStringLiteral("5"));
+
+    TaskApiCall list;
+    list.path = "/LocalUpgrade/Task/TaskList";
+    list.headers = accessHeaders(access.token, access.user, access.password);
+    list.headers << "Content-Type: application/x-www-form-urlencoded";
+    const QString cert = LocalUpgradeFolder::sslCertFilePath(folder);
+
+    std::vector<double> during;
+    std::vector<double> idle;
+    double taskMs = 0;
+    qint64 saves = 0;
+    qint64 bytes = 0;
+    int changes = 0;
+    int failedRequests = 0;
+    for (auto _ : state) {
+        QuickWorkerFactory factory;
+        auto handler = std::make_unique<CUpgradeHandler>(&setting, folder + QStringLiteral("/upgradeInfo"), &factory);
+        RequestMapper mapper(handler.get());
+        HttpListener::Settings settings;
+        HttpListener listener(settings, folder, &mapper);
+        if (!listener.isListening()) {
+            state.SkipWithError("the task API does not listen");
+            return;
+        }
+        LocalUpgradeTaskEntry task;
+        task.task_id = QStringLiteral("{bench}");
+        task.task_name = QStringLiteral("bench");
+        task.source_url = package;
+        for (int i = 0; i < devices; ++i) {
+            LocalUpgradeEntry entry;
+            entry.entry_id = QStringLiteral("e%1").arg(i);
+            entry.device_id = QStringLiteral("Zelo-%1").arg(i, 9, 10, QLatin1Char('0'));
+            entry.device_ip = QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1);
+            entry.device_model_name = Model;
+            entry.source_url = package;
+            entry.device_password = Password;
+            task.entry_list.append(entry);
+        }
+        const QByteArray xml = LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task);
+        QElapsedTimer taskTimer;
+        taskTimer.start();
+        handler->clientSetLocalUpgradeTaskStart(xml);
+        // One request after another, as fast as they come back, until told to stop.
+        std::atomic_bool stop{false};
+        std::vector<double> *into = &during;
+        QMutex samplesMutex;
+        std::thread client([&] {
+            while (!stop) {
+                QElapsedTimer timer;
+                timer.start();
+                const TaskApiReply reply = callTaskApi(listener.serverPort(), cert, list);
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                QMutexLocker lock(&samplesMutex);
+                if (reply.status == 200)
+                    into->push_back(ms);
+                else
+                    ++failedRequests;
+            }
+        });
+
+        // The workers' reports reach the handler on this thread.
+        const QDeadlineTimer deadline(TaskTimeoutMs);
+        while (factory.changes.load() < 3 * devices && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (!handler->isIdle() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        taskMs += double(taskTimer.nsecsElapsed()) / 1e6;
+        {
+            QMutexLocker lock(&samplesMutex);
+            into = &idle;
+        }
+        while (!deadline.hasExpired()) {
+            {
+                QMutexLocker lock(&samplesMutex);
+                if (idle.size() >= std::max<size_t>(50, during.size() / 4))
+                    break;
+            }
+            QThread::msleep(20);
+        }
+        stop = true;
+        client.join();
+        changes += factory.changes.load();
+        saves += handler->storeSaves();
+        bytes += handler->storeBytesWritten();
+        handler.reset();
+    }
+    const double duringMax = percentile(during, 1.0);
+    const double idleMax = percentile(idle, 1.0);
+    state.counters["tasklist_max_ms"] = duringMax;
+    state.counters["tasklist_p50_ms"] = percentile(during, 0.5);
+    state.counters["idle_max_ms"] = idleMax;
+    state.counters["idle_p50_ms"] = percentile(idle, 0.5);
+    state.counters["ratio_max"] = idleMax > 0 ? duringMax / idleMax : 0;
+    state.counters["samples"] = double(during.size());
+    state.counters["failed_requests"] = failedRequests;
+    state.counters["task_ms"] = taskMs / double(state.iterations());
+    state.counters["store_saves"] = double(saves) / double(state.iterations());
+    state.counters["store_bytes_per_change"] = changes > 0 ? double(bytes) / double(changes) : 0;
+}
+
 void BM_DepotUpload(benchmark::State &state)
 {
     runDepotUpload(state, "BM_DepotUpload");
@@ -555,6 +733,10 @@ int main(int argc, char **argv)
                         benchmark::RegisterBenchmark("BM_CurlUploadUnderLoad", BM_CurlUploadUnderLoad),
                         benchmark::RegisterBenchmark("BM_DepotUploadUnderLoad", BM_DepotUploadUnderLoad)})
         bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    benchmark::RegisterBenchmark("BM_DepotTaskListDuringTask", BM_DepotTaskListDuringTask)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     int result = 0;
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,6 +6,7 @@
 #include "localUpgradeServer/communication/upgradetiming.h"
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
+#include "localupgrade/localupgradeaccess.h"
 #include "platform/resourcelimits.h"
 #include "platform/singleinstanceguard.h"
 
@@ -69,8 +70,13 @@ std::unique_ptr<TaskApi> bindTaskApi(LocalUpgradeServer::MySetting &setting, CUp
         api->settings = setting.getGroup(MySetting::listener);
         api->mapper = std::make_unique<RequestMapper>(handler);
         api->listener = std::make_unique<HttpListener>(api->settings.get(), api->mapper.get());
-        if (api->listener->isListening())
+        if (api->listener->isListening()) {
+            // Port 0 (or none) lets the system choose; ZeloDesk finds the API only by the file.
+            const QString bound = QString::number(api->listener->serverPort());
+            if (setting.get(MySetting::port, QString()).trimmed() != bound)
+                setting.set(MySetting::port, bound);
             return api;
+        }
         if (!api->listener->isPortInUse())
             return giveUp(api->listener->errorString() + QStringLiteral("; check the [listener] group of ")
                 + api->settings->fileName());
@@ -111,6 +117,13 @@ int main(int argc, char *argv[])
     // The workers' factory outlives the handler, which is never destroyed.
     static CUpgradeCommandClientFactory factory(workerTiming());
     CUpgradeHandler::setProgramWorkerFactory(&factory);
+    // The task API lets in only what the shared settings file names, so the file must name
+    // something before the first request can come; ZeloDesk reads the same values there.
+    if (!LocalUpgradeAccess::ensure(setting->settingsFilePath()).isComplete()) {
+        qCritical().noquote() << "main the task API does not start: no access settings can be written to"
+                              << setting->settingsFilePath();
+        return 1;
+    }
     // The handler restores the stored tasks before the first request can ask for them.
     CUpgradeHandler *handler = CUpgradeHandler::getInstance();
 

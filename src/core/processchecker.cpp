@@ -76,7 +76,7 @@ ProcessChecker::ProcessChecker(std::shared_ptr<Platform::ProcessLister> lister, 
     : _d(std::make_unique<__ProcessChecker::Private>())
 {
     _d->secondMs = secondMs;
-    _d->worker = new CheckWorker(lister ? std::move(lister) : Platform::systemProcessLister());
+    _d->worker = new CheckWorker(lister ? std::move(lister) : Platform::ownProcessLister());
     _d->worker->moveToThread(&_d->thread);
     connect(&_d->timer, &QTimer::timeout, this, &ProcessChecker::timeout);
     connect(_d->worker, &CheckWorker::exit, this, &ProcessChecker::onExit, Qt::QueuedConnection);

@@ -15,7 +15,8 @@ struct Private;
 } // namespace __ProcessChecker
 
 // Watches on a worker thread whether a program with a given image name runs, and signals each
-// change of that judgement. Lives on the thread that creates it (the GUI thread); checks run on
+// change of that judgement. By default only this user's programs that share this process's data
+// folder count: another session's copy of the program is none of ours. Lives on the thread that creates it (the GUI thread); checks run on
 // its own worker thread and report back as queued signals. An empty image name is never running
 // and lists nothing.
 class ProcessChecker final : public QObject
@@ -27,7 +28,8 @@ public:
     // The process-wide checker, created on first use and never destroyed.
     static ProcessChecker *getInstance();
 
-    // lister: where the running programs come from (the system's /proc by default);
+    // lister: where the running programs come from (this user's in /proc, of this data folder, by
+    // default);
     // secondMs: the length of one interval unit of start(), 1000 ms except in tests.
     explicit ProcessChecker(std::shared_ptr<Platform::ProcessLister> lister = nullptr, int secondMs = 1000);
     ~ProcessChecker() override;

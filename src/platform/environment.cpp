@@ -41,6 +41,21 @@ QString publicFolder()
     return folder;
 }
 
+QString publicFolderIn(const QProcessEnvironment &environment)
+{
+    const QString pub = environment.value(QStringLiteral("PUBLIC"));
+    if (!pub.isEmpty())
+        return QDir::cleanPath(pub);
+    QString home = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    if (home.isEmpty()) {
+        const QString userHome = environment.value(QStringLiteral("HOME"));
+        if (userHome.isEmpty())
+            return {};
+        home = userHome + QStringLiteral("/.local/share");
+    }
+    return QDir::cleanPath(home + QStringLiteral("/ZeloDesk"));
+}
+
 QString environmentValue(const QString &windowsName)
 {
     const QString found = lookupEnvironment(windowsName);

@@ -5,6 +5,8 @@
 // Stand-ins for the Windows environment the program was designed around. Every other part of the
 // program asks here for PUBLIC, LOCALAPPDATA, USERPROFILE and USERNAME; nothing else reads the
 // process environment for them or knows how they map onto a Linux desktop.
+class QProcessEnvironment;
+
 namespace Platform {
 
 // The value of a Windows-style variable. The process environment is searched first, matching the
@@ -23,5 +25,9 @@ QString publicFolder();
 
 // $XDG_DATA_HOME, or ~/.local/share when it is not set.
 QString dataHome();
+
+// The public folder a process with this environment uses, by the rule of publicFolder (without
+// making anything); empty when the environment names neither PUBLIC, XDG_DATA_HOME nor HOME.
+QString publicFolderIn(const QProcessEnvironment &environment);
 
 } // namespace Platform

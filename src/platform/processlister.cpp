@@ -1,7 +1,13 @@
 #include "platform/processlister.h"
 
+#include "platform/environment.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <unistd.h>
 
 namespace Platform {
 
@@ -39,11 +45,40 @@ QString imageNameOf(const QString &processDir)
     return QString::fromLocal8Bit(readSmallFile(processDir + QStringLiteral("/comm"))).trimmed();
 }
 
+// An environment holds a few kilobytes; a process that has more is not one of ours.
+constexpr qint64 MaxEnvironmentSize = 1024 * 1024;
+
+QProcessEnvironment environmentOf(const QString &processDir)
+{
+    QProcessEnvironment environment;
+    QFile file(processDir + QStringLiteral("/environ"));
+    if (!file.open(QIODevice::ReadOnly))
+        return environment;
+    const QByteArray data = file.read(MaxEnvironmentSize);
+    for (const QByteArray &entry : data.split('\0')) {
+        const qsizetype equals = entry.indexOf('=');
+        if (equals > 0)
+            environment.insert(QString::fromLocal8Bit(entry.left(equals)), QString::fromLocal8Bit(entry.mid(equals + 1)));
+    }
+    return environment;
+}
+
 } // namespace
 
-ProcProcessLister::ProcProcessLister(const QString &procRoot)
+ProcProcessLister::ProcProcessLister(const QString &procRoot, const QString &publicFolder)
     : _procRoot(procRoot)
+    , _publicFolder(publicFolder.isEmpty() ? QString() : QDir::cleanPath(publicFolder))
 {
+}
+
+bool ProcProcessLister::_shares(const QString &processDir) const
+{
+    if (_publicFolder.isEmpty())
+        return true;
+    // A process belongs to the user who owns its folder in /proc.
+    if (QFileInfo(processDir).ownerId() != ::getuid())
+        return false;
+    return publicFolderIn(environmentOf(processDir)) == _publicFolder;
 }
 
 bool ProcProcessLister::imageNames(QStringList *names)
@@ -57,6 +92,8 @@ bool ProcProcessLister::imageNames(QStringList *names)
         entry.toLongLong(&numeric);
         if (!numeric)
             continue;
+        if (!_shares(root.filePath(entry)))
+            continue;
         // A process that ends while we look simply yields no name.
         const QString name = imageNameOf(root.filePath(entry));
         if (!name.isEmpty())
@@ -69,6 +106,11 @@ std::shared_ptr<ProcessLister> systemProcessLister()
 {
     static const std::shared_ptr<ProcessLister> lister = std::make_shared<ProcProcessLister>();
     return lister;
+}
+
+std::shared_ptr<ProcessLister> ownProcessLister()
+{
+    return std::make_shared<ProcProcessLister>(QStringLiteral("/proc"), publicFolder());
 }
 
 } // namespace Platform

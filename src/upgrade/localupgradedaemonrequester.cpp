@@ -61,8 +61,9 @@ QByteArray GzipCompressor::decode(const QByteArray &data)
 
 } // namespace __LocalUpgradeHandler
 
-_LocalUpgradeDaemonRequester::_LocalUpgradeDaemonRequester(const LocalUpgradeAccess &access)
-    : _request(QString(), access.user, access.password, QString(), RESTfulAPI::instance(), nullptr, nullptr)
+_LocalUpgradeDaemonRequester::_LocalUpgradeDaemonRequester(std::optional<LocalUpgradeAccess> access)
+    : _request(QString(), QString(), QString(), QString(), RESTfulAPI::instance(), nullptr, nullptr)
+    , _fixedAccess(std::move(access))
     , _tracker(new RESTfulTracker)
 {
     _request.handlerContext = static_cast<RESTfulObjTracker *>(_tracker);
@@ -75,7 +76,6 @@ _LocalUpgradeDaemonRequester::_LocalUpgradeDaemonRequester(const LocalUpgradeAcc
     _request.maxReplyBytes = MaxReplySize;
     _tracker->name = TrackerName;
     _contentEncoding = _contentEncodingFromName(QStringLiteral("gzip"));
-    _request.setToken(access.token);
 }
 
 _LocalUpgradeDaemonRequester::~_LocalUpgradeDaemonRequester()
@@ -100,6 +100,9 @@ void _LocalUpgradeDaemonRequester::_send(int requestCode, Build build)
         _refuse(requestCode);
         return;
     }
+    const LocalUpgradeAccess access = _fixedAccess ? *_fixedAccess : LocalUpgradeAccess::read();
+    _request.setAuthorization(access.user, access.password);
+    _request.setToken(access.token);
     _buffers.push_back(std::make_unique<ReplyBuffer>());
     void *buffer = _buffers.back().get();
     _request.setUserData(buffer);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RESTfulParam;
@@ -71,7 +72,9 @@ public:
     static constexpr int DefaultTimeoutMs = 10000;
     static constexpr qsizetype MaxReplySize = qsizetype(64) * 1024 * 1024;
 
-    explicit _LocalUpgradeDaemonRequester(const LocalUpgradeAccess &access = LocalUpgradeAccess::read());
+    // Without access values, every request takes them anew from the shared settings file, which
+    // ZeloDepot fills at its first start (possibly after this requester was made).
+    explicit _LocalUpgradeDaemonRequester(std::optional<LocalUpgradeAccess> access = std::nullopt);
     ~_LocalUpgradeDaemonRequester() override;
 
     void setReplyCallback(const ReplyCallback &callback) { _replyCallback = callback; }
@@ -108,6 +111,7 @@ private:
 
     ReplyCallback _replyCallback;
     RESTfulReq _request;
+    const std::optional<LocalUpgradeAccess> _fixedAccess;
     RESTfulTracker *_tracker = nullptr;
     int _contentEncoding = RESTfulData::e_NoEncoding;
     std::vector<std::unique_ptr<ReplyBuffer>> _buffers;

@@ -316,8 +316,10 @@ private Q_SLOTS:
         // A task goes once every entry is cleared and idle.
         const bool allCleared = clear && result && entryId.isEmpty();
         QTRY_COMPARE_WITH_TIMEOUT(f.taskList().contains(QStringLiteral("{a}")), !allCleared, WaitMs);
-        if (allCleared)
+        if (allCleared) {
+            QVERIFY(f.settled());
             QVERIFY(f.storedStates(QStringLiteral("{a}")).isEmpty());
+        }
     }
 
     void queriesAndTheTaskList()
@@ -459,6 +461,7 @@ private Q_SLOTS:
         QCOMPARE(f.handler->damagedStorePath(), f.storePath() + QStringLiteral(".damaged"));
         QVERIFY(f.taskList().isEmpty());
         QVERIFY(f.start(f.task(QStringLiteral("{a}"), 1)));
+        QVERIFY(f.settled());
         QCOMPARE(readFile(f.handler->damagedStorePath()), QByteArray(700, '\x17'));
         QCOMPARE(f.storedStates(QStringLiteral("{a}")).size(), 1);
     }
@@ -541,7 +544,7 @@ private Q_SLOTS:
                                      && statesOf(status).value(QStringLiteral("e1"))
                                          == state(Entry::UpgradeStateError, Entry::UpgradeErrorUnknown),
                                  WaitMs);
-        QCOMPARE(fileMode(handler->upgradeInfoFilePath()), 0600);
+        QTRY_COMPARE_WITH_TIMEOUT(fileMode(handler->upgradeInfoFilePath()), 0600, WaitMs);
     }
 
     void concurrentClientsReportsAndReapsEndCleanly()

@@ -11,11 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using LocalUpgradeServer::MySetting;
 
@@ -208,27 +213,119 @@ private Q_SLOTS:
         QCOMPARE(callTaskApi(listener.serverPort(), certPath(), post("ok")).status, 200L);
     }
 
-    // maxThreads open connections at most: a caller beyond them waits until an idle one has
-    // been dropped after readTimeout. The idle time-out is many times the waiting caller's, so
-    // that however late a busy machine lets the caller start, the idle connection still stands.
-    void connectionCapAndIdleTimeout()
+    // Callers that never finish a request cannot keep one that does out: a new caller takes the
+    // place of the oldest unfinished one (of all, or of its address), and none is kept past the
+    // bound that counts from its connection, however its bytes trickle in.
+    void slowCallersGiveWay_data()
     {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("maxConnections");
+        // Of the callers, how many the listener keeps: the newest.
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("readTimeoutMs");
+
+        // The default time-out: what a silent caller must not hold the listener for. A trickling
+        // one must not hold it past the request bound, which the shorter time-out leaves long
+        // enough for all callers to be made on a busy machine.
+        QTest::newRow("plain callers that never start TLS, beyond every slot") << false << 4 << 4 << 60000;
+        QTest::newRow("TLS callers trickling a request, beyond every slot") << true << 4 << 4 << 15000;
+        QTest::newRow("TLS callers trickling a request, beyond what one address holds") << true << 100 << 8 << 15000;
+    }
+
+    void slowCallersGiveWay()
+    {
+        QFETCH(bool, tls);
+        QFETCH(int, maxConnections);
+        QFETCH(int, kept);
+        QFETCH(int, readTimeoutMs);
+
         HttpListener::Settings settings = defaultPair();
-        settings.maxConnections = 1;
-        settings.readTimeoutMs = 6000;
+        settings.maxConnections = maxConnections;
+        settings.readTimeoutMs = readTimeoutMs;
+        // The callers here come one after another; none is spared for being new.
+        settings.perAddressGraceMs = 0;
         CountingHandler handler;
         HttpListener listener(settings, _folder, &handler);
         QVERIFY(listener.isListening());
 
-        QTcpSocket idle;
-        idle.connectToHost(QHostAddress::LocalHost, listener.serverPort());
-        QVERIFY(idle.waitForConnected(WaitMs));
-        TaskApiCall waiting = post("x");
-        waiting.timeoutMs = 500;
-        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), waiting).code, CURLE_OPERATION_TIMEDOUT);
-        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QAbstractSocket::UnconnectedState, settings.readTimeoutMs + WaitMs);
-        QCOMPARE(callTaskApi(listener.serverPort(), certPath(), post("x")).status, 200L);
+        constexpr int Callers = 12;
+        std::vector<std::unique_ptr<QSslSocket>> callers;
+        for (int i = 0; i < Callers; ++i) {
+            auto caller = std::make_unique<QSslSocket>();
+            caller->setPeerVerifyMode(QSslSocket::VerifyNone);
+            caller->connectToHost(QHostAddress::LocalHost, listener.serverPort());
+            QVERIFY(caller->waitForConnected(WaitMs));
+            if (tls) {
+                caller->startClientEncryption();
+                QVERIFY(caller->waitForEncrypted(WaitMs));
+                caller->write("POST /any HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+            }
+            callers.push_back(std::move(caller));
+        }
+        QTimer trickle;
+        connect(&trickle, &QTimer::timeout, this, [&callers, tls] {
+            for (const auto &caller : callers) {
+                if (tls && caller->state() == QAbstractSocket::ConnectedState)
+                    caller->write("X");
+            }
+        });
+        trickle.start(100);
+        const auto connected = [&callers](int from, int to) {
+            return std::all_of(callers.begin() + from, callers.begin() + to,
+                               [](const auto &caller) { return caller->state() == QAbstractSocket::ConnectedState; });
+        };
+        const auto closed = [&callers](int from, int to) {
+            return std::none_of(callers.begin() + from, callers.begin() + to,
+                                [](const auto &caller) { return caller->state() == QAbstractSocket::ConnectedState; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(closed(0, Callers - kept), WaitMs);
+        QVERIFY(connected(Callers - kept, Callers));
+
+        // A real request still gets through while the slow ones go on trickling.
+        std::atomic<long> status{-1};
+        TaskApiCall call = post("abc");
+        call.timeoutMs = WaitMs;
+        // Joined on every way out of the test, a failed check too.
+        std::jthread request([&] { status = callTaskApi(listener.serverPort(), certPath(), call).status; });
+        // The call ends by its own time-out at the latest.
+        QTRY_VERIFY_WITH_TIMEOUT(status.load() != -1, 2 * WaitMs);
+        request.join();
+        QCOMPARE(status.load(), 200L);
         QCOMPARE(handler.calls.load(), 1);
+
+        // The handshake bound for silent callers, the request bound for trickling ones.
+        QTRY_VERIFY_WITH_TIMEOUT(closed(0, Callers), std::min(readTimeoutMs, 10000) + WaitMs);
+        QCOMPARE(handler.calls.load(), 1);
+    }
+
+    // Only suites with an ephemeral key exchange are served: a key file that leaks later must not
+    // open recorded traffic.
+    void onlyForwardSecretSuites_data()
+    {
+        QTest::addColumn<QByteArray>("ciphers");
+        QTest::addColumn<bool>("served");
+
+        QTest::newRow("TLS 1.3") << QByteArray() << true;
+        QTest::newRow("ECDHE over TLS 1.2") << QByteArray("ECDHE-RSA-AES128-GCM-SHA256") << true;
+        QTest::newRow("RSA key exchange over TLS 1.2") << QByteArray("AES128-SHA") << false;
+        QTest::newRow("RSA key exchange with GCM over TLS 1.2") << QByteArray("AES256-GCM-SHA384") << false;
+    }
+
+    void onlyForwardSecretSuites()
+    {
+        QFETCH(QByteArray, ciphers);
+        QFETCH(bool, served);
+
+        CountingHandler handler;
+        HttpListener listener(defaultPair(), _folder, &handler);
+        QVERIFY(listener.isListening());
+        TaskApiCall call = post("x");
+        call.tls12Ciphers = ciphers;
+        const TaskApiReply reply = callTaskApi(listener.serverPort(), certPath(), call);
+        QCOMPARE(reply.status, served ? 200L : 0L);
+        if (!served)
+            QCOMPARE(reply.code, CURLE_SSL_CONNECT_ERROR);
+        QCOMPARE(handler.calls.load(), served ? 1 : 0);
     }
 };
 

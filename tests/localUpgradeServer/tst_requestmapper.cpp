@@ -168,7 +168,7 @@ private Q_SLOTS:
         const QByteArray basic = "Authorization: Basic " + QByteArray("admin:pa:ss").toBase64();
         QTest::newRow("all right") << accessHeaders(Token, User, Password) << list << 200;
         QTest::newRow("all right, unknown path") << accessHeaders(Token, User, Password)
-                                                 << QByteArray("/LocalUpgrade/Task/Nothing") << 500;
+                                                 << QByteArray("/LocalUpgrade/Task/Nothing") << 404;
         QTest::newRow("no token") << QList<QByteArray>{"token:", basic} << list << 401;
         QTest::newRow("wrong token") << accessHeaders(QStringLiteral("qwertz"), User, Password) << list << 401;
         QTest::newRow("token of another case") << accessHeaders(QStringLiteral("QWERTY"), User, Password) << list
@@ -223,7 +223,11 @@ private Q_SLOTS:
         QTest::newRow("TaskList by POST") << QByteArray("POST") << QByteArray("/LocalUpgrade/Task/TaskList")
                                           << QByteArray() << formType << 500;
         QTest::newRow("lower-case get") << QByteArray("get") << status << known << formType << 200;
-        QTest::newRow("PATCH counts as GET") << QByteArray("PATCH") << status << known << formType << 200;
+        // A method no operation has is refused as such, never served as a GET.
+        for (const char *unknown : {"PATCH", "TRACE", "OPTIONS", "FOO"})
+            QTest::newRow(unknown) << QByteArray(unknown) << status << known << formType << 405;
+        QTest::newRow("FOO on an unknown path") << QByteArray("FOO") << QByteArray("/nowhere") << known << formType
+                                                << 405;
         QTest::newRow("Status with a charset") << QByteArray("GET") << status << known
                                                << QByteArray("application/x-www-form-urlencoded; charset=UTF-8")
                                                << 200;
@@ -233,11 +237,11 @@ private Q_SLOTS:
                                                    << formType << 404;
         QTest::newRow("Status of an unknown entry") << QByteArray("GET") << status
                                                     << QByteArray("TaskID=known&EntryID=e9") << formType << 404;
-        QTest::newRow("Status with a trailing slash") << QByteArray("GET") << status + '/' << known << formType << 500;
+        QTest::newRow("Status with a trailing slash") << QByteArray("GET") << status + '/' << known << formType << 404;
         QTest::newRow("Status in lower case") << QByteArray("GET") << QByteArray("/localupgrade/task/status") << known
-                                              << formType << 500;
+                                              << formType << 404;
         QTest::newRow("Start with a lower-case s") << QByteArray("POST") << QByteArray("/LocalUpgrade/Task/start")
-                                                   << QByteArray() << QByteArray("application/xml") << 500;
+                                                   << QByteArray() << QByteArray("application/xml") << 404;
         QTest::newRow("Start by GET") << QByteArray("GET") << QByteArray("/LocalUpgrade/Task/Start") << QByteArray()
                                       << QByteArray("application/xml") << 500;
         QTest::newRow("Start as a form") << QByteArray("POST") << QByteArray("/LocalUpgrade/Task/Start")

@@ -179,6 +179,14 @@ private Q_SLOTS:
         QTest::newRow("another root") << SimpleEnc::Encrypt("<ZELO_LOCAL_UPGRADE_DB Version=\"1.0\"/>");
         QTest::newRow("plain but cut off") << QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n<Tasks Version=\"1.0\">"
                                                          "<Task uuid=\"{t}\"");
+        // One sound task, then elements nested deeper than a store has them.
+        const QByteArray task = "<Tasks Version=\"1.0\"><Task uuid=\"{t}\" name=\"n\" url=\"/p\">"
+                                "<Device uuid=\"e1\" id=\"d1\" ip=\"127.0.0.1\" folder=\"/p\"";
+        QTest::newRow("an element inside a device")
+            << SimpleEnc::Encrypt(task + "><Extra/></Device></Task></Tasks>");
+        QTest::newRow("200 000 nested elements after the task")
+            << "<?xml version='1.0' encoding='UTF-8'?>\n" + task + "/></Task>" + QByteArray("<x>").repeated(200000)
+                   + QByteArray("</x>").repeated(200000) + "</Tasks>";
     }
 
     void aDamagedStoreIsKeptAside()

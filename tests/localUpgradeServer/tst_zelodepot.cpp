@@ -1,5 +1,6 @@
 // The built ZeloDepot program, started as ZeloDesk starts it: each run in a data folder of its own,
 // offscreen (so without a system tray), with the fallback port moved to one the test holds.
+#include "core/processchecker.h"
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
 #include "localupgrade/localupgradecertificate.h"
@@ -9,9 +10,13 @@
 #include "support/taskapiclient.h"
 #include "support/taskfixtures.h"
 #include "support/upgradepackage.h"
+#include "upgrade/localupgradedaemonrequester.h"
+#include "upgrade/localupgradehandler.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QHostAddress>
 #include <QList>
@@ -29,6 +34,10 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +83,60 @@ private:
     std::vector<std::unique_ptr<QTcpServer>> _servers;
 };
 
+// Sets environment variables for its lifetime and puts back what was there.
+class ScopedEnvironment final
+{
+public:
+    explicit ScopedEnvironment(const QList<QPair<const char *, QString>> &values)
+    {
+        for (const auto &[name, value] : values) {
+            _saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const Saved &saved : std::as_const(_saved)) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+
+private:
+    struct Saved
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> _saved;
+};
+
+// Ends the programs this test had ZeloDesk start detached under the public folder, found by
+// their environment; true once none is left.
+bool endProgramsOf(const QString &publicFolder)
+{
+    const QByteArray marker = "PUBLIC=" + QFile::encodeName(publicFolder);
+    const auto find = [&marker] {
+        QList<pid_t> found;
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool numeric = false;
+            const pid_t pid = pid_t(entry.toInt(&numeric));
+            if (!numeric || pid == ::getpid())
+                continue;
+            QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+            if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(marker))
+                found.append(pid);
+        }
+        return found;
+    };
+    for (const pid_t pid : find())
+        ::kill(pid, SIGTERM);
+    return QTest::qWaitFor([&find] { return find().isEmpty(); }, ExitMs);
+}
+
 } // namespace
 
 class tst_ZeloDepot : public QObject
@@ -92,14 +155,17 @@ class tst_ZeloDepot : public QObject
         QVERIFY(QDir().mkpath(dataFolder()));
         LocalUpgradeServer::MySetting setting(dataFolder());
         setting.set(LocalUpgradeServer::MySetting::port, QString::number(port));
+        QVERIFY(LocalUpgradeAccess::ensure(iniPath()).isComplete());
     }
 
-    QProcess *start(quint16 fallbackPort)
+    // session names the public, data and runtime folders: "public", "data" and "run" by default,
+    // those with the suffix for another session of the same user.
+    QProcess *start(quint16 fallbackPort, const QString &session = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PUBLIC"), _root->filePath(QStringLiteral("public")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), _root->filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), _root->filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("PUBLIC"), _root->filePath(QStringLiteral("public") + session));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), _root->filePath(QStringLiteral("data") + session));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), _root->filePath(QStringLiteral("run") + session));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ZELO_DEPOT_SHORT_WAITS"), QStringLiteral("1"));
         env.insert(QStringLiteral("ZELO_DEPOT_FALLBACK_PORT"), QString::number(fallbackPort));
@@ -130,7 +196,7 @@ class tst_ZeloDepot : public QObject
         const quint16 port = quint16(LocalUpgradeServer::MySetting(dataFolder())
                                          .get(LocalUpgradeServer::MySetting::port, QString())
                                          .toUInt());
-        const LocalUpgradeAccess access;
+        const LocalUpgradeAccess access = LocalUpgradeAccess::read(iniPath());
         TaskApiCall call;
         call.path = "/LocalUpgrade/Task/TaskList";
         call.headers = accessHeaders(access.token, access.user, access.password);
@@ -146,7 +212,7 @@ class tst_ZeloDepot : public QObject
 
     TaskApiReply callApi(quint16 port, TaskApiCall call)
     {
-        const LocalUpgradeAccess access;
+        const LocalUpgradeAccess access = LocalUpgradeAccess::read(iniPath());
         call.headers = accessHeaders(access.token, access.user, access.password) + call.headers;
         return callTaskApi(port, LocalUpgradeFolder::sslCertFilePath(dataFolder()), call);
     }
@@ -633,7 +699,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("brokenKey");
         QTest::addColumn<QByteArray>("reason");
 
-        QTest::newRow("no sslKeyFile or sslCertFile") << QByteArray() << QByteArray() << QByteArray("no sslKeyFile");
         QTest::newRow("key that does not load")
             << QByteArray("sslKeyFile=ssl/my.key\nsslCertFile=ssl/my.cert\n") << QByteArray("-----BEGIN NOTHING-----\n")
             << QByteArray("sslKeyFile holds no PEM private key");
@@ -664,7 +729,8 @@ private Q_SLOTS:
         keys.removeAll(QByteArray());
         keys.append("port=" + QByteArray::number(ports.port(0)));
         std::sort(keys.begin(), keys.end());
-        const QByteArray ini = "[listener]\n" + keys.join('\n') + "\n\n[upgrade]\nmaxUpload=5\n";
+        const QByteArray ini = "[access]\npassword=p4ss\ntoken=qwerty\nuser=admin\n\n[listener]\n" + keys.join('\n')
+            + "\n\n[upgrade]\nmaxUpload=5\n";
         {
             QFile file(iniPath());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -679,6 +745,103 @@ private Q_SLOTS:
         QVERIFY2(output.contains("the task API does not start") && output.contains(reason), output.constData());
         QVERIFY(!output.contains("https server start"));
         QCOMPARE(readFile(iniPath()), ini);
+    }
+
+    // A file an admin wrote by hand, with nothing but where to listen: the program serves with
+    // the data folder's own key pair, names the port it bound, and lets in only the access
+    // values it made for itself, never the ones built into older versions.
+    void startsFromHostAndPortAlone_data()
+    {
+        QTest::addColumn<bool>("anyPort");
+        QTest::newRow("a given port") << false;
+        QTest::newRow("port 0") << true;
+    }
+
+    void startsFromHostAndPortAlone()
+    {
+        QFETCH(bool, anyPort);
+        HeldPorts ports;
+        QVERIFY(ports.take(2));
+        ports.release(0);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QByteArray port = anyPort ? QByteArray("0") : QByteArray::number(ports.port(0));
+        {
+            QFile file(iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[listener]\nhost=127.0.0.1\nport=" + port + "\n");
+        }
+
+        QProcess *process = start(ports.port(1));
+        QByteArray output;
+        QVERIFY2(waitForLine(process, "https server start", output), output.constData());
+        const quint16 served = servedPort();
+        QVERIFY(served != 0 && served != ports.port(1));
+        if (!anyPort)
+            QCOMPARE(served, ports.port(0));
+        QCOMPARE(QFileInfo(iniPath()).permissions() & QFile::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
+        const LocalUpgradeAccess made = LocalUpgradeAccess::read(iniPath());
+        QVERIFY(made.isComplete());
+        QVERIFY(made.token != QLatin1String("mulbex") && made.password != QLatin1String("tamarind"));
+
+        TaskApiCall list;
+        list.path = "/LocalUpgrade/Task/TaskList";
+        list.headers = accessHeaders(QStringLiteral("mulbex"), QStringLiteral("user"), QStringLiteral("tamarind"));
+        list.headers << "Content-Type: application/x-www-form-urlencoded";
+        QCOMPARE(callTaskApi(served, LocalUpgradeFolder::sslCertFilePath(dataFolder()), list).status, 401L);
+    }
+
+    // Another session of the same user runs a ZeloDepot of its own, under another data folder.
+    // ZeloDesk takes it for none of its own: it starts its own, sees it running and reaches it
+    // with the access values and the pinned key of its own folder.
+    void zeloDeskStartsItsOwnBesideAnother()
+    {
+        HeldPorts ports;
+        QVERIFY(ports.take(3));
+        ports.release(0);
+        ports.release(1);
+        const QString otherData = _root->filePath(QStringLiteral("public-other/ZeloLocalUpgrade"));
+        QVERIFY(QDir().mkpath(otherData));
+        LocalUpgradeServer::MySetting(otherData).set(LocalUpgradeServer::MySetting::port, QString::number(ports.port(0)));
+        for (const char *folder : {"data-other", "run-other"})
+            QVERIFY(QDir(_root->path()).mkpath(QString::fromLatin1(folder)));
+        QFile::setPermissions(_root->filePath(QStringLiteral("run-other")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess *other = start(ports.port(2), QStringLiteral("-other"));
+        QByteArray output;
+        QVERIFY2(waitForLine(other, "https server start", output), output.constData());
+
+        // This process is the ZeloDesk of the first session; what it starts inherits its folders.
+        writeSettings(ports.port(1));
+        const ScopedEnvironment environment({{"PUBLIC", _root->filePath(QStringLiteral("public"))},
+                                             {"XDG_DATA_HOME", _root->filePath(QStringLiteral("data"))},
+                                             {"XDG_RUNTIME_DIR", _root->filePath(QStringLiteral("run"))},
+                                             {"ZELO_DEPOT_FALLBACK_PORT", QString::number(ports.port(2))}});
+        ProcessChecker checker(nullptr, 100);
+        LocalUpgradeHandler::Options options;
+        options.programFolder = QFileInfo(QStringLiteral(ZELO_DEPOT_PROGRAM)).absolutePath();
+        options.imageName = QFileInfo(QStringLiteral(ZELO_DEPOT_PROGRAM)).fileName();
+        options.processChecker = &checker;
+        options.watchSeconds = 1;
+        LocalUpgradeHandler handler(std::make_unique<_LocalUpgradeDaemonRequester>(), options);
+        handler.setDaemonAddress(QStringLiteral("127.0.0.1"), LocalUpgradeHandler::DefaultPort);
+        QCOMPARE(checker.checkNow(), 0);
+        QVERIFY(!handler.isServiceRunning());
+
+        QVERIFY(handler.launchService());
+        QTRY_VERIFY_WITH_TIMEOUT(handler.isServiceRunning(), StartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(servedPort(), ports.port(1), StartMs);
+        _LocalUpgradeDaemonRequester requester;
+        QList<int> statuses;
+        requester.setReplyCallback({[](void *context, int, int status, QByteArray *) {
+                                        static_cast<QList<int> *>(context)->append(status);
+                                    },
+                                    &statuses});
+        requester.setDaemonAddress(QStringLiteral("127.0.0.1"), ports.port(1));
+        requester.requestTaskList();
+        // Its own server has no task yet: a refusal of the access or of the key would say otherwise.
+        QTRY_COMPARE_WITH_TIMEOUT(statuses, QList<int>{int(LocalUpgradeHandler::StatusCodeNotFound)}, StartMs);
+        QCOMPARE(other->state(), QProcess::Running);
+        QVERIFY(endProgramsOf(_root->filePath(QStringLiteral("public"))));
     }
 
     // With every port from the fallback to 65535 taken the program gives up with 1.

@@ -94,7 +94,7 @@ Answer tst_SimulatedLocalUpgradeServer::call(const QByteArray &method, const QSt
     if (!contentType.isEmpty())
         request.setRawHeader("Content-Type", contentType);
     if (credentials) {
-        const LocalUpgradeAccess access;
+        const LocalUpgradeAccess access = LocalUpgradeAccess::read(LocalUpgradeFolder::settingsFilePath(_folder.path()));
         request.setRawHeader("token", access.token.toUtf8());
         request.setRawHeader("Authorization", "Basic " + (access.user + u':' + access.password).toUtf8().toBase64());
     }

@@ -13,6 +13,8 @@ QByteArray toAsciiString(int code)
         return QByteArrayLiteral("Forbidden");
     case Status_NotFound:
         return QByteArrayLiteral("Not Found");
+    case Status_MethodNotAllowed:
+        return QByteArrayLiteral("Method Not Allowed");
     case Status_Conflict:
         return QByteArrayLiteral("Conflict");
     case Status_EntityTooLarge:

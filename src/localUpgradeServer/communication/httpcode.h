@@ -10,6 +10,7 @@ enum Status {
     Status_Unauthorized = 401,
     Status_Forbidden = 403,
     Status_NotFound = 404,
+    Status_MethodNotAllowed = 405,
     Status_Conflict = 409,
     Status_EntityTooLarge = 413,
     Status_InternalServerError = 500,

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <sys/socket.h>
+
 namespace {
 
 // A refused caller that keeps sending gets this long to read its answer before the close, so
@@ -17,6 +19,9 @@ namespace {
 constexpr int RefusalLingerMs = 2000;
 // Enough of a request line for a log.
 constexpr qsizetype LoggedLineLength = 200;
+
+// Where a handed-over connection keeps the method of its request.
+constexpr const char *MethodProperty = "zeloRequestMethod";
 
 constexpr qsizetype Incomplete = -1;
 constexpr qsizetype Malformed = -2;
@@ -95,6 +100,22 @@ qsizetype chunkedBodyEnd(const QByteArray &data, qsizetype pos)
     }
 }
 
+QHostAddress peerOf(qintptr descriptor)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return QHostAddress();
+    return QHostAddress(reinterpret_cast<const sockaddr *>(&address));
+}
+
+void closeDescriptor(qintptr descriptor)
+{
+    QTcpSocket closer;
+    if (closer.setSocketDescriptor(descriptor))
+        closer.abort();
+}
+
 QByteArray pathOf(const QByteArray &requestLine)
 {
     const QList<QByteArray> parts = requestLine.split(' ');
@@ -111,6 +132,7 @@ HttpConnectionGate::HttpConnectionGate(const Limits &limits, QObject *parent)
     , _limits(limits)
 {
     setMaxPendingConnections(std::max(1, limits.maxConnections));
+    _clock.start();
 }
 
 HttpConnectionGate::~HttpConnectionGate()
@@ -121,13 +143,10 @@ HttpConnectionGate::~HttpConnectionGate()
 void HttpConnectionGate::abortAll()
 {
     // A waiting connection is closed through a socket that takes it over.
-    for (const qintptr descriptor : std::as_const(_waiting)) {
-        QTcpSocket closer;
-        if (closer.setSocketDescriptor(descriptor))
-            closer.abort();
-    }
+    for (const qintptr descriptor : std::as_const(_waiting))
+        closeDescriptor(descriptor);
     _waiting.clear();
-    const QList<QSslSocket *> sockets = _stages.keys();
+    const QList<QSslSocket *> sockets = _connections.keys();
     for (QSslSocket *socket : sockets)
         socket->abort();
 }
@@ -140,13 +159,76 @@ void HttpConnectionGate::answerAndClose(QTcpSocket *socket, const QByteArray &da
     QMetaObject::invokeMethod(socket, &QAbstractSocket::disconnectFromHost, Qt::QueuedConnection);
 }
 
+QByteArray HttpConnectionGate::requestMethod(const QTcpSocket *socket)
+{
+    return socket->property(MethodProperty).toByteArray();
+}
+
 void HttpConnectionGate::incomingConnection(qintptr socketDescriptor)
 {
-    if (_open >= _limits.maxConnections) {
+    if (!_makeRoomFor(peerOf(socketDescriptor))) {
         _waiting.append(socketDescriptor);
         return;
     }
     _accept(socketDescriptor);
+}
+
+bool HttpConnectionGate::_makeRoomFor(const QHostAddress &peer)
+{
+    const auto waitingFromPeer =
+        std::count_if(_connections.cbegin(), _connections.cend(), [&peer](const Connection &connection) {
+            return connection.peer == peer && connection.stage != Stage::HandedOver;
+        });
+    if (waitingFromPeer >= _limits.maxPerAddress) {
+        if (QSslSocket *oldest = _oldestIncomplete(&peer, _limits.perAddressGraceMs)) {
+            _drop(oldest, "gives way to a newer one from its address");
+            return true;
+        }
+    }
+    if (_connections.size() < _limits.maxConnections)
+        return true;
+    if (QSslSocket *oldest = _oldestIncomplete(nullptr)) {
+        _drop(oldest, "gives way to a newer one, every slot is taken");
+        return true;
+    }
+    return false;
+}
+
+QSslSocket *HttpConnectionGate::_oldestIncomplete(const QHostAddress *peer, qint64 minAgeMs) const
+{
+    QSslSocket *oldest = nullptr;
+    quint64 oldestSerial = 0;
+    const qint64 now = _clock.elapsed();
+    for (auto it = _connections.cbegin(); it != _connections.cend(); ++it) {
+        if (it->stage == Stage::HandedOver || (peer && it->peer != *peer) || now - it->acceptedMs < minAgeMs)
+            continue;
+        if (!oldest || it->serial < oldestSerial) {
+            oldest = it.key();
+            oldestSerial = it->serial;
+        }
+    }
+    return oldest;
+}
+
+void HttpConnectionGate::_drop(QSslSocket *socket, const char *why)
+{
+    const Connection connection = _connections.take(socket);
+    qWarning().nospace() << "HttpListener: connection from " << connection.peer.toString() << " " << why << ", closed";
+    socket->abort();
+    socket->deleteLater();
+}
+
+HttpConnectionGate::Stage HttpConnectionGate::_stageOf(QSslSocket *socket) const
+{
+    const auto it = _connections.constFind(socket);
+    return it == _connections.cend() ? Stage::HandedOver : it->stage;
+}
+
+void HttpConnectionGate::_setStage(QSslSocket *socket, Stage stage)
+{
+    const auto it = _connections.find(socket);
+    if (it != _connections.end())
+        it->stage = stage;
 }
 
 void HttpConnectionGate::_accept(qintptr socketDescriptor)
@@ -157,41 +239,47 @@ void HttpConnectionGate::_accept(qintptr socketDescriptor)
         delete socket;
         return;
     }
-    ++_open;
-    _stages.insert(socket, Stage::Reading);
-    if (_open >= _limits.maxConnections)
-        pauseAccepting();
+    _connections.insert(socket, Connection{Stage::Reading, _nextSerial++, socket->peerAddress(), _clock.elapsed()});
+    _pauseWhenFull();
     connect(socket, &QObject::destroyed, this, [this, socket] { _forget(socket); });
 
-    auto *idle = new QTimer(socket);
-    idle->setSingleShot(true);
-    idle->setInterval(_limits.readTimeoutMs);
-    connect(idle, &QTimer::timeout, socket, [this, socket] {
-        qWarning() << "HttpListener: connection from" << socket->peerAddress().toString() << "idle for"
-                   << _limits.readTimeoutMs << "ms, closed";
-        const bool ours = _stages.value(socket) != Stage::HandedOver;
-        socket->abort();
-        if (ours)
-            socket->deleteLater();
-    });
-    connect(socket, &QIODevice::readyRead, idle, qOverload<>(&QTimer::start));
-    connect(socket, &QIODevice::bytesWritten, idle, qOverload<>(&QTimer::start));
+    // Both bounds count from the connection, so no trickle of bytes extends them.
+    const auto bound = [this, socket](int ms, const char *why) {
+        auto *timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, socket, why] {
+            if (_stageOf(socket) != Stage::HandedOver)
+                _drop(socket, why);
+        });
+        timer->start(ms);
+        return timer;
+    };
+    QTimer *handshake = bound(_limits.handshakeTimeoutMs, "did not end its TLS handshake in time");
+    connect(socket, &QSslSocket::encrypted, handshake, &QTimer::stop);
+    bound(_limits.requestTimeoutMs, "did not send a whole request in time");
+
     connect(socket, &QIODevice::readyRead, this, [this, socket] { _inspect(socket); });
     connect(socket, &QAbstractSocket::disconnected, this, [this, socket] {
-        if (_stages.value(socket) != Stage::HandedOver)
+        if (_stageOf(socket) != Stage::HandedOver)
             socket->deleteLater();
     });
 
     socket->setSslConfiguration(sslConfiguration());
     // The socket stops reading once it holds one byte more than a request may have.
     socket->setReadBufferSize(_limits.maxRequestSize + 1);
-    idle->start();
     socket->startServerEncryption();
+}
+
+void HttpConnectionGate::_pauseWhenFull()
+{
+    // New callers are still taken while one of them could take the place of an incomplete one.
+    if (_connections.size() >= _limits.maxConnections && !_oldestIncomplete(nullptr))
+        pauseAccepting();
 }
 
 void HttpConnectionGate::_inspect(QSslSocket *socket)
 {
-    const Stage stage = _stages.value(socket, Stage::HandedOver);
+    const Stage stage = _stageOf(socket);
     if (stage == Stage::HandedOver)
         return;
     if (stage == Stage::Refused) {
@@ -236,17 +324,17 @@ void HttpConnectionGate::_inspect(QSslSocket *socket)
 
     if (requestEnd == Incomplete) {
         if (head.expectsContinue && stage == Stage::Reading) {
-            _stages.insert(socket, Stage::Continued);
+            _setStage(socket, Stage::Continued);
             socket->write("HTTP/1.1 100 Continue\r\n\r\n");
         }
         return;
     }
-    _handOver(socket);
+    _handOver(socket, head.requestLine.left(head.requestLine.indexOf(' ')));
 }
 
 void HttpConnectionGate::_refuse(QSslSocket *socket, int code, const char *why, const QByteArray &requestLine)
 {
-    _stages.insert(socket, Stage::Refused);
+    _setStage(socket, Stage::Refused);
     socket->skip(socket->bytesAvailable());
     if (code == 0) {
         qWarning().nospace() << "HttpListener: " << why << ": " << pathOf(requestLine) << ", connection closed";
@@ -265,10 +353,23 @@ void HttpConnectionGate::_refuse(QSslSocket *socket, int code, const char *why, 
     QTimer::singleShot(RefusalLingerMs, socket, &QAbstractSocket::disconnectFromHost);
 }
 
-void HttpConnectionGate::_handOver(QSslSocket *socket)
+void HttpConnectionGate::_handOver(QSslSocket *socket, const QByteArray &method)
 {
-    _stages.insert(socket, Stage::HandedOver);
+    socket->setProperty(MethodProperty, method);
+    _setStage(socket, Stage::HandedOver);
+    _pauseWhenFull();
     disconnect(socket, &QIODevice::readyRead, this, nullptr);
+    // From here the parser answers at once; what is left to bound is a caller that does not take
+    // its answer.
+    auto *idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, [this, socket] {
+        qWarning() << "HttpListener: connection from" << socket->peerAddress().toString()
+                   << "took no answer for" << _limits.readTimeoutMs << "ms, closed";
+        socket->abort();
+    });
+    connect(socket, &QIODevice::bytesWritten, idle, qOverload<>(&QTimer::start));
+    idle->start(_limits.readTimeoutMs);
     addPendingConnection(socket);
     Q_EMIT newConnection();
     // The request is already in the socket's buffer, so no further readyRead would tell the
@@ -279,10 +380,9 @@ void HttpConnectionGate::_handOver(QSslSocket *socket)
 
 void HttpConnectionGate::_forget(QObject *socket)
 {
-    _stages.remove(static_cast<QSslSocket *>(socket));
-    --_open;
-    while (!_waiting.isEmpty() && _open < _limits.maxConnections)
+    _connections.remove(static_cast<QSslSocket *>(socket));
+    while (!_waiting.isEmpty() && _connections.size() < _limits.maxConnections)
         _accept(_waiting.takeFirst());
-    if (isListening() && _open < _limits.maxConnections)
+    if (isListening() && _connections.size() < _limits.maxConnections)
         resumeAccepting();
 }

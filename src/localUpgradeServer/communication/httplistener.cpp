@@ -16,10 +16,13 @@
 #include <QMetaEnum>
 #include <QSettings>
 #include <QSslCertificate>
+#include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,12 @@ int positiveOr(const QSettings &settings, const char *key, int fallback)
     bool ok = false;
     const int value = settings.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
     return ok && value > 0 ? value : fallback;
+}
+
+QString textOr(const QSettings &settings, const char *key, const QString &fallback)
+{
+    const QString value = settings.value(QLatin1String(key)).toString().trimmed();
+    return value.isEmpty() ? fallback : value;
 }
 
 QString resolved(const QString &folder, const QString &file)
@@ -52,6 +61,20 @@ bool readSmallFile(const QString &path, QByteArray &out)
         return false;
     out = file.read(MaxIdentityFileSize);
     return true;
+}
+
+// Suites whose session keys come from an ephemeral exchange: a key file that leaks later must not
+// open recorded traffic. TLS 1.3 suites always are (their exchange reads "any").
+QList<QSslCipher> forwardSecretCiphers(const QList<QSslCipher> &offered)
+{
+    QList<QSslCipher> kept;
+    for (const QSslCipher &cipher : offered) {
+        const QString exchange = cipher.keyExchangeMethod();
+        if (cipher.protocol() == QSsl::TlsV1_3 || exchange == QLatin1String("ECDH") || exchange == QLatin1String("DH")
+            || exchange == QLatin1String("any"))
+            kept.append(cipher);
+    }
+    return kept;
 }
 
 // The TLS identity from the two files; false, with the reason, when it cannot be had.
@@ -105,6 +128,7 @@ bool loadIdentity(const HttpListener::Settings &settings, const QString &folder,
     out.setPrivateKey(key);
     out.setPeerVerifyMode(QSslSocket::VerifyNone);
     out.setProtocol(QSsl::TlsV1_2OrLater);
+    out.setCiphers(forwardSecretCiphers(out.ciphers()));
     return true;
 }
 
@@ -151,7 +175,12 @@ protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
     {
         const QUrl url = request.url();
-        HttpRequest ours(methodText(request.method()), url.path(QUrl::FullyDecoded), request.headers(),
+        // The parser reads methods it does not know (and any not in upper case) as one unknown
+        // method; the router decides on the text that was sent.
+        QByteArray method = HttpConnectionGate::requestMethod(socket);
+        if (method.isEmpty())
+            method = methodText(request.method());
+        HttpRequest ours(method, url.path(QUrl::FullyDecoded), request.headers(),
                          url.query(QUrl::FullyEncoded).toUtf8(), request.body(), request.remoteAddress());
         HttpResponse response;
         _handler->service(ours, response);
@@ -178,8 +207,8 @@ HttpListener::Settings HttpListener::Settings::fromGroup(const QSettings &settin
     out.readTimeoutMs = positiveOr(settings, "readTimeout", out.readTimeoutMs);
     out.maxConnections = positiveOr(settings, "maxThreads", out.maxConnections);
     out.maxRequestSize = positiveOr(settings, "maxRequestSize", int(out.maxRequestSize));
-    out.sslKeyFile = settings.value(QStringLiteral("sslKeyFile")).toString().trimmed();
-    out.sslCertFile = settings.value(QStringLiteral("sslCertFile")).toString().trimmed();
+    out.sslKeyFile = textOr(settings, "sslKeyFile", out.sslKeyFile);
+    out.sslCertFile = textOr(settings, "sslCertFile", out.sslCertFile);
     out.minThreads = positiveOr(settings, "minThreads", out.minThreads);
     out.cleanupIntervalMs = positiveOr(settings, "cleanupInterval", out.cleanupIntervalMs);
     return out;
@@ -239,7 +268,15 @@ void HttpListener::_start(const Settings &settings, const QString &settingsFolde
     _server = new __HttpListener::Server(requestHandler);
     _server->moveToThread(_thread);
     _thread->start();
-    const HttpConnectionGate::Limits limits{settings.maxRequestSize, settings.readTimeoutMs, settings.maxConnections};
+    HttpConnectionGate::Limits limits;
+    limits.maxRequestSize = settings.maxRequestSize;
+    limits.readTimeoutMs = settings.readTimeoutMs;
+    limits.maxConnections = settings.maxConnections;
+    // readTimeout was an idle time that every byte restarted; it now also caps the bounds that
+    // count from the connection, which stay seconds whatever it says.
+    limits.handshakeTimeoutMs = std::min(limits.handshakeTimeoutMs, settings.readTimeoutMs);
+    limits.requestTimeoutMs = std::min(limits.requestTimeoutMs, settings.readTimeoutMs);
+    limits.perAddressGraceMs = settings.perAddressGraceMs;
     quint16 bound = 0;
     QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
     QMetaObject::invokeMethod(

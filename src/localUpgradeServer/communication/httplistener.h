@@ -15,8 +15,10 @@ class Server;
 // The task API's HTTPS listener, built from a [listener] settings group: it binds host (127.0.0.1
 // when none is set) and port, serves TLS with the key and certificate named by sslKeyFile and
 // sslCertFile (relative to the folder of the settings file) and calls the request handler once
-// per request. readTimeout is the idle time-out of a connection, maxThreads the number of open
-// connections, maxRequestSize the largest request taken. It never serves without TLS: when the
+// per request. maxThreads is the number of open connections, maxRequestSize the largest request
+// taken; a connection has a few seconds for its handshake and its whole request (readTimeout
+// shortens them, never lengthens them) and then readTimeout to take its answer. Slow callers
+// give way to new ones (see HttpConnectionGate). It never serves without TLS: when the
 // default pair of the data folder is missing a new one is made; a pair that does not load stops
 // it. Requests are served on a thread of its own; construct and destroy it on one thread.
 class HttpListener final : public QObject
@@ -32,15 +34,19 @@ public:
         int readTimeoutMs = 60000;
         int maxConnections = 100;
         qint64 maxRequestSize = 128000;
-        QString sslKeyFile;
-        QString sslCertFile;
+        // A group without them serves the data folder's own pair.
+        QString sslKeyFile = QStringLiteral("ssl/my.key");
+        QString sslCertFile = QStringLiteral("ssl/my.cert");
         // Read for completeness only: they size a pool of connection threads, and this listener
         // serves every connection on its one thread.
         int minThreads = 4;
         int cleanupIntervalMs = 60000;
+        // Not in the group: how long a connection may go on with its request before newer ones
+        // from its address push it out (tests shorten it).
+        int perAddressGraceMs = 1000;
 
-        // The group's keys as the listener takes them; a missing or unusable number keeps its
-        // default (port 0 lets the system choose).
+        // The group's keys as the listener takes them; a missing or unusable number, or a missing
+        // file name, keeps its default (port 0 lets the system choose).
         static Settings fromGroup(const QSettings &settings);
     };
 

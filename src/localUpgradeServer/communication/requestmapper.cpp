@@ -70,6 +70,12 @@ HttpMethod::Method HttpMethod::dataToMethod(const QByteArray &text)
     return GET;
 }
 
+bool HttpMethod::isKnown(const QByteArray &text)
+{
+    const QByteArray upper = text.toUpper();
+    return upper == "GET" || upper == "PUT" || upper == "POST" || upper == "DELETE";
+}
+
 ContentType::Type ContentType::dataToType(const QByteArray &text)
 {
     for (const TypeText &entry : ContentTypes) {
@@ -244,17 +250,24 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
 
     // Read anew each time, so a changed setting takes effect without a restart.
     const LocalUpgradeAccess access = LocalUpgradeAccess::read();
+    // Without a complete set nothing is let in, not even empty credentials.
+    const bool complete = access.isComplete();
     const bool tokenOk = sameSecret(token, access.token);
     const bool userOk = sameSecret(credentials.first, access.user);
     const bool passwordOk = sameSecret(credentials.second, access.password);
-    if (!tokenOk || !userOk || !passwordOk) {
+    if (!complete || !tokenOk || !userOk || !passwordOk) {
         refuse(response, request, HttpCode::Status_Unauthorized, "token or credentials do not match");
         return;
     }
 
+    // A method no operation has (TRACE, OPTIONS, ...) must not be taken for a GET.
+    if (!HttpMethod::isKnown(request.getMethod())) {
+        refuse(response, request, HttpCode::Status_MethodNotAllowed, "method not known");
+        return;
+    }
     const Route *route = routeOf(url);
     if (!route) {
-        refuse(response, request, HttpCode::Status_InternalServerError, "RESTful API not support");
+        refuse(response, request, HttpCode::Status_NotFound, "RESTful API not support");
         return;
     }
     if (method != route->method) {

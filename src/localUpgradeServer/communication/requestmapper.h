@@ -41,6 +41,8 @@ enum Method {
 };
 // Upper-cased and compared exactly; any other method counts as GET.
 Method dataToMethod(const QByteArray &text);
+// Whether text, upper-cased, is one of the four methods above.
+bool isKnown(const QByteArray &text);
 } // namespace HttpMethod
 
 namespace ContentType {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -19,6 +21,9 @@
 namespace {
 
 using Entry = LocalUpgradeStatusEntry;
+
+// Longest a Start or a Clear waits for its change to reach the disk.
+constexpr int StoreWaitMs = 10000;
 
 std::atomic<UpgradeWorkerFactory *> programWorkerFactory{nullptr};
 
@@ -33,11 +38,11 @@ bool isFinalState(int state)
         || state == Entry::UpgradeStateError;
 }
 
-// Queued, with nothing left of a previous run.
+// Ready to be queued, with nothing left of a previous run; the caller sets the step.
 void resetToWait(Entry &entry)
 {
     entry.pWorker = nullptr;
-    entry.workerStep = LOCAL_UPGRADE_FUNC_WAIT;
+    entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
     entry.upgrade_state = Entry::UpgradeStatePending;
     entry.upgrade_error = Entry::UpgradeErrorNone;
     entry.total_packages = 0;
@@ -146,32 +151,33 @@ bool CUpgradeHandler::isIdle() const
     return m_idle;
 }
 
-std::vector<LocalUpgradeStatusEntry *> CUpgradeHandler::_selectedEntries(Task &task, const QString &entryId)
+std::vector<uint> CUpgradeHandler::_selectedEntries(const Task &task, const QString &entryId)
 {
     // ZeloDesk names an entry by its entry id; the device id is accepted as well. A named entry is
     // the first that answers to the name.
-    std::vector<Entry *> selected;
-    for (Entry &entry : task.entries) {
+    std::vector<uint> selected;
+    for (uint index = 0; index < task.entries.size(); ++index) {
+        const Entry &entry = task.entries[index];
         if (!entryId.isEmpty() && entry.entry_id != entryId && entry.device_id != entryId)
             continue;
-        selected.push_back(&entry);
+        selected.push_back(index);
         if (!entryId.isEmpty())
             break;
     }
     return selected;
 }
 
-// True when the entry has a worker that must be told to stop.
-bool CUpgradeHandler::_stopEntry(Entry &entry)
+bool CUpgradeHandler::_stopEntry(Task &task, uint index)
 {
+    Entry &entry = task.entries[index];
     switch (entry.workerStep) {
     case LOCAL_UPGRADE_FUNC_WAIT:
-        entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
+        _setStep(task, index, LOCAL_UPGRADE_FUNC_NONE);
         entry.upgrade_state = Entry::UpgradeStateCancelled;
         return false;
     case LOCAL_UPGRADE_FUNC_UPLOADING:
     case LOCAL_UPGRADE_FUNC_UPGRADING:
-        entry.workerStep = LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL;
+        _setStep(task, index, LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL);
         entry.upgrade_state = Entry::UpgradeStateCancelled;
         return true;
     default:
@@ -179,12 +185,65 @@ bool CUpgradeHandler::_stopEntry(Entry &entry)
     }
 }
 
+void CUpgradeHandler::_setStep(Task &task, uint index, int step)
+{
+    Entry &entry = task.entries[index];
+    if (entry.workerStep == LOCAL_UPGRADE_FUNC_UPLOADING)
+        --m_uploading;
+    entry.workerStep = step;
+    switch (step) {
+    case LOCAL_UPGRADE_FUNC_UPLOADING:
+        ++m_uploading;
+        break;
+    case LOCAL_UPGRADE_FUNC_WAIT:
+        // A scheduled task is kept and reported, never started.
+        if (task.header.schedule_descriptor.isEmpty())
+            m_waiting.push_back({&task, index});
+        break;
+    case LOCAL_UPGRADE_FUNC_FINISHED:
+    case LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL:
+        m_others.push_back({&task, index});
+        break;
+    default:
+        break;
+    }
+}
+
+bool CUpgradeHandler::_takeQueued(std::deque<Slot> &queue, std::initializer_list<int> steps, Slot &out)
+{
+    while (!queue.empty()) {
+        const Slot slot = queue.front();
+        queue.pop_front();
+        const int step = slot.entry().workerStep;
+        if (std::find(steps.begin(), steps.end(), step) != steps.end()) {
+            out = slot;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CUpgradeHandler::_pruneTask(Task &task)
+{
+    const bool removable = std::all_of(task.entries.cbegin(), task.entries.cend(), [](const Entry &entry) {
+        return entry.bIsClearRecord && entry.workerStep == LOCAL_UPGRADE_FUNC_NONE;
+    });
+    if (!removable)
+        return false;
+    const auto ofTask = [&task](const Slot &slot) { return slot.task == &task; };
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(), ofTask), m_waiting.end());
+    m_others.erase(std::remove_if(m_others.begin(), m_others.end(), ofTask), m_others.end());
+    m_upgradeInfo.remove_if([&task](const Task &known) { return &known == &task; });
+    _saveUpgradeInfo();
+    return true;
+}
+
 // The worker uploads every file of the folder it is given to the address it is given, so it gets
 // both only when they are an unpacked package and a device address. Anything else is still taken
 // as a task, and its entry ends as a worker would end it: a folder it cannot use is a package file
 // error, an address it cannot reach a network error. Checked when the entry's turn comes, so a
 // folder changed after the task came is seen too.
-LocalUpgradeStatusEntry::UpgradeError CUpgradeHandler::_refusalOf(const Entry &entry)
+LocalUpgradeStatusEntry::UpgradeError CUpgradeHandler::_refusalOf(const RunCheck &check) const
 {
     const QString packages = QFileInfo(m_pMySetting->getZeloUpgradeServiceFolder() + QStringLiteral("/tmp"))
                                  .canonicalFilePath();
@@ -192,19 +251,18 @@ LocalUpgradeStatusEntry::UpgradeError CUpgradeHandler::_refusalOf(const Entry &e
         const QString canonical = QFileInfo(path).canonicalFilePath();
         return !packages.isEmpty() && canonical.startsWith(packages + QLatin1Char('/'));
     };
-    const Task *task = _findTask(entry.task_id);
-    if (!task || !isPackageFolder(task->header.source_url)) {
-        qWarning() << "_deviceUploadStart : refused, the task's package folder"
-                   << (task ? task->header.source_url : QString()) << "is not an unpacked package";
+    if (!isPackageFolder(check.taskFolder)) {
+        qWarning() << "_deviceUploadStart : refused, the task's package folder" << check.taskFolder
+                   << "is not an unpacked package";
         return Entry::UpgradeErrorPackageFileError;
     }
-    if (!isPackageFolder(entry.source_url)) {
-        qWarning() << "_deviceUploadStart : refused, the package folder" << entry.source_url << "of entry"
-                   << entry.entry_id << "is not an unpacked package";
+    if (!isPackageFolder(check.entryFolder)) {
+        qWarning() << "_deviceUploadStart : refused, the package folder" << check.entryFolder << "of entry"
+                   << check.entryId << "is not an unpacked package";
         return Entry::UpgradeErrorPackageFileError;
     }
-    if (!isIpv4Literal(entry.device_ip)) {
-        qWarning() << "_deviceUploadStart : refused, entry" << entry.entry_id << "has the address" << entry.device_ip
+    if (!isIpv4Literal(check.deviceIp)) {
+        qWarning() << "_deviceUploadStart : refused, entry" << check.entryId << "has the address" << check.deviceIp
                    << "which is not an IPv4 address";
         return Entry::UpgradeErrorNetworkErr;
     }
@@ -239,32 +297,48 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
              << "devices";
 
     QMutexLocker lock(&m_handlerMutex);
-    if (Task *task = _findTask(incoming.task_id)) {
-        // The task's own name, schedule and folder stay those it first came with.
-        for (const LocalUpgradeEntry &from : incoming.entry_list) {
-            auto known = std::find_if(task->entries.begin(), task->entries.end(),
-                                      [&from](const Entry &entry) { return entry.entry_id == from.entry_id; });
-            if (known == task->entries.end()) {
-                task->entries.push_back(newEntry(from));
-                task->entries.back().task_id = task->header.task_id;
-            } else if (known->workerStep == LOCAL_UPGRADE_FUNC_NONE || known->workerStep == LOCAL_UPGRADE_FUNC_WAIT) {
-                static_cast<LocalUpgradeEntry &>(*known) = from;
-                known->task_id = task->header.task_id;
-                resetToWait(*known);
-            }
-            // Any other entry belongs to a running worker and is left alone.
-        }
-    } else {
-        Task added;
-        added.header = incoming;
-        for (const LocalUpgradeEntry &from : incoming.entry_list) {
-            added.entries.push_back(newEntry(from));
-            added.entries.back().task_id = incoming.task_id;
-        }
-        m_upgradeInfo.push_back(std::move(added));
+    Task *task = _findTask(incoming.task_id);
+    if (!task) {
+        m_upgradeInfo.emplace_back();
+        task = &m_upgradeInfo.back();
+        task->header = incoming;
     }
-    _saveUpgradeInfo();
+    // The task's entries by entry id, so that a merge costs one look-up per entry.
+    QHash<QString, uint> known;
+    known.reserve(qsizetype(task->entries.size()));
+    for (uint index = 0; index < task->entries.size(); ++index)
+        known.insert(task->entries[index].entry_id, index);
+    // The task's own name, schedule and folder stay those it first came with.
+    for (const LocalUpgradeEntry &from : incoming.entry_list) {
+        const auto found = known.constFind(from.entry_id);
+        uint index = 0;
+        bool queued = false;
+        if (found == known.cend()) {
+            task->entries.push_back(newEntry(from));
+            index = uint(task->entries.size() - 1);
+            known.insert(from.entry_id, index);
+        } else {
+            index = *found;
+            Entry &entry = task->entries[index];
+            // Any other entry belongs to a running worker and is left alone.
+            if (entry.workerStep != LOCAL_UPGRADE_FUNC_NONE && entry.workerStep != LOCAL_UPGRADE_FUNC_WAIT)
+                continue;
+            queued = entry.workerStep == LOCAL_UPGRADE_FUNC_WAIT;
+            static_cast<LocalUpgradeEntry &>(entry) = from;
+            resetToWait(entry);
+        }
+        Entry &entry = task->entries[index];
+        entry.task_id = task->header.task_id;
+        if (queued)
+            entry.workerStep = LOCAL_UPGRADE_FUNC_WAIT; // still in its queue, only its fields changed
+        else
+            _setStep(*task, index, LOCAL_UPGRADE_FUNC_WAIT);
+    }
+    // A task that came without devices is not kept.
+    if (task->entries.empty())
+        m_upgradeInfo.remove_if([task](const Task &other) { return &other == task; });
     _wakeHandler();
+    _waitForStore(_saveUpgradeInfo(true), lock);
     return true;
 }
 
@@ -276,11 +350,11 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStop(const QString &taskId, const
     Task *task = _findTask(taskId);
     if (!task)
         return false;
-    const std::vector<Entry *> selected = _selectedEntries(*task, entryId);
+    const std::vector<uint> selected = _selectedEntries(*task, entryId);
     const bool found = !selected.empty();
     bool wake = false;
-    for (Entry *entry : selected)
-        wake = _stopEntry(*entry) || wake;
+    for (const uint index : selected)
+        wake = _stopEntry(*task, index) || wake;
     qDebug() << "clientSetLocalUpgradeTaskStop : task" << taskId << "entry" << entryId << "found" << found;
     if (wake)
         _wakeHandler();
@@ -295,7 +369,7 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, cons
     Task *task = _findTask(taskId);
     if (!task)
         return false;
-    const std::vector<Entry *> selected = _selectedEntries(*task, entryId);
+    const std::vector<uint> selected = _selectedEntries(*task, entryId);
     const size_t count = selected.size();
     const bool valid = count > 0 && (entryId.isEmpty() ? count == task->entries.size() : count == 1);
     qDebug() << "clientSetLocalUpgradeTaskClear : task" << taskId << "entry" << entryId << "valid" << valid;
@@ -303,14 +377,15 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, cons
         return false;
 
     bool wake = false;
-    for (Entry *entry : selected) {
-        entry->bIsClearRecord = true;
-        wake = _stopEntry(*entry) || wake;
+    for (const uint index : selected) {
+        task->entries[index].bIsClearRecord = true;
+        wake = _stopEntry(*task, index) || wake;
     }
-    // May remove the task, and with it the entries the loops above walked.
-    _saveUpgradeInfo();
+    // May remove the task, and with it the entries the loop above walked.
+    _pruneTask(*task);
     if (wake)
         _wakeHandler();
+    _waitForStore(_saveUpgradeInfo(true), lock);
     return true;
 }
 
@@ -325,10 +400,11 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskGetStatus(const QString &taskId, 
         return false;
     LocalUpgradeTaskStatusEntry result;
     static_cast<__LocalUpgradeTaskEntry &>(result) = task->header;
-    for (const Entry *entry : _selectedEntries(*task, entryId)) {
-        if (entry->bIsClearRecord)
+    for (const uint index : _selectedEntries(*task, entryId)) {
+        const Entry &entry = task->entries[index];
+        if (entry.bIsClearRecord)
             continue;
-        Entry copy = *entry;
+        Entry copy = entry;
         // ZeloDesk only needs to know whether a password is set.
         if (!copy.device_password.isEmpty())
             copy.device_password = QString::fromLatin1(PasswordPlaceholder);
@@ -358,6 +434,7 @@ void CUpgradeHandler::slot_UpgradeState(const QString &taskId, uint deviceIndex,
     qDebug() << "slot_UpgradeState : task" << taskId << "index" << deviceIndex << "state" << state << "error"
              << errorCode;
     QMutexLocker lock(&m_handlerMutex);
+    Task *task = _findTask(taskId);
     Entry *entry = _entryAt(taskId, deviceIndex);
     // A report for an entry without a worker is stale.
     if (!entry || !entry->pWorker)
@@ -374,11 +451,11 @@ void CUpgradeHandler::slot_UpgradeState(const QString &taskId, uint deviceIndex,
             || entry->workerStep == LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL_WAIT) {
             entry->upgrade_state = Entry::UpgradeStateCancelled;
         } else {
-            entry->workerStep = LOCAL_UPGRADE_FUNC_UPGRADING;
+            _setStep(*task, deviceIndex, LOCAL_UPGRADE_FUNC_UPGRADING);
         }
         _wakeHandler();
     } else if (isFinalState(state)) {
-        entry->workerStep = LOCAL_UPGRADE_FUNC_FINISHED;
+        _setStep(*task, deviceIndex, LOCAL_UPGRADE_FUNC_FINISHED);
         _wakeHandler();
     }
 }
@@ -400,62 +477,44 @@ void CUpgradeHandler::run()
 {
     QMutexLocker lock(&m_handlerMutex);
     while (!m_stopping) {
-        Entry *toStart = nullptr;
-        uint toStartIndex = 0;
-        Entry *other = nullptr;
-        int uploading = 0;
-        for (Task &task : m_upgradeInfo) {
-            // A scheduled task is kept and reported, never started.
-            if (!task.header.schedule_descriptor.isEmpty())
-                continue;
-            for (uint index = 0; index < task.entries.size(); ++index) {
-                Entry &entry = task.entries[index];
-                switch (entry.workerStep) {
-                case LOCAL_UPGRADE_FUNC_WAIT:
-                    if (!toStart) {
-                        toStart = &entry;
-                        toStartIndex = index;
-                        qDebug() << "run : wait = qsDeviceUuid =" << entry.entry_id;
-                    }
-                    break;
-                case LOCAL_UPGRADE_FUNC_UPLOADING:
-                    ++uploading;
-                    break;
-                case LOCAL_UPGRADE_FUNC_FINISHED:
-                case LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL:
-                    if (!other) {
-                        other = &entry;
-                        qDebug() << "run : other = qsDeviceUuid =" << entry.entry_id;
-                    }
-                    break;
-                default:
-                    break;
-                }
-            }
+        // The store first when it is due, so that a long run of work never leaves it behind.
+        const qint64 due = m_sinceSave.isValid() ? m_saveGapMs - m_sinceSave.elapsed() : 0;
+        if (m_storeDirty && (m_storeFlush || due <= 0)) {
+            _writeStore(lock);
+            continue;
         }
-
         // Starting has priority over reaping and cancelling; one item per pass.
-        if (toStart && uploading < m_maxUpload) {
-            qDebug() << "run : wait start = qsDeviceUuid =" << toStart->entry_id;
-            _deviceUploadStart(*toStart, toStartIndex);
+        Slot slot;
+        if (m_uploading < m_maxUpload && _takeQueued(m_waiting, {LOCAL_UPGRADE_FUNC_WAIT}, slot)) {
+            qDebug() << "run : wait start = qsDeviceUuid =" << slot.entry().entry_id;
+            _deviceUploadStart(slot, lock);
             continue;
         }
-        if (!other) {
-            m_idle = true;
-            m_handlerWaitCond.wait(&m_handlerMutex);
-            m_idle = false;
+        if (_takeQueued(m_others, {LOCAL_UPGRADE_FUNC_FINISHED, LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL}, slot)) {
+            Entry &entry = slot.entry();
+            const int step = entry.workerStep;
+            lock.unlock();
+            if (step == LOCAL_UPGRADE_FUNC_FINISHED) {
+                qDebug() << "run : finish start = qsDeviceUuid =" << entry.entry_id;
+                _deviceFinished(slot);
+            } else {
+                _deviceUploadingToCancel(entry);
+            }
+            lock.relock();
             continue;
         }
-        const int step = other->workerStep;
-        lock.unlock();
-        if (step == LOCAL_UPGRADE_FUNC_FINISHED) {
-            qDebug() << "run : finish start = qsDeviceUuid =" << other->entry_id;
-            _deviceFinished(*other);
-        } else {
-            _deviceUploadingToCancel(*other);
+        if (m_storeDirty) {
+            m_handlerWaitCond.wait(&m_handlerMutex, QDeadlineTimer(due));
+            continue;
         }
-        lock.relock();
+        m_idle = true;
+        m_handlerWaitCond.wait(&m_handlerMutex);
+        m_idle = false;
     }
+    // Whatever changed last is on disk before the handler goes.
+    if (m_storeDirty)
+        _writeStore(lock);
+    m_storeSavedCond.wakeAll();
 }
 
 void CUpgradeHandler::_wakeHandler()
@@ -464,10 +523,21 @@ void CUpgradeHandler::_wakeHandler()
     m_handlerWaitCond.wakeAll();
 }
 
-void CUpgradeHandler::_deviceUploadStart(Entry &entry, uint deviceIndex)
+void CUpgradeHandler::_deviceUploadStart(const Slot &slot, QMutexLocker<QMutex> &lock)
 {
-    if (const Entry::UpgradeError refusal = _refusalOf(entry); refusal != Entry::UpgradeErrorNone) {
-        entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
+    Entry &entry = slot.entry();
+    const QString taskId = entry.task_id;
+    const QString entryId = entry.entry_id;
+    const RunCheck check{entryId, slot.task->header.source_url, entry.source_url, entry.device_ip};
+    lock.unlock();
+    const Entry::UpgradeError refusal = _refusalOf(check);
+    lock.relock();
+    // The task may have been cleared away, or the entry stopped or replaced, meanwhile.
+    if (_entryAt(taskId, slot.index) != &entry || entry.entry_id != entryId
+        || entry.workerStep != LOCAL_UPGRADE_FUNC_WAIT)
+        return;
+    if (refusal != Entry::UpgradeErrorNone) {
+        _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_NONE);
         entry.upgrade_state = Entry::UpgradeStateError;
         entry.upgrade_error = refusal;
         _saveUpgradeInfo();
@@ -476,7 +546,7 @@ void CUpgradeHandler::_deviceUploadStart(Entry &entry, uint deviceIndex)
     UpgradeWorkerParams params;
     params.task_id = entry.task_id;
     params.entry_id = entry.entry_id;
-    params.device_index = deviceIndex;
+    params.device_index = slot.index;
     params.device_id = entry.device_id;
     params.device_ip = entry.device_ip;
     params.source_url = entry.source_url;
@@ -484,7 +554,7 @@ void CUpgradeHandler::_deviceUploadStart(Entry &entry, uint deviceIndex)
     UpgradeWorker *worker = m_workerFactory ? m_workerFactory->createWorker(params) : nullptr;
     if (!worker) {
         qWarning() << "_deviceUploadStart : no worker for entry" << entry.entry_id;
-        entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
+        _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_NONE);
         entry.upgrade_state = Entry::UpgradeStateError;
         entry.upgrade_error = Entry::UpgradeErrorUnknown;
         _saveUpgradeInfo();
@@ -495,7 +565,7 @@ void CUpgradeHandler::_deviceUploadStart(Entry &entry, uint deviceIndex)
     connect(worker, &UpgradeWorker::sigUpgradeState, this, &CUpgradeHandler::slot_UpgradeState);
     connect(worker, &UpgradeWorker::sigUploadFileProgress, this, &CUpgradeHandler::slot_UploadFileProgress);
     entry.upgrade_state = Entry::UpgradeStateUploading;
-    entry.workerStep = LOCAL_UPGRADE_FUNC_UPLOADING;
+    _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_UPLOADING);
     worker->start();
 }
 
@@ -506,6 +576,7 @@ void CUpgradeHandler::_deviceUploadingToCancel(Entry &entry)
         QMutexLocker lock(&m_handlerMutex);
         if (entry.workerStep != LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL)
             return;
+        // Neither counted nor queued: a plain change of the step.
         entry.workerStep = LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL_WAIT;
         worker = workerOf(entry);
     }
@@ -514,8 +585,9 @@ void CUpgradeHandler::_deviceUploadingToCancel(Entry &entry)
         worker->setCancel();
 }
 
-void CUpgradeHandler::_deviceFinished(Entry &entry)
+void CUpgradeHandler::_deviceFinished(const Slot &slot)
 {
+    Entry &entry = slot.entry();
     qDebug() << "_deviceFinished : entry_id=" << entry.entry_id;
     UpgradeWorker *worker = nullptr;
     {
@@ -531,8 +603,10 @@ void CUpgradeHandler::_deviceFinished(Entry &entry)
     QMutexLocker lock(&m_handlerMutex);
     delete worker;
     entry.pWorker = nullptr;
-    entry.workerStep = LOCAL_UPGRADE_FUNC_NONE;
+    _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_NONE);
     _saveUpgradeInfo();
+    if (entry.bIsClearRecord)
+        _pruneTask(*slot.task);
 }
 
 void CUpgradeHandler::_initialUpgradeInfo()
@@ -542,21 +616,25 @@ void CUpgradeHandler::_initialUpgradeInfo()
         m_damagedStorePath = m_store.damagedFilePath();
     QMutexLocker lock(&m_handlerMutex);
     m_upgradeInfo.clear();
+    m_waiting.clear();
+    m_others.clear();
+    m_uploading = 0;
     for (const LocalUpgradeTaskStatusEntry &stored : tasks) {
-        Task task;
+        m_upgradeInfo.emplace_back();
+        Task &task = m_upgradeInfo.back();
         task.header = stored;
         task.entries.assign(stored.entry_list.cbegin(), stored.entry_list.cend());
-        m_upgradeInfo.push_back(std::move(task));
+        // Restored entries are waiting or idle; the waiting ones join the queue in their order.
+        for (uint index = 0; index < task.entries.size(); ++index) {
+            const int step = task.entries[index].workerStep;
+            task.entries[index].workerStep = LOCAL_UPGRADE_FUNC_NONE;
+            _setStep(task, index, step);
+        }
     }
 }
 
-void CUpgradeHandler::_saveUpgradeInfo()
+LocalUpgradeTaskStatusEntryList CUpgradeHandler::_storeSnapshot() const
 {
-    m_upgradeInfo.remove_if([](const Task &task) {
-        return std::all_of(task.entries.cbegin(), task.entries.cend(), [](const Entry &entry) {
-            return entry.bIsClearRecord && entry.workerStep == LOCAL_UPGRADE_FUNC_NONE;
-        });
-    });
     LocalUpgradeTaskStatusEntryList snapshot;
     snapshot.reserve(qsizetype(m_upgradeInfo.size()));
     for (const Task &task : m_upgradeInfo) {
@@ -565,6 +643,48 @@ void CUpgradeHandler::_saveUpgradeInfo()
         stored.entry_list = LocalUpgradeStatusEntryList(task.entries.cbegin(), task.entries.cend());
         snapshot.append(stored);
     }
+    return snapshot;
+}
+
+quint64 CUpgradeHandler::_saveUpgradeInfo(bool durable)
+{
+    // The handler thread writes it, so a burst of changes costs one write.
+    ++m_storeChange;
+    m_storeFlush = m_storeFlush || durable;
+    if (!m_storeDirty || durable) {
+        m_storeDirty = true;
+        _wakeHandler();
+    }
+    return m_storeChange;
+}
+
+void CUpgradeHandler::_waitForStore(quint64 change, QMutexLocker<QMutex> &lock)
+{
+    Q_UNUSED(lock);
+    // A disk that takes longer than this gives the answer anyway; the tasks here stay right.
+    const QDeadlineTimer limit(StoreWaitMs);
+    while (m_storeSaved < change && !m_stopping && !limit.hasExpired())
+        m_storeSavedCond.wait(&m_handlerMutex, limit);
+}
+
+void CUpgradeHandler::_writeStore(QMutexLocker<QMutex> &lock)
+{
+    // Only the copy is made under the lock; rendering, scrambling and the disk are not.
+    const LocalUpgradeTaskStatusEntryList snapshot = _storeSnapshot();
+    const quint64 change = m_storeChange;
+    m_storeDirty = false;
+    m_storeFlush = false;
+    lock.unlock();
+    QElapsedTimer writing;
+    writing.start();
     // A failed save is logged by the store; the tasks held here stay authoritative.
     m_store.save(snapshot);
+    const qint64 tookMs = writing.elapsed();
+    lock.relock();
+    // A large store takes a while to write: the gap after it grows with it, so that writing
+    // never takes more than a quarter of the handler's time.
+    m_saveGapMs = std::max<qint64>(StoreSaveIntervalMs, 3 * tookMs);
+    m_sinceSave.start();
+    m_storeSaved = change;
+    m_storeSavedCond.wakeAll();
 }

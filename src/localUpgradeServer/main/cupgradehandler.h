@@ -4,12 +4,15 @@
 #include "localupgrade/localupgradeentry.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
 
 #include <deque>
+#include <initializer_list>
 #include <list>
 #include <vector>
 
@@ -27,8 +30,16 @@ class MySetting;
 //
 // Threads: client operations come from any thread; the two report slots run in the thread the
 // handler belongs to (the GUI thread), queued from the workers; the handler's own thread starts,
-// cancels and reaps workers and sleeps when there is nothing to do. One lock guards every task
-// and entry; it is never held while waiting for a worker's thread or calling setCancel.
+// cancels and reaps workers, writes the task store and sleeps when there is nothing to do. One
+// lock guards every task and entry; it is never held while waiting for a worker's thread,
+// calling setCancel, looking at the file system or writing the store, so the task API answers
+// whatever the handler is doing.
+//
+// Cost: the handler keeps the entries that wait to start and those that wait to be reaped or
+// cancelled in queues, so one pass handles one entry whatever the size of the tasks. The store is
+// written whole and atomically, but at most once per StoreSaveIntervalMs (and never more than a
+// quarter of the time) however many entries change meanwhile; only a Start or a Clear has it written at once, and is answered once its
+// change is on disk, so what a client was told was taken survives a crash.
 class CUpgradeHandler final : public QThread
 {
     Q_OBJECT
@@ -38,6 +49,8 @@ public:
     // What a status reply carries in place of a device password that is set.
     static constexpr const char *PasswordPlaceholder = "********";
     static constexpr int DefaultMaxUpload = 5;
+    // Shortest time between two writes of the task store (longer after a write that took long).
+    static constexpr int StoreSaveIntervalMs = 250;
 
     // The program's handler on its settings and task store, created on first call from any
     // thread; it belongs to the application's thread and is never destroyed.
@@ -65,10 +78,14 @@ public:
 
     int maxUpload() const { return m_maxUpload; }
     QString upgradeInfoFilePath() const { return m_qsUpgradeInfoFilePath; }
+    // How often the task store was written, and how many bytes, since the handler was made.
+    qint64 storeSaves() const { return m_store.savesWritten(); }
+    qint64 storeBytesWritten() const { return m_store.bytesWritten(); }
     // Where a store that could not be read at start was kept; empty when it was fine.
     QString damagedStorePath() const { return m_damagedStorePath; }
-    // True while the handler thread sleeps with nothing to do. Every request that gives it work
-    // clears this before it returns, so a caller can wait for the handler to settle.
+    // True while the handler thread sleeps with nothing to do and the store on disk holds every
+    // change. Every request that gives it work clears this before it returns, so a caller can
+    // wait for the handler to settle.
     bool isIdle() const;
 
     static QString _getUpgradeInfoFilePath(const LocalUpgradeServer::MySetting *setting);
@@ -91,19 +108,52 @@ private:
         std::deque<LocalUpgradeStatusEntry> entries;
     };
 
-    // The entries entryId names, all of the task's when it is empty.
-    static std::vector<LocalUpgradeStatusEntry *> _selectedEntries(Task &task, const QString &entryId);
-    static bool _stopEntry(LocalUpgradeStatusEntry &entry);
-    // The error an entry ends with instead of running, UpgradeErrorNone when it may run.
-    LocalUpgradeStatusEntry::UpgradeError _refusalOf(const LocalUpgradeStatusEntry &entry);
+    // An entry by its place: its task and its index there.
+    struct Slot
+    {
+        Task *task = nullptr;
+        uint index = 0;
+        LocalUpgradeStatusEntry &entry() const { return task->entries[index]; }
+    };
+
+    // What decides whether an entry may run, copied so it can be checked without the lock.
+    struct RunCheck
+    {
+        QString entryId;
+        QString taskFolder;
+        QString entryFolder;
+        QString deviceIp;
+    };
+
+    // The indices of the entries entryId names, all of the task's when it is empty.
+    static std::vector<uint> _selectedEntries(const Task &task, const QString &entryId);
+    // True when the entry has a worker that must be told to stop.
+    bool _stopEntry(Task &task, uint index);
+    // Every change of a step goes here, so the queues and the upload count follow it.
+    void _setStep(Task &task, uint index, int step);
+    // The error an entry ends with instead of running, UpgradeErrorNone when it may run. Looks at
+    // the file system: never called with the lock held.
+    LocalUpgradeStatusEntry::UpgradeError _refusalOf(const RunCheck &check) const;
     Task *_findTask(const QString &taskId);
     LocalUpgradeStatusEntry *_entryAt(const QString &taskId, uint deviceIndex);
+    // Removes the task when every entry is cleared and idle (or it has none); true when it went.
+    bool _pruneTask(Task &task);
+    // The next queued entry still in one of the steps, or an empty slot.
+    bool _takeQueued(std::deque<Slot> &queue, std::initializer_list<int> steps, Slot &out);
     void _initialUpgradeInfo();
-    void _saveUpgradeInfo();
+    // The tasks as the store keeps them; lock held.
+    LocalUpgradeTaskStatusEntryList _storeSnapshot() const;
+    // Marks the store as behind the tasks; the handler thread writes it soon, or at once when
+    // durable. Returns the change's number, for _waitForStore.
+    quint64 _saveUpgradeInfo(bool durable = false);
+    // Waits, without the lock, until the store holds change (bounded; the handler's end ends it).
+    void _waitForStore(quint64 change, QMutexLocker<QMutex> &lock);
     void _wakeHandler();
-    void _deviceUploadStart(LocalUpgradeStatusEntry &entry, uint deviceIndex);
+    // Handler thread, lock held on entry and return; released meanwhile.
+    void _deviceUploadStart(const Slot &slot, QMutexLocker<QMutex> &lock);
     void _deviceUploadingToCancel(LocalUpgradeStatusEntry &entry);
-    void _deviceFinished(LocalUpgradeStatusEntry &entry);
+    void _deviceFinished(const Slot &slot);
+    void _writeStore(QMutexLocker<QMutex> &lock);
 
     LocalUpgradeServer::MySetting *const m_pMySetting;
     UpgradeWorkerFactory *const m_workerFactory;
@@ -116,4 +166,17 @@ private:
     QWaitCondition m_handlerWaitCond;
     bool m_idle = false;
     bool m_stopping = false;
+    // Entries that may be in step WAIT (of tasks without a schedule), and those that may be in
+    // FINISHED or UPLOADING_TO_CANCEL, in the order they got there; an entry that has moved on
+    // since is passed over when its turn comes.
+    std::deque<Slot> m_waiting;
+    std::deque<Slot> m_others;
+    int m_uploading = 0;
+    bool m_storeDirty = false;
+    bool m_storeFlush = false;
+    quint64 m_storeChange = 0;
+    quint64 m_storeSaved = 0;
+    QWaitCondition m_storeSavedCond;
+    QElapsedTimer m_sinceSave;
+    qint64 m_saveGapMs = StoreSaveIntervalMs;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -117,6 +118,33 @@ void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
 }
 
 
+// Tasks, Task, Device: nothing in a store goes deeper.
+constexpr int StoreDepth = 3;
+
+// False for a document that nests elements deeper than the store does, or that is not well
+// formed up to that point.
+bool withinStoreDepth(const QByteArray &data)
+{
+    QXmlStreamReader reader(data);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > StoreDepth) {
+                qWarning() << "_initialUpgradeInfo : the task store nests elements deeper than" << StoreDepth;
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
+
 bool isKept(const LocalUpgradeStatusEntry &entry)
 {
     return !entry.entry_id.isEmpty() && !entry.device_id.isEmpty() && !entry.device_ip.isEmpty()
@@ -178,6 +206,10 @@ QByteArray UpgradeTaskStore::toXmlData(const LocalUpgradeTaskStatusEntryList &ta
 bool UpgradeTaskStore::xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskStatusEntryList &tasks)
 {
     tasks.clear();
+    // The tree builder's cost grows much faster than the nesting: a store nested deeper than
+    // ours ever is would keep the server from starting, so it is refused in one linear pass.
+    if (!withinStoreDepth(data))
+        return false;
     QDomDocument document;
     if (!document.setContent(data, false))
         return false;
@@ -256,8 +288,11 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
     if (!saved) {
         qWarning() << "_saveUpgradeInfo : cannot write" << m_filePath << file.errorString();
         file.cancelWriting();
+        return false;
     }
-    return saved;
+    m_saves += 1;
+    m_bytes += data.size();
+    return true;
 }
 
 void UpgradeTaskStore::_keepDamagedFile()

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 // The task store "upgradeInfo": the server's tasks as XML (root "Tasks"), scrambled. Running
 // entries are stored as waiting, so whatever was under way when the server stopped is uploaded
 // again after the next start. Cleared entries are not stored, nor tasks left without an entry.
@@ -36,6 +38,9 @@ public:
     LoadResult load(LocalUpgradeTaskStatusEntryList &tasks);
     // False, with the file unchanged, when it could not be written.
     bool save(const LocalUpgradeTaskStatusEntryList &tasks);
+    // Saves that reached the disk, and their bytes, since the store was made; any thread.
+    qint64 savesWritten() const { return m_saves.load(); }
+    qint64 bytesWritten() const { return m_bytes.load(); }
 
     // The document as stored before scrambling; passwords empty unless withPasswords.
     static QByteArray toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords);
@@ -49,4 +54,6 @@ private:
     QString m_damagedFilePath;
     // Set while a damaged file could not be moved aside: saving would destroy it.
     bool m_saveRefused = false;
+    std::atomic<qint64> m_saves{0};
+    std::atomic<qint64> m_bytes{0};
 };

@@ -118,7 +118,8 @@ SimulatedLocalUpgradeServer::SimulatedLocalUpgradeServer(const QString &dataFold
     : QObject(parent)
     , _dataFolder(dataFolder)
     , _tls(tls)
-    , _access(LocalUpgradeAccess::read(LocalUpgradeFolder::settingsFilePath(dataFolder)))
+    // As ZeloDepot does at its first start: the values ZeloDesk then reads from the folder.
+    , _access(LocalUpgradeAccess::ensure(LocalUpgradeFolder::settingsFilePath(dataFolder)))
 {
 }
 

@@ -128,6 +128,12 @@ void tst_PackageMenuButton::menuHeights()
     QVERIFY(area);
     QTRY_VERIFY(area->isVisible());
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+    // The menu holds its list whole, frame and margins of the style included: a menu shorter
+    // than it wants scrolls with arrows of its own and cuts its rows.
+    QVERIFY2(menu.sizeHint().height() <= menu.height(),
+             qPrintable(QStringLiteral("%1 wanted, %2 given").arg(menu.sizeHint().height()).arg(menu.height())));
+    for (const _PackageMenuItem *line : lines(menu).mid(0, 5))
+        QVERIFY(area->viewport()->rect().contains(QRect(line->mapTo(area->viewport(), QPoint()), line->size())));
     button.menu = nullptr;
 }
 

@@ -106,6 +106,7 @@ void tst_PackageMenuButton::menuHeights_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("none") << 0 << 6 << false;
+    QTest::newRow("one") << 1 << 28 << false;
     QTest::newRow("five") << 5 << 116 << false;
     QTest::newRow("six") << 6 << 116 << true;
 }

@@ -1192,6 +1192,9 @@ private Q_SLOTS:
         // The second prompt comes after the mismatch was said; by then nothing has started.
         bool startedBeforeRetry = true;
         _taskPasswords.whilePrompting = [&] {
+            // A third prompt would mean the right password was refused: the user gives up.
+            if (_taskPasswords.titles.size() > 2)
+                _taskPasswords.answer = false;
             if (_taskPasswords.titles.size() != 2)
                 return;
             startedBeforeRetry = requestsTo("/LocalUpgrade/Task/Start") > 0 || !_page->pendingTask().task_id.isEmpty();
@@ -1201,8 +1204,8 @@ private Q_SLOTS:
         _page->defferAction(0);
         _taskPasswords.whilePrompting = {};
         QVERIFY(!startedBeforeRetry);
+        QVERIFY2(_taskPasswords.titles.size() == 2, qPrintable(_boxes.shown.join(u';')));
         QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
-        QCOMPARE(_taskPasswords.titles.size(), 2);
         QCOMPARE(_boxes.shown.size(), 1);
         _boxes.shown.clear();
         const QString taskId = _server->taskIds().constFirst();

@@ -211,6 +211,14 @@ void homescreenconfigui::setDevices(const QList<Device *> &devices)
         new __homescreenconfigui::_HomeScreenConfigDelegate(devices, done));
     _ui->wgHomeScreenConfig->setBackgroundSettingDelegate(
         new __homescreenconfigui::_HomeScreenBGDelegate(devices, done, progress));
+    // Opened for one device (its row's house button), the page names that device rather than the
+    // selection it was opened from.
+    if (devices.size() == 1 && devices.constFirst()) {
+        const Device *device = devices.constFirst();
+        _ui->label_Title->setText(Messages::getInstance()->get(272) + QStringLiteral(" - ")
+                                  + device->getInfo(Device::DeviceInfo::e_Device_ID) + QStringLiteral(" (")
+                                  + device->getInfo(Device::DeviceInfo::e_Device_IP) + QLatin1Char(')'));
+    }
     on_btnRefresh_clicked();
     slot_onHomeScreenConfigSettingsChanged();
 }

@@ -1,5 +1,6 @@
 #include "content/homescreenimagecache.h"
 
+#include "core/copier.h"
 #include "core/textutils.h"
 #include "devopt/devicexmldata.h"
 #include "mainwindow/uihelpers.h"
@@ -128,7 +129,7 @@ QString CacheWorker::cachedPathFor(const QString &path, const QByteArray &data, 
             QDir(_folder).filePath(randomHexString(8) + QLatin1Char('_') + source.fileName());
         if (QFileInfo::exists(target))
             continue;
-        if (QFile::copy(path, target))
+        if (copyFileOwnerOnly(path, target))
             return target;
         break;
     }
@@ -292,6 +293,9 @@ bool ImageCacheHandler::writeIndex(const QStringList &cachedPaths, int durationD
         return QFile::remove(indexPath()) || !QFileInfo::exists(indexPath());
     QSaveFile file(indexPath());
     if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The backgrounds' list is the user's own, as every file the program keeps.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     file.write(data);
     return file.commit();

@@ -208,8 +208,31 @@ void Slideshow::appendRow(const QPixmap &preview, const QString &name, bool isSt
     table->setItem(row, 2, durationItem);
 }
 
+namespace {
+
+// The upload names each file in its part's header between double quotes: a name holding a quote
+// or a line break cannot be sent and would fail the whole upload.
+bool isSendableFileName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return !name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n');
+}
+
+} // namespace
+
+QString Slideshow::unsendableNameText(const QString &path)
+{
+    return tr("%1 cannot be sent to a device: its name holds a double quote or a line break. Rename the file and "
+              "add it again.")
+        .arg(QFileInfo(path).fileName());
+}
+
 void Slideshow::addPlaylistRow(const QString &name, bool isStreaming)
 {
+    if (!isStreaming && !isSendableFileName(name)) {
+        showStatusText(unsendableNameText(name), true, 0);
+        return;
+    }
     const int kind = mediaTypeOf(name);
     const QPixmap preview = previewFor(name, kind, isStreaming);
     if (preview.isNull())
@@ -511,6 +534,11 @@ int Slideshow::startUpload(bool writeIndexFirst)
         _uploadRefusal = reason;
         return -1;
     };
+    // A playlist written before such names were refused may still hold one.
+    for (int row = 0; row < _ui->twItems->rowCount(); ++row) {
+        if (!isStream(row) && !isSendableFileName(rowName(row)))
+            return refuse(unsendableNameText(rowName(row)));
+    }
     const QString alreadyListed = tr("A synchronization of this device is still listed: clear the history first.");
     if (_device) {
         if (Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)

@@ -154,6 +154,8 @@ private slots:
     void slot_onIdleModeStateChanged();
 
 private:
+    // Why a file of that name cannot join the playlist.
+    static QString unsendableNameText(const QString &path);
     void appendRow(const QPixmap &preview, const QString &name, bool isStreaming, const QString &duration,
                    bool framed);
     QPixmap previewFor(const QString &path, int kind, bool isStreaming) const;

@@ -5,6 +5,11 @@
 #include <QPair>
 #include <QString>
 
+// Copies source to a new file destination that only its owner may read and write, whatever the
+// source's mode: the copies land in the user's own folders. Never overwrites; a failed copy leaves
+// no destination behind.
+bool copyFileOwnerOnly(const QString &source, const QString &destination);
+
 // The worker behind AsyncFileCopy: copies its pairs of (source, destination) in order on the
 // thread it was moved to, never overwriting, and reports each file.
 class Copier final : public QObject

@@ -24,6 +24,7 @@
 #include "devopt/devicetype.h"
 #include "devopt/firmwarerequirementtable.h"
 #include "ui_genconfigfile.h"
+#include "widgets/maskedinput.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ GenConfigFile::GenConfigFile(QWidget *parent)
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui->btn_ip_selector, &ListIpMenuButton::selectedItem, this, &GenConfigFile::selectedIP);
+    MaskedInput::typeFromStartWhileEmpty(ui->leReportIp);
 
     ui->spinBox_report_port->setValue(ReportServerPort::setting());
     _fillTimeZones(message(MsgNone));

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "mainwindow/mainwindowparts.h"
+#include "widgets/maskedinput.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -50,6 +51,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, ReportListener *reportList
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    MaskedInput::typeFromStartWhileEmpty(ui->leBsServerIp);
 
     MySetting *settings = MySetting::getInstance();
     loadedLanguageIndex = languageIndexOf(settings->get(QStringLiteral("LanguageID"), QStringLiteral("5")).toInt());

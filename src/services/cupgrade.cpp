@@ -28,6 +28,9 @@ struct CUpgrade::_Private
     // While the manual-install message is up, the close request waits for it.
     bool manualMessageOpen = false;
     int pendingCloseMs = -1;
+    // The user pressed Continue: the dialog is gone, and a failure from then on is shown on its
+    // own, or the install would end with nothing to see.
+    bool installAsked = false;
 };
 
 CUpgrade *CUpgrade::getInstance()
@@ -94,11 +97,13 @@ void CUpgrade::showUpgradeDialog(QWidget *parent)
         return;
     auto *dialog = new UpgradeDialog(parent);
     d->dialog = dialog;
+    d->installAsked = false;
     CUpgradeController *controller = d->controller;
     connect(controller, &CUpgradeController::updateProgress, dialog, &UpgradeDialog::updateProgress, Qt::QueuedConnection);
     connect(controller, &CUpgradeController::msgManualInstall, dialog, &UpgradeDialog::showMsg, Qt::QueuedConnection);
     connect(dialog, &UpgradeDialog::download, controller, &CUpgradeController::startToDownloadUpgrade, Qt::QueuedConnection);
     connect(dialog, &UpgradeDialog::install, controller, &CUpgradeController::startToInstall, Qt::QueuedConnection);
+    connect(dialog, &UpgradeDialog::install, this, [this] { d->installAsked = true; });
     connect(dialog, &UpgradeDialog::cancel, controller, &CUpgradeController::abortDownload, Qt::QueuedConnection);
     if (const std::optional<CUpgradeController::VersionInfo> info = controller->versionInfo())
         dialog->setVersionInfo(*info);
@@ -115,7 +120,15 @@ void CUpgrade::onUpgradeState(int state)
         Q_EMIT sigUpgradeAvailable();
         break;
     case CUpgradeController::e_CheckFailed:
+        _showFailure(Messages::getInstance()->get(DownloadFailedMessage));
+        break;
     case CUpgradeController::e_DownloadFailed:
+        if (!d->dialog && std::exchange(d->installAsked, false)) {
+            // The saved installer failed its check when it was to be opened; it has been removed.
+            _showInstallFailure(tr("The saved installer no longer matches the one downloaded and was removed. "
+                                   "Download the update again."));
+            break;
+        }
         _showFailure(Messages::getInstance()->get(DownloadFailedMessage));
         break;
     case CUpgradeController::e_Downloaded:
@@ -139,6 +152,14 @@ void CUpgrade::_showFailure(const QString &text)
     UpgradeDialog::runBox(box);
     if (d->dialog)
         d->dialog->accept();
+}
+
+void CUpgrade::_showInstallFailure(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    UpgradeDialog::makeTitleOnly(box);
+    UpgradeDialog::runBox(box);
 }
 
 void CUpgrade::_onManualInstall(const QString &text)

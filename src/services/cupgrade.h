@@ -47,6 +47,8 @@ private:
     struct _Private;
 
     void _showFailure(const QString &text);
+    // A failure after the dialog has closed, shown on its own.
+    void _showInstallFailure(const QString &text);
     void _onManualInstall(const QString &text);
     void _onCloseMainApp(int delayMs);
 

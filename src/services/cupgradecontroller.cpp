@@ -33,6 +33,8 @@ constexpr int OverBound = 298;      // the reply grew beyond its bound
 constexpr int BadDigestReply = 299; // the digest reply's first part is no 32-character text
 
 constexpr int DigestLength = 32;
+// Beside a quarter of the announced size, what an installer may exceed it by.
+constexpr qint64 SizeMargin = 64 * 1024;
 
 const char *const DefaultFileName = "download";
 
@@ -464,7 +466,11 @@ void CUpgradeController::doDownloadUpgrade()
         return;
     }
 
-    const qint64 limit = info && info->AppSize > 0 ? info->AppSize : _options.fileLimit;
+    // The announced size is rounded or stale as often as not: the digest is the check, the size
+    // only bounds what a server may make this program hold.
+    const qint64 limit = info && info->AppSize > 0
+                             ? qMin(_options.fileLimit, qint64(info->AppSize) + info->AppSize / 4 + SizeMargin)
+                             : _options.fileLimit;
     const _Reply file = _blockingGet("CUpgradeController::blockDoDownload", serverUrl() + QStringLiteral("/api/download/file/") + id,
                                      limit, true);
     if (file.code != 0) {

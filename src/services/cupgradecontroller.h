@@ -60,7 +60,8 @@ public:
         int transferTimeoutMs = 30000;
         // Bound of the version and digest replies.
         qint64 replyLimit = 64 * 1024;
-        // Bound of the installer when the server gives no size.
+        // Bound of the installer: when the server gives a size, that size with a margin, never
+        // more than this.
         qint64 fileLimit = qint64(1) << 30;
         // Null opens through the platform's desktop opener.
         Opener opener;

@@ -603,7 +603,9 @@ bool FirmwareUpdateUI::_addNextRow()
 void FirmwareUpdateUI::_finishLoading()
 {
     QTableWidget *table = _form->tableWidget;
-    for (int column = e_IpColumn; column <= e_ModelColumn; ++column)
+    // The ids too: a cut id ("ZBH52UPGP00000…") names no device, and the Status column, the
+    // last, takes what is left.
+    for (int column = e_IdColumn; column <= e_ModelColumn; ++column)
         table->resizeColumnToContents(column);
     table->setSortingEnabled(true);
     _rowTimer.timer.stop();
@@ -1571,10 +1573,13 @@ bool FirmwareUpdateUI::promptTaskPassword(const QString &title, const QString &s
     const QString fullTitle = title + QStringLiteral(" : ") + subtitle + QString::asprintf(" (%d)", int(devices.size()));
     QString typed;
     bool keep = false;
-    if (!_taskPasswordPrompt.function || !_taskPasswordPrompt.function(_taskPasswordPrompt.context, fullTitle, &typed, &keep))
-        return false;
-    if (!_matchesPasswordData(withPasswordData, typed))
-        return false;
+    // A password the console can tell is wrong is asked for again, as the settings page does: a
+    // typing slip must not end the task before it starts. Cancel gives up.
+    do {
+        if (!_taskPasswordPrompt.function
+            || !_taskPasswordPrompt.function(_taskPasswordPrompt.context, fullTitle, &typed, &keep))
+            return false;
+    } while (!_matchesPasswordData(withPasswordData, typed));
     if (password)
         *password = typed;
     for (Device *device : held.present())

@@ -79,6 +79,10 @@ QString FwUpdateInfoRefreshDelegate::modelText(const Device &device, bool modelC
     const QString code = device.getInfo(Info::e_Device_FirmwareName);
     if (code.isEmpty())
         return QString();
+    // The model column says which model the device reports ("ZeloBeam-ZB-B8"); the type column
+    // beside it already names its family.
+    if (modelColumn)
+        return code;
     const QString name = DeviceValues::modelDisplayName(DevDef::deviceTypeFromModelName(code), region);
     return name.isEmpty() ? region : name;
 }

@@ -1,6 +1,7 @@
 #include "widgets/checkboxdelegate.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -49,14 +50,32 @@ bool CheckBoxDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                    const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
         pressedIndex = {index.row(), index.column(), index.internalPointer(), index.model()};
-        return false;
+        // A press on the box is the box's alone: a view that selects rows on a press would toggle
+        // the row's selection as well, and a page that keeps boxes and selection equal would
+        // then see the release undo the press.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int value = index.data(Qt::CheckStateRole).toInt();
+        return mouse->button() == Qt::LeftButton && value != 1
+               && indicatorOption(option, value).rect.contains(mouse->position().toPoint());
+    }
     case QEvent::MouseButtonDblClick:
         // The second click of a double click toggles through its own release.
         return true;
     case QEvent::MouseButtonRelease:
         break;
+    case QEvent::KeyPress: {
+        // Space toggles the box of the current cell the way a click does, signals included; the
+        // standard handling would change the state without telling the page.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key != Qt::Key_Space && key != Qt::Key_Select) || !(index.flags() & Qt::ItemIsEnabled))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (index.data(Qt::CheckStateRole).toInt() == 1)
+            return true;
+        toggle(model, index);
+        return true;
+    }
     default:
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
@@ -73,6 +92,13 @@ bool CheckBoxDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     const int value = index.data(Qt::CheckStateRole).toInt();
     if (!indicatorOption(option, value).rect.contains(mouse->position().toPoint()))
         return true;
+    toggle(model, index);
+    return true;
+}
+
+void CheckBoxDelegate::toggle(QAbstractItemModel *model, const QModelIndex &index)
+{
+    const int value = index.data(Qt::CheckStateRole).toInt();
     int newValue = value;
     if (value == 0) {
         Q_EMIT stateChanged(index.row(), true);
@@ -86,5 +112,4 @@ bool CheckBoxDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         Q_EMIT stateAfterChanged(index.row(), false);
     else if (newValue == 2)
         Q_EMIT stateAfterChanged(index.row(), true);
-    return true;
 }

@@ -3,7 +3,7 @@
 #include <QStyledItemDelegate>
 
 // A select column: a check box centred in the cell, toggled by a left-button press and release
-// on the same cell inside the box. The check state (0 off, 2 on) is written to
+// on the same cell inside the box, or by Space on the current cell. The check state (0 off, 2 on) is written to
 // Qt::CheckStateRole; a cell holding 1 shows no box and a click leaves it as it is.
 class CheckBoxDelegate final : public QStyledItemDelegate
 {
@@ -26,6 +26,8 @@ protected:
                      const QModelIndex &index) override;
 
 private:
+    void toggle(QAbstractItemModel *model, const QModelIndex &index);
+
     // The cell of the last press, kept by its parts: a persistent index would follow the row
     // when rows move between press and release.
     struct PressedIndex

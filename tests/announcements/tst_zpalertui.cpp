@@ -500,6 +500,58 @@ private Q_SLOTS:
         }
     }
 
+    // A click on a row's box and Space on another's tick them as the user sees it, the summary
+    // and the buttons follow, and Show reaches the ticked panels only.
+    void clickAndSpaceTickTheirRows()
+    {
+        ScriptedPasswordPrompter prompter;
+        SimulatedDeviceFleet fleet;
+        QList<StoredDevice> stored;
+        QVERIFY(startAlertFleet(fleet, 3, &stored));
+        QVERIFY(openSettled(stored));
+        _alerts->resize(1000, 500);
+        _alerts->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_alerts.get()));
+        QWidget *viewport = table()->viewport();
+        const auto boxCentre = [this](int row) {
+            return table()->visualRect(table()->model()->index(row, ZpAlertUI::e_CheckColumn)).center();
+        };
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, boxCentre(0));
+        QCOMPARE(checkedRows(), 1);
+        QVERIFY(table()->item(0, ZpAlertUI::e_CheckColumn)->checkState() == Qt::Checked);
+        QVERIFY(form()->lbSelectedSummary->text().contains(QStringLiteral("1</span> / 3")));
+        QVERIFY(form()->btnShow->isEnabled() && form()->btnHide->isEnabled());
+
+        table()->setFocus();
+        // Moved there as the arrow keys move it: the selection stays as it is.
+        table()->selectionModel()->setCurrentIndex(table()->model()->index(2, ZpAlertUI::e_CheckColumn),
+                                                   QItemSelectionModel::NoUpdate);
+        QTest::keyClick(table(), Qt::Key_Space);
+        QVERIFY(table()->item(2, ZpAlertUI::e_CheckColumn)->checkState() == Qt::Checked);
+        QVERIFY(form()->lbSelectedSummary->text().contains(QStringLiteral("2</span> / 3")));
+        QVERIFY(!table()->selectionModel()->isRowSelected(1, {}));
+
+        // A second click unticks, a third ticks again: no click undoes itself.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, boxCentre(0));
+        QCOMPARE(checkedRows(), 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, boxCentre(0));
+        QCOMPARE(checkedRows(), 2);
+
+        form()->cbAnnouncementMenu->setCurrentIndex(1);
+        const QByteArray chosen = DevDef::toDeviceAlertMsgXmlData({ZpAlertDataHandler::defaultRecords().at(1)});
+        const QString skipped = table()->item(1, ZpAlertUI::e_IpColumn)->text();
+        form()->btnShow->click();
+        const QString completed = getOperationStatusMsg(87, 1, 2, 0);
+        for (int row : {0, 2})
+            QTRY_COMPARE_WITH_TIMEOUT(table()->item(row, ZpAlertUI::e_StatusColumn)->text(), completed, Timeout);
+        for (const StoredDevice &device : std::as_const(stored)) {
+            const QList<QByteArray> uploads = uploadsOf(fleet, QHostAddress(device.ip));
+            QCOMPARE(uploads, device.ip == skipped ? QList<QByteArray>{} : QList<QByteArray>{chosen});
+        }
+        QVERIFY(table()->item(1, ZpAlertUI::e_StatusColumn)->text().isEmpty());
+    }
+
     // Show on checked devices of which none takes announcements asks for no password and sends
     // nothing: it says why, and the rows say which.
     void showNeedsADeviceThatTakesAnnouncements()

@@ -1,12 +1,16 @@
 // Every page of the window at its default size, in the languages whose texts run longest or use
-// other glyphs: no control that its parents cut, no two controls over each other, no text label
-// narrower than its text. ZELO_SCREENSHOT_DIR keeps a picture of each page for a look.
+// other glyphs: no control that its parents or the window's edge cut, no two controls over each
+// other, no text label narrower than its text, and the Status column of each device table in
+// view. It runs on the offscreen platform and once more on an X server with a window manager
+// (tests/underwm.sh), where a user's window is laid out. ZELO_SCREENSHOT_DIR keeps a picture of
+// each page for a look.
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QSignalSpy>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "announcements/zpalertui.h"
 #include "announcements/zpalertwindowpage.h"
 #include "core/languages.h"
 #include "core/mysetting.h"
@@ -26,6 +31,7 @@
 #include "mainwindow/support/quiettoolbar.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicemanager/dmwindowpage.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "pages/devicesettings/devicesetting.h"
@@ -82,6 +88,8 @@ class tst_LayoutWalk : public QObject
         const int before = int(_faults.size());
         for (QWidget *part : {static_cast<QWidget *>(window->toolBar()), static_cast<QWidget *>(window->pageStack())})
             lookInto(part, prefix);
+        for (const QString &f : LayoutCheck::cutByWindow(window))
+            _faults.append(prefix + f);
         for (int i = before; i < _faults.size(); ++i)
             qWarning().noquote() << _faults.at(i);
         saveShot(window, where);
@@ -101,6 +109,16 @@ class tst_LayoutWalk : public QObject
             _faults.append(prefix + f);
         for (const QString &f : LayoutCheck::cutHeaders(part))
             _faults.append(prefix + f);
+    }
+
+    // The column where a table shows each device's outcome must be in view without scrolling.
+    void statusInView(const QTableView *table, int column, const QString &where)
+    {
+        const QString fault = LayoutCheck::columnOutOfView(table, column);
+        if (fault.isEmpty())
+            return;
+        _faults.append(QStringLiteral("%1, %2: ").arg(_language, where) + fault);
+        qWarning().noquote() << _faults.constLast();
     }
 
     void saveShot(QWidget *window, const QString &where)
@@ -170,6 +188,10 @@ private Q_SLOTS:
         window->setLookupServerAddress(QHostAddress::LocalHost, freeLoopbackPort());
         window->pageStack()->setSpeed(1);
         window->resize(size);
+        // On a screen no larger than the window (a window manager's is), the window starts at
+        // its corner as it would once maximised: the walk looks at what lies on the screen.
+        if (QScreen *screen = window->screen(); screen && screen->availableGeometry().size() == size)
+            window->move(screen->availableGeometry().topLeft());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         DM *dm = parts->page.page();
@@ -181,6 +203,17 @@ private Q_SLOTS:
         };
         QTRY_VERIFY_WITH_TIMEOUT(allKnown(), WaitMs);
         look(window.get(), QStringLiteral("device list"));
+
+        // The group's table, where a group operation shows each device's outcome.
+        QTRY_VERIFY_WITH_TIMEOUT(!dm->groupItems().isEmpty(), WaitMs);
+        dm->selectGroupIndex(0);
+        GroupedDeviceListUI *grouped = dm->groupedTable();
+        QVERIFY(grouped);
+        auto *groupRows = grouped->findChild<MyTableWidget *>();
+        QVERIFY(groupRows);
+        QTRY_VERIFY_WITH_TIMEOUT(groupRows->isVisible() && groupRows->rowCount() == Count, WaitMs);
+        look(window.get(), QStringLiteral("group"));
+        statusInView(groupRows, GroupedDeviceListUI::e_ReportColumn, QStringLiteral("group"));
 
         QVERIFY(dm->ui_showDeviceSetting(dm->deviceList().value(0)));
         auto *settings = qobject_cast<DeviceSetting *>(dm->shownSubPage());
@@ -203,13 +236,20 @@ private Q_SLOTS:
         QVERIFY(slid.wait(WaitMs));
         auto *rows = firmware->findChild<QTableWidget *>();
         QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), Count, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!firmware->isLoading(), WaitMs);
         look(window.get(), QStringLiteral("firmware"));
+        statusInView(rows, FirmwareUpdateUI::e_StatusColumn, QStringLiteral("firmware"));
         window->backCliced();
         QVERIFY(slid.wait(WaitMs));
 
         window->zpAlertClicked();
         QVERIFY(slid.wait(WaitMs));
+        auto *alerts = window->pageStack()->findChild<ZpAlertUI *>();
+        QVERIFY(alerts);
+        auto *alertRows = alerts->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QTRY_VERIFY_WITH_TIMEOUT(!alerts->isLoading() && alertRows->rowCount() == Count, WaitMs);
         look(window.get(), QStringLiteral("announcements"));
+        statusInView(alertRows, ZpAlertUI::e_StatusColumn, QStringLiteral("announcements"));
 
         QVERIFY2(_faults.isEmpty(), qPrintable(QStringLiteral("%1 controls cut or covered; the first: %2")
                                                    .arg(_faults.size())

@@ -158,6 +158,24 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("read but not named: ") + missing.join(QStringLiteral(", "))));
     }
 
+    // The settings page's tabs as the tour lists them are the form's, every one in its order.
+    void settingsTabsAreTheForm()
+    {
+        const QString readme = readText(Root + QStringLiteral("/README.md"));
+        static const QRegularExpression listed(QStringLiteral(R"(settings in\s+tabs \(([^;)]*))"));
+        const QRegularExpressionMatch tour = listed.match(readme);
+        QVERIFY(tour.hasMatch());
+        QStringList named = tour.captured(1).simplified().split(QStringLiteral(", "));
+        const QString form = readText(Root + QStringLiteral("/src/pages/devicesettings/devicesetting.ui"));
+        static const QRegularExpression title(
+            QStringLiteral(R"(<attribute name="title">\s*<string>([^<]*)</string>)"));
+        QStringList tabs;
+        for (const QRegularExpressionMatch &m : title.globalMatch(form))
+            tabs << m.captured(1);
+        QVERIFY(tabs.size() >= 5);
+        QCOMPARE(named, tabs);
+    }
+
     // The same both ways for ZeloDepot's public.ini.
     void depotKeysAreTheCodes()
     {

@@ -123,6 +123,14 @@ void writePicture(const QString &path, int w, int h, QColor color)
     QVERIFY(image.save(path));
 }
 
+// True for a file only its owner may read and write (what the user bits are called depends on
+// who runs the test).
+bool ownerOnly(const QString &path)
+{
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    return (QFile::permissions(path) & ~user) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 QStringList rowTexts(Editor &e)
 {
     QStringList texts;
@@ -347,6 +355,9 @@ void tst_HomeScreenConfig::addCopiesIntoTheFolder()
     e.show();
     const QString big = _sources->filePath(QStringLiteral("big.png"));
     writePicture(big, 400, 200, Qt::red);
+    // A picture others may read: its copy is the user's alone all the same.
+    QVERIFY(QFile::setPermissions(big, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadOther));
     addPictures(e, *cache, {big});
     QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);
     // A picture outside the folder is known by its source path.
@@ -356,8 +367,10 @@ void tst_HomeScreenConfig::addCopiesIntoTheFolder()
     QCOMPARE(QFileInfo(cached).absolutePath(), QFileInfo(folder()).absoluteFilePath());
     const QImage thumbnail = cache->entry(big).thumbnail;
     QCOMPARE(thumbnail.size(), QSize(80, 40));
-    // The index lists the copy.
+    // The index lists the copy; both are the user's own.
     QCOMPARE(cache->savedList(), QStringList{cached});
+    QVERIFY(ownerOnly(cached));
+    QVERIFY(ownerOnly(folder() + QStringLiteral("/index.xml")));
     // A second add of the same picture adds nothing.
     addPictures(e, *cache, {big});
     QCOMPARE(formChild<QTableWidget>(e, "tbCustomBG")->rowCount(), 1);

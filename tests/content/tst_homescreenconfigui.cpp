@@ -84,6 +84,8 @@ private Q_SLOTS:
     void finishedShownOnceAfterEarlierActivity();
     void heights_data();
     void heights();
+    void titleNamesOneDevice_data();
+    void titleNamesOneDevice();
     void layoutGoesToEveryDeviceThenCloses();
     void refusedPasswordSendsAndQueuesNothing_data();
     void refusedPasswordSendsAndQueuesNothing();
@@ -208,6 +210,35 @@ void tst_homescreenconfigui::heights()
         editor->findChild<QRadioButton *>(QStringLiteral("rbHomeScrBgCustomBG"))->click();
     page.slot_onHomeScreenConfigSettingsChanged();
     QCOMPARE(page.height(), height);
+}
+
+void tst_homescreenconfigui::titleNamesOneDevice_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one device: named") << 1;
+    QTest::newRow("two devices: the selection") << 2;
+}
+
+// Opened for one device, the page's title names it by its id and address; opened for several, it
+// names the selection and no device.
+void tst_homescreenconfigui::titleNamesOneDevice()
+{
+    QFETCH(int, count);
+    ContentFleet fleet;
+    QVERIFY(fleet.start(count, Password));
+    homescreenconfigui page;
+    page.setOption(3);
+    page.setMultiDeviceMode(true);
+    page.setDevices(fleet.devices);
+    const QString title = page.findChild<QLabel *>(QStringLiteral("label_Title"))->text();
+    const Device *first = fleet.devices.constFirst();
+    const QString named = msg(272) + QStringLiteral(" - ") + first->getInfo(Device::DeviceInfo::e_Device_ID)
+                          + QStringLiteral(" (") + first->getInfo(Device::DeviceInfo::e_Device_IP) + QLatin1Char(')');
+    if (count == 1)
+        QCOMPARE(title, named);
+    else
+        QVERIFY2(title.startsWith(msg(272)) && !title.contains(first->getInfo(Device::DeviceInfo::e_Device_IP)),
+                 qPrintable(title));
 }
 
 void tst_homescreenconfigui::layoutGoesToEveryDeviceThenCloses()

@@ -105,6 +105,7 @@ private slots:
     void editedIndexCannotReachOtherFiles();
     void namesAreJudgedByTheirSteps_data();
     void namesAreJudgedByTheirSteps();
+    void unsendableNamesAreRefused();
     void failedRenameKeepsTheSourceNamed();
     void noFolderTouchesNothing();
     void dragAndWheel();
@@ -314,6 +315,9 @@ void tst_Slideshow::stagingCopiesRenamesAndCleans()
 {
     auto page = newPage();
     writePicture(source(QStringLiteral("x.png")), Qt::red);
+    // A picture others may read: its copy in the playlist folder is the user's alone all the same.
+    QVERIFY(QFile::setPermissions(source(QStringLiteral("x.png")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     writePicture(folder() + QStringLiteral("/x.png"), Qt::green, 8); // an older picture of that name
     writeBytes(folder() + QStringLiteral("/unused.png"), "old");
     writeBytes(folder() + QStringLiteral("/_x.png"), "a leftover of an earlier run");
@@ -339,6 +343,9 @@ void tst_Slideshow::stagingCopiesRenamesAndCleans()
     QCOMPARE(names(*page), (QStringList{QStringLiteral("x.png"), QStringLiteral("x.png"),
                                         QStringLiteral("rtsp://127.0.0.1/live")}));
     QCOMPARE(readBytes(folder() + QStringLiteral("/x.png")), readBytes(source(QStringLiteral("x.png"))));
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFile::permissions(folder() + QStringLiteral("/x.png")) & ~user,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(QDir(folder()).entryList(QDir::Files),
              (QStringList{QStringLiteral("index.xml"), QStringLiteral("x.png")}));
     const QStringList items = indexItems(page->indexPath());
@@ -468,6 +475,34 @@ void tst_Slideshow::namesAreJudgedByTheirSteps()
 
 // A copy whose finished file cannot take its name leaves the row naming the source it came
 // from, which still holds the picture, not a name in the folder with no such file behind it.
+// A file whose name a device's upload cannot carry (a double quote, a line break) never joins the
+// playlist, and the page says why; one that an older index still names holds the upload back with
+// the same reason before anything is sent.
+void tst_Slideshow::unsendableNamesAreRefused()
+{
+    auto page = newPage();
+    const QString quoted = source(QStringLiteral("Team \"A\".png"));
+    const QString plain = source(QStringLiteral("Team A.png"));
+    writePicture(quoted, Qt::red);
+    writePicture(plain, Qt::blue);
+    addFiles(*page, {quoted, plain});
+    QCOMPARE(names(*page), QStringList{plain});
+    QVERIFY(formChild<QLabel>(*page, "labelInfo")->text().contains(QStringLiteral("Team \"A\".png")));
+
+    // An index of an older version that names such a file in the folder.
+    sync(*page);
+    QVERIFY(QFile::copy(quoted, folder() + QStringLiteral("/Team \"A\".png")));
+    QByteArray text = readBytes(page->indexPath());
+    QVERIFY(text.contains("\"Team A.png\""));
+    text.replace("\"Team A.png\"", "\"Team &quot;A&quot;.png\"");
+    writeBytes(page->indexPath(), text);
+    auto reopened = newPage();
+    reopened->loadIndex();
+    QCOMPARE(names(*reopened), QStringList{QStringLiteral("Team \"A\".png")});
+    QVERIFY(QMetaObject::invokeMethod(reopened.get(), "on_btnUpload_clicked"));
+    QVERIFY(formChild<QLabel>(*reopened, "labelInfo")->text().contains(QStringLiteral("Team \"A\".png")));
+}
+
 void tst_Slideshow::failedRenameKeepsTheSourceNamed()
 {
     writePicture(source(QStringLiteral("taken.png")), Qt::red);

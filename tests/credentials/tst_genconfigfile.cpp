@@ -222,6 +222,8 @@ private Q_SLOTS:
     void reportPortComesFromTheSetting_data();
     void reportPortComesFromTheSetting();
     void addressMenuFillsReportAddress();
+    void reportAddressTypedAfterAClick_data();
+    void reportAddressTypedAfterAClick();
     void deferredCallsDoNotOutliveTheWizard();
     void fileMatchesGolden_data();
     void fileMatchesGolden();
@@ -741,6 +743,44 @@ void tst_GenConfigFile::addressMenuFillsReportAddress()
     QVERIFY(!webUrl->isEnabled());
     QCOMPARE(webUrl->text(), webUrl->placeholderText());
     QVERIFY(webUrl->text().contains(QLatin1String(".invalid")));
+}
+
+void tst_GenConfigFile::reportAddressTypedAfterAClick_data()
+{
+    // Reporting switched on shows the address; left unchanged or off, it is written all the same.
+    QTest::addColumn<int>("service");
+    QTest::newRow("enabled") << 1;
+    QTest::newRow("unchanged") << 0;
+    QTest::newRow("disabled") << 2;
+}
+
+// Digits typed after a click in the middle of the empty report address land from its start, and
+// the file carries the address as typed.
+void tst_GenConfigFile::reportAddressTypedAfterAClick()
+{
+    QFETCH(int, service);
+    GenConfigFile wizard;
+    AnsweringPrompter prompter;
+    wizard.setPrompter(&prompter);
+    QVERIFY(selectType(wizard, 20));
+    nextWithoutProtection(wizard);
+    auto *reporting = child<QComboBox>(wizard, "cbReportService");
+    reporting->setCurrentIndex(1);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    settle();
+    auto *edit = child<QLineEdit>(wizard, "leReportIp");
+    QVERIFY(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClicks(edit, QStringLiteral("127.0.0.23"));
+    QCOMPARE(edit->text(), QStringLiteral("127.0.0.23"));
+    reporting->setCurrentIndex(service);
+    settle();
+
+    QTemporaryDir folder;
+    const QStringList elements = settingElements(saveInto(wizard, prompter, folder.path()));
+    QCOMPARE(prompter.warnings, QStringList());
+    QVERIFY2(elements.contains(QStringLiteral("remote-manager-ip-address=127.0.0.23")), qPrintable(elements.join(u' ')));
 }
 
 void tst_GenConfigFile::deferredCallsDoNotOutliveTheWizard()

@@ -217,6 +217,23 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(settings()->settingsFilePath()));
     }
 
+    // Digits typed after a click in the middle of the empty address land from its start, and the
+    // address is taken as typed.
+    void backendAddressTypedAfterAClick()
+    {
+        Bench bench;
+        bench.backend()->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench.dialog));
+        QLineEdit *edit = bench.backendIp();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, QStringLiteral("127.0.0.23"));
+        QCOMPARE(edit->text(), QStringLiteral("127.0.0.23"));
+        BoxAnswerer boxes;
+        bench.click("btn_ok");
+        QCOMPARE(boxes.texts, QStringList{Messages::getInstance()->get(83)});
+        QCOMPARE(stored("BackendServerIp"), QStringLiteral("127.0.0.23"));
+    }
+
     void backendToggledBackNeedsNoRestart()
     {
         Bench bench;

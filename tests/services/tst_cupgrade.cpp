@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMutex>
@@ -93,13 +94,15 @@ private Q_SLOTS:
     void stateReactions_data();
     void stateReactions();
     void manualInstallHoldsTheClose();
+    void failureAfterContinueIsShown();
 
 private:
     CUpgradeController::Options options();
     // Serves an offer and waits for the check to find it.
     void findOffer(CUpgrade &front, SimulatedUpdateServer &server);
-    // Downloads, installs and lets the dialog close, as the user does with the three clicks.
-    void downloadAndInstall(CUpgrade &front);
+    // Downloads, installs and lets the dialog close, as the user does with the three clicks;
+    // beforeInstall runs once the download is shown as done.
+    void downloadAndInstall(CUpgrade &front, const std::function<void()> &beforeInstall = {});
 
     Modal _modal;
     Opener _opener;
@@ -137,9 +140,9 @@ void tst_CUpgrade::findOffer(CUpgrade &front, SimulatedUpdateServer &server)
     QVERIFY(available.wait(Timeout));
 }
 
-void tst_CUpgrade::downloadAndInstall(CUpgrade &front)
+void tst_CUpgrade::downloadAndInstall(CUpgrade &front, const std::function<void()> &beforeInstall)
 {
-    _modal.script = [this, &front](UpgradeDialog &dialog) {
+    _modal.script = [this, &front, beforeInstall](UpgradeDialog &dialog) {
         // One dialog at a time.
         front.showUpgradeDialog(nullptr);
         QCOMPARE(_modal.dialogRuns, 1);
@@ -150,6 +153,8 @@ void tst_CUpgrade::downloadAndInstall(CUpgrade &front)
         QTRY_VERIFY_WITH_TIMEOUT(actionButton(dialog)->isEnabled(), Timeout);
         QVERIFY(message(dialog).contains(QStringLiteral("is downloaded.")));
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("progressLabel"))->text(), QStringLiteral("100%  (39 KB/ 39 KB)"));
+        if (beforeInstall)
+            beforeInstall();
         QTest::mouseClick(actionButton(dialog), Qt::LeftButton);
         QTest::mouseClick(actionButton(dialog), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
@@ -246,6 +251,27 @@ void tst_CUpgrade::manualInstallHoldsTheClose()
     QCOMPARE(closesWhileOpen, 0);
     QCOMPARE(close.count(), 1);
     QCOMPARE(close.first().value(0).toInt(), 500);
+}
+
+// The saved installer changed between the download and Continue: the dialog has closed by then,
+// and the user still learns that nothing was installed; the program stays open.
+void tst_CUpgrade::failureAfterContinueIsShown()
+{
+    CUpgrade front(options());
+    SimulatedUpdateServer server;
+    findOffer(front, server);
+    QSignalSpy close(&front, &CUpgrade::sigCloseMainApp);
+    const QString saved = Platform::publicFolder() + QLatin1Char('/') + Installer;
+    downloadAndInstall(front, [&saved] {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("swapped");
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(_modal.boxTexts.size(), 1, Timeout);
+    QCOMPARE(_modal.boxTitles, QStringList{QStringLiteral("Zelo Fleet Console")});
+    QVERIFY(_opener.paths.isEmpty());
+    QVERIFY(!QFile::exists(saved));
+    QCOMPARE(close.count(), 0);
 }
 
 QTEST_MAIN(tst_CUpgrade)

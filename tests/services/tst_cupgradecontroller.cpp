@@ -308,6 +308,7 @@ enum DownloadCase {
     e_DigestMissing,
     e_Truncated,
     e_Stalled,
+    e_RoundedAppSize,
     e_OverAppSize,
     e_TargetIsFolder,
 };
@@ -337,7 +338,8 @@ void tst_CUpgradeController::download_data()
     QTest::newRow("digest request fails") << int(e_DigestMissing) << standard << 15 << QString() << 0;
     QTest::newRow("truncated body") << int(e_Truncated) << standard << 15 << QString() << 1;
     QTest::newRow("stalled body") << int(e_Stalled) << standard << 15 << QString() << 1;
-    QTest::newRow("body larger than AppSize") << int(e_OverAppSize) << standard << 15 << QString() << 1;
+    QTest::newRow("AppSize rounded down to kilobytes") << int(e_RoundedAppSize) << standard << 13 << Installer << 1;
+    QTest::newRow("body far larger than AppSize") << int(e_OverAppSize) << standard << 15 << QString() << 1;
     QTest::newRow("installer path is a folder") << int(e_TargetIsFolder) << standard << 14 << QString() << 1;
 }
 
@@ -375,9 +377,15 @@ void tst_CUpgradeController::download()
     case e_Stalled:
         server.setDelivery(Server::e_File, Server::e_Stalled);
         break;
-    case e_OverAppSize:
+    case e_RoundedAppSize:
         server.setBody(Server::e_Version, QByteArray(R"({"Info_id":7,"AppName":"ZeloDeskSetup.exe","AppSize":)")
-                                              + QByteArray::number(body.size() - 1) + '}');
+                                              + QByteArray::number(body.size() / 1024 * 1024) + '}');
+        break;
+    case e_OverAppSize:
+        // Four times the body, beyond any margin: what a server announced bounds what it sends.
+        server.offer(7, QStringLiteral("3.4.0"), Installer, body.repeated(4));
+        server.setBody(Server::e_Version, QByteArray(R"({"Info_id":7,"AppName":"ZeloDeskSetup.exe","AppSize":)")
+                                              + QByteArray::number(body.size()) + '}');
         break;
     case e_TargetIsFolder:
         QVERIFY(QDir().mkpath(publicPath(Installer)));

@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -121,16 +123,25 @@ inline QStringList overlappingControls(const QWidget *root)
     });
 }
 
+// The visible controls under root that do not scroll, each with its rectangle in root.
+inline QList<QPair<const QWidget *, QRect>> fixedControls(const QWidget *root)
+{
+    QList<QPair<const QWidget *, QRect>> controls;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!isControl(widget) || widget->isWindow() || !showsIn(widget, root) || widget->geometry().isEmpty()
+            || scrolls(widget, root))
+            continue;
+        controls.append({widget, QRect(widget->mapTo(root, QPoint()), widget->size())});
+    }
+    return controls;
+}
+
 // Every visible control under root of which an ancestor up to root shows only a part: cut at a
 // side or at the bottom.
 inline QStringList cutByParents(const QWidget *root)
 {
     QStringList found;
-    for (const QWidget *widget : root->findChildren<QWidget *>()) {
-        if (!isControl(widget) || widget->isWindow() || !showsIn(widget, root) || widget->geometry().isEmpty()
-            || scrolls(widget, root))
-            continue;
-        const QRect whole(widget->mapTo(root, QPoint()), widget->size());
+    for (const auto &[widget, whole] : fixedControls(root)) {
         for (const QWidget *up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
             const QRect shown(up->mapTo(root, QPoint()), up->size());
             if (!shown.contains(whole)) {
@@ -223,6 +234,37 @@ inline QStringList cutHeaders(const QWidget *root)
         }
     }
     return found;
+}
+
+// Every visible control under the window root that reaches past the window's own edge: the
+// part beyond it is never drawn, whatever its parents give it.
+inline QStringList cutByWindow(const QWidget *window)
+{
+    QStringList found;
+    for (const auto &[widget, whole] : fixedControls(window)) {
+        if (!window->rect().contains(whole))
+            found.append(describe(widget) + QStringLiteral(" reaches past the window's edge at %1,%2")
+                                                .arg(whole.right())
+                                                .arg(whole.bottom()));
+    }
+    return found;
+}
+
+// The column of a table whose section the user must scroll to: it does not lie whole inside the
+// table's viewport while the table shows its first column. Empty when it does.
+inline QString columnOutOfView(const QTableView *table, int column)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const QString title = table->model() ? table->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    if (header->isSectionHidden(column))
+        return describe(table) + QStringLiteral(" hides its column \"%1\"").arg(title);
+    const int right = header->sectionPosition(column) + header->sectionSize(column);
+    if (right > table->viewport()->width())
+        return describe(table) + QStringLiteral(" shows its column \"%1\" only up to %2 of %3")
+                                     .arg(title)
+                                     .arg(table->viewport()->width())
+                                     .arg(right);
+    return {};
 }
 
 } // namespace LayoutCheck

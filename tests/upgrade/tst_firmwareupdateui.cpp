@@ -525,7 +525,9 @@ private Q_SLOTS:
             QList<StoredDevice> records;
             for (int i = 0; i < stored; ++i) {
                 ips.append(QStringLiteral("127.0.250.%1").arg(i + 1));
-                records.append({ips.last(), QStringLiteral("ZDSTORE%1").arg(i), QStringLiteral("Hall %1").arg(i), {}, {}, {}});
+                // Ids as long as real ones: the column must show them whole.
+                records.append({ips.last(), QStringLiteral("ZBH52UPGP0000000%1").arg(i, 4, 10, QLatin1Char('0')),
+                                QStringLiteral("Hall %1").arg(i), {}, {}, {}});
             }
             QVERIFY(PageFixture::writeDatabase({}, {}, records));
             QVERIFY(_dm.open(stored));
@@ -552,6 +554,10 @@ private Q_SLOTS:
                     .contains(QStringLiteral("0</span> / %1").arg(count)));
         QVERIFY(!button("btnUpdateNow")->isEnabled());
         QVERIFY(!button("btnLocalUpgrade")->isEnabled());
+        for (int row = 0; row < count; ++row) {
+            const QString id = table->item(row, Page::e_IdColumn)->text();
+            QVERIFY2(table->columnWidth(Page::e_IdColumn) > table->fontMetrics().horizontalAdvance(id), qPrintable(id));
+        }
         if (fleet) {
             const int plain = rowOfIp(table, _fleetIps.at(0));
             QTRY_COMPARE_WITH_TIMEOUT(table->item(plain, Page::e_StatusLightColumn)->text(), QStringLiteral("Green"),
@@ -608,10 +614,11 @@ private Q_SLOTS:
                                      << "Quenlake ZeloPanel PX3 Zaz" << 2 << "ZP-J74";
         QTest::newRow("model ZPW66") << 13 << "x" << "ZPW66 FR" << true << "-" << "QUENLAKE PY3 SERIES" << "PY3 SERIES"
                                      << 1 << "ZP-J74";
-        // A model code that names no type: the cells fall back to the edition text.
-        QTest::newRow("model code of no type") << 13 << "x" << "QX9-EU" << true << "-" << "QX9-EU" << "QX9-EU" << 2
+        // A model code that names no type: the type falls back to the edition text, the model
+        // column says what the device reports.
+        QTest::newRow("model code of no type") << 13 << "x" << "QX9-EU" << true << "-" << "QX9-EU" << "QX-9000" << 2
                                                << "QX-9000";
-        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "*" << 2 << "ZP-J74";
+        QTest::newRow("model by its code") << 13 << "x" << "zpw66" << true << "-" << "*" << "ZP-J74" << 2 << "ZP-J74";
         // Down: the model code is gone, and the edition alone is no model.
         QTest::newRow("no model code") << 13 << "" << "STD" << true << "-" << "" << "" << 2 << "";
     }
@@ -647,7 +654,7 @@ private Q_SLOTS:
         QCOMPARE(table.item(0, 0)->text(), light);
         // "*": the display name of the model code's type, the edition being none of the named.
         if (type == QLatin1String("*"))
-            type = model = DeviceValues::modelDisplayName(12, region);
+            type = DeviceValues::modelDisplayName(12, region);
         QCOMPARE(table.item(0, 1)->text(), type);
         QCOMPARE(table.item(0, 2)->text(), model);
         QCOMPARE(called, calls);
@@ -1151,9 +1158,9 @@ private Q_SLOTS:
         QVERIFY(_boxes.shown.isEmpty());
     }
 
-    // A device with a settings lock the console knows: a wrong password is refused at the prompt
-    // and nothing starts. A device that refused its password is asked for one on Retry, even
-    // when the console knows of no lock on it.
+    // A device with a settings lock the console knows: a wrong password is refused at the prompt,
+    // which asks again, and nothing starts before the right one. A device that refused its
+    // password is asked for one on Retry, even when the console knows of no lock on it.
     void taskPasswordIsCheckedAndAskedForAgainOnRetry()
     {
         // The lock set in the clear, as `zelo-simdevice --password` sets it; the firmware answers
@@ -1181,18 +1188,25 @@ private Q_SLOTS:
         QVERIFY(fleetDevice(1)->getInfo(Info::e_Device_PasswordData).isEmpty());
 
         _taskPasswords.password = QStringLiteral("guess");
+        // The second prompt comes after the mismatch was said; by then nothing has started.
+        bool startedBeforeRetry = true;
+        _taskPasswords.whilePrompting = [&] {
+            // A third prompt would mean the right password was refused: the user gives up.
+            if (_taskPasswords.titles.size() > 2)
+                _taskPasswords.answer = false;
+            if (_taskPasswords.titles.size() != 2)
+                return;
+            startedBeforeRetry = requestsTo("/LocalUpgrade/Task/Start") > 0 || !_page->pendingTask().task_id.isEmpty();
+            QCOMPARE(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(54)});
+            _taskPasswords.password = QStringLiteral("lock-1");
+        };
         _page->defferAction(0);
-        QCOMPARE(_boxes.shown, QStringList{QStringLiteral("warning|Zelo Fleet Console|") + message(54)});
-        QVERIFY(_page->pendingTask().task_id.isEmpty());
-        QVERIFY(!_page->lightBox()->isVisible());
-        QCOMPARE(requestsTo("/LocalUpgrade/Task/Start"), 0);
-
-        _boxes.shown.clear();
-        _taskPasswords.password = QStringLiteral("lock-1");
-        _page->defferAction(0);
+        _taskPasswords.whilePrompting = {};
+        QVERIFY(!startedBeforeRetry);
+        QVERIFY2(_taskPasswords.titles.size() == 2, qPrintable(_boxes.shown.join(u';')));
         QTRY_COMPARE_WITH_TIMEOUT(_server->taskIds().size(), 1, PageFixture::Timeout);
-        QCOMPARE(_taskPasswords.titles.size(), 2);
-        QVERIFY(_boxes.shown.isEmpty());
+        QCOMPARE(_boxes.shown.size(), 1);
+        _boxes.shown.clear();
         const QString taskId = _server->taskIds().constFirst();
         for (const Status &entry : _server->task(taskId).entry_list)
             QCOMPARE(entry.device_password, QStringLiteral("lock-1"));
@@ -1387,14 +1401,20 @@ private Q_SLOTS:
         }
         _boxes.answerYes = answerYes;
         _taskPasswords.answer = typed;
+        // A mismatch asks again; the user cancels that second prompt.
+        _taskPasswords.whilePrompting = [this] {
+            if (_taskPasswords.titles.size() > 1)
+                _taskPasswords.answer = false;
+        };
         QString password = QStringLiteral("unchanged");
         QCOMPARE(_page->promptTaskPassword(message(182), QStringLiteral("Task"), list, &password, force), result);
+        _taskPasswords.whilePrompting = {};
         QCOMPARE(_boxes.shown.size(), (asked ? 1 : 0) + (mismatch ? 1 : 0));
         if (asked)
             QVERIFY(_boxes.shown.constFirst().contains(message(209)));
         if (mismatch)
             QCOMPARE(_boxes.shown.constLast(), QStringLiteral("warning|Zelo Fleet Console|") + message(54));
-        QCOMPARE(_taskPasswords.titles.size(), prompted ? 1 : 0);
+        QCOMPARE(_taskPasswords.titles.size(), prompted ? (mismatch ? 2 : 1) : 0);
         if (prompted)
             QCOMPARE(_taskPasswords.titles.constFirst(),
                      message(182) + QStringLiteral(" : Task (%1)").arg(list.size()));

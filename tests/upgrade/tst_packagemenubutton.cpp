@@ -106,6 +106,7 @@ void tst_PackageMenuButton::menuHeights_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("none") << 0 << 6 << false;
+    QTest::newRow("one") << 1 << 28 << false;
     QTest::newRow("five") << 5 << 116 << false;
     QTest::newRow("six") << 6 << 116 << true;
 }
@@ -128,6 +129,12 @@ void tst_PackageMenuButton::menuHeights()
     QVERIFY(area);
     QTRY_VERIFY(area->isVisible());
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+    // The menu holds its list whole, frame and margins of the style included: a menu shorter
+    // than it wants scrolls with arrows of its own and cuts its rows.
+    QVERIFY2(menu.sizeHint().height() <= menu.height(),
+             qPrintable(QStringLiteral("%1 wanted, %2 given").arg(menu.sizeHint().height()).arg(menu.height())));
+    for (const _PackageMenuItem *line : lines(menu).mid(0, 5))
+        QVERIFY(area->viewport()->rect().contains(QRect(line->mapTo(area->viewport(), QPoint()), line->size())));
     button.menu = nullptr;
 }
 

@@ -65,6 +65,37 @@ private Q_SLOTS:
         QCOMPARE(t.value(1), 0);
     }
 
+    // In a table that selects whole rows, a click on the box and Space on its cell toggle the box
+    // once, with its signals, and leave the row's selection to whoever listens to them.
+    void toggleInARowSelectingTable_data()
+    {
+        QTest::addColumn<bool>("space");
+        QTest::newRow("click") << false;
+        QTest::newRow("space") << true;
+    }
+
+    void toggleInARowSelectingTable()
+    {
+        QFETCH(bool, space);
+        SelectTable t(0, 0);
+        t.table.setSelectionMode(QAbstractItemView::MultiSelection);
+        t.table.setSelectionBehavior(QAbstractItemView::SelectRows);
+        QSignalSpy afterChanged(t.delegate, &CheckBoxDelegate::stateAfterChanged);
+        if (space) {
+            t.table.setFocus();
+            // As the arrow keys move it: the current cell changes, the selection stays.
+            t.table.selectionModel()->setCurrentIndex(t.table.model()->index(1, 0), QItemSelectionModel::NoUpdate);
+            QTest::keyClick(&t.table, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(t.table.viewport(), Qt::LeftButton, {}, t.centre(1));
+        }
+        QCOMPARE(t.value(1), 2);
+        QCOMPARE(afterChanged.size(), 1);
+        QCOMPARE(afterChanged[0], (QVariantList{1, true}));
+        QVERIFY(!t.table.selectionModel()->isRowSelected(1, {}));
+        QCOMPARE(t.value(0), 0);
+    }
+
     void strayClicksChangeNothing()
     {
         SelectTable t(0, 0);

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStandardPaths>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -358,6 +359,11 @@ void GroupedDeviceListUI::initColumns()
     table->setItemDelegateForColumn(e_ReportColumn, new ReportItemDelegate(table));
 
     initColumnView(table, columns, true, {e_StatusColumn, e_ActionColumn});
+    // A group operation tells each device's outcome in the Status column; shown after the name
+    // and the address it is in view at the window's default size, where the table's last place
+    // lies far to the right of the window's edge.
+    QHeaderView *header = table->horizontalHeader();
+    header->moveSection(header->visualIndex(e_ReportColumn), header->visualIndex(e_IpColumn) + 1);
 }
 
 ListMenuButton *GroupedDeviceListUI::groupOperationsButton() const
@@ -956,6 +962,32 @@ void GroupedDeviceListUI::_loadFinished()
 {
     _form->btnRefresh->setVisible(_total() > 0);
     DeviceTableBase::_loadFinished();
+    _keepStatusInView();
+}
+
+void GroupedDeviceListUI::_keepStatusInView()
+{
+    // When the columns before Status still push it out of the window (a narrow window, wide
+    // stored widths), those wider than what they hold (and than their titles) shrink to it, and
+    // Status keeps what is left, so that nobody has to scroll the table to read what happened.
+    MyTableWidget *table = _form->tableWidget;
+    QHeaderView *header = table->horizontalHeader();
+    const int view = table->viewport()->width();
+    if (header->isSectionHidden(e_ReportColumn) || view <= 0
+        || header->sectionPosition(e_ReportColumn) + header->sectionSize(e_ReportColumn) <= view)
+        return;
+    for (int visual = 0; visual < header->visualIndex(e_ReportColumn); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (column == e_StatusColumn || column == e_ActionColumn || header->isSectionHidden(column))
+            continue;
+        const int width = table->columnWidth(column);
+        table->resizeColumnToContents(column);
+        if (table->columnWidth(column) > width)
+            table->setColumnWidth(column, width);
+    }
+    const int left = header->sectionPosition(e_ReportColumn);
+    if (left + header->sectionSize(e_ReportColumn) > view)
+        table->setColumnWidth(e_ReportColumn, qMax(header->sectionSizeHint(e_ReportColumn), view - left));
 }
 
 void GroupedDeviceListUI::_fillRow(int row, Device *device)

@@ -114,6 +114,8 @@ private:
     void initColumns();
     void _fillRow(int row, Device *device) override;
     void _loadFinished() override;
+    // Brings the Status column into view when the columns before it push it out.
+    void _keepStatusInView();
     void _countsRefreshed(const DeviceTableRows::Counts &counts) override;
     void _stopping() override;
     void rebuildGroupOperationsMenu();

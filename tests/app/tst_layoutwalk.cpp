@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableWidget>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTabWidget>

@@ -456,6 +456,9 @@ void tst_homescreenconfigui::backgroundReachesEveryDeviceInTurn()
     // The queue runs one upload at a time; the page follows whichever device uploads.
     editorOf(page)->scheduleRefresh();
     QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(fleet.id(0)), Wait);
+    // The page may see the upload start before the device has all of it: only a held reply goes
+    // when released.
+    QTRY_COMPARE_WITH_TIMEOUT(servers.at(0)->peer().heldReplies(), 1, Wait);
     QCOMPARE(servers.at(1)->uploadCount() + servers.at(2)->uploadCount(), 0);
     servers.at(0)->peer().releaseHeld();
     int mostRunning = 0;

@@ -158,6 +158,11 @@ private Q_SLOTS:
             << Answers{id} << Answers{} << Answers{FakeDevice::reply(byte(0)), FakeDevice::reply(byte(0)),
                                                     FakeDevice::reply(byte(1))}
             << QStringLiteral("v2.7.0") << QStringList{"4:1", "4:2", "4:3"} << 0;
+        // A device slower than the routine's period: the queries the handler refuses meanwhile
+        // asked the device nothing.
+        QTest::newRow("queries refused while the last one is out are no misses")
+            << Answers{id} << Answers{} << Answers{FakeDevice::reply(byte(1)), FakeDevice::refused()}
+            << QStringLiteral("v2.7.0") << QStringList{"4:1"} << 0;
         QTest::newRow("requests that are never sent are no misses")
             << Answers{FakeDevice::startedOnly()} << Answers{} << Answers{} << QString() << QStringList{} << 0;
     }

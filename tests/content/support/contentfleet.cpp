@@ -6,6 +6,7 @@
 #include "devopt/devicefeaturelist.h"
 #include "devopt/optioncatalogue.h"
 #include "support/peerdevice.h"
+#include "support/peertiming.h"
 
 #include <QTest>
 
@@ -103,7 +104,7 @@ bool ContentFleet::start(int count, const QString &password, bool restful)
         info->setValue(Device::DeviceInfo::e_Device_IP, peer->address().toString());
         Device *device = manager.addDevice(info, restful);
         static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
-            ->setSenderTiming(50, 3);
+            ->setSenderTiming(PeerTiming::SenderInterval, PeerTiming::SenderSends);
         devices.append(device);
         peers.push_back(std::move(peer));
         channels.push_back(std::move(channel));

@@ -65,6 +65,10 @@ public:
             _device->recordQuery(option, sub);
         FakeDevice::Answer answer;
         const bool scripted = _device && _device->next(option, &answer);
+        if (scripted && answer.kind == FakeDevice::Answer::Refused) {
+            report(true, 4, option, sub, {});
+            return;
+        }
         // Answered later, as a real channel does; dropped when the handler is gone by then.
         QMetaObject::invokeMethod(
             this,

@@ -19,7 +19,7 @@ class FakeDevice
 public:
     struct Answer
     {
-        enum Kind { Reply, Fail, StartedOnly, ReplyTwice };
+        enum Kind { Reply, Fail, StartedOnly, ReplyTwice, Refused };
         Kind kind = Reply;
         QByteArray payload;
         int sub = -2; // the sub-operation the reply comes under; -2: the query's own
@@ -30,6 +30,9 @@ public:
     static Answer startedOnly() { return {Answer::StartedOnly, {}, 0}; }
     // The same reply twice in a row, as a device that got a request twice may send it.
     static Answer replyTwice(const QByteArray &payload) { return {Answer::ReplyTwice, payload, -2}; }
+    // The handler refuses the query at once, unsent (error, status 4), as a legacy query handler
+    // does while its previous query is still out.
+    static Answer refused() { return {Answer::Refused, {}, 0}; }
 
     void script(int option, const QList<Answer> &answers);
     // The next answer for option; consumed unless it is the last.

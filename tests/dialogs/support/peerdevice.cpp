@@ -5,6 +5,7 @@
 #include "command/legacy/legacycmdhandler.h"
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/routines/legacyroutinequeryhandler.h"
+#include "support/peertiming.h"
 #include "support/testdevicemanager.h"
 
 namespace {
@@ -12,9 +13,6 @@ namespace {
 using Info = Device::DeviceInfo;
 
 const QString Model = QStringLiteral("ZeloBeam-ZB-B8");
-constexpr int SenderInterval = 50;
-constexpr int SenderSends = 3;
-constexpr int Period = 200;
 
 } // namespace
 
@@ -28,9 +26,7 @@ PeerDevice::~PeerDevice() = default;
 
 void PeerDevice::setUpRoutineTiming()
 {
-    LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(SenderInterval, SenderSends);
-    DeviceRoutineHandler::instance()->setPeriodOverride(Period);
-    InstantRoutineHandler::instance()->setPeriodOverride(Period);
+    PeerTiming::shortenRoutines();
 }
 
 bool PeerDevice::start(const QString &version, const QString &settingsPassword, const QString &model)
@@ -67,7 +63,7 @@ bool PeerDevice::_start(const QString &version, const QString &settingsPassword,
     info->setValue(Info::e_Device_IP, peer.address().toString());
     device = _manager->addDevice(info, restful);
     static_cast<LegacyCmdHandler *>(device->commandHandler(Device::e_LegacyHandler).data())
-        ->setSenderTiming(SenderInterval, SenderSends);
+        ->setSenderTiming(PeerTiming::SenderInterval, PeerTiming::SenderSends);
     return QTest::qWaitFor(
         [this, &settingsPassword, restful] {
             if (!device->isTypeVersionVerified() || device->waitActionState() != Device::e_NoWait

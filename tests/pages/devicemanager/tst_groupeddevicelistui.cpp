@@ -1,3 +1,4 @@
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -838,29 +839,43 @@ private Q_SLOTS:
 
     // A device that takes the request and then never says how it ended is shown as failed once
     // the wait is over, well before the handler's own time-out; a progress report gives it more
-    // time.
+    // time. The two rows without progress keep the time: they fail on their wait while the first
+    // row, whose device keeps reporting progress, never fails; it fails a wait after its last one.
     void silentDeviceFailsAfterTheWait()
     {
         QVERIFY(openFleet());
         QVERIFY(waitReadyForSettings());
+        // Shorter than the handler's resend period: each resend is a progress report too.
         constexpr int WaitMs = 600;
         list()->setReplyWait(WaitMs);
         _fleet->forEachDevice([](SimulatedDevice &device) { device.state().setFault(62, 0, Fault::Silent); });
-        QElapsedTimer since;
-        since.start();
         list()->multiFunctionsMenuClicked(QStringLiteral("5"));
         Device *device = list()->deviceAtRow(0);
-        QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() >= WaitMs / 2, PageFixture::Timeout);
-        device->_wrapCallback(QStringLiteral("Rebooting"), false, 1, 62, 0, nullptr);
-        // Past the first wait, the progress report still stands.
-        QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() >= WaitMs * 12 / 10, PageFixture::Timeout);
-        QCOMPARE(cell(list(), 0, Table::e_ReportColumn), QStringLiteral("Rebooting"));
-        QTRY_COMPARE_WITH_TIMEOUT(cell(list(), 0, Table::e_ReportColumn), Table::tr("No answer from the device."),
-                                  PageFixture::Timeout);
-        QCOMPARE(reportColor(list(), 0), QColor(Qt::red));
-        // The rows without progress failed too, each on its own wait.
+        const QString silent = Table::tr("No answer from the device.");
+        // Every text the first row shows, as it changes.
+        QStringList shown;
+        const auto record = [&] {
+            const QString text = cell(list(), 0, Table::e_ReportColumn);
+            if (shown.isEmpty() || shown.constLast() != text)
+                shown.append(text);
+        };
+        const QObject watching;
+        connect(list()->table()->model(), &QAbstractItemModel::dataChanged, &watching, record);
+        const auto othersFailed = [&] {
+            if (reportColor(list(), 1) == QColor(Qt::red) && reportColor(list(), 2) == QColor(Qt::red))
+                return true;
+            device->_wrapCallback(QStringLiteral("Rebooting"), false, 1, 62, 0, nullptr);
+            return false;
+        };
+        QVERIFY(QTest::qWaitFor(othersFailed, PageFixture::Timeout));
         for (int row = 1; row < 3; ++row)
-            QTRY_COMPARE_WITH_TIMEOUT(reportColor(list(), row), QColor(Qt::red), PageFixture::Timeout);
+            QCOMPARE(cell(list(), row, Table::e_ReportColumn), silent);
+        QVERIFY2(!shown.contains(silent), qPrintable(shown.join(u'|')));
+        QCOMPARE(cell(list(), 0, Table::e_ReportColumn), QStringLiteral("Rebooting"));
+        QCOMPARE(reportColor(list(), 0), QColor(Qt::blue));
+        // No more progress: the first row fails on its own wait.
+        QTRY_COMPARE_WITH_TIMEOUT(cell(list(), 0, Table::e_ReportColumn), silent, PageFixture::Timeout);
+        QCOMPARE(reportColor(list(), 0), QColor(Qt::red));
     }
 
     // Routing and configuration files the operation cannot use are refused before anything is

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -165,6 +166,12 @@ void tst_DeviceSettingSignage::signageSwitch()
     form->btnSetSignage->click();
     QTRY_COMPARE_WITH_TIMEOUT(SimulatedLegacyProtocol::byteSetting(loaded.peer.state(), 90, 0), Off, Wait);
     QTRY_VERIFY_WITH_TIMEOUT(form->gbAutoPlaySetup->isHidden() && !form->btnSetSignage->isEnabled(), Wait);
+    // The device applies the switch for a few ticks, with the page's controls locked, and the
+    // page loads again after; a click before that would find the switch locked.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.peer.dev()->waitActionState() == Device::e_NoWait
+                                 && loaded.page.loadProgress()->isHidden() && form->rbDisableSignage->isEnabled(),
+                             Wait);
+    QVERIFY(form->rbDisableSignage->isChecked() && !form->btnSetSignage->isEnabled());
 
     // A set without an answer shows the device's state again.
     loaded.peer.state().setFault(90, 1, SimulatedDeviceState::Fault::Silent);

@@ -32,6 +32,7 @@
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicemanager/groupitemui.h"
+#include "support/peertiming.h"
 #include "support/workerthreadlog.h"
 #include "widgets/mytablewidget.h"
 
@@ -83,7 +84,8 @@ struct StoredDevice
 
 // The page over a database file written by the test into its own public folder: the real chain
 // loads it, and the fixture tells when the page has shown it and which devices the check-alive
-// routine has found down. Routine periods are short so a device's state follows within a second.
+// routine has found down. Routine periods are short so a device's state follows within a second
+// (tests/support/peertiming.h).
 class PageFixture
 {
 public:
@@ -95,9 +97,7 @@ public:
     static void shortenRoutines()
     {
         ::quietWorkerThreads();
-        LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(50, 3);
-        DeviceRoutineHandler::instance()->setPeriodOverride(200);
-        InstantRoutineHandler::instance()->setPeriodOverride(200);
+        PeerTiming::shortenRoutines();
     }
 
     // What a test class of the page does around all its functions: short routines, quiet worker
@@ -225,7 +225,7 @@ public:
             return false;
         // The first save ends at a time of its own and shows the list again: the rows count once
         // that reload is done as well.
-        return QTest::qWaitFor(
+        const bool ready = QTest::qWaitFor(
             [this, count] {
                 const GroupedDeviceListUI *table = dm->groupedTable();
                 const QList<Device *> devices = table->visibleDevices();
@@ -236,6 +236,9 @@ public:
                 });
             },
             Timeout);
+        // What the devices told on the way is saved, and the saved list shown again: its rows are
+        // in the table, each bound to its device, before the test acts on them.
+        return ready && waitForTable(count);
     }
 
     bool waitForTable(int count)

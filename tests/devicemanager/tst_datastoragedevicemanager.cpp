@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -621,7 +622,14 @@ void tst_DataStorageDeviceManager::largeWritesGetTheLongTimeout()
     manager.calls.clear();
     QVERIFY(!manager.processSaveData(true));
     QCOMPARE(manager.storageAccess()->restfulContext()->request().timeout, timeout);
-    QVERIFY(manager.waitFor(QStringLiteral("saveFinished:0")));
+    // The save ends by the request's own timeout at the latest; waiting longer than that lets a
+    // slow loaded machine show how the save ended, success or the timeout.
+    const auto finished = [&] {
+        return std::find_if(manager.calls.cbegin(), manager.calls.cend(),
+                            [](const QString &call) { return call.startsWith(QLatin1String("saveFinished:")); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(finished() != manager.calls.cend(), timeout + 30000);
+    QCOMPARE(*finished(), QStringLiteral("saveFinished:0"));
 }
 
 // A write the storage refuses before sending (nobody signed in, -9) starts no save and leaves the

@@ -44,6 +44,30 @@ private Q_SLOTS:
         // The query of the same option is not switched.
         QVERIFY(!SimulatedLegacyProtocol::answer(state, SimulatedLegacyProtocol::datagram(58, 0, 0)).reply.isEmpty());
     }
+
+    // The console resends the playlist start until it hears an answer, so a late answer brings
+    // a second start while the synchronisation runs: it neither restarts the progress nor counts
+    // as a synchronisation of its own. A start after the end begins a new one.
+    void slideshowStartHeardAgainWhileRunning()
+    {
+        using SimulatedLegacyProtocol::answer;
+        using SimulatedLegacyProtocol::datagram;
+        const QByteArray start = datagram(63, 1, 0);
+        const QByteArray query = datagram(63, 0, 0);
+        const QByteArray first = datagram(63, 0, 0, "DOWNLOAD#[1/2] : a.jpg\n40%");
+        SimulatedDeviceState state;
+        QCOMPARE(answer(state, start).reply, datagram(63, 0, 0));
+        QCOMPARE(answer(state, query).reply, first);
+        QCOMPARE(answer(state, start).reply, datagram(63, 0, 0));
+        QCOMPARE(state.slideshowStarts, 1);
+        QCOMPARE(answer(state, query).reply, datagram(63, 0, 0, "DOWNLOAD#[2/2] : b.jpg\n90%"));
+        QCOMPARE(answer(state, query).reply, datagram(63, 0, 0, "OK#"));
+        QVERIFY(!state.slideshowRunning);
+
+        QCOMPARE(answer(state, start).reply, datagram(63, 0, 0));
+        QCOMPARE(state.slideshowStarts, 2);
+        QCOMPARE(answer(state, query).reply, first);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SimulatedLegacyProtocol)

@@ -38,6 +38,12 @@ QString recordKey(const SimulatedBackend::Record &record)
     return record.value("type");
 }
 
+// What tells stored records apart: the element and its key.
+QString storeKeyOf(const SimulatedBackend::Record &record)
+{
+    return record.element + u'\n' + recordKey(record);
+}
+
 bool isUnstored(const QString &dn)
 {
     return dn.isEmpty() || dn == QLatin1String("NULL");
@@ -258,9 +264,13 @@ QList<SimulatedBackend::Record> SimulatedBackend::records(const QString &element
 
 void SimulatedBackend::storeRecord(const Record &record)
 {
-    const QString key = recordKey(record);
-    _store.removeIf([&](const Record &r) { return r.element == record.element && recordKey(r) == key; });
+    const QString storeKey = storeKeyOf(record);
+    if (const qsizetype stored = _storedIndex(storeKey); stored >= 0) {
+        _store.removeAt(stored);
+        _storeKeys.removeAt(stored);
+    }
     _store.append(record);
+    _storeKeys.append(storeKey);
 }
 
 QList<SimulatedBackend::Request> SimulatedBackend::requestsTo(const QByteArray &path) const
@@ -418,10 +428,9 @@ int SimulatedBackend::_applyChange(Record &record, const QString &opt, const QSt
     const QString key = recordKey(record);
     if (_recordCodes.contains(key))
         return _recordCodes.value(key);
-    const auto existing = std::find_if(_store.begin(), _store.end(), [&](const Record &r) {
-        return r.element == record.element && recordKey(r) == key;
-    });
-    const bool exists = existing != _store.end();
+    const qsizetype stored = _storedIndex(storeKeyOf(record));
+    const bool exists = stored >= 0;
+    const Record *existing = exists ? &_store.at(stored) : nullptr;
     if (opt == QLatin1String("CU") || opt == QLatin1String("W")) {
         if (record.attributes.contains("DN") && isUnstored(record.value("DN"))) {
             record.attributes["DN"] = exists && !isUnstored(existing->value("DN"))
@@ -438,19 +447,23 @@ int SimulatedBackend::_applyChange(Record &record, const QString &opt, const QSt
     if (opt == QLatin1String("D")) {
         if (!exists)
             return -11;
-        _store.erase(existing);
+        _store.removeAt(stored);
+        _storeKeys.removeAt(stored);
         return 0;
     }
     if (opt == QLatin1String("DALL")) {
-        _store.removeIf([&](const Record &r) {
+        for (qsizetype i = _store.size() - 1; i >= 0; --i) {
+            const Record &r = _store.at(i);
             if (r.element != record.element)
-                return false;
-            for (auto it = record.attributes.cbegin(); it != record.attributes.cend(); ++it) {
-                if (!it.value().isEmpty() && it.value() != QLatin1String("NULL") && r.value(it.key()) != it.value())
-                    return false;
+                continue;
+            bool matches = true;
+            for (auto it = record.attributes.cbegin(); it != record.attributes.cend() && matches; ++it)
+                matches = it.value().isEmpty() || it.value() == QLatin1String("NULL") || r.value(it.key()) == it.value();
+            if (matches) {
+                _store.removeAt(i);
+                _storeKeys.removeAt(i);
             }
-            return true;
-        });
+        }
         return 0;
     }
     if (opt == QLatin1String("CHK"))

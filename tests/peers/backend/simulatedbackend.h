@@ -133,6 +133,8 @@ private:
     // The logged-in user the request's credentials and token name; empty when none.
     QString _authorizedUser(const Request &request) const;
     int _applyChange(Record &record, const QString &opt, const QString &owner);
+    // The index in _store of the record of that element and key, -1 when there is none.
+    qsizetype _storedIndex(const QString &storeKey) const { return _storeKeys.indexOf(storeKey); }
 
     QHostAddress _address;
     std::unique_ptr<HttpsPeer> _peer;
@@ -146,6 +148,10 @@ private:
     QSet<QByteArray> _heldPaths;
     int _omitted = 0;
     QList<Record> _store;
+    // The element and key of each record of _store, at the same index: a write of hundreds of
+    // records looks each one up, and building every stored record's key again for each lookup
+    // made such a write take the peer seconds.
+    QList<QString> _storeKeys;
     QList<QPair<Record, QString>> _feed;
     bool _feedDirty = false;
     QList<Request> _requests;

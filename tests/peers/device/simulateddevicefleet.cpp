@@ -1,6 +1,7 @@
 #include "peers/device/simulateddevicefleet.h"
 
 #include "peers/device/simulateddatachannel.h"
+#include "peers/device/simulatedupgradechannel.h"
 
 #include <algorithm>
 
@@ -139,6 +140,8 @@ int SimulatedDeviceFleet::start(const Options &options)
                 state.password = options.devicePassword;
                 if (options.devicePassword.isEmpty())
                     state.upgradeKeyBits = 0;
+                else if (options.upgradeServicePort != 0)
+                    SimulatedUpgradeChannel::prepareKey(state.upgradeKeyBits);
                 state.deviceName = QStringLiteral("Device %1").arg(size() + started.size() + 1);
                 state.wifiIp = state.lanIp = address.toString();
                 const QString keyText = options.sessionKeyText.isEmpty() ? state.deviceId : options.sessionKeyText;

@@ -75,7 +75,8 @@ struct SimulatedDeviceState
     bool moderatorCredential = true;
     // The playlist synchronisation: while it runs, each progress query is answered with the next
     // of slideshowProgress (sent after "DOWNLOAD#"), then with "OK#", or "ERROR#" when
-    // slideshowFails; after a stop the next query hears "CANCEL#".
+    // slideshowFails; after a stop the next query hears "CANCEL#". A start heard while it runs
+    // changes nothing: slideshowStarts counts the synchronisations begun.
     bool slideshowRunning = false;
     QStringList slideshowProgress = {QStringLiteral("[1/2] : a.jpg\n40%"), QStringLiteral("[2/2] : b.jpg\n90%")};
     bool slideshowFails = false;

@@ -261,10 +261,14 @@ QByteArray slideshow(SimulatedDeviceState &s, const Request &r)
         s.slideshowRunning = false;
         return datagram(63, 0, 0, s.slideshowFails ? QByteArray("ERROR#") : QByteArray("OK#"));
     case 1:
-        s.slideshowRunning = true;
-        s.slideshowStep = 0;
-        s.slideshowStopped = false;
-        ++s.slideshowStarts;
+        // The console sends the start once a second until it hears the answer; one that comes
+        // again while the synchronisation runs is that resend, answered alike, not a new upload.
+        if (!s.slideshowRunning) {
+            s.slideshowRunning = true;
+            s.slideshowStep = 0;
+            s.slideshowStopped = false;
+            ++s.slideshowStarts;
+        }
         return datagram(63, 0, 0);
     case 2:
         s.slideshowStopped = s.slideshowRunning;

@@ -87,6 +87,12 @@ QByteArray publicKeyBody(int bits)
     return lines.join('\n') + '\n';
 }
 
+void prepareKey(int bits)
+{
+    if (bits > 0)
+        deviceKey(bits);
+}
+
 QList<QByteArray> answer(SimulatedDeviceState &state, const QByteArray &request)
 {
     if (request.size() < 8 || qFromBigEndian<quint32>(request.constData()) != quint32(request.size()))

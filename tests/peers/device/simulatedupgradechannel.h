@@ -16,5 +16,8 @@ QList<QByteArray> answer(SimulatedDeviceState &state, const QByteArray &request)
 QByteArray datagram(int command, const QByteArray &payload);
 // The text between the PEM markers of the device's key of that size, ending with a line feed.
 QByteArray publicKeyBody(int bits);
+// Makes the key of that size before a device needs it: making it takes a loaded machine
+// seconds, which the first answer that needs it must not spend.
+void prepareKey(int bits);
 
 } // namespace SimulatedUpgradeChannel

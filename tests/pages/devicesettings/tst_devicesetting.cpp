@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "command/legacy/legacycmdhandler.h"
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "device/deviceuserdata.h"
@@ -398,6 +399,10 @@ void tst_DeviceSetting::loadBurst()
     QVERIFY(peer.start());
     setFeatures(peer.dev(), features);
     peer.state().deviceName = QStringLiteral("Board <b>room</b>");
+    // The counts below are of queries: a request the device answers late on a busy machine must
+    // not be sent again, since its resend is the same datagram as a second query.
+    static_cast<LegacyCmdHandler *>(peer.dev()->commandHandler(Device::e_LegacyHandler).data())
+        ->setSenderTiming(Wait, 1);
 
     DeviceSetting page;
     page.init(peer.dev());

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "credentials/moderatorcredentialsui.h"
 #include "desksubpageprovider.h"
+#include "device/device.h"
 #include "dialogs/logouploader.h"
 #include "dialogs/routingtableconfig.h"
 #include "pages/devicemanager/deviceui.h"
@@ -179,7 +180,9 @@ private Q_SLOTS:
         QVERIFY(page->isVisibleTo(dm()));
         QVERIFY(dm()->pageOverlay()->isVisibleTo(dm()));
         const QString title = page->findChild<QLabel *>(QStringLiteral("label_Title"))->text();
-        QCOMPARE(title, Messages::getInstance()->get(272) + QStringLiteral(" - ") + dm()->currentGroupTitle());
+        // Opened for one device, the title names that device rather than the selection.
+        QCOMPARE(title, Messages::getInstance()->get(272) + QStringLiteral(" - ") + _peer.state().deviceId
+                            + QStringLiteral(" (") + device->getInfo(Device::DeviceInfo::e_Device_IP) + QLatin1Char(')'));
         // Both sections, for several devices.
         auto *editor = page->findChild<homescreenconfig::homescreenconfig *>();
         QCOMPARE(editor->option(), 3);

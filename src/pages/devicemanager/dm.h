@@ -140,6 +140,8 @@ public:
     int hiddenGroupCount() const { return _hiddenGroupCount; }
     bool isGroupFillRunning() const;
     bool isGroupListRelayoutPending() const { return _groupListRelayout; }
+    // Whether a reload of the shown list is due (a device's id, name or address changed).
+    bool isListRefreshPending() const { return _refreshTimer.timer.isActive(); }
     // The text that names the selection, for the titles of dialogs on the current list.
     QString currentGroupTitle();
     // What the group actions menu shows: 0 multi-selection (1/0), 1 the sort id, 2 visible and 3

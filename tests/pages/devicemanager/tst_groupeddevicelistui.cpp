@@ -188,14 +188,18 @@ private:
     }
 
     // Every row's device is identified, lets settings through and is not busy checking itself.
+    // Every device identified, idle and letting settings through, and the reload that learning
+    // their ids brings is over: a row the test acts on stays bound to its device.
     bool waitReadyForSettings() const
     {
         return QTest::qWaitFor(
             [this] {
                 const QList<Device *> devices = list()->visibleDevices();
-                return !devices.isEmpty() && std::all_of(devices.cbegin(), devices.cend(), [](const Device *device) {
+                return !devices.isEmpty() && !_page.dm->isListRefreshPending() && !_page.dm->isSaving()
+                    && !list()->isLoading() && list()->table()->rowCount() == devices.size()
+                    && std::all_of(devices.cbegin(), devices.cend(), [](const Device *device) {
                     return device->isTypeVersionKnown() && device->waitActionState() == Device::e_NoWait
-                        && device->isPasswordAccessGranted();
+                        && device->isPasswordAccessGranted() && !device->getInfo(Info::e_Device_ID).isEmpty();
                 });
             },
             PageFixture::Timeout);
@@ -412,6 +416,7 @@ private Q_SLOTS:
     void actionColumn()
     {
         QVERIFY(openFleet());
+        QVERIFY(waitReadyForSettings());
         QTRY_COMPARE_WITH_TIMEOUT(column(list(), Table::e_ActionColumn), (QStringList{"3", "3", "3"}),
                                   PageFixture::Timeout);
         QVERIFY(qobject_cast<ActionsItemDelegate *>(list()->table()->itemDelegateForColumn(Table::e_ActionColumn)));

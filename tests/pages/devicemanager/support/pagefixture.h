@@ -229,7 +229,8 @@ public:
             [this, count] {
                 const GroupedDeviceListUI *table = dm->groupedTable();
                 const QList<Device *> devices = table->visibleDevices();
-                return !dm->isSaving() && !table->isLoading() && table->table()->rowCount() == count
+                return !dm->isSaving() && !dm->isListRefreshPending() && !table->isLoading()
+                    && table->table()->rowCount() == count
                     && devices.size() == count && std::all_of(devices.cbegin(), devices.cend(), [](const Device *d) {
                     return d->isTypeVersionKnown() && d->waitActionState() == Device::e_NoWait
                         && d->isPasswordAccessGranted();

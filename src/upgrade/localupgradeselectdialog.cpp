@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 using __LocalUpgradeSelectDialog::StoredPackage;
 using __LocalUpgradeSelectDialog::storedPackages;
@@ -351,6 +352,7 @@ void LocalUpgradeSelectDialog::on_btnOk_clicked(bool)
         if (path.isEmpty())
             return;
         _ui->stkFileSelect->setCurrentIndex(SelectReading);
+        _cancelRequested = false;
         handler->setPackageInfoCallback(&LocalUpgradeSelectDialog::packageInfoCallback, this);
         handler->extractPackageInfo(path, LocalUpgradePackageHandler::packagePassPhrase());
         return;
@@ -375,6 +377,7 @@ void LocalUpgradeSelectDialog::on_btnOk_clicked(bool)
         _lastEntryIndex = -1;
         _lastEntrySize = 0;
         _ui->pbExtract->setValue(0);
+        _cancelRequested = false;
         handler->setProgressCallback(&LocalUpgradeSelectDialog::extractProgressCallback, this);
         handler->setFinishedCallback(&LocalUpgradeSelectDialog::extractFinishedCallback, this);
         handler->extractPackage(path, LocalUpgradePackageHandler::packagePassPhrase(), QString());
@@ -408,6 +411,7 @@ void LocalUpgradeSelectDialog::on_btnCancel_clicked(bool)
     const bool reading = main == PageSelect && _ui->stkFileSelect->currentIndex() == SelectReading;
     if (main == PageExtracting || reading) {
         // The handler answers -557, which ends the request like any other answer.
+        _cancelRequested = true;
         LocalUpgradePackageHandler::getInstance()->cancelExtract();
         return;
     }
@@ -439,6 +443,10 @@ void LocalUpgradeSelectDialog::_onPackageInfo(int result, const LocalUpgradePack
     qDebug() << "LocalUpgradeSelectDialog::packageInfoCallback" << result;
     if (_ui->stkMain->currentIndex() != PageSelect || _ui->stkFileSelect->currentIndex() != SelectReading)
         return;
+    if (std::exchange(_cancelRequested, false)) {
+        result = LocalUpgradePackageHandler::Cancelled;
+        info = nullptr;
+    }
     if (result != 0 || !info) {
         _showError(result != 0 ? result : LocalUpgradePackageHandler::NothingToUnpack);
         _stayOnSelect();
@@ -492,6 +500,9 @@ void LocalUpgradeSelectDialog::_onExtractFinished(int result)
 {
     if (_ui->stkMain->currentIndex() != PageExtracting)
         return;
+    // A package unpacked whole before the cancel arrived stays in the store for next time.
+    if (std::exchange(_cancelRequested, false))
+        result = LocalUpgradePackageHandler::Cancelled;
     _backToSelect();
     emit extractEnd();
     if (result == 0) {

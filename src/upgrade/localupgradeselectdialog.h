@@ -94,4 +94,7 @@ private:
     qint64 _entriesDone = 0;
     int _lastEntryIndex = -1;
     qint64 _lastEntrySize = 0;
+    // Cancel was pressed while the handler read or unpacked: its answer then counts as
+    // cancelled whatever it says, since the handler may have finished before it saw the cancel.
+    bool _cancelRequested = false;
 };

@@ -8,7 +8,9 @@
 #include "upgrade/support/packagewriter.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using Dialog = LocalUpgradeSelectDialog;
 using Handler = LocalUpgradePackageHandler;
@@ -110,6 +113,7 @@ private Q_SLOTS:
     void unreadablePackageShowsItsText_data();
     void unreadablePackageShowsItsText();
     void unwritableStoreKeepsTheChooserOpen();
+    void cancelWhileReadingReturnsQuietly_data();
     void cancelWhileReadingReturnsQuietly();
     void cancelWhileExtractingRejects();
     void deletingAStoredPackage_data();
@@ -332,11 +336,32 @@ void tst_LocalUpgradeSelectDialog::unwritableStoreKeepsTheChooserOpen()
     QVERIFY(_dialog->isVisible());
 }
 
+void tst_LocalUpgradeSelectDialog::cancelWhileReadingReturnsQuietly_data()
+{
+    QTest::addColumn<bool>("afterTheRead");
+    QTest::newRow("cancel at once") << false;
+    // The handler's thread has the information out before the cancel reaches it; its answer is
+    // still on its way to the dialog.
+    QTest::newRow("cancel once the handler has read the package") << true;
+}
+
 void tst_LocalUpgradeSelectDialog::cancelWhileReadingReturnsQuietly()
 {
+    QFETCH(bool, afterTheRead);
     QSignalSpy rejected(_dialog.get(), &Dialog::reject);
     _dialog->on_dropLocalUpgradePackage(packagePath(QStringLiteral("b8.zpkg")));
     QTest::mouseClick(ui()->btnOk, Qt::LeftButton);
+    if (afterTheRead) {
+        // No event of this thread runs meanwhile, so the answer waits in its queue.
+        const QString info = Handler::tmpInfoFolderPath() + QStringLiteral("/info.xml");
+        QDeadlineTimer deadline(Wait);
+        while (!QFileInfo::exists(info) && !deadline.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(QFileInfo::exists(info));
+        // Time for the worker to finish as well, which makes the late answer likely; the dialog
+        // must end quietly either way.
+        QThread::msleep(50);
+    }
     QTest::mouseClick(ui()->btnCancel, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ui()->stkFileSelect->currentIndex(), int(Dialog::SelectChoice), Wait);
     QCOMPARE(ui()->stkMain->currentIndex(), int(Dialog::PageSelect));

@@ -7,7 +7,11 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -619,20 +623,43 @@ void tst_CmdTcpServer::randomClientActionsLeaveTheTableTrue()
         bool reading = true;
     };
     std::vector<std::unique_ptr<Peer>> peers;
+    // The clients' descriptors sit far above the server's, so the number a half-closed client's
+    // socket lets go of is the one the next accepted connection gets, as on a busy console.
     const auto openPeer = [&](const QString &source) {
+        const int low = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (low < 0)
+            return false;
+        const int descriptor = ::fcntl(low, F_DUPFD_CLOEXEC, 1000);
+        ::close(low);
+        if (descriptor < 0)
+            return false;
+        ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(QHostAddress(source).toIPv4Address());
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(_server->serverPort());
+        // On loopback the connect completes in the kernel, before the server accepts.
+        if (::bind(descriptor, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0
+            || ::connect(descriptor, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+            ::close(descriptor);
+            return false;
+        }
         auto peer = std::make_unique<Peer>();
         peer->socket = std::make_unique<QTcpSocket>();
         QTcpSocket *socket = peer->socket.get();
         socket->setReadBufferSize(small);
-        if (!socket->bind(QHostAddress(source), 0))
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
             return false;
-        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
         Peer *raw = peer.get();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [raw] {
             if (raw->reading)
                 raw->socket->readAll();
         });
-        socket->connectToHost(QHostAddress::LocalHost, _server->serverPort());
         peers.push_back(std::move(peer));
         return true;
     };

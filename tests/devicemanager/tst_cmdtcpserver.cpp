@@ -434,49 +434,54 @@ void tst_CmdTcpServer::aimlessConnectionsGiveWay()
 
 void tst_CmdTcpServer::answeredClientsGiveWayWhenFull_data()
 {
+    QTest::addColumn<int>("addresses");
     QTest::addColumn<int>("repeatMs");
 
-    QTest::newRow("holders silent after their reply") << 0;
-    QTest::newRow("holders asking again and again") << 150;
+    QTest::newRow("eight addresses, silent after their reply") << 8 << 0;
+    QTest::newRow("eight addresses asking again and again") << 8 << 150;
+    QTest::newRow("one address over its share, asking again and again") << 1 << 150;
 }
 
-// Eight addresses take every slot with connections that have had their reply; a newcomer still
-// gets its own reply at once, and the connection idle longest is the one that made room.
+// Connections that have had their reply take every slot (or every slot of one address); a
+// newcomer still gets its own reply at once, and the connection idle longest made room for it.
 void tst_CmdTcpServer::answeredClientsGiveWayWhenFull()
 {
+    QFETCH(int, addresses);
     QFETCH(int, repeatMs);
 
     _manager->listDevice(QStringLiteral("127.0.0.2"), QStringLiteral("ZB-1"));
     startServer();
+    const int held = addresses == 1 ? cmdTcpServer::DefaultMaxClientsPerAddress : cmdTcpServer::DefaultMaxClients;
     QList<Client *> holders;
     auto cleanup = qScopeGuard([&] { qDeleteAll(holders); });
-    for (int i = 0; i < cmdTcpServer::DefaultMaxClients; ++i) {
-        holders.append(new Client(_server->serverPort(), QStringLiteral("127.0.0.%1").arg(10 + i % 8)));
+    for (int i = 0; i < held; ++i) {
+        holders.append(new Client(_server->serverPort(), QStringLiteral("127.0.0.%1").arg(10 + i % addresses)));
         QVERIFY(holders.last()->connected());
         holders.last()->send("getlist");
         QCOMPARE(holders.last()->replies(1).size(), 1);
     }
-    QCOMPARE(_server->clientCount(), cmdTcpServer::DefaultMaxClients);
+    QCOMPARE(_server->clientCount(), held);
     // The first one has been idle longest; the rest have just asked again.
     QTimer repeat;
     QObject::connect(&repeat, &QTimer::timeout, [&] {
-        for (int i = 1; i < cmdTcpServer::DefaultMaxClients; ++i) {
+        for (int i = 1; i < held; ++i) {
             if (holders.at(i)->socket.state() == QAbstractSocket::ConnectedState)
                 holders.at(i)->send("getlist");
         }
     });
     if (repeatMs > 0) {
         repeat.start(repeatMs);
-        QTRY_VERIFY_WITH_TIMEOUT(holders.last()->received.count(DocumentEnd) >= 2, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(holders.at(held - 1)->received.count(DocumentEnd) >= 2, Timeout);
     } else {
-        for (qsizetype i = 1; i < holders.size(); ++i) {
+        for (int i = 1; i < held; ++i) {
             holders.at(i)->send("getlist");
             QCOMPARE(holders.at(i)->replies(2).size(), 2);
         }
     }
 
     for (int round = 0; round < 3; ++round) {
-        holders.append(new Client(_server->serverPort(), QStringLiteral("127.0.0.%1").arg(20 + round)));
+        const QString source = QStringLiteral("127.0.0.%1").arg(addresses == 1 ? 10 : 20 + round);
+        holders.append(new Client(_server->serverPort(), source));
         Client &client = *holders.last();
         QVERIFY(client.connected());
         QElapsedTimer answered;
@@ -485,8 +490,8 @@ void tst_CmdTcpServer::answeredClientsGiveWayWhenFull()
         QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith(DocumentEnd), 1000);
         QVERIFY2(answered.elapsed() < 1000, qPrintable(QString::number(answered.elapsed())));
         QCOMPARE(deviceCount(client.received), 1);
-        QVERIFY(loggedPart(QStringLiteral("making room for 127.0.0.%1:").arg(20 + round)));
-        QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), cmdTcpServer::DefaultMaxClients, Timeout);
+        QVERIFY(loggedPart(QStringLiteral("idle longest, making room for %1:").arg(source)));
+        QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), held, Timeout);
     }
     QVERIFY(holders.first()->closedByServer());
 }

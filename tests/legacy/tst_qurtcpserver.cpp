@@ -250,6 +250,38 @@ private Q_SLOTS:
         QCOMPARE(in.last().at(1).toString(), QStringLiteral("5#Downloading 10%"));
         QCOMPARE(int(device->state()), int(QAbstractSocket::ConnectedState));
     }
+    // Devices of the list are not bounded by the strangers' room, only by their own share.
+    void devicesPassTheCapWithinTheirShare()
+    {
+        qurTcpServer server(nullptr, 1);
+        server.addDevice(QStringLiteral("127.0.0.4"));
+        server.addDevice(QStringLiteral("127.0.0.5"));
+        QVERIFY(server.start(0));
+        QSignalSpy connects(&server, &qurTcpServer::ClientConnect);
+        QSignalSpy in(&server, &qurTcpServer::In);
+        auto first = connectFrom(QStringLiteral("127.0.0.4"), server.serverPort());
+        QVERIFY(first);
+        QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 1, 3000);
+        auto stranger = connectFrom(QStringLiteral("127.0.0.6"), server.serverPort());
+        QVERIFY(stranger);
+        QTRY_COMPARE_WITH_TIMEOUT(int(stranger->state()), int(QAbstractSocket::UnconnectedState), 3000);
+        QCOMPARE(connects.size(), 1);
+
+        // Another device's connections come in past the cap, up to its share; beyond it, its own
+        // idlest one makes room.
+        std::vector<std::unique_ptr<QTcpSocket>> second;
+        for (int i = 0; i <= qurTcpServer::DefaultMaxClientsPerAddress; ++i) {
+            second.push_back(connectFrom(QStringLiteral("127.0.0.5"), server.serverPort()));
+            QVERIFY(second.back());
+            QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 2 + i, 3000);
+            if (i > 0)
+                second.back()->write("5#Downloading");
+            QTRY_COMPARE_WITH_TIMEOUT(in.size(), i, 3000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(int(second.front()->state()), int(QAbstractSocket::UnconnectedState), 3000);
+        QCOMPARE(server.clientCount(), 1 + qurTcpServer::DefaultMaxClientsPerAddress);
+        QCOMPARE(int(first->state()), int(QAbstractSocket::ConnectedState));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_QurTcpServer)

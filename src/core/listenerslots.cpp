@@ -113,7 +113,8 @@ bool ListenerSlots::awaitingRequest(QAbstractSocket *socket) const
 
 int ListenerSlots::count() const
 {
-    return int(std::count_if(_entries.cbegin(), _entries.cend(), [](const Entry &entry) { return !entry.socket.isNull(); }));
+    return int(std::count_if(_entries.cbegin(), _entries.cend(),
+                             [](const Entry &entry) { return !entry.socket.isNull(); }));
 }
 
 qsizetype ListenerSlots::indexOf(const QAbstractSocket *socket) const

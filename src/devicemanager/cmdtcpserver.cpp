@@ -35,7 +35,8 @@ cmdTcpServer::~cmdTcpServer()
 
 int cmdTcpServer::clientCount() const
 {
-    return int(std::count_if(_sockets.cbegin(), _sockets.cend(), [](const QPointer<cmdTcpSocket> &socket) { return !socket.isNull(); }));
+    return int(std::count_if(_sockets.cbegin(), _sockets.cend(),
+                             [](const QPointer<cmdTcpSocket> &socket) { return !socket.isNull(); }));
 }
 
 bool cmdTcpServer::start(quint16 port, const QHostAddress &address)
@@ -67,9 +68,8 @@ void cmdTcpServer::incomingConnection(qintptr socketDescriptor)
         return;
     }
     if (room.givesWay) {
-        static_cast<cmdTcpSocket *>(room.givesWay)
-            ->refuse((room.givesWayIdle ? QStringLiteral("idle longest, making room for ") : QStringLiteral("no getlist yet, making room for "))
-                     + socket->peerText());
+        const QString why = room.givesWayIdle ? QStringLiteral("idle longest") : QStringLiteral("no getlist yet");
+        static_cast<cmdTcpSocket *>(room.givesWay)->refuse(why + QStringLiteral(", making room for ") + socket->peerText());
     }
     connect(socket, &cmdTcpSocket::ClientDisConnect, this, &cmdTcpServer::DisConnect);
     Q_EMIT ClientConnect(descriptor);

@@ -37,7 +37,8 @@ bool qurTcpServer::start(quint16 port)
 
 int qurTcpServer::clientCount() const
 {
-    return int(std::count_if(m_sockets.cbegin(), m_sockets.cend(), [](const QPointer<qurTcpSocket> &socket) { return !socket.isNull(); }));
+    return int(std::count_if(m_sockets.cbegin(), m_sockets.cend(),
+                             [](const QPointer<qurTcpSocket> &socket) { return !socket.isNull(); }));
 }
 
 void qurTcpServer::addDevice(const QString &address)
@@ -81,8 +82,8 @@ void qurTcpServer::incomingConnection(qintptr descriptor)
         return;
     }
     if (room.givesWay) {
-        static_cast<qurTcpSocket *>(room.givesWay)
-            ->drop(room.givesWayIdle ? QStringLiteral("idle longest, making room") : QStringLiteral("not a device, making room"));
+        const QString why = room.givesWayIdle ? QStringLiteral("idle longest") : QStringLiteral("not a device");
+        static_cast<qurTcpSocket *>(room.givesWay)->drop(why + QStringLiteral(", making room"));
     }
     connect(socket, &qurTcpSocket::ClientDisConnect, this, &qurTcpServer::DisConnect);
     connect(socket, &qurTcpSocket::In, this, &qurTcpServer::In);

@@ -21,6 +21,7 @@
 #include "devicemanager/cmdtcpserver.h"
 #include "devicemanager/cmdtcpsocket.h"
 #include "devicemanager/lookupxmldata.h"
+#include "platform/resourcelimits.h"
 #include "support/scripteddevicemanager.h"
 
 namespace {
@@ -630,11 +631,14 @@ void tst_CmdTcpServer::randomClientActionsLeaveTheTableTrue()
     std::vector<std::unique_ptr<Peer>> peers;
     // The clients' descriptors sit far above the server's, so the number a half-closed client's
     // socket lets go of is the one the next accepted connection gets, as on a busy console.
+    const long limit = Platform::raiseOpenFileLimit();
+    QVERIFY2(limit < 0 || limit >= 1024, qPrintable(QString::number(limit)));
+    const int clientDescriptors = limit < 0 ? 1000 : int(qMin(1000L, limit / 2));
     const auto openPeer = [&](const QString &source) {
         const int low = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (low < 0)
             return false;
-        const int descriptor = ::fcntl(low, F_DUPFD_CLOEXEC, 1000);
+        const int descriptor = ::fcntl(low, F_DUPFD_CLOEXEC, clientDescriptors);
         ::close(low);
         if (descriptor < 0)
             return false;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class QAbstractSocket;
 
@@ -13,9 +17,13 @@ class QAbstractSocket;
 // can hold the service: at most `total` connections, at most `perAddress` of them from one
 // address, and a connection must complete its request within `requestMs` of being accepted (or of
 // the first byte of a later request), however many bytes it trickles in meanwhile. When there is
-// no room, the oldest connection still waiting for its request gives way to the new one; only
-// when every connection in the way has completed one is the new one refused. The listener tells
-// when a request is complete and closes the connections named by overdue() and by a Room.
+// no room, a connection gives way to the new one: the oldest still waiting for its request, else
+// the one idle longest whatever it has sent (a client that has its answer has what it came for).
+// A sender over its share only ever makes room among its own connections. Peers the listener
+// keeps (the user's own devices) have no request deadline and never give way to another address;
+// a kept peer is admitted even when only kept connections are left. The listener tells when a
+// request is complete and when a connection moves bytes, and closes the connections named by
+// overdue() and by a Room. Connections are held by QPointer: one that is gone is never named.
 // One thread only (the listener's).
 class ListenerSlots final : public QObject
 {
@@ -36,8 +44,14 @@ public:
     {
         bool admit = true;
         QAbstractSocket *givesWay = nullptr;
+        // The connection giving way had completed its request and was only the idle longest.
+        bool givesWayIdle = false;
         QString reason;
     };
+
+    // Whether connections from a peer are kept: called on the listener's thread whenever room is
+    // made or a deadline runs out, so the answer may change over time.
+    using KeepPeer = std::function<bool(const QHostAddress &peer)>;
 
     explicit ListenerSlots(const Limits &limits, QObject *parent = nullptr);
 
@@ -47,6 +61,7 @@ public:
     void setTotal(int count) { _limits.total = count; }
     void setPerAddress(int count) { _limits.perAddress = count; }
     void setRequestMs(int msecs) { _limits.requestMs = msecs; }
+    void setKeepPeer(KeepPeer keep) { _keep = std::move(keep); }
 
     Room roomFor(const QHostAddress &peer) const;
     // Takes a slot for an accepted connection; its request deadline starts now.
@@ -56,8 +71,10 @@ public:
     void requestComplete(QAbstractSocket *socket);
     // Bytes of a new request arrived: its deadline runs from now (one already running stays).
     void requestStarted(QAbstractSocket *socket);
+    // The connection moved bytes (a reply going out): it is not idle.
+    void touch(QAbstractSocket *socket);
     bool awaitingRequest(QAbstractSocket *socket) const;
-    int count() const { return int(_entries.size()); }
+    int count() const;
 
 Q_SIGNALS:
     // The connection did not complete its request in time; the listener closes it.
@@ -66,21 +83,27 @@ Q_SIGNALS:
 private:
     struct Entry
     {
-        QAbstractSocket *socket = nullptr;
+        QPointer<QAbstractSocket> socket;
         QHostAddress peer;
         // Runs while a request is awaited; forever once it is complete.
         QDeadlineTimer deadline;
         bool awaiting = true;
+        // When the connection last did something, on _clock.
+        qint64 activeAt = 0;
     };
 
+    bool _kept(const QHostAddress &peer) const { return _keep && _keep(peer); }
     qsizetype indexOf(const QAbstractSocket *socket) const;
-    // The first (oldest) connection still awaiting a request, of peer when given.
-    QAbstractSocket *oldestAwaiting(const QHostAddress *peer) const;
+    // The connection that gives way among those of peer (all when null), leaving kept peers'
+    // out unless withKept: the oldest awaiting a request, else the one idle longest.
+    const Entry *givingWay(const QHostAddress *peer, bool withKept) const;
     void schedule();
     void expire();
 
     Limits _limits;
+    KeepPeer _keep;
     // In the order the connections were accepted.
     QList<Entry> _entries;
     QTimer _timer;
+    QElapsedTimer _clock;
 };

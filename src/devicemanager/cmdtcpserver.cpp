@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "devicemanager/cmdtcpsocket.h"
@@ -22,13 +23,20 @@ cmdTcpServer::cmdTcpServer(DeviceManager *manager, QObject *parent)
 
 cmdTcpServer::~cmdTcpServer()
 {
-    // The clients go first, while the lists they report to still exist.
-    const QList<cmdTcpSocket *> sockets = std::exchange(_sockets, {});
-    _descriptors.clear();
-    for (cmdTcpSocket *socket : sockets) {
+    // The clients go first, while the list they report to still exists.
+    const QList<QPointer<cmdTcpSocket>> sockets = std::exchange(_sockets, {});
+    for (const QPointer<cmdTcpSocket> &socket : sockets) {
+        if (!socket)
+            continue;
         disconnect(socket, nullptr, this, nullptr);
-        delete socket;
+        delete socket.data();
     }
+}
+
+int cmdTcpServer::clientCount() const
+{
+    return int(std::count_if(_sockets.cbegin(), _sockets.cend(),
+                             [](const QPointer<cmdTcpSocket> &socket) { return !socket.isNull(); }));
 }
 
 bool cmdTcpServer::start(quint16 port, const QHostAddress &address)
@@ -59,22 +67,24 @@ void cmdTcpServer::incomingConnection(qintptr socketDescriptor)
         socket->refuse(room.reason);
         return;
     }
-    if (room.givesWay)
-        static_cast<cmdTcpSocket *>(room.givesWay)->refuse(QStringLiteral("no getlist yet, making room for ") + socket->peerText());
+    if (room.givesWay) {
+        const QString why = room.givesWayIdle ? QStringLiteral("idle longest") : QStringLiteral("no getlist yet");
+        static_cast<cmdTcpSocket *>(room.givesWay)->refuse(why + QStringLiteral(", making room for ") + socket->peerText());
+    }
     connect(socket, &cmdTcpSocket::ClientDisConnect, this, &cmdTcpServer::DisConnect);
     Q_EMIT ClientConnect(descriptor);
     _sockets.append(socket);
-    _descriptors.append(descriptor);
     _slots.add(socket, peer);
 }
 
 void cmdTcpServer::DisConnect(int descriptor, QString address)
 {
-    const qsizetype index = _descriptors.indexOf(descriptor);
+    // Only the client itself says that it ended; the number it carries may be another's by now.
+    auto *socket = qobject_cast<cmdTcpSocket *>(sender());
+    const qsizetype index = socket ? _sockets.indexOf(socket) : -1;
     if (index < 0)
         return;
-    _slots.remove(_sockets.at(index));
+    _slots.remove(socket);
     _sockets.removeAt(index);
-    _descriptors.removeAt(index);
     Q_EMIT ClientExit(descriptor, address);
 }

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
 
 #include "core/listenerslots.h"
@@ -14,9 +15,11 @@ class cmdTcpSocket;
 // reply, so the server gives out only the lookup attributes and protects itself by limits: at
 // most MaxClients connections and MaxClientsPerAddress from one address, a "getlist" within a few
 // seconds of connecting (or of a later request's first byte) whatever else arrives, the oldest
-// connection without a request giving way when there is no room, and oversized, aimless or idle
-// connections closed, each with a log line naming the peer. The manager must outlive the server.
-// GUI thread only.
+// connection without a request (else the one idle longest) giving way when there is no room, and
+// oversized, aimless or idle connections closed, each with a log line naming the peer. Clients
+// are known by their socket: a descriptor number is handed out again while a half-closed client
+// still drains its reply, so the numbers in the signals are for the log only. The manager must
+// outlive the server. GUI thread only.
 class cmdTcpServer final : public QTcpServer
 {
     Q_OBJECT
@@ -41,13 +44,15 @@ public:
     void setRequestDeadline(int msecs) { _slots.setRequestMs(msecs); }
     void setIdleTimeout(int msecs) { _idleMs = msecs; }
     void setReplyDelay(int msecs) { _replyDelayMs = msecs; }
-    int clientCount() const { return int(_sockets.size()); }
+    // The clients listed now, each one a connection still open.
+    int clientCount() const;
 
 Q_SIGNALS:
     void ClientConnect(int descriptor);
     void ClientExit(int descriptor, QString address);
 
 public Q_SLOTS:
+    // Forgets the client that reports its end (the sender); the descriptor is not looked at.
     void DisConnect(int descriptor, QString address);
 
 protected:
@@ -57,8 +62,8 @@ private:
     Q_DISABLE_COPY_MOVE(cmdTcpServer)
 
     DeviceManager *_manager = nullptr;
-    QList<cmdTcpSocket *> _sockets;
-    QList<int> _descriptors;
+    // In the order of connection.
+    QList<QPointer<cmdTcpSocket>> _sockets;
     ListenerSlots _slots{{DefaultMaxClients, DefaultMaxClientsPerAddress, DefaultRequestMs}};
     int _idleMs = 60000;
     int _replyDelayMs = 100;

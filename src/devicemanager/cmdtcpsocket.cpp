@@ -36,6 +36,8 @@ cmdTcpSocket::cmdTcpSocket(DeviceManager *manager, int clientId, int replyDelayM
     // The next piece goes out once the peer has taken the previous one.
     connect(this, &QTcpSocket::bytesWritten, this, [this] {
         _idle.start();
+        if (_slots)
+            _slots->touch(this);
         // A reply stays until the socket has passed on its last byte: until then its tail is
         // what a half-close would leave unsent.
         if (!_buffer.isEmpty() && _position >= _buffer.size() && bytesToWrite() == 0) {
@@ -193,6 +195,8 @@ void cmdTcpSocket::_drainReply()
             break;
         }
         _drainPosition += sent;
+        if (_slots)
+            _slots->touch(this);
     }
     // The close sends the end of the stream after the last byte.
     _drainNotifier.reset();

@@ -44,6 +44,8 @@ public:
     // Takes over the accepted connection; false when the descriptor cannot be used.
     bool open(qintptr descriptor);
 
+    // The descriptor the connection was accepted on, for the log: after a half-close the number
+    // may already belong to a newer connection.
     int clientId() const { return _clientId; }
     QString peerText() const { return _peerText; }
     // Logs why and closes; DisConnect follows.

@@ -335,6 +335,8 @@ Communication::Communication(QObject *parent, SocketManagerUV::SocketManager *ma
 Communication::~Communication()
 {
     disconnect(_upgradeListener);
+    if (!_deviceIp.isEmpty())
+        s_upgradeServer->removeDevice(_deviceIp);
     if (_socket) {
         disconnect(_socket, nullptr, this, nullptr);
         delete _socket;
@@ -354,8 +356,14 @@ qurTcpServer *Communication::upgradeProgressServer()
 void Communication::setDeviceIp(const QString &ip)
 {
     const bool stop = !_deviceIp.isEmpty() && _deviceIp != ip;
-    if (_deviceIp != ip)
+    if (_deviceIp != ip) {
         _sessionKeyText.clear();
+        // The progress listener keeps the connections of the devices a channel talks to.
+        if (!_deviceIp.isEmpty())
+            s_upgradeServer->removeDevice(_deviceIp);
+        if (!ip.isEmpty())
+            s_upgradeServer->addDevice(ip);
+    }
     _deviceIp = ip;
     _deviceAddress = QHostAddress(ip);
     if (stop && _socket)

@@ -28,23 +28,11 @@ void qurTcpSocket::ReadData()
     const QByteArray bytes = readAll();
     const qsizetype zero = bytes.indexOf('\0');
     const QString text = QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
-    // A device that has sent one progress text is a device; until then the connection has only
-    // the time a request has. Later reads are not judged: a device's text may come in pieces.
-    if (m_slots && isProgressText(text))
-        m_slots->requestComplete(this);
+    // Whether the sender is a device is the listener's to judge (by address): a text buys
+    // nothing, but a connection that moves is not idle.
+    if (m_slots)
+        m_slots->touch(this);
     Q_EMIT In(peerAddress().toString(), text);
-}
-
-bool qurTcpSocket::isProgressText(const QString &text)
-{
-    const qsizetype hash = text.indexOf(QLatin1Char('#'));
-    if (hash <= 0)
-        return false;
-    for (qsizetype i = 0; i < hash; ++i) {
-        if (!text.at(i).isDigit())
-            return false;
-    }
-    return true;
 }
 
 void qurTcpSocket::drop(const QString &reason)

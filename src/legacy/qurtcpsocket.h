@@ -15,14 +15,13 @@ class qurTcpSocket final : public QTcpSocket
 
 public:
     // A connection that stays silent for idleMs is closed, so a stuck device cannot hold a slot.
-    // listenerSlots, the listener's share-out of connections, learns of the first progress text; it
+    // listenerSlots, the listener's share-out of connections, learns when the connection moves; it
     // outlives the socket.
     qurTcpSocket(QObject *parent, qintptr descriptor, int idleMs, ListenerSlots *listenerSlots = nullptr);
     ~qurTcpSocket() override;
 
+    // The descriptor the connection was accepted on, for the log; -1 once it has been reported.
     int descriptor() const { return m_descriptor; }
-    // Whether text is a progress message: the decimal state, "#", then the message.
-    static bool isProgressText(const QString &text);
     // Logs why and closes; DisConnect follows.
     void drop(const QString &reason);
 

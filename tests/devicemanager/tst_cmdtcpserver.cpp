@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -6,13 +7,21 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
 
 #include "device/routines/interactivecmdroutinehandler.h"
 #include "device/support/socketthreadsettle.h"
 #include "devicemanager/cmdtcpserver.h"
 #include "devicemanager/cmdtcpsocket.h"
 #include "devicemanager/lookupxmldata.h"
+#include "platform/resourcelimits.h"
 #include "support/scripteddevicemanager.h"
 
 namespace {
@@ -114,13 +123,16 @@ private Q_SLOTS:
     void repliesArriveWholeAndInOrder();
     void refusedConnections_data();
     void refusedConnections();
-    void connectionsBeyondTheCapAreClosed();
+    void connectionsBeyondTheCapPushOutTheIdlest();
     void aimlessConnectionsGiveWay_data();
     void aimlessConnectionsGiveWay();
+    void answeredClientsGiveWayWhenFull_data();
+    void answeredClientsGiveWayWhenFull();
     void requestHasADeadlineFromConnecting();
     void halfClosedClientIsAnswered_data();
     void halfClosedClientIsAnswered();
     void garbageClientsLeaveTheServerAnswering();
+    void randomClientActionsLeaveTheTableTrue();
     void portInUseIsLogged();
 
 private:
@@ -331,7 +343,7 @@ void tst_CmdTcpServer::refusedConnections()
     QVERIFY(client.received.isEmpty());
 }
 
-void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
+void tst_CmdTcpServer::connectionsBeyondTheCapPushOutTheIdlest()
 {
     startServer();
     _server->setMaxClients(3);
@@ -347,22 +359,30 @@ void tst_CmdTcpServer::connectionsBeyondTheCapAreClosed()
     }
     QCOMPARE(connects.size(), 3);
 
+    // The cap holds: the client that has had its answer longest ago makes room.
     Client extra(_server->serverPort());
-    QVERIFY(extra.closedByServer());
-    QVERIFY(loggedPart(QStringLiteral("already 3 clients")));
-    QCOMPARE(connects.size(), 3);
-    for (Client *client : std::as_const(clients)) {
-        client->send("getlist");
-        QCOMPARE(client->replies(2).size(), 2);
+    QVERIFY(extra.connected());
+    QVERIFY(clients.first()->closedByServer());
+    QVERIFY(loggedPart(QStringLiteral("idle longest, making room for 127.0.0.1:")));
+    QCOMPARE(connects.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 3, Timeout);
+    extra.send("getlist");
+    QCOMPARE(extra.replies(1).size(), 1);
+    for (qsizetype i = 1; i < clients.size(); ++i) {
+        clients.at(i)->send("getlist");
+        QCOMPARE(clients.at(i)->replies(2).size(), 2);
     }
 
-    // A slot that frees up is taken again.
+    // A slot that frees up is taken again, with no one pushed out.
+    delete clients.takeFirst();
     delete clients.takeFirst();
     QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 2, Timeout);
     Client next(_server->serverPort());
     QVERIFY(next.connected());
     next.send("getlist");
     QCOMPARE(next.replies(1).size(), 1);
+    QCOMPARE(_server->clientCount(), 3);
+    QCOMPARE(clients.first()->socket.state(), QAbstractSocket::ConnectedState);
 }
 
 void tst_CmdTcpServer::aimlessConnectionsGiveWay_data()
@@ -411,6 +431,70 @@ void tst_CmdTcpServer::aimlessConnectionsGiveWay()
     QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith(DocumentEnd), 1000);
     QCOMPARE(deviceCount(client.received), 1);
     QCOMPARE(loggedPart(QStringLiteral("no getlist yet, making room for 127.0.0.1:")), full);
+}
+
+void tst_CmdTcpServer::answeredClientsGiveWayWhenFull_data()
+{
+    QTest::addColumn<int>("addresses");
+    QTest::addColumn<int>("repeatMs");
+
+    QTest::newRow("eight addresses, silent after their reply") << 8 << 0;
+    QTest::newRow("eight addresses asking again and again") << 8 << 150;
+    QTest::newRow("one address over its share, asking again and again") << 1 << 150;
+}
+
+// Connections that have had their reply take every slot (or every slot of one address); a
+// newcomer still gets its own reply at once, and the connection idle longest made room for it.
+void tst_CmdTcpServer::answeredClientsGiveWayWhenFull()
+{
+    QFETCH(int, addresses);
+    QFETCH(int, repeatMs);
+
+    _manager->listDevice(QStringLiteral("127.0.0.2"), QStringLiteral("ZB-1"));
+    startServer();
+    const int held = addresses == 1 ? cmdTcpServer::DefaultMaxClientsPerAddress : cmdTcpServer::DefaultMaxClients;
+    QList<Client *> holders;
+    auto cleanup = qScopeGuard([&] { qDeleteAll(holders); });
+    for (int i = 0; i < held; ++i) {
+        holders.append(new Client(_server->serverPort(), QStringLiteral("127.0.0.%1").arg(10 + i % addresses)));
+        QVERIFY(holders.last()->connected());
+        holders.last()->send("getlist");
+        QCOMPARE(holders.last()->replies(1).size(), 1);
+    }
+    QCOMPARE(_server->clientCount(), held);
+    // The first one has been idle longest; the rest have just asked again.
+    QTimer repeat;
+    QObject::connect(&repeat, &QTimer::timeout, [&] {
+        for (int i = 1; i < held; ++i) {
+            if (holders.at(i)->socket.state() == QAbstractSocket::ConnectedState)
+                holders.at(i)->send("getlist");
+        }
+    });
+    if (repeatMs > 0) {
+        repeat.start(repeatMs);
+        QTRY_VERIFY_WITH_TIMEOUT(holders.at(held - 1)->received.count(DocumentEnd) >= 2, Timeout);
+    } else {
+        for (int i = 1; i < held; ++i) {
+            holders.at(i)->send("getlist");
+            QCOMPARE(holders.at(i)->replies(2).size(), 2);
+        }
+    }
+
+    for (int round = 0; round < 3; ++round) {
+        const QString source = QStringLiteral("127.0.0.%1").arg(addresses == 1 ? 10 : 20 + round);
+        holders.append(new Client(_server->serverPort(), source));
+        Client &client = *holders.last();
+        QVERIFY(client.connected());
+        QElapsedTimer answered;
+        answered.start();
+        client.send("getlist");
+        QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith(DocumentEnd), 1000);
+        QVERIFY2(answered.elapsed() < 1000, qPrintable(QString::number(answered.elapsed())));
+        QCOMPARE(deviceCount(client.received), 1);
+        QVERIFY(loggedPart(QStringLiteral("idle longest, making room for %1:").arg(source)));
+        QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), held, Timeout);
+    }
+    QVERIFY(holders.first()->closedByServer());
 }
 
 void tst_CmdTcpServer::requestHasADeadlineFromConnecting()
@@ -519,6 +603,155 @@ void tst_CmdTcpServer::garbageClientsLeaveTheServerAnswering()
     const QList<QByteArray> replies = last.replies(1);
     QCOMPARE(replies.size(), 1);
     QCOMPARE(deviceCount(replies.first()), 20);
+}
+
+// Clients that half-close and leave their reply unread keep their connection open through a
+// second descriptor after the socket has let go of its own number, which the next accept hands
+// out again: every client the server lists must be one that is still there.
+void tst_CmdTcpServer::randomClientActionsLeaveTheTableTrue()
+{
+    // A reply many times what the shrunken socket buffers hold.
+    const QString description(2000, QLatin1Char('d'));
+    for (int i = 0; i < 150; ++i) {
+        Device *device = _manager->listDevice(QStringLiteral("127.0.51.%1").arg(1 + i), QStringLiteral("ZB-%1").arg(i));
+        device->info()->setValue(Info::e_Device_Description, description);
+    }
+    const QByteArray expected = buildLookupXmlData(_manager).toUtf8();
+    startServer();
+    _server->setReplyDelay(0);
+    // Accepted connections take the listening socket's buffer sizes.
+    const int small = 4096;
+    QCOMPARE(::setsockopt(int(_server->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+
+    struct Peer
+    {
+        std::unique_ptr<QTcpSocket> socket;
+        bool reading = true;
+    };
+    std::vector<std::unique_ptr<Peer>> peers;
+    // The clients' descriptors sit far above the server's, so the number a half-closed client's
+    // socket lets go of is the one the next accepted connection gets, as on a busy console.
+    const long limit = Platform::raiseOpenFileLimit();
+    QVERIFY2(limit < 0 || limit >= 1024, qPrintable(QString::number(limit)));
+    const int clientDescriptors = limit < 0 ? 1000 : int(qMin(1000L, limit / 2));
+    const auto openPeer = [&](const QString &source) {
+        const int low = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (low < 0)
+            return false;
+        const int descriptor = ::fcntl(low, F_DUPFD_CLOEXEC, clientDescriptors);
+        ::close(low);
+        if (descriptor < 0)
+            return false;
+        ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(QHostAddress(source).toIPv4Address());
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(_server->serverPort());
+        // On loopback the connect completes in the kernel, before the server accepts.
+        if (::bind(descriptor, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0
+            || ::connect(descriptor, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+            ::close(descriptor);
+            return false;
+        }
+        auto peer = std::make_unique<Peer>();
+        peer->socket = std::make_unique<QTcpSocket>();
+        QTcpSocket *socket = peer->socket.get();
+        socket->setReadBufferSize(small);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            return false;
+        }
+        Peer *raw = peer.get();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [raw] {
+            if (raw->reading)
+                raw->socket->readAll();
+        });
+        peers.push_back(std::move(peer));
+        return true;
+    };
+
+    // Short deadlines, so what the table still lists is looked at again during the run.
+    _server->setRequestDeadline(150);
+    QRandomGenerator random(144);
+    enum Action { Connect, GetList, HalfClose, ReadNothing, ReadAll, Close, Reset };
+    // Weighted towards what leaves a reply unread behind a half-close.
+    const QList<Action> actions{Connect, Connect, Connect, GetList, GetList, GetList, HalfClose, HalfClose,
+                                ReadNothing, ReadNothing, ReadAll, Close, Close, Reset};
+    for (int step = 0; step < 3000; ++step) {
+        const Action action = actions.at(random.bounded(int(actions.size())));
+        if (action == Connect || peers.empty()) {
+            QVERIFY(openPeer(QStringLiteral("127.0.3.%1").arg(1 + random.bounded(10))));
+            peers.back()->reading = random.bounded(2) == 0;
+            continue;
+        }
+        const auto at = peers.begin() + qsizetype(random.bounded(int(peers.size())));
+        Peer &peer = **at;
+        QTcpSocket &socket = *peer.socket;
+        const int descriptor = int(socket.socketDescriptor());
+        const bool open = socket.state() == QAbstractSocket::ConnectedState;
+        switch (action) {
+        case Connect:
+            break;
+        case GetList:
+            if (open) {
+                socket.write("getlist");
+                socket.flush();
+            }
+            break;
+        case HalfClose:
+            if (open) {
+                socket.flush();
+                ::shutdown(descriptor, SHUT_WR);
+            }
+            break;
+        case ReadNothing:
+            peer.reading = false;
+            break;
+        case ReadAll:
+            peer.reading = true;
+            if (open)
+                socket.readAll();
+            break;
+        case Close:
+            socket.disconnectFromHost();
+            peers.erase(at);
+            break;
+        case Reset: {
+            // A reset rather than an orderly end.
+            const linger hard{1, 0};
+            if (descriptor >= 0)
+                ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            socket.abort();
+            peers.erase(at);
+            break;
+        }
+        }
+        if (step % 4 == 0)
+            QTest::qWait(1);
+    }
+
+    // With every client gone the server lists none; then it counts exactly the ones that come.
+    for (auto &peer : peers)
+        peer->socket->abort();
+    peers.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 0, Timeout);
+    const int roomy = 1 << 20;
+    QCOMPARE(::setsockopt(int(_server->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &roomy, sizeof roomy), 0);
+    QList<Client *> fresh;
+    auto cleanup = qScopeGuard([&] { qDeleteAll(fresh); });
+    for (int i = 0; i < 3; ++i) {
+        fresh.append(new Client(_server->serverPort(), QStringLiteral("127.0.4.%1").arg(1 + i)));
+        QVERIFY(fresh.last()->connected());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(_server->clientCount(), 3, Timeout);
+    fresh.first()->send("getlist");
+    const QList<QByteArray> replies = fresh.first()->replies(1);
+    QCOMPARE(replies.size(), 1);
+    QVERIFY(replies.first() == expected);
+    QCOMPARE(_server->clientCount(), 3);
 }
 
 void tst_CmdTcpServer::portInUseIsLogged()

@@ -478,6 +478,28 @@ private Q_SLOTS:
         QCOMPARE(replyItemTexts(mineReplies), items);
         QCOMPARE(longerReplies.size(), 0);
     }
+    // What the progress listener counts as devices follows the channels' addresses.
+    void channelsNameTheirDevicesToTheProgressListener()
+    {
+        qurTcpServer *server = Communication::upgradeProgressServer();
+        QVERIFY(server);
+        const QHostAddress first(QStringLiteral("127.0.0.21"));
+        const QHostAddress second(QStringLiteral("127.0.0.22"));
+        auto one = std::make_unique<Communication>(nullptr, _manager.get());
+        auto two = std::make_unique<Communication>(nullptr, _manager.get());
+        one->setDeviceIp(first.toString());
+        two->setDeviceIp(first.toString());
+        QVERIFY(server->isDevice(first));
+        // Moved to another address: the first stays while the other channel still talks to it.
+        one->setDeviceIp(second.toString());
+        QVERIFY(server->isDevice(first));
+        QVERIFY(server->isDevice(second));
+        two.reset();
+        QVERIFY(!server->isDevice(first));
+        QVERIFY(server->isDevice(second));
+        one.reset();
+        QVERIFY(!server->isDevice(second));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Communication)

@@ -71,13 +71,14 @@ private Q_SLOTS:
     void capsConnectionsAndDropsIdleOnes()
     {
         qurTcpServer server(nullptr, 1, 300);
+        server.addDevice(QStringLiteral("127.0.0.4"));
         QVERIFY(server.start(0));
         QSignalSpy exits(&server, &qurTcpServer::ClientExit);
         QSignalSpy in(&server, &qurTcpServer::In);
         auto first = connectFrom(QStringLiteral("127.0.0.4"), server.serverPort());
         QVERIFY(first);
         QTRY_COMPARE_WITH_TIMEOUT(server.clientCount(), 1, 3000);
-        // A device that has sent its progress is not pushed out by a newcomer.
+        // A device is not pushed out by a newcomer.
         first->write("5#Downloading");
         QVERIFY(in.wait(3000));
 
@@ -138,6 +139,7 @@ private Q_SLOTS:
     {
         qurTcpServer server;
         server.setRequestDeadline(300);
+        server.addDevice(QStringLiteral("127.0.0.6"));
         QVERIFY(server.start(0));
         QSignalSpy in(&server, &qurTcpServer::In);
         QSignalSpy exits(&server, &qurTcpServer::ClientExit);
@@ -160,6 +162,125 @@ private Q_SLOTS:
         device->write("6#Done");
         QVERIFY(in.wait(3000));
         QCOMPARE(in.last().at(1).toString(), QStringLiteral("6#Done"));
+    }
+    void strangersLeaveRoomForADevice_data()
+    {
+        QTest::addColumn<bool>("deviceFirst");
+
+        QTest::newRow("device connects after the strangers") << false;
+        QTest::newRow("device connected before the strangers") << true;
+    }
+
+    // Sixteen addresses fill every slot, each connection with a progress text of its own that no
+    // channel takes; a device of the list still gets its text through at once.
+    void strangersLeaveRoomForADevice()
+    {
+        QFETCH(bool, deviceFirst);
+
+        qurTcpServer server;
+        server.addDevice(QStringLiteral("127.0.0.9"));
+        QVERIFY(server.start(0));
+        QSignalSpy connects(&server, &qurTcpServer::ClientConnect);
+        QSignalSpy in(&server, &qurTcpServer::In);
+        std::unique_ptr<QTcpSocket> device;
+        if (deviceFirst) {
+            device = connectFrom(QStringLiteral("127.0.0.9"), server.serverPort());
+            QVERIFY(device);
+            QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 1, 3000);
+        }
+        std::vector<std::unique_ptr<QTcpSocket>> strangers;
+        for (int i = 0; i < qurTcpServer::DefaultMaxClients; ++i) {
+            strangers.push_back(connectFrom(QStringLiteral("127.0.2.%1").arg(1 + i % 16), server.serverPort()));
+            QVERIFY(strangers.back());
+            strangers.back()->write("1#x");
+            QTRY_COMPARE_WITH_TIMEOUT(connects.size(), int(deviceFirst) + i + 1, 3000);
+        }
+        // Every stranger still listed has been heard.
+        QTRY_VERIFY_WITH_TIMEOUT(in.size() >= qurTcpServer::DefaultMaxClients - 1, 3000);
+        QCOMPARE(server.clientCount(), qurTcpServer::DefaultMaxClients);
+
+        if (!deviceFirst)
+            device = connectFrom(QStringLiteral("127.0.0.9"), server.serverPort());
+        QVERIFY(device);
+        in.clear();
+        device->write("5#Downloading 10%");
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(in.cbegin(), in.cend(), [](const QList<QVariant> &signal) {
+            return signal.at(0).toString() == QLatin1String("127.0.0.9") && signal.at(1).toString() == QLatin1String("5#Downloading 10%");
+        }), 1000);
+        QCOMPARE(int(device->state()), int(QAbstractSocket::ConnectedState));
+        QCOMPARE(server.clientCount(), qurTcpServer::DefaultMaxClients);
+    }
+
+    void deviceSlowToStartKeepsItsConnection_data()
+    {
+        QTest::addColumn<bool>("listedBeforeConnecting");
+
+        QTest::newRow("listed before it connects") << true;
+        QTest::newRow("listed while it waits") << false;
+    }
+
+    // Its first text comes long after the time a stranger has: the connection stays.
+    void deviceSlowToStartKeepsItsConnection()
+    {
+        QFETCH(bool, listedBeforeConnecting);
+
+        qurTcpServer server;
+        server.setRequestDeadline(300);
+        if (listedBeforeConnecting)
+            server.addDevice(QStringLiteral("127.0.0.6"));
+        QVERIFY(server.start(0));
+        QSignalSpy connects(&server, &qurTcpServer::ClientConnect);
+        QSignalSpy in(&server, &qurTcpServer::In);
+        auto device = connectFrom(QStringLiteral("127.0.0.6"), server.serverPort());
+        QVERIFY(device);
+        QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 1, 3000);
+        if (!listedBeforeConnecting)
+            server.addDevice(QStringLiteral("127.0.0.6"));
+        // Accepted after the device: once it is cut, the device's time has run out too.
+        auto stranger = connectFrom(QStringLiteral("127.0.0.7"), server.serverPort());
+        QVERIFY(stranger);
+        QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(stranger->state()), int(QAbstractSocket::UnconnectedState), 3000);
+        QCOMPARE(int(device->state()), int(QAbstractSocket::ConnectedState));
+        QCOMPARE(server.clientCount(), 1);
+
+        device->write("5#Downloading 10%");
+        QVERIFY(in.wait(3000));
+        QCOMPARE(in.last().at(0).toString(), QStringLiteral("127.0.0.6"));
+        QCOMPARE(in.last().at(1).toString(), QStringLiteral("5#Downloading 10%"));
+        QCOMPARE(int(device->state()), int(QAbstractSocket::ConnectedState));
+    }
+    // Devices of the list are not bounded by the strangers' room, only by their own share.
+    void devicesPassTheCapWithinTheirShare()
+    {
+        qurTcpServer server(nullptr, 1);
+        server.addDevice(QStringLiteral("127.0.0.4"));
+        server.addDevice(QStringLiteral("127.0.0.5"));
+        QVERIFY(server.start(0));
+        QSignalSpy connects(&server, &qurTcpServer::ClientConnect);
+        QSignalSpy in(&server, &qurTcpServer::In);
+        auto first = connectFrom(QStringLiteral("127.0.0.4"), server.serverPort());
+        QVERIFY(first);
+        QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 1, 3000);
+        auto stranger = connectFrom(QStringLiteral("127.0.0.6"), server.serverPort());
+        QVERIFY(stranger);
+        QTRY_COMPARE_WITH_TIMEOUT(int(stranger->state()), int(QAbstractSocket::UnconnectedState), 3000);
+        QCOMPARE(connects.size(), 1);
+
+        // Another device's connections come in past the cap, up to its share; beyond it, its own
+        // idlest one makes room.
+        std::vector<std::unique_ptr<QTcpSocket>> second;
+        for (int i = 0; i <= qurTcpServer::DefaultMaxClientsPerAddress; ++i) {
+            second.push_back(connectFrom(QStringLiteral("127.0.0.5"), server.serverPort()));
+            QVERIFY(second.back());
+            QTRY_COMPARE_WITH_TIMEOUT(connects.size(), 2 + i, 3000);
+            if (i > 0)
+                second.back()->write("5#Downloading");
+            QTRY_COMPARE_WITH_TIMEOUT(in.size(), i, 3000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(int(second.front()->state()), int(QAbstractSocket::UnconnectedState), 3000);
+        QCOMPARE(server.clientCount(), 1 + qurTcpServer::DefaultMaxClientsPerAddress);
+        QCOMPARE(int(first->state()), int(QAbstractSocket::ConnectedState));
     }
 };
 

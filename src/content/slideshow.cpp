@@ -1402,7 +1402,14 @@ bool Slideshow::cleanUpFiles()
     _ui->btnUpload->setEnabled(false);
     const QScopedValueRollback<bool> cleaning(_cleaningUp, true);
     const QDir dir(_playlistFolder);
-    for (const QString &entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    // A damaged index kept aside is the only record of the old playlist, and it may name any file
+    // here: while it is kept, nothing is taken as a leftover.
+    const bool damagedIndexKept = dir.exists(DamagedIndexFileName);
+    if (damagedIndexKept)
+        qCInfo(lcSlideshow) << "cleanUpFiles: a damaged index is kept aside; no file is removed";
+    const QStringList entries =
+        damagedIndexKept ? QStringList() : dir.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &entry : entries) {
         // The files of the copies just started, the copier's temporary files and the damaged
         // index kept aside are not leftovers; everything else the playlist does not name goes.
         if (entry == IndexFileName || entry == DamagedIndexFileName || keep.contains(entry)

@@ -32,8 +32,8 @@ constexpr int kDownloadRfidList = 103;
 constexpr int kHoldsCredentials = 19;
 constexpr int kHoldsNone = 20;
 constexpr int kLoadPollMs = 2000;
-constexpr int kFailureTicks = 4;
-constexpr int kRemoveTicks = 10;
+// What a device operation came to stays until the next action writes its own.
+constexpr int kOutcomeTicks = -1;
 
 constexpr int kUploadOperation = 0;
 constexpr int kRemoveOperation = 1;
@@ -370,19 +370,19 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
             else if (int(answer.value) == kHoldsNone)
                 setDeviceActionsEnabled(false);
         } else if (status == 3 || status == 4) {
-            showStatusMessage(message, true, kFailureTicks);
+            showStatusMessage(message, true, kOutcomeTicks);
         }
         return;
     }
     case kRemove:
         endOperationOn(final);
-        showStatusMessage(message, isError, kRemoveTicks);
+        showStatusMessage(message, isError, kOutcomeTicks);
         if (status == 2)
             setDeviceActionsEnabled(false);
         return;
     case kUpload:
         endOperationOn(final);
-        showStatusMessage(message, isError, kFailureTicks);
+        showStatusMessage(message, isError, kOutcomeTicks);
         if (status == 2) {
             setDeviceActionsEnabled(true);
             // The device holds the list now, as after a load from it: closing has nothing to
@@ -393,7 +393,7 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
         return;
     case kDownload:
         endOperationOn(final);
-        showStatusMessage(message, isError, kFailureTicks);
+        showStatusMessage(message, isError, kOutcomeTicks);
         if (isError) {
             setDeviceActionsEnabled(false);
         } else if (data && !data->isEmpty()) {
@@ -403,7 +403,7 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
         return;
     case kUploadRfidList:
         setEditingLocked(status == 1);
-        showStatusMessage(message, isError, kFailureTicks);
+        showStatusMessage(message, isError, kOutcomeTicks);
         if (!final)
             return;
         if (status == 2) {
@@ -432,7 +432,7 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
         setEditingLocked(false);
         _state = StateIdle;
         restartPoll(kLoadPollMs);
-        showStatusMessage(message, true, kFailureTicks);
+        showStatusMessage(message, true, kOutcomeTicks);
         warnLater(catalogueText(290), catalogueText(167));
         setDeviceActionsEnabled(false);
         return;
@@ -444,7 +444,7 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
             _state = StateIdle;
         } else if (state == StateLoading) {
             setEditingLocked(false);
-            showStatusMessage(message, isError, kFailureTicks);
+            showStatusMessage(message, isError, kOutcomeTicks);
             _state = StateIdle;
         }
     }
@@ -460,7 +460,7 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
             return;
         if (_state == StateLoading) {
             restartPoll(kLoadPollMs);
-            showStatusMessage(message, false, kFailureTicks);
+            showStatusMessage(message, false, kOutcomeTicks);
             slot_incommingData(*data);
         }
         setDeviceActionsEnabled(countTagLines(decodedList(*data)) > 0);
@@ -468,7 +468,7 @@ void ModeratorCredentialsUI::deviceReplyCallback(const QString &message, bool is
     }
     if (_state == StateLoading) {
         restartPoll(kLoadPollMs);
-        showStatusMessage(message, false, kFailureTicks);
+        showStatusMessage(message, false, kOutcomeTicks);
         setDeviceActionsEnabled(false);
     } else if (!busy) {
         setDeviceActionsEnabled(false);

@@ -25,7 +25,8 @@ const QString kTitle = QStringLiteral("Zelo Fleet Console");
 const QString kSender = QStringLiteral("ModeratorCredentials");
 const QString kNormalStyle = QStringLiteral("QLabel{color: blue;}");
 const QString kErrorStyle = QStringLiteral("QLabel{color: red;}");
-constexpr int kStatusTicks = 4;
+// An outcome stays on the status line until the next action writes its own.
+constexpr int kStatusTicks = -1;
 constexpr int kRowControlDelayMs = 50;
 // The editor's own error code for a text the list cannot carry.
 constexpr int kUnsendableText = 2;
@@ -507,7 +508,8 @@ void ModeratorCredentialsUI::showStatusMessage(const QString &text, bool isError
 {
     ui->lbStatusMsg->setStyleSheet(isError ? kErrorStyle : kNormalStyle);
     ui->lbStatusMsg->setText(text);
-    _statusCountdown = _mode == kModeRfidLogin ? ticks / 2 : ticks;
+    // The RFID poll ticks half as often; a line given no count stays in either mode.
+    _statusCountdown = _mode == kModeRfidLogin && ticks > 0 ? ticks / 2 : ticks;
 }
 
 

@@ -124,8 +124,9 @@ void CUpgrade::onUpgradeState(int state)
         break;
     case CUpgradeController::e_DownloadFailed:
         if (!d->dialog && std::exchange(d->installAsked, false)) {
-            // The saved installer failed its check when it was to be opened; it has been removed.
-            _showInstallFailure(tr("The saved installer no longer matches the one downloaded and was removed. "
+            // The saved installer was gone, or failed its check and was removed, when it was to
+            // be opened.
+            _showInstallFailure(tr("The saved installer is missing or no longer matches the one downloaded. "
                                    "Download the update again."));
             break;
         }

@@ -240,8 +240,12 @@ void CUpgradeController::startToInstall()
         QMutexLocker locker(&_lock);
         fileName = _fileName;
     }
-    if (_busy || fileName.isEmpty() || !QFileInfo(downloadFilePath(fileName)).isFile()) {
-        qDebug() << "CUpgradeController::startToInstall no installer to open";
+    if (_busy)
+        return;
+    if (fileName.isEmpty() || !QFileInfo(downloadFilePath(fileName)).isFile()) {
+        // Continue was pressed, so the user waits for the installer: say that there is none.
+        qWarning() << "CUpgradeController::startToInstall no installer to open";
+        Q_EMIT updateState(e_DownloadFailed);
         return;
     }
     QTimer::singleShot(0, this, &CUpgradeController::doInstall);

@@ -449,13 +449,14 @@ void LocalUpgradeSelectDialog::_onPackageInfo(int result, const LocalUpgradePack
     }
     if (result != 0 || !info) {
         _showError(result != 0 ? result : LocalUpgradePackageHandler::NothingToUnpack);
-        _stayOnSelect();
+        // A cancelled read may be asked again; a failed one would only fail the same way.
+        _stayOnSelect(result == LocalUpgradePackageHandler::Cancelled);
         return;
     }
     if (!fitsADevice(info->model)) {
         // Every entry of the task would fail on the device; better said before anything starts.
         _ui->lbSelectFileError->setText(message(IncompatiblePackageMessage));
-        _stayOnSelect();
+        _stayOnSelect(false);
         return;
     }
     _ui->lbPageTitle->setText(tr("Firmware Update"));
@@ -473,12 +474,13 @@ void LocalUpgradeSelectDialog::_onPackageInfo(int result, const LocalUpgradePack
     _ui->btnOk->setEnabled(true);
 }
 
-void LocalUpgradeSelectDialog::_stayOnSelect()
+void LocalUpgradeSelectDialog::_stayOnSelect(bool mayRetry)
 {
     _ui->lbPageTitle->setText(tr("Select File"));
     _ui->stkFileSelect->setCurrentIndex(SelectChoice);
     _ui->btnOk->setText(message(205));
-    _ui->btnOk->setEnabled(true);
+    // Without a retry the button waits for another choice, which enables it again.
+    _ui->btnOk->setEnabled(mayRetry);
 }
 
 void LocalUpgradeSelectDialog::_onExtractProgress(int entryCount, int entryIndex, qint64 entrySize, qint64 entryDone)

@@ -82,7 +82,7 @@ private:
     void _setTitles();
     void _refill(int deviceCount, const QString &remembered);
     // Back on the choice after a refused package, with Confirm to try again.
-    void _stayOnSelect();
+    void _stayOnSelect(bool mayRetry);
 
     Ui::LocalUpgradeSelectDialog *_ui = nullptr;
     WindowPrompter *_prompter = nullptr;

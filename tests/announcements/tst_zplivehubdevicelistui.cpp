@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,6 +94,7 @@ private:
     PageFixture _page;
     std::unique_ptr<SimulatedDeviceFleet> _fleet;
     std::unique_ptr<SimulatedDeviceFleet> _hublessFleet;
+    std::vector<std::unique_ptr<SimulatedDeviceFleet>> _modelFleets;
 
     DM *dm() const { return _page.dm.get(); }
     ZpLiveHubDeviceListUI *table() const { return qobject_cast<ZpLiveHubDeviceListUI *>(dm()->hubTable()); }
@@ -154,6 +157,7 @@ private Q_SLOTS:
         _page.close();
         _fleet.reset();
         _hublessFleet.reset();
+        _modelFleets.clear();
     }
     void cleanupTestCase()
     {
@@ -570,6 +574,78 @@ private Q_SLOTS:
         table()->sessionControl()->startControl()->click();
         QTRY_COMPARE_WITH_TIMEOUT(table()->sessionControl()->sessionState(), 1, Timeout);
         QVERIFY(startEnabled());
+    }
+
+    // A new hub of one device of each of three models, as a new user makes it: opened, every row
+    // answers its hub query without an error, whatever the model and firmware.
+    void newHubOfMixedModelsOpensWithoutErrors()
+    {
+        const int block = QRandomGenerator::global()->bounded(64, 250);
+        const QList<QPair<QString, QString>> models = {{QStringLiteral("ZeloBeam-ZB-B8"), QStringLiteral("3.1.0")},
+                                                       {QStringLiteral("ZeloBeam-ZB-E21"), QStringLiteral("3.1.2.7")},
+                                                       {QStringLiteral("ZeloBeam-ZB-H52"), QStringLiteral("3.1.0")}};
+        QList<StoredDevice> imported;
+        for (qsizetype i = 0; i < models.size(); ++i) {
+            auto fleet = std::make_unique<SimulatedDeviceFleet>();
+            SimulatedDeviceFleet::Options options;
+            options.first = QHostAddress(QStringLiteral("127.4.%1.%2").arg(block).arg(10 + i));
+            options.model = models.at(i).first;
+            options.firmware = models.at(i).second;
+            options.hubs = true;
+            QCOMPARE(fleet->start(options), 1);
+            fleet->forEachDevice([&imported](SimulatedDevice &device) {
+                imported.append({device.address().toString(), {}, device.state().deviceName, {}, {}, {}});
+            });
+            _modelFleets.push_back(std::move(fleet));
+        }
+
+        _page.close();
+        QVERIFY(PageFixture::writeDatabase({}, {}, imported));
+        DM::setFirstLoad(false);
+        QVERIFY(_page.open(3));
+        dm()->setActionDelays(10, 300, 5000);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Device *> all = dm()->deviceList();
+                return int(std::count_if(all.cbegin(), all.cend(), [](const Device *d) {
+                           return d->isOnline() && d->isTypeVersionKnown() && d->isZpLiveHubSupported()
+                               && d->waitActionState() == Device::e_NoWait;
+                       })) == 3;
+            },
+            Timeout));
+        dm()->enterHubMode();
+        dm()->ui_showGroupUI(-1);
+        auto *editor = qobject_cast<GroupUI *>(dm()->subPage(DMSubPageProvider::e_GroupEditor));
+        QVERIFY(editor);
+        auto *offered = editor->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(offered->rowCount(), 3, Timeout);
+        for (int row = 0; row < 3; ++row)
+            offered->item(row, GroupUI::e_CheckColumn)->setData(Qt::CheckStateRole, Qt::Checked);
+        editor->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(Hub);
+        editor->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dm()->hubItems().size(), 1, Timeout);
+
+        dm()->hubItems().constFirst()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(table()->table()->rowCount(), 3, Timeout);
+        const auto rows = [this] {
+            QStringList texts;
+            for (int row = 0; row < table()->table()->rowCount(); ++row) {
+                const QTableWidgetItem *status = table()->table()->item(row, ZpLiveHubDeviceListUI::e_MessageColumn);
+                texts << QStringLiteral("%1 %2 \"%3\" %4")
+                             .arg(device(row)->getInfo(Info::e_Device_FirmwareName), device(row)->getInfo(Info::e_Device_IP),
+                                  status ? status->text() : QString(),
+                                  status ? status->foreground().color().name() : QString());
+            }
+            return texts.join(QStringLiteral("; ")).toUtf8();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(table()->okCount() + table()->mismatchCount() + table()->failCount() == 3,
+                                  rows().constData(), Timeout);
+        QVERIFY2(table()->okCount() == 3, rows().constData());
+        for (int row = 0; row < 3; ++row) {
+            const QTableWidgetItem *status = table()->table()->item(row, ZpLiveHubDeviceListUI::e_MessageColumn);
+            QVERIFY2(!status || status->text().isEmpty() || status->foreground().color() != QColor(Qt::red),
+                     rows().constData());
+        }
     }
 
     // Five fleet members hold the hub on their data channels; one never answers. Four rows match,

@@ -99,6 +99,7 @@ private slots:
     void resetPageByDeviceType();
     void indexRoundTrip();
     void damagedIndexIsKeptAside();
+    void syncBesideADamagedIndexKeepsItsMedia();
     void stagingCopiesRenamesAndCleans();
     void cleanUpHoldsBackAndSync();
     void sameBaseNameStaysApart();
@@ -303,12 +304,40 @@ void tst_Slideshow::damagedIndexIsKeptAside()
     QVERIFY(formChild<QPushButton>(*page, "btnUpload")->isEnabled());
     QCOMPARE(rows(*page).size(), 0);
 
-    // The user builds the playlist again and syncs: the clean-up takes what nothing names, but
-    // the set-aside index is the only copy of the old playlist.
+    // The user builds the playlist again and syncs: the set-aside index is the only copy of the
+    // old playlist, and it may name any file of the folder, so the clean-up leaves them be.
     writeBytes(folder() + QStringLiteral("/leftover.png"), "unnamed");
     sync(*page);
-    QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/leftover.png")));
+    QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/leftover.png")));
     QCOMPARE(readBytes(folder() + QStringLiteral("/index.xml.damaged")), QByteArray("<QDV_Slideshow><broken"));
+}
+
+void tst_Slideshow::syncBesideADamagedIndexKeepsItsMedia()
+{
+    writePicture(folder() + QStringLiteral("/old.png"), Qt::blue);
+    writeBytes(folder() + QStringLiteral("/clip.mp4"), "old clip");
+    writeBytes(folder() + QStringLiteral("/index.xml"),
+               "<QDV_Slideshow><preload/><user><item src=\"old.png\"/><item src=\"clip.mp4\"");
+    auto page = newPage();
+    page->loadIndex();
+    QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/index.xml.damaged")));
+
+    // A new playlist of another picture, synced: it reaches the folder, the old media stay.
+    writePicture(source(QStringLiteral("new.png")), Qt::red);
+    addFiles(*page, {source(QStringLiteral("new.png"))});
+    page->setUploadStarter([] { return -1; });
+    sync(*page);
+    QCOMPARE(names(*page), QStringList{QStringLiteral("new.png")});
+    QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/new.png")));
+    QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/old.png")));
+    QCOMPARE(readBytes(folder() + QStringLiteral("/clip.mp4")), QByteArray("old clip"));
+
+    // Once the user has cleared the damaged index away, the next Sync takes what nothing names.
+    QVERIFY(QFile::remove(folder() + QStringLiteral("/index.xml.damaged")));
+    sync(*page);
+    QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/old.png")));
+    QVERIFY(!QFileInfo::exists(folder() + QStringLiteral("/clip.mp4")));
+    QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/new.png")));
 }
 
 void tst_Slideshow::stagingCopiesRenamesAndCleans()

@@ -343,6 +343,48 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!form()->btnRemoveFromDevice->isEnabled(), Wait);
     }
 
+    // What an upload to the device came to stays on the status line through the poll's ticks,
+    // until the next action writes its own.
+    void outcomeStaysUntilTheNextAction_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("moderators") << 0;
+        QTest::newRow("RFID login list") << 1;
+    }
+    void outcomeStaysUntilTheNextAction()
+    {
+        QFETCH(int, mode);
+        ChannelDevice device;
+        QVERIFY(device.start());
+        device.channel.setContent(103, 103, DeviceList);
+        _page->setPollIntervals(50, 50);
+        _page->openForDevice(device.peer.device, mode);
+        if (mode == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(deviceActions(), Wait);
+            _page->parseCredentialsText(QStringLiteral("alice,pw12\n"), false);
+            form()->btnUpload->click();
+            QTRY_COMPARE_WITH_TIMEOUT(device.channel.content(103, 100), QByteArrayLiteral("alice,pw12\n"), Wait);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!locked() && form()->btnRemoveFromDevice->isEnabled(), Wait);
+            _prompter.answerYes = true;
+            _page->slot_rfidMenuActionsItemSelected(QStringLiteral("RfidCredentialsActionsMenu::LoadFromDevice"));
+            QTRY_COMPARE_WITH_TIMEOUT(column(form()->tableWidget, 0), QStringList{"1234567"}, Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(!locked(), Wait);
+            _page->parseCredentialsText(QStringLiteral("C,7654321,Back door\n"), true);
+            const QByteArray text = _page->buildCredentialsText().toUtf8();
+            form()->btnOk->click();
+            QTRY_COMPARE_WITH_TIMEOUT(device.channel.content(103, 102), text, Wait);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!locked() && _page->operationState() == ModeratorCredentialsUI::StateIdle, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(!form()->lbStatusMsg->text().isEmpty(), Wait);
+        const QString outcome = form()->lbStatusMsg->text();
+        const QString style = form()->lbStatusMsg->styleSheet();
+        for (int tick = 0; tick < 12; ++tick)
+            _page->timer_timeout();
+        QCOMPARE(form()->lbStatusMsg->text(), outcome);
+        QCOMPARE(form()->lbStatusMsg->styleSheet(), style);
+    }
+
     // Several devices: one password prompt; refused, nothing goes and the page stays; granted,
     // the page closes and every device gets the list, one refusing connections not holding back
     // the other.

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddatachannel.h"
 #include "peers/device/simulateddevicefleet.h"
+#include "ui_moderatorcredentialsui.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ using Table = GroupedDeviceListUI;
 
 // Short, so that a silent device's row fails within the test's time.
 constexpr int ReplyWaitMs = 300;
+// Long enough that the page's poll never runs during a test.
+constexpr int QuietPollMs = 600000;
 
 QTableWidgetItem *reportOf(const Table *list, const QHostAddress &address)
 {
@@ -76,6 +80,18 @@ private:
         _fleet->forEachDevice([](SimulatedDevice &device) { device.state().deviceIdFlag = 'D'; });
         return _page.openGroup(_fleet->addresses(), QStringLiteral("Desk"));
     }
+    // One device of a model and firmware as the device program plays it out of the box: its
+    // commands in a crypto session keyed with its id, its feature list offering the credentials.
+    bool openOneOf(const QString &model, const QString &firmware)
+    {
+        _fleet = std::make_unique<SimulatedDeviceFleet>();
+        SimulatedDeviceFleet::Options options;
+        options.first = QHostAddress(QStringLiteral("127.0.70.1"));
+        options.model = model;
+        options.firmware = firmware;
+        options.features = {SimulatedDeviceFleet::Credentials};
+        return _fleet->start(options) == 1 && _page.openGroup(_fleet->addresses(), QStringLiteral("Desk"));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -89,6 +105,42 @@ private Q_SLOTS:
     {
         _page.close();
         _fleet.reset();
+    }
+
+    // The moderator list uploaded to one device from its own page reaches the device and says so,
+    // whether its firmware takes the data exchange plain or in a session of its own.
+    void uploadToOneDevice_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::newRow("plain data exchange") << "ZeloBeam-ZB-B8" << "3.1.0";
+        QTest::newRow("data exchange in a session") << "ZeloBeam-ZB-P71" << "3.2.1";
+    }
+    void uploadToOneDevice()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QVERIFY(openOneOf(model, firmware));
+        const QList<Device *> devices = list()->visibleDevices();
+        QCOMPARE(devices.size(), 1);
+
+        FakePrompter boxes;
+        ModeratorCredentialsUI page;
+        page.setPrompter(&boxes);
+        page.setPollIntervals(QuietPollMs, QuietPollMs);
+        page.openForDevice(devices.constFirst(), 0);
+        page.parseCredentialsText(QStringLiteral("alice,pw12\n"), false);
+        page.on_btnUpload_clicked();
+        QCOMPARE(int(page.operationState()), int(ModeratorCredentialsUI::StateUploading));
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.operationState()), int(ModeratorCredentialsUI::StateIdle), PageFixture::Timeout);
+        QByteArray held;
+        _fleet->withDevice(_fleet->addresses().constFirst(),
+                           [&held](SimulatedDevice &device) { held = device.dataChannel()->content(103, 100); });
+        QCOMPARE(held, QByteArrayLiteral("alice,pw12\n"));
+        // The device's own report of success, in blue.
+        QVERIFY(!page.form()->lbStatusMsg->text().isEmpty());
+        QCOMPARE(page.form()->lbStatusMsg->styleSheet(), QStringLiteral("QLabel{color: blue;}"));
+        QCOMPARE(page.registeredText(), QStringLiteral("alice,pw12\n"));
     }
 
     // The moderator list uploaded to three devices, one of which never answers on its data

@@ -289,9 +289,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<int>("ticksShown");
+        // ticksShown -1: the line stays.
         QTest::newRow("moderators: as given") << 0 << 4 << 3;
         QTest::newRow("RFID: halved") << 1 << 4 << 1;
-        QTest::newRow("RFID: never becomes the next tick") << 1 << -1 << 0;
+        QTest::newRow("moderators: no count stays") << 0 << -1 << -1;
+        QTest::newRow("RFID: no count stays") << 1 << -1 << -1;
     }
     void statusCountdown()
     {
@@ -301,10 +303,12 @@ private Q_SLOTS:
         open(mode);
         _page->showStatusMessage(QStringLiteral("note"), true, ticks);
         QCOMPARE(form()->lbStatusMsg->styleSheet(), QStringLiteral("QLabel{color: red;}"));
-        for (int tick = 0; tick < ticksShown; ++tick) {
+        for (int tick = 0; tick < (ticksShown < 0 ? 12 : ticksShown); ++tick) {
             _page->timer_timeout();
             QCOMPARE(status(), QStringLiteral("note"));
         }
+        if (ticksShown < 0)
+            return;
         _page->timer_timeout();
         QCOMPARE(status(), QString());
         QCOMPARE(form()->lbStatusMsg->styleSheet(), QStringLiteral("QLabel{color: blue;}"));

@@ -4,6 +4,7 @@
 #include "peers/device/simulatedupgradechannel.h"
 #include "peers/device/simulatedupgradeservice.h"
 
+#include <QHash>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSet>

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void stateReactions_data();
     void stateReactions();
     void manualInstallHoldsTheClose();
+    void failureAfterContinueIsShown_data();
     void failureAfterContinueIsShown();
 
 private:
@@ -253,16 +254,28 @@ void tst_CUpgrade::manualInstallHoldsTheClose()
     QCOMPARE(close.first().value(0).toInt(), 500);
 }
 
-// The saved installer changed between the download and Continue: the dialog has closed by then,
-// and the user still learns that nothing was installed; the program stays open.
+void tst_CUpgrade::failureAfterContinueIsShown_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("swapped") << false;
+    QTest::newRow("removed") << true;
+}
+
+// The saved installer changed or went between the download and Continue: the dialog has closed
+// by then, and the user still learns that nothing was installed; the program stays open.
 void tst_CUpgrade::failureAfterContinueIsShown()
 {
+    QFETCH(bool, removed);
     CUpgrade front(options());
     SimulatedUpdateServer server;
     findOffer(front, server);
     QSignalSpy close(&front, &CUpgrade::sigCloseMainApp);
     const QString saved = Platform::publicFolder() + QLatin1Char('/') + Installer;
-    downloadAndInstall(front, [&saved] {
+    downloadAndInstall(front, [&saved, removed] {
+        if (removed) {
+            QVERIFY(QFile::remove(saved));
+            return;
+        }
         QFile file(saved);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("swapped");

@@ -496,6 +496,7 @@ enum InstallCase {
     e_NotOpened,
     e_NotOpenedOtherCopy,
     e_SwappedAfterDownload,
+    e_RemovedAfterDownload,
 };
 
 } // namespace
@@ -511,6 +512,7 @@ void tst_CUpgradeController::install_data()
     QTest::newRow("not opened, another file on the Desktop")
         << int(e_NotOpenedOtherCopy) << QStringList{QStringLiteral("message"), QStringLiteral("close 500")};
     QTest::newRow("swapped after the download") << int(e_SwappedAfterDownload) << QStringList{QStringLiteral("state 15")};
+    QTest::newRow("removed after the download") << int(e_RemovedAfterDownload) << QStringList{QStringLiteral("state 15")};
 }
 
 void tst_CUpgradeController::install()
@@ -538,6 +540,8 @@ void tst_CUpgradeController::install()
     }
     if (which == e_SwappedAfterDownload)
         writeFile(saved, "swapped");
+    if (which == e_RemovedAfterDownload)
+        QVERIFY(QFile::remove(saved));
     const QString workingDirectory = QDir::currentPath();
 
     worker.call(&CUpgradeController::startToInstall);
@@ -557,6 +561,7 @@ void tst_CUpgradeController::install()
         QVERIFY2(worker.messages.value(0).endsWith(QLatin1Char(' ') + saved), qPrintable(worker.messages.value(0)));
         break;
     case e_SwappedAfterDownload:
+    case e_RemovedAfterDownload:
         QCOMPARE(_opener.calls(), 0);
         QVERIFY(!QFile::exists(saved));
         break;

@@ -302,16 +302,21 @@ void tst_LocalUpgradeSelectDialog::unreadablePackageShowsItsText()
     QCOMPARE(ui()->lbSelectFileError->text(), Messages::getInstance()->get(messageId));
     QVERIFY(shownWhole(ui()->lbSelectFileError));
     QCOMPARE(ui()->btnOk->text(), Messages::getInstance()->get(205));
-    QVERIFY(ui()->btnOk->isEnabled());
     QVERIFY(_dialog->isVisible());
     QCOMPARE(rejected.size(), 0);
+    // The same file can only fail the same way: the button waits for another choice rather
+    // than offer a Confirm that changes nothing.
+    QVERIFY(!ui()->btnOk->isEnabled());
 
-    // Confirm reads the file again and says the same.
+    // Chosen again (replaced meanwhile, perhaps), the file is read again and says the same.
+    _dialog->on_dropLocalUpgradePackage(path);
+    QVERIFY(ui()->btnOk->isEnabled());
     ui()->lbSelectFileError->clear();
     QTest::mouseClick(ui()->btnOk, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ui()->lbSelectFileError->text(), Messages::getInstance()->get(messageId), Wait);
     QCOMPARE(ui()->stkFileSelect->currentIndex(), int(Dialog::SelectChoice));
     QCOMPARE(ui()->stkMain->currentIndex(), int(Dialog::PageSelect));
+    QVERIFY(!ui()->btnOk->isEnabled());
 }
 
 void tst_LocalUpgradeSelectDialog::unwritableStoreKeepsTheChooserOpen()

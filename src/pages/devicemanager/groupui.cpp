@@ -188,6 +188,8 @@ void GroupUI::rebuildDeviceTable()
         table->setColumnWidth(e_IpColumn, 100);
     }
     table->setSortingEnabled(true);
+    // Rows appended one by one leave the view where the last one went in.
+    table->scrollToTop();
 }
 
 void GroupUI::on_cbFilter_currentIndexChanged(int index)

@@ -1,9 +1,11 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -382,6 +384,43 @@ private Q_SLOTS:
                                   PageFixture::Timeout);
         QTRY_COMPARE_WITH_TIMEOUT(groupsOf(QStringLiteral("SIMG1"), Info::e_Device_ZpLiveHub), QString(), PageFixture::Timeout);
         QCOMPARE(groupsOf(QStringLiteral("SIMG2")), QStringLiteral("A | B"));
+    }
+
+    // The editor's device list opens at its top, for a new or a stored group or hub, and again
+    // after the list was scrolled the last time it was open.
+    void listOpensAtTheTop_data()
+    {
+        QTest::addColumn<bool>("hubs");
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("new group") << false << true;
+        QTest::newRow("stored group") << false << false;
+        QTest::newRow("new hub") << true << true;
+        QTest::newRow("stored hub") << true << false;
+    }
+    void listOpensAtTheTop()
+    {
+        QFETCH(bool, hubs);
+        QFETCH(bool, isNew);
+        QList<StoredDevice> devices;
+        for (int i = 1; i <= 60; ++i) {
+            devices.append({QStringLiteral("127.0.58.%1").arg(i), QStringLiteral("SIMT%1").arg(i, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("Room %1").arg(i), i % 2 ? QStringLiteral("A") : QString(),
+                            i % 3 ? QString() : QStringLiteral("Hub 1"), {}});
+        }
+        QVERIFY(openPage({QStringLiteral("A")}, {QStringLiteral("Hub 1")}, devices));
+        if (hubs)
+            _page.dm->enterHubMode();
+        const int index = isNew ? -1 : groupIndex(hubs ? QStringLiteral("Hub 1") : QStringLiteral("A"));
+        for (int opening = 0; opening < 2; ++opening) {
+            _page.dm->ui_showGroupUI(index);
+            QCOMPARE(_page.dm->shownSubPage(), editor());
+            QScrollBar *bar = table()->verticalScrollBar();
+            QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, PageFixture::Timeout);
+            QCoreApplication::processEvents();
+            QCOMPARE(bar->value(), 0);
+            bar->setValue(bar->maximum());
+            _page.dm->ui_onSubDialogClose(QStringLiteral("Group"), false);
+        }
     }
 
     // Without the write right on the backend's data the editor says so and stays open.

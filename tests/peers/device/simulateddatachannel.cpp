@@ -158,6 +158,10 @@ struct SimulatedDataChannel::Connection {
     QByteArray received;
     QByteArray frame;
     Phase phase = AwaitEstablish;
+    // On a data port that also takes plain frames: whether the console opened a session here,
+    // known from the first eight bytes.
+    enum Mode { Undecided, Plain, Session };
+    Mode mode = Undecided;
     quint16 challengeKeyId = 0;
     bool signageApproved = false;
 };
@@ -261,7 +265,7 @@ void SimulatedDataChannel::onReadyRead(Connection *connection)
     connection->received.append(connection->socket->readAll());
     if (connection->port == SignagePort)
         readSignage(connection);
-    else if (inSession(connection->port))
+    else if (inSession(connection))
         readSessionPackets(connection);
     else
         readFrames(connection, connection->received, false);
@@ -472,14 +476,25 @@ void SimulatedDataChannel::handleAppssFrame(Connection *connection, const QByteA
         Q_EMIT sessionChanged(subOperationId == 1, _content.value(key(256, 2)));
 }
 
-bool SimulatedDataChannel::inSession(quint16 port) const
+bool SimulatedDataChannel::inSession(Connection *connection) const
 {
-    return !_base.isEmpty() && (isAppssPort(port) || !_plainDataPorts);
+    if (_base.isEmpty())
+        return false;
+    if (isAppssPort(connection->port) || !_plainDataPorts)
+        return true;
+    // A data port that takes plain frames still takes the session a console opens on it, as the
+    // firmware that encrypts its data exchange does: the opening packet has the marker where a
+    // plain frame has its option id, and no option id is 0x7F.
+    if (connection->mode == Connection::Undecided && connection->received.size() >= HeaderLength) {
+        const bool opening = quint8(connection->received.at(4)) == Marker && connection->received.at(5) == char(Data);
+        connection->mode = opening ? Connection::Session : Connection::Plain;
+    }
+    return connection->mode == Connection::Session;
 }
 
 void SimulatedDataChannel::sendFrame(Connection *connection, const QByteArray &frame)
 {
-    if (!inSession(connection->port)) {
+    if (!inSession(connection)) {
         sendPieces(connection->socket, split(frame, _replyPieces));
         return;
     }

@@ -53,7 +53,7 @@ public:
     void setSessionKeyText(const QString &base) { _base = base; }
     // With a base key text set, the data-exchange ports still take plain frames and only the
     // app-service port requires the session: a device whose feature list names no data-port
-    // encryption.
+    // encryption. A console that opens a session on a data port all the same gets it there.
     void setPlainDataPorts(bool plain) { _plainDataPorts = plain; }
     void setSessionToken(const QString &token) { _token = token; }
     void setChallengeQuestion(const QByteArray &question) { _question = question; }
@@ -131,7 +131,7 @@ private:
     void writeOut(QTcpSocket *socket, const QByteArray &bytes);
     void trickle();
     bool takeNextReply(QByteArray &reply);
-    bool inSession(quint16 port) const;
+    bool inSession(Connection *connection) const;
     // Records a frame request; false when it is answered already (scripted) or not at all.
     bool answersOwnRequest(Connection *connection, const Request &request);
 

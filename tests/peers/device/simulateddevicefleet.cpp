@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QThread>
 
 #include <openssl/crypto.h>
@@ -23,6 +25,20 @@ bool usable(quint32 ip)
 constexpr char FeatureListFlag = 0x10;
 
 // The addresses a hub record lists for its members.
+// The data channels of every fleet's hub members by address, as the devices of one site find each
+// other; read from the devices' threads.
+struct HubNeighbourhood
+{
+    QMutex mutex;
+    QHash<quint32, SimulatedDataChannel *> channels;
+};
+
+HubNeighbourhood &hubNeighbourhood()
+{
+    static HubNeighbourhood neighbourhood;
+    return neighbourhood;
+}
+
 QList<quint32> hubMemberAddresses(const QByteArray &record)
 {
     QList<quint32> found;
@@ -166,8 +182,11 @@ void SimulatedDeviceFleet::stop()
 {
     {
         // No member passes anything on to a device that is about to go.
-        QMutexLocker locker(&_hubMutex);
-        _hubChannels.clear();
+        HubNeighbourhood &hubs = hubNeighbourhood();
+        QMutexLocker locker(&hubs.mutex);
+        for (const quint32 ip : std::as_const(_hubAddresses))
+            hubs.channels.remove(ip);
+        _hubAddresses.clear();
     }
     _shards.clear();
     _addresses.clear();
@@ -260,13 +279,15 @@ void SimulatedDeviceFleet::joinHubs(SimulatedDevice &device, const QString &keyT
     channel->setPlainDataPorts(true);
     const quint32 self = device.address().toIPv4Address();
     {
-        QMutexLocker locker(&_hubMutex);
-        _hubChannels.insert(self, channel);
+        HubNeighbourhood &hubs = hubNeighbourhood();
+        QMutexLocker locker(&hubs.mutex);
+        hubs.channels.insert(self, channel);
+        _hubAddresses.append(self);
     }
     connect(channel, &SimulatedDataChannel::hubRecordChanged, channel,
-            [this, self](const QByteArray &record) { passHubRecord(self, record); });
+            [self](const QByteArray &record) { passHubRecord(self, record); });
     connect(channel, &SimulatedDataChannel::sessionChanged, channel,
-            [this, self](bool started, const QByteArray &record) { passSession(self, started, record); });
+            [self](bool started, const QByteArray &record) { passSession(self, started, record); });
 }
 
 namespace {
@@ -331,9 +352,10 @@ void SimulatedDeviceFleet::passHubRecord(quint32 from, const QByteArray &record)
     // A deleted record leaves the others as they are: each member is asked on its own.
     if (record.isEmpty())
         return;
-    QMutexLocker locker(&_hubMutex);
+    HubNeighbourhood &hubs = hubNeighbourhood();
+    QMutexLocker locker(&hubs.mutex);
     for (const quint32 ip : hubMemberAddresses(record)) {
-        SimulatedDataChannel *member = ip == from ? nullptr : _hubChannels.value(ip);
+        SimulatedDataChannel *member = ip == from ? nullptr : hubs.channels.value(ip);
         if (member)
             QMetaObject::invokeMethod(member, [member, record] { member->setContent(256, 2, record); },
                                       Qt::QueuedConnection);
@@ -342,9 +364,10 @@ void SimulatedDeviceFleet::passHubRecord(quint32 from, const QByteArray &record)
 
 void SimulatedDeviceFleet::passSession(quint32 from, bool started, const QByteArray &record)
 {
-    QMutexLocker locker(&_hubMutex);
+    HubNeighbourhood &hubs = hubNeighbourhood();
+    QMutexLocker locker(&hubs.mutex);
     for (const quint32 ip : hubMemberAddresses(record)) {
-        SimulatedDataChannel *member = ip == from ? nullptr : _hubChannels.value(ip);
+        SimulatedDataChannel *member = ip == from ? nullptr : hubs.channels.value(ip);
         if (member)
             QMetaObject::invokeMethod(member, [member, started] { member->setAppState(started ? 2 : 1, 0); },
                                       Qt::QueuedConnection);

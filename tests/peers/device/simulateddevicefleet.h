@@ -3,10 +3,8 @@
 #include "peers/device/simulateddevice.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QHostAddress>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -114,13 +112,14 @@ private:
     void joinHubs(SimulatedDevice &device, const QString &keyText, bool plain);
     // Adds the features' keys to the device's feature list and lets the console know it has one.
     static void offerFeatures(SimulatedDevice &device, const QString &keyText, bool plain, const QList<int> &features);
-    // Called in the thread of the member whose channel changed.
-    void passHubRecord(quint32 from, const QByteArray &record);
-    void passSession(quint32 from, bool started, const QByteArray &record);
+    // Called in the thread of the member whose channel changed. Members reach every hub member
+    // of the process by address, whichever fleet plays it: a hub mixes models, and each fleet
+    // plays one.
+    static void passHubRecord(quint32 from, const QByteArray &record);
+    static void passSession(quint32 from, bool started, const QByteArray &record);
 
     std::vector<std::unique_ptr<Shard>> _shards;
     QList<QHostAddress> _addresses;
-    // The data channels of hub members by address; read from the devices' threads.
-    QMutex _hubMutex;
-    QHash<quint32, SimulatedDataChannel *> _hubChannels;
+    // The addresses this fleet's hub members hold among the process's hub members.
+    QList<quint32> _hubAddresses;
 };

@@ -546,6 +546,12 @@ int LocalUpgradeHandler::_handleStatus(QByteArray *body)
         qDebug() << "LocalUpgradeHandler::_reply  xmlDataToLocalUpgradeTaskStatusEntry error";
         return StatusCodeInternalErorr;
     }
+    if (!_taskIds.contains(record.task_id)) {
+        // A status that was on its way while its task was cleared: taken in, it would bring the
+        // cleared task back and report it complete once more.
+        qDebug().noquote() << "LocalUpgradeHandler::_reply status of a task no longer listed" << quoted(record.task_id);
+        return StatusCodeOK;
+    }
     if (!_heldTask(record.task_id)) {
         // The task enters the model blank, so that its first status reaches the rows through the
         // queue like every later one; held with that status, the rows would never be told it.

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTest>
+#include <QWidget>
 
 #include "announcements/zplivecontrolbutton.h"
 #include "announcements/zplivehubdevicelistui.h"
@@ -44,6 +46,22 @@ QString message(int id)
 {
     return Messages::getInstance()->get(id);
 }
+
+// Counts the times a widget is hidden while it was shown.
+class HideCounter final : public QObject
+{
+public:
+    explicit HideCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::HideToParent)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 struct Member
 {
@@ -297,12 +315,15 @@ private Q_SLOTS:
         QVERIFY(table()->table()->item(0, ZpLiveHubDeviceListUI::e_MessageColumn) != before);
         // The rebuild ended with a Refresh.
         QVERIFY(!table()->controlButtons()->isEnabled());
-        // A failed store offers Sync until the rebuild's Refresh hides it again.
+        // A failed store offers Sync until the rebuild's Refresh hides it again. The members'
+        // queries that Refresh sends may fail at once and offer it anew, so what counts is that
+        // the Refresh hid it.
         report(device(1), 256, 1, 3, true);
         QVERIFY(!table()->syncButton()->isHidden());
         QVERIFY(table()->syncButton()->isEnabled());
+        const HideCounter hidden(table()->syncButton());
         QTRY_VERIFY_WITH_TIMEOUT(!table()->isRebuildPending(), Timeout);
-        QVERIFY(table()->syncButton()->isHidden());
+        QVERIFY(hidden.count > 0);
 
         // Leaving the hub view drops a rebuild that still waits: the devices are given back.
         report(device(0), 257, 1, 2, false);
@@ -572,8 +593,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(startEnabled() && table()->pendingSource().isEmpty(), Timeout);
         QCOMPARE(table()->sessionControl()->sessionState(), 0);
         table()->sessionControl()->startControl()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(table()->sessionControl()->sessionState(), 1, Timeout);
-        QVERIFY(startEnabled());
+        // The start is followed by a rebuild whose Refresh holds the control until the members
+        // have told their state again: the session runs and can be stopped once that is in.
+        QTRY_VERIFY_WITH_TIMEOUT(table()->sessionControl()->sessionState() == 1 && startEnabled()
+                                     && !table()->isRebuildPending(),
+                                 Timeout);
     }
 
     // A new hub of one device of each of three models, as a new user makes it: opened, every row

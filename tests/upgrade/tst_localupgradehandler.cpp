@@ -410,12 +410,23 @@ void tst_LocalUpgradeHandler::clearRemovesTheTask()
     QVERIFY(_handler->requestClearTask(task.task_id, task.entry_list[0].entry_id));
     replyLast(Clear, Handler::StatusCodeOK);
     QCOMPARE(_handler->entryCount(), 1);
+    // A status request still on its way while the task is cleared.
+    const int statusRequests = _requester->count(StatusOf);
+    _handler->requestCurrentTaskStatus();
+    QCOMPARE(_requester->count(StatusOf), statusRequests + 1);
     QVERIFY(_handler->requestClearTask(task.task_id, QString()));
     replyLast(Clear, Handler::StatusCodeOK);
     QCOMPARE(_handler->entryCount(), 0);
     QVERIFY(_handler->getTaskStatus(task.task_id).task_id.isEmpty());
     QVERIFY(_delegates.value(task.entry_list[1].entry_id)->disposed);
     QTRY_COMPARE_WITH_TIMEOUT(_events, QStringList{QStringLiteral("changed")}, Wait);
+
+    // Its answer brings nothing of the task back: no rows, and no second completion, which would
+    // put the page back into the task's view.
+    replyLast(StatusOf, Handler::StatusCodeOK, statusXml(task, {4, 4}));
+    QCOMPARE(_handler->entryCount(), 0);
+    QVERIFY(_handler->getTaskStatus(task.task_id).task_id.isEmpty());
+    QVERIFY(!QTest::qWaitFor([this] { return _completedTasks.size() > 1; }, 200));
 }
 
 // The main window knows the client only as the installed state provider: the tool bar reads the

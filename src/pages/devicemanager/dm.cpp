@@ -1613,6 +1613,7 @@ void DM::onChangeRequestFinished(const pResult &request)
 void DM::onDeviceIdChanged(Device *device)
 {
     ZpLiveManagerUI::onDeviceIdChanged(device);
+    Q_EMIT deviceIdChanged(device);
     const pDuplicateList duplicates = _DupHandler::duplicateListOf(device);
     if (duplicates && !duplicates->isEmpty()) {
         _duplicatesPresent = true;

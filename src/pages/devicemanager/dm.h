@@ -322,6 +322,8 @@ Q_SIGNALS:
     void deviceUninstalled(Device *dev);
     void deviceVerified(Device *dev);
     void deviceIpChanged(Device *dev);
+    // A device learnt its id, or its id changed in place.
+    void deviceIdChanged(Device *dev);
     void deviceFeatureListUpdated(Device *dev);
     void deviceDuplicateHint(bool raise);
     void currentDevicesStatusCountChanged();

@@ -1,8 +1,8 @@
 // The program's own window parts together: the device manager page over its database, the
 // status-report listener told of the page's devices, and the lookup server the window starts once
 // the page is ready.
+#include <QFile>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTcpSocket>
 #include <QTest>
@@ -10,18 +10,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/mysetting.h"
+#include "devicemanager/cmdtcpserver.h"
+#include "devicemanager/devicemanagermessagebox.h"
 #include "deskmainwindowparts.h"
 #include "mainwindow/customwindow.h"
 #include "mainwindow/support/freeport.h"
 #include "mainwindow/support/quiettoolbar.h"
-#include "pages/devicemanager/dm.h"
+#include "pages/devicemanager/support/loweredlimit.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "peers/device/simulateddevicefleet.h"
 #include "services/reportingdevices.h"
 #include "services/reportingdevicesdialog.h"
-#include "widgets/slidingstackedwidget.h"
 
 namespace {
 
@@ -73,6 +75,61 @@ struct Fleet
     SimulatedDeviceFleet devices;
 };
 
+// A box nobody answers: while it is open the window's listeners are asked, within a bound, to
+// serve a lookup and to hear a report, and what they did is kept.
+class UnansweredBox final : public DeviceManagerMessageBox
+{
+public:
+    explicit UnansweredBox(quint16 reportPort)
+        : _reportPort(reportPort)
+    {
+    }
+
+    void showMessage(int, const QString &title, const QString &, const QString &) override
+    {
+        shown.append(title);
+        lookupServed = QTest::qWaitFor([this] { return servesLookup(); }, BoxOpenMs);
+        QUdpSocket device;
+        device.bind(QHostAddress(QStringLiteral("127.0.0.9")), 0);
+        const QByteArray payload("ID^HEARD1|NAME^Hall|A^1|B^2|C^3|D^4|E^5|F^6");
+        reportHeard = QTest::qWaitFor(
+            [&] {
+                device.writeDatagram(SimulatedDevice::statusReportDatagram(payload), QHostAddress::LocalHost, _reportPort);
+                const QList<ReportingDevices::pDeviceInfo> reports = ReportingDevices::getInstance()->deviceInfos();
+                return std::any_of(reports.cbegin(), reports.cend(), [](const ReportingDevices::pDeviceInfo &report) {
+                    return report->value(Device::DeviceInfo::e_Device_ID) == QLatin1String("HEARD1");
+                });
+            },
+            BoxOpenMs);
+    }
+
+    QStringList shown;
+    bool lookupServed = false;
+    bool reportHeard = false;
+
+private:
+    static constexpr int BoxOpenMs = 10000;
+    static constexpr int AnswerMs = 2000;
+
+    // One getlist answered, without blocking the thread the server runs in.
+    static bool servesLookup()
+    {
+        const CustomWindow *window = CustomWindow::instance();
+        const cmdTcpServer *server = window ? window->lookupServer() : nullptr;
+        if (!server || !server->isListening())
+            return false;
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, server->serverPort());
+        if (!QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }, AnswerMs))
+            return false;
+        client.write("getlist");
+        QByteArray reply;
+        return QTest::qWaitFor([&] { return (reply += client.readAll()).contains("ZeloLookup"); }, AnswerMs);
+    }
+
+    quint16 _reportPort;
+};
+
 } // namespace
 
 class tst_DeskMainWindowParts : public QObject
@@ -83,9 +140,11 @@ private:
     ClosedSubPages _subPages;
 
 private Q_SLOTS:
-    void initTestCase()
+    void initTestCase() { PageFixture::setUpSuite(&_subPages); }
+    // The report listener is the program's one, and listens on from a window to the next: each
+    // window has a port of its own, which only its start binds.
+    void init()
     {
-        PageFixture::setUpSuite(&_subPages);
         _reportPort = freeUdpPort();
         QVERIFY(_reportPort != 0);
         MySetting::getInstance()->set(QStringLiteral("REPORT_SERVER_PORT"), QString::number(_reportPort));
@@ -150,7 +209,53 @@ private Q_SLOTS:
         registry->clearHistory();
     }
 
+    void listenersStartWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("pastTheBudget");
+        QTest::newRow("devices past the open-file budget") << true;
+        QTest::newRow("a database that cannot be read") << false;
+    }
+
+    // A box shown at start waits for the user; the lookup and the report listener start on their
+    // own schedule all the same, so a console started unattended serves both.
+    void listenersStartWhileABoxIsOpen()
+    {
+        QFETCH(bool, pastTheBudget);
+        if (pastTheBudget) {
+            QList<StoredDevice> stored;
+            for (int i = 0; i < OverBudget; ++i)
+                stored.append({QStringLiteral("127.0.54.%1").arg(i + 1), QStringLiteral("ZB-M%1").arg(i),
+                               QStringLiteral("room %1").arg(i), QString(), QString(), QString()});
+            QVERIFY(PageFixture::writeDatabase({}, {}, stored));
+        } else {
+            QFile file(PageFixture::databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version='1.0' encoding='UTF-8'?>\n<ZeloDesk_DB Version=\"1.0\">\n <Devices>\n  <Device ID=");
+        }
+        UnansweredBox box(_reportPort);
+        DeviceManagerMessageBox::install(&box);
+        {
+            std::optional<LoweredLimit> limit;
+            if (pastTheBudget) {
+                limit.emplace(Room);
+                QVERIFY(limit->ok());
+            }
+            auto window = std::make_unique<CustomWindow>(std::make_unique<DeskMainWindowParts>(), quiet());
+            window->setLookupServerAddress(QHostAddress::LocalHost, freeLoopbackPort());
+            QTRY_COMPARE_WITH_TIMEOUT(box.shown.size(), 1, WaitMs);
+            QVERIFY(box.lookupServed);
+            QVERIFY(box.reportHeard);
+            window.reset();
+        }
+        DeviceManagerMessageBox::install(nullptr);
+        ReportingDevices::getInstance()->clearHistory();
+    }
+
 private:
+    // Descriptors the sockets of the devices may take, far fewer than the devices listed.
+    static constexpr long Room = 30;
+    static constexpr int OverBudget = 80;
+
     quint16 _reportPort = 0;
 };
 

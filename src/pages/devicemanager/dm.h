@@ -397,6 +397,11 @@ private:
     static void _addResultEntry(void *context, Result *result);
     static void _transferResultEntry(void *context, void *data);
     static void _queuedMessageEntry(void *context, void *data);
+    // The manager's own boxes (the load's outcome, devices left unwatched) are shown from the event
+    // loop, once the hook that raised them has returned: a box open at start waits for the user
+    // and must hold neither the load's end, nor the ready signal that starts the listeners.
+    void _postManagerBox(int icon, const QString &title, const QString &text);
+    static void _managerBoxEntry(void *context, void *data);
     static void _hubReplyEntry(void *context, const QString &message, bool isError, int status, int cmd, int subopt,
                                const QByteArray *data);
 

@@ -10,6 +10,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QMetaType>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -909,6 +910,7 @@ struct QueuedMessage
 // A box of the manager's own, shown once the hook that raised it has returned.
 struct ManagerBox
 {
+    QPointer<DM> page;
     int icon = 0;
     QString title;
     QString text;
@@ -1710,7 +1712,7 @@ void DM::_tellUnwatchedDevices()
 
 void DM::_postManagerBox(int icon, const QString &title, const QString &text)
 {
-    SingleShotDataCallback::post(&DM::_managerBoxEntry, this, new ManagerBox{icon, title, text});
+    SingleShotDataCallback::post(&DM::_managerBoxEntry, this, new ManagerBox{this, icon, title, text});
 }
 
 void DM::_managerBoxEntry(void *context, void *data)
@@ -1719,7 +1721,7 @@ void DM::_managerBoxEntry(void *context, void *data)
     if (!box)
         return;
     // A box of a page that has gone meanwhile goes to the log only.
-    if (!context || context != g_instance) {
+    if (!context || !box->page) {
         qInfo().noquote() << "DM: dropped message" << box->title << box->text;
         return;
     }

@@ -52,6 +52,11 @@ void DeskReportListener::deviceIpChanged(Device *device)
     ReportingDevices::getInstance()->deviceIpChanged(device);
 }
 
+void DeskReportListener::deviceIdChanged(Device *device)
+{
+    ReportingDevices::getInstance()->deviceIdChanged(device);
+}
+
 void DeskReportListener::restart()
 {
     ReportingDevices::getInstance()->restart();

@@ -19,6 +19,7 @@ public:
     void deviceInstalled(Device *device) override;
     void deviceUninstalled(Device *device) override;
     void deviceIpChanged(Device *device) override;
+    void deviceIdChanged(Device *device) override;
     void restart() override;
     void setIpCorrectionEnabled(bool enabled) override;
     void pauseIpCorrection() override;

@@ -335,6 +335,7 @@ void CustomWindow::slot_onDeviceManagerReady()
         connect(_dm, &DeviceManagerPage::deviceInstalled, this, [listener](Device *device) { listener->deviceInstalled(device); });
         connect(_dm, &DeviceManagerPage::deviceUninstalled, this, [listener](Device *device) { listener->deviceUninstalled(device); });
         connect(_dm, &DeviceManagerPage::deviceIpChanged, this, [listener](Device *device) { listener->deviceIpChanged(device); });
+        connect(_dm, &DeviceManagerPage::deviceIdChanged, this, [listener](Device *device) { listener->deviceIdChanged(device); });
         listener->setIpCorrectionEnabled(
             MySetting::getInstance()->get(QStringLiteral("EnableIpCorrection"), QStringLiteral("False"))
             == QLatin1String("True"));

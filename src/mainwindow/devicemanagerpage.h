@@ -61,4 +61,5 @@ Q_SIGNALS:
     void deviceInstalled(Device *device);
     void deviceUninstalled(Device *device);
     void deviceIpChanged(Device *device);
+    void deviceIdChanged(Device *device);
 };

@@ -36,6 +36,9 @@ public:
     virtual void deviceInstalled(Device *device) = 0;
     virtual void deviceUninstalled(Device *device) = 0;
     virtual void deviceIpChanged(Device *device) = 0;
+    // A device's id changed in place (a device listed by address tells its id): the report of
+    // that id is the device's from now on.
+    virtual void deviceIdChanged(Device *device) = 0;
     // Listens anew on the PC's current addresses and the configured port.
     virtual void restart() = 0;
     virtual void setIpCorrectionEnabled(bool enabled) = 0;

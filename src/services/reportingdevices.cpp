@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/notifyaddrchange.h"
@@ -433,6 +434,28 @@ void ReportingDevices::_clearIpCorrectionSchedule()
     for (const pDeviceInfo &report : std::as_const(_ipCorrectionSchedule))
         report->_ipCorrectionScheduled = false;
     _ipCorrectionSchedule.clear();
+    _ipCorrectionServed.clear();
+}
+
+ReportingDevices::pDeviceInfo ReportingDevices::_takeNextIpCorrection()
+{
+    // The oldest report of the sender whose report was taken longest ago (never, at best).
+    qsizetype next = 0;
+    quint64 servedAt = std::numeric_limits<quint64>::max();
+    for (qsizetype i = 0; i < _ipCorrectionSchedule.size() && servedAt != 0; ++i) {
+        const quint64 at = _ipCorrectionServed.value(_ipCorrectionSchedule.at(i)->_ipNumber, 0);
+        if (at < servedAt) {
+            servedAt = at;
+            next = i;
+        }
+    }
+    const pDeviceInfo report = _ipCorrectionSchedule.takeAt(next);
+    report->_ipCorrectionScheduled = false;
+    if (_ipCorrectionSchedule.isEmpty())
+        _ipCorrectionServed.clear();
+    else
+        _ipCorrectionServed.insert(report->_ipNumber, ++_ipCorrectionTakes);
+    return report;
 }
 
 void ReportingDevices::_ipCorrectionEntry(void *context)
@@ -445,8 +468,7 @@ void ReportingDevices::_handlingIpCorrectionRouting()
     using Info = Device::DeviceInfo;
     if (!_ipCorrectionEnabled || _ipCorrectionSchedule.isEmpty())
         return;
-    const pDeviceInfo report = _ipCorrectionSchedule.takeFirst();
-    report->_ipCorrectionScheduled = false;
+    const pDeviceInfo report = _takeNextIpCorrection();
     // Looked up anew: the device may have come online or been moved while the report waited.
     Device *device = _findIpCorrectionTarget(report);
     if (!device)

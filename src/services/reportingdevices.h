@@ -89,9 +89,10 @@ public:
     void setChangeRequester(const ChangeRequester &requester) { _changeRequester = requester; }
 
     // Address correction: a managed device that is offline while reports of its id come from
-    // another address is moved to that address, one device manager request per period, oldest
-    // report first. Reports are unchecked datagrams, so a device that knows a MAC address is only
-    // moved by a report that carries the same one. Off by default.
+    // another address is moved to that address, one device manager request per period. Reports
+    // are unchecked datagrams, so a device that knows a MAC address is only moved by a report that
+    // carries the same one, and the senders take turns (the oldest report of the sender served
+    // longest ago goes first): one that sends many ids holds back no other. Off by default.
     void setIpCorrectionEnabled(bool on);
     void pauseIpCorrection();
     void resumeIpCorrection();
@@ -156,6 +157,7 @@ private:
     void _scheduleIpCorrection(const pDeviceInfo &report);
     void _removeIpCorrectionSchedule(const pDeviceInfo &report);
     void _clearIpCorrectionSchedule();
+    pDeviceInfo _takeNextIpCorrection();
     void _scheduleWhenTargeted(const pDeviceInfo &report);
     void _handlingIpCorrectionRouting();
     static void _ipCorrectionEntry(void *context);
@@ -194,6 +196,10 @@ private:
     TimerCallback _ipCorrectionTimer{this};
     // Oldest first; a report carries its _ipCorrectionScheduled mark exactly while it is here.
     QList<pDeviceInfo> _ipCorrectionSchedule;
+    // When each sender's report was last taken from the schedule (a count of takes), so that the
+    // senders take turns; forgotten whenever the schedule runs empty.
+    QHash<quint32, quint64> _ipCorrectionServed;
+    quint64 _ipCorrectionTakes = 0;
 };
 
 Q_DECLARE_METATYPE(ReportingDevices::pDeviceInfo)

@@ -72,8 +72,8 @@ void ReportingDevicesWorker::clearHistory()
     _history.clear();
     _strangers.clear();
     _senders.clear();
-    _knownWaiting.clear();
-    _turns.clear();
+    _knownLine = Line();
+    _strangerLine = Line();
     _waiting = 0;
     if (_pendingTimer)
         _pendingTimer->stop();
@@ -170,17 +170,17 @@ void ReportingDevicesWorker::setKnownIds(const QList<quint32> &sortedIds)
         const bool known = isKnown(seen->first);
         if (known == seen->second.known)
             continue;
-        if (known) {
+        // A waiting report moves to the line of its new kind, behind its sender's others there.
+        const bool waiting = bool(seen->second.pending);
+        if (waiting)
+            dequeue(seen);
+        if (known)
             unlinkStranger(seen);
-            seen->second.known = true;
-            if (seen->second.pending)
-                seen->second.waitingAt = _knownWaiting.insert(_knownWaiting.end(), seen->first);
-        } else {
-            if (seen->second.pending)
-                _knownWaiting.erase(seen->second.waitingAt);
-            seen->second.known = false;
+        seen->second.known = known;
+        if (!known)
             linkStranger(seen);
-        }
+        if (waiting)
+            enqueue(seen);
     }
 }
 
@@ -196,13 +196,6 @@ void ReportingDevicesWorker::linkStranger(History::iterator seen)
     Sender &sender = _senders[entry.address];
     entry.age = _strangers.insert(_strangers.end(), id);
     entry.senderAge = sender.seen.insert(sender.seen.end(), id);
-    if (!entry.pending)
-        return;
-    entry.waitingAt = sender.waiting.insert(sender.waiting.end(), id);
-    if (!sender.inTurn) {
-        sender.turn = _turns.insert(_turns.end(), entry.address);
-        sender.inTurn = true;
-    }
 }
 
 void ReportingDevicesWorker::unlinkStranger(History::iterator seen)
@@ -213,14 +206,33 @@ void ReportingDevicesWorker::unlinkStranger(History::iterator seen)
     Sender &sender = found->second;
     _strangers.erase(entry.age);
     sender.seen.erase(entry.senderAge);
-    if (entry.pending)
-        sender.waiting.erase(entry.waitingAt);
-    if (sender.waiting.empty() && sender.inTurn) {
-        _turns.erase(sender.turn);
-        sender.inTurn = false;
-    }
     if (sender.seen.empty())
         _senders.erase(found);
+}
+
+void ReportingDevicesWorker::enqueue(History::iterator seen)
+{
+    Seen &entry = seen->second;
+    Line &line = entry.known ? _knownLine : _strangerLine;
+    const auto [place, first] = line.senders.try_emplace(entry.address);
+    Waiting &waiting = place->second;
+    if (first)
+        waiting.turn = line.turns.insert(line.turns.end(), entry.address);
+    entry.waitingFrom = entry.address;
+    entry.waitingAt = waiting.ids.insert(waiting.ids.end(), seen->first);
+}
+
+void ReportingDevicesWorker::dequeue(History::iterator seen)
+{
+    Seen &entry = seen->second;
+    Line &line = entry.known ? _knownLine : _strangerLine;
+    const auto place = line.senders.find(entry.waitingFrom);
+    Q_ASSERT(place != line.senders.end());
+    place->second.ids.erase(entry.waitingAt);
+    if (place->second.ids.empty()) {
+        line.turns.erase(place->second.turn);
+        line.senders.erase(place);
+    }
 }
 
 void ReportingDevicesWorker::makeRoomFor(quint32 address)
@@ -248,8 +260,10 @@ void ReportingDevicesWorker::forget(quint32 id)
     if (seen == _history.end())
         return;
     unlinkStranger(seen);
-    if (seen->second.pending)
+    if (seen->second.pending) {
+        dequeue(seen);
         --_waiting;
+    }
     _history.erase(seen);
     Q_EMIT forgotten(id);
 }
@@ -287,6 +301,12 @@ void ReportingDevicesWorker::queueDeviceInfo(const ReportingDevices::pDeviceInfo
         if (entry.values == values)
             return;
         entry.values = std::move(values);
+        // A newer report of a waiting id takes the older one's place in the line of the sender it
+        // comes from.
+        if (entry.pending && entry.waitingFrom != address) {
+            dequeue(seen);
+            enqueue(seen);
+        }
     }
     setPending(seen, info);
     // Restarting a running timer would starve the registry under a steady stream of reports.
@@ -304,43 +324,22 @@ void ReportingDevicesWorker::setPending(History::iterator seen, const ReportingD
     }
     entry.pending = info;
     ++_waiting;
-    if (entry.known) {
-        entry.waitingAt = _knownWaiting.insert(_knownWaiting.end(), seen->first);
-        return;
-    }
-    Sender &sender = _senders[entry.address];
-    entry.waitingAt = sender.waiting.insert(sender.waiting.end(), seen->first);
-    if (!sender.inTurn) {
-        sender.turn = _turns.insert(_turns.end(), entry.address);
-        sender.inTurn = true;
-    }
+    enqueue(seen);
 }
 
 void ReportingDevicesWorker::proccessPendingInfo()
 {
-    quint32 id = 0;
-    bool found = false;
-    if (!_knownWaiting.empty()) {
-        id = _knownWaiting.front();
-        _knownWaiting.pop_front();
-        found = true;
-    } else if (!_turns.empty()) {
-        const quint32 address = _turns.front();
-        _turns.pop_front();
-        Sender &sender = _senders.at(address);
-        sender.inTurn = false;
-        id = sender.waiting.front();
-        sender.waiting.pop_front();
-        // The sender's next report waits for its next turn, behind everyone else's.
-        if (!sender.waiting.empty()) {
-            sender.turn = _turns.insert(_turns.end(), address);
-            sender.inTurn = true;
-        }
-        found = true;
-    }
-    if (found) {
-        const auto seen = _history.find(id);
+    // The two lines take turns while both have reports waiting.
+    const bool known = !_knownLine.turns.empty() && (_strangerLine.turns.empty() || !_knownHandedLast);
+    Line &line = known ? _knownLine : _strangerLine;
+    if (!line.turns.empty()) {
+        _knownHandedLast = known;
+        const quint32 address = line.turns.front();
+        // The sender's next report waits for its next turn, behind every other sender's.
+        line.turns.splice(line.turns.end(), line.turns, line.turns.begin());
+        const auto seen = _history.find(line.senders.at(address).ids.front());
         Q_ASSERT(seen != _history.end() && seen->second.pending);
+        dequeue(seen);
         const ReportingDevices::pDeviceInfo info = std::exchange(seen->second.pending, {});
         --_waiting;
         if (info)

@@ -35,11 +35,12 @@ bool parseReport(const QString &address, quint16 port, const QString &payload, R
 // one IPv4 socket, drops malformed ones, keeps the last values of every numeric id to pass on only
 // new or changed reports, and hands them over one per period. Anyone on the network can send a
 // report with any id, so the ids of devices in the device list (setKnownIds) are kept apart: they
-// are always tracked and handed over first. Of the other ids at most maxIds are tracked, at most
-// maxIdsPerAddress from one sender address; a new id beyond that makes the longest unseen one of
-// that sender (or of all) give way, and the registry is told (forgotten). Their reports are handed
-// over one sender at a time in turn, so a sender with many ids never holds back another's report.
-// Repeated drops are logged as periodic counts.
+// are always tracked. Of the other ids at most maxIds are tracked, at most maxIdsPerAddress from
+// one sender address; a new id beyond that makes the longest unseen one of that sender (or of all)
+// give way, and the registry is told (forgotten). Reports wait in two lines, one for the ids of
+// the device list and one for the others, which take turns at the hand-over; in each line the
+// senders take turns, so neither a sender with many ids, nor one that sends the device list's ids,
+// holds back another sender's report. Repeated drops are logged as periodic counts.
 class ReportingDevicesWorker final : public QObject
 {
     Q_OBJECT
@@ -90,17 +91,27 @@ private:
         // Places in _strangers and in its sender's list (an id outside the device list only).
         Ids::iterator age;
         Ids::iterator senderAge;
-        // The report waiting for its hand-over, and its place in the line it waits in.
+        // The report waiting for its hand-over, the sender it waits under and its place there.
         ReportingDevices::pDeviceInfo pending;
+        quint32 waitingFrom = 0;
         Ids::iterator waitingAt;
     };
-    // The ids outside the device list that came from one address.
+    // The ids outside the device list that came from one address, longest unseen first.
     struct Sender
     {
-        Ids seen;     // longest unseen first
-        Ids waiting;  // reports to hand over, oldest first
-        bool inTurn = false;
+        Ids seen;
+    };
+    // The reports of one sender waiting in a line, oldest first, and its place among the turns.
+    struct Waiting
+    {
+        Ids ids;
         std::list<quint32>::iterator turn;
+    };
+    // Reports waiting for the hand-over: one list per sender, and the senders in turn.
+    struct Line
+    {
+        std::unordered_map<quint32, Waiting> senders;
+        std::list<quint32> turns;
     };
     using History = std::unordered_map<quint32, Seen>;
 
@@ -108,10 +119,14 @@ private:
     void bindSockets();
     void queueDeviceInfo(const ReportingDevices::pDeviceInfo &info, quint32 address);
     bool isKnown(quint32 id) const;
-    // Enters a stranger id in the lines of its sender (its report too, when one waits) ...
+    // Enters a stranger id in the age lists of all and of its sender ...
     void linkStranger(History::iterator seen);
     // ... and takes it out of them.
     void unlinkStranger(History::iterator seen);
+    // Puts the id's report at the end of its sender's list in the line of its kind ...
+    void enqueue(History::iterator seen);
+    // ... and takes it out again.
+    void dequeue(History::iterator seen);
     void makeRoomFor(quint32 address);
     void forget(quint32 id);
     void setPending(History::iterator seen, const ReportingDevices::pDeviceInfo &info);
@@ -140,10 +155,11 @@ private:
     // The ids outside the device list, longest unseen first.
     Ids _strangers;
     std::unordered_map<quint32, Sender> _senders;
-    // Reports of devices in the device list, oldest first; they go before any other.
-    Ids _knownWaiting;
-    // Senders with a report waiting, in the order of their turns.
-    std::list<quint32> _turns;
+    // Reports of the device list's ids, and of the others.
+    Line _knownLine;
+    Line _strangerLine;
+    // Which line had the last hand-over, when both had reports waiting.
+    bool _knownHandedLast = false;
     int _waiting = 0;
     QTimer *_pendingTimer = nullptr;
     std::array<DropLog, int(DropKind::Count)> _drops{};

@@ -154,6 +154,7 @@ public:
     void deviceInstalled(Device *) override { _log->append(QStringLiteral("listener:installed")); }
     void deviceUninstalled(Device *) override { _log->append(QStringLiteral("listener:uninstalled")); }
     void deviceIpChanged(Device *) override { _log->append(QStringLiteral("listener:ipChanged")); }
+    void deviceIdChanged(Device *) override { _log->append(QStringLiteral("listener:idChanged")); }
     void restart() override { _log->append(QStringLiteral("listener:restart")); }
     void setIpCorrectionEnabled(bool enabled) override
     {
@@ -413,8 +414,9 @@ private Q_SLOTS:
         Q_EMIT bench.parts->page.deviceInstalled(nullptr);
         Q_EMIT bench.parts->page.deviceUninstalled(nullptr);
         Q_EMIT bench.parts->page.deviceIpChanged(nullptr);
+        Q_EMIT bench.parts->page.deviceIdChanged(nullptr);
         QCOMPARE(bench.parts->callsOf("listener").mid(2),
-            (QStringList{"listener:installed", "listener:uninstalled", "listener:ipChanged"}));
+            (QStringList{"listener:installed", "listener:uninstalled", "listener:ipChanged", "listener:idChanged"}));
 
         // With the backend holding the database, the list exchange stays as it was.
         bench.manager().backend = true;

@@ -35,6 +35,7 @@ public:
     void deviceInstalled(Device *) override {}
     void deviceUninstalled(Device *) override {}
     void deviceIpChanged(Device *) override {}
+    void deviceIdChanged(Device *) override {}
     void restart() override { calls.append(QStringLiteral("restart")); }
     void setIpCorrectionEnabled(bool enabled) override
     {

@@ -185,24 +185,34 @@ void tst_ReportingDevices::periodicReportsCarryChanges()
 
 void tst_ReportingDevices::floodLeavesRoomForRealReports_data()
 {
+    QTest::addColumn<bool>("databaseIds");
     QTest::addColumn<int>("floodSenders");
     QTest::addColumn<bool>("inDatabase");
 
-    QTest::newRow("one address, a device of the database") << 1 << true;
-    QTest::newRow("fifty addresses, a device of the database") << 50 << true;
-    QTest::newRow("one address, a new device elsewhere") << 1 << false;
+    QTest::newRow("new ids, one address, a device of the database") << false << 1 << true;
+    QTest::newRow("new ids, fifty addresses, a device of the database") << false << 50 << true;
+    QTest::newRow("new ids, one address, a new device elsewhere") << false << 1 << false;
+    QTest::newRow("database ids, four addresses, a device of the database") << true << 4 << true;
+    QTest::newRow("database ids, four addresses, a new device elsewhere") << true << 4 << false;
 }
 
-// Forged reports with ever new ids, far more than the registry tracks and far more than it
-// hands over in the time of the test, then one real report: it reaches the registry at once.
+// Forged reports, far more than the registry hands over in the time of the test: with ever new
+// ids (more than it tracks), or with the ids of the devices in the database. Then one real report
+// from another address: it reaches the registry within a second.
 void tst_ReportingDevices::floodLeavesRoomForRealReports()
 {
+    QFETCH(bool, databaseIds);
     QFETCH(int, floodSenders);
     QFETCH(bool, inDatabase);
 
     constexpr int MaxIds = 64;
+    constexpr int DatabaseIds = 400;
     Managed managed;
     managed.add(QStringLiteral("KNOWN1"));
+    if (databaseIds) {
+        for (int i = 0; i < DatabaseIds; ++i)
+            managed.add(QStringLiteral("F%1").arg(i));
+    }
     auto options = loopbackOptions();
     options.handOverMs = 50;
     options.maxIds = MaxIds;
@@ -220,7 +230,8 @@ void tst_ReportingDevices::floodLeavesRoomForRealReports()
     }
     QSignalSpy added(&registry, &ReportingDevices::incomingNewDevice);
     // Paced so the listener reads them all: a flood the socket drops proves nothing.
-    for (int i = 0; i < 20 * MaxIds; ++i) {
+    const int flood = databaseIds ? DatabaseIds : 20 * MaxIds;
+    for (int i = 0; i < flood; ++i) {
         const QByteArray payload = QStringLiteral("ID^F%1|A^1|B^2|C^3|D^4|E^5|F^6|G^7").arg(i).toUtf8();
         forgers.at(size_t(i % floodSenders))->writeDatagram(SimulatedDevice::statusReportDatagram(payload), listener,
                                                             registry.listeningPort());
@@ -237,7 +248,7 @@ void tst_ReportingDevices::floodLeavesRoomForRealReports()
     // Far less than the hand-over of the flood takes.
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(added.cbegin(), added.cend(), [&](const QList<QVariant> &signal) {
         return signal.at(0).value<ReportingDevices::pDeviceInfo>()->value(Info::e_Device_ID) == id;
-    }), 2000);
+    }), 1000);
     const auto reports = registry.deviceInfos();
     const auto real = std::find_if(reports.cbegin(), reports.cend(),
                                    [&](const ReportingDevices::pDeviceInfo &info) { return info->value(Info::e_Device_ID) == id; });

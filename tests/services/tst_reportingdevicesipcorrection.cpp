@@ -203,6 +203,28 @@ private Q_SLOTS:
         QCOMPARE(bench.manager.askedIds(), (QStringList{"AB12", "CD34"}));
     }
 
+    // Reports that one sender sent of many database ids (forged ones, say) do not hold back
+    // another sender's: the senders take turns, the oldest report of each first.
+    void sendersTakeTurns()
+    {
+        Bench bench;
+        bench.registry.setIpCorrectionEnabled(true);
+        bench.registry.pauseIpCorrection();
+        for (int i = 0; i < 10; ++i) {
+            bench.manager.add(QStringLiteral("F%1").arg(i), QStringLiteral("127.0.46.%1").arg(i + 1));
+            bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.2.1"), QStringLiteral("F%1").arg(i)));
+        }
+        bench.manager.add(QStringLiteral("AB12"), QStringLiteral("127.0.46.100"));
+        bench.manager.add(QStringLiteral("CD34"), QStringLiteral("127.0.46.101"));
+        bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.5"), QStringLiteral("AB12")));
+        bench.registry.slot_incomingDeviceInfo(report(QStringLiteral("127.0.0.6"), QStringLiteral("CD34")));
+        QCOMPARE(bench.registry.ipCorrectionSchedule().size(), 12);
+        bench.registry.resumeIpCorrection();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.manager.asked.size(), 12, Timeout);
+        QCOMPARE(bench.manager.askedIds().mid(0, 4), (QStringList{"F0", "AB12", "CD34", "F1"}));
+        QCOMPARE(bench.manager.askedIds().constLast(), QStringLiteral("F9"));
+    }
+
     // Off empties the schedule and clears the marks, so the report can come back once on again.
     void offEmptiesTheSchedule()
     {

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 #include "services/reportingdevicesworker.h"
 #include "peers/device/simulateddevice.h"
 
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void steadyStreamIsHandedOverAtTheSetPace();
     void floodStaysBoundedAndLogsCounts();
     void idsCountAgainstTheirSender();
+    void linesAndSendersTakeTurns();
     void restartForgetsHistoryAndRebinds();
 };
 
@@ -298,6 +301,44 @@ void tst_ReportingDevicesWorker::idsCountAgainstTheirSender()
         QVERIFY2(handedOver.contains(id), qPrintable(id));
     // The ids that gave way are the oldest: the first ids of the flood.
     QCOMPARE(forgotten.first().at(0).value<quint32>(), DeviceValues::parseDeviceId(QStringLiteral("F0")));
+}
+
+// Reports of the device list's ids and of other ids take turns at the hand-over, and in each of
+// the two the senders take turns; a waiting report whose id joins the device list moves to its
+// line, behind its sender's reports there.
+void tst_ReportingDevicesWorker::linesAndSendersTakeTurns()
+{
+    ReportingDevicesWorker worker(Loopback, 200);
+    worker.setPort(0);
+    worker.restart({});
+    const auto id = [](const char *text) { return DeviceValues::parseDeviceId(QString::fromLatin1(text)); };
+    QList<quint32> known{id("K1"), id("K2")};
+    std::sort(known.begin(), known.end());
+    worker.setKnownIds(known);
+    QSignalSpy reports(&worker, &ReportingDevicesWorker::incomingDeviceInfo);
+    QUdpSocket first;
+    QUdpSocket second;
+    QVERIFY(first.bind(QHostAddress(QStringLiteral("127.0.2.1")), 0));
+    QVERIFY(second.bind(QHostAddress(QStringLiteral("127.0.2.2")), 0));
+    const auto send = [&](QUdpSocket &from, const char *deviceId) {
+        from.writeDatagram(datagramOf(payloadOf(QString::fromLatin1(deviceId)).toUtf8()), Loopback, worker.localPort());
+    };
+    for (const char *deviceId : {"K1", "K2", "S1", "S2"})
+        send(first, deviceId);
+    send(second, "T1");
+    QTRY_COMPARE_WITH_TIMEOUT(worker.pendingSize(), 5, Timeout);
+    QCOMPARE(reports.size(), 0);
+    // T1 joins the device list while it waits.
+    known.append(id("T1"));
+    std::sort(known.begin(), known.end());
+    worker.setKnownIds(known);
+
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 5, Timeout);
+    QStringList order;
+    for (const QList<QVariant> &signal : std::as_const(reports))
+        order.append(signal.at(0).value<ReportingDevices::pDeviceInfo>()->value(Info::e_Device_ID));
+    QCOMPARE(order, (QStringList{"K1", "S1", "T1", "S2", "K2"}));
+    QCOMPARE(worker.pendingSize(), 0);
 }
 
 void tst_ReportingDevicesWorker::restartForgetsHistoryAndRebinds()

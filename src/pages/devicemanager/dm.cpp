@@ -10,6 +10,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QMetaType>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -906,6 +907,15 @@ struct QueuedMessage
     int kind = 1; // 1 warning, 2 critical
 };
 
+// A box of the manager's own, shown once the hook that raised it has returned.
+struct ManagerBox
+{
+    QPointer<DM> page;
+    int icon = 0;
+    QString title;
+    QString text;
+};
+
 // The outcome of an export (kind 0) or of an import that added nothing (kind 1).
 struct TransferResult
 {
@@ -1434,13 +1444,12 @@ void DM::onLoadDataFinished(int result)
             ui_showStatusMessage(message(49), false);
         } else {
             ui_showStatusMessage(message(257), true);
-            // Told while the load still holds every save back: the next save moves the file aside.
+            // Told once the load has ended, from the event loop: the next save moves the file aside.
             if (!lastLoadError().isEmpty()) {
-                DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Warning, message(257),
+                _postManagerBox(DeviceManagerMessageBox::e_Warning, message(257),
                     tr("%1\n\nThe file is kept as it is. The next change saves a new device database and moves "
                        "this file aside as:\n%2")
-                        .arg(lastLoadError(), QDir::toNativeSeparators(lastLoadAsidePath())),
-                    message(140));
+                        .arg(lastLoadError(), QDir::toNativeSeparators(lastLoadAsidePath())));
             }
         }
         const bool first = std::exchange(g_firstLoad, false);
@@ -1613,6 +1622,7 @@ void DM::onChangeRequestFinished(const pResult &request)
 void DM::onDeviceIdChanged(Device *device)
 {
     ZpLiveManagerUI::onDeviceIdChanged(device);
+    Q_EMIT deviceIdChanged(device);
     const pDuplicateList duplicates = _DupHandler::duplicateListOf(device);
     if (duplicates && !duplicates->isEmpty()) {
         _duplicatesPresent = true;
@@ -1691,14 +1701,31 @@ void DM::_tellUnwatchedDevices()
         return;
     const long limit = Platform::openFileLimit();
     qWarning() << "DM:" << unwatched << "of" << deviceList().size() << "devices are not watched; open file limit" << limit;
-    DeviceManagerMessageBox::show(DeviceManagerMessageBox::e_Warning, deviceUnwatchedText(),
+    _postManagerBox(DeviceManagerMessageBox::e_Warning, deviceUnwatchedText(),
         tr("%1 of the %2 devices are listed and kept in the device database, but not watched: the open-file "
            "limit of this computer (%3) leaves no sockets for them. Raise the limit and start ZeloDesk again "
            "to watch every device.")
             .arg(unwatched)
             .arg(deviceList().size())
-            .arg(limit),
-        message(140));
+            .arg(limit));
+}
+
+void DM::_postManagerBox(int icon, const QString &title, const QString &text)
+{
+    SingleShotDataCallback::post(&DM::_managerBoxEntry, this, new ManagerBox{this, icon, title, text});
+}
+
+void DM::_managerBoxEntry(void *context, void *data)
+{
+    const std::unique_ptr<ManagerBox> box(static_cast<ManagerBox *>(data));
+    if (!box)
+        return;
+    // A box of a page that has gone meanwhile goes to the log only.
+    if (!context || !box->page) {
+        qInfo().noquote() << "DM: dropped message" << box->title << box->text;
+        return;
+    }
+    DeviceManagerMessageBox::show(box->icon, box->title, box->text, message(140));
 }
 
 void DM::onExportXmlDataFinishedNotify(int status, int deviceCount, int groupCount)

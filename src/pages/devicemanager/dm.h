@@ -324,6 +324,8 @@ Q_SIGNALS:
     void deviceUninstalled(Device *dev);
     void deviceVerified(Device *dev);
     void deviceIpChanged(Device *dev);
+    // A device learnt its id, or its id changed in place.
+    void deviceIdChanged(Device *dev);
     void deviceFeatureListUpdated(Device *dev);
     void deviceDuplicateHint(bool raise);
     void currentDevicesStatusCountChanged();
@@ -397,6 +399,11 @@ private:
     static void _addResultEntry(void *context, Result *result);
     static void _transferResultEntry(void *context, void *data);
     static void _queuedMessageEntry(void *context, void *data);
+    // The manager's own boxes (the load's outcome, devices left unwatched) are shown from the event
+    // loop, once the hook that raised them has returned: a box open at start waits for the user
+    // and must hold neither the load's end, nor the ready signal that starts the listeners.
+    void _postManagerBox(int icon, const QString &title, const QString &text);
+    static void _managerBoxEntry(void *context, void *data);
     static void _hubReplyEntry(void *context, const QString &message, bool isError, int status, int cmd, int subopt,
                                const QByteArray *data);
 

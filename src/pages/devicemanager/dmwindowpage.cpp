@@ -16,6 +16,7 @@ DMWindowPage::DMWindowPage(QObject *parent)
     connect(_dm, &DM::deviceInstalled, this, &DeviceManagerPage::deviceInstalled);
     connect(_dm, &DM::deviceUninstalled, this, &DeviceManagerPage::deviceUninstalled);
     connect(_dm, &DM::deviceIpChanged, this, &DeviceManagerPage::deviceIpChanged);
+    connect(_dm, &DM::deviceIdChanged, this, &DeviceManagerPage::deviceIdChanged);
 }
 
 DMWindowPage::~DMWindowPage()

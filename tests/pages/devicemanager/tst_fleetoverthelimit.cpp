@@ -1,12 +1,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include "devicemanager/devicemanagermessagebox.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dm.h"
-#include "platform/resourcelimits.h"
+#include "support/loweredlimit.h"
 #include "support/pagefixture.h"
 #include "widgets/devicestatustext.h"
 
@@ -40,30 +38,6 @@ QList<StoredDevice> fleet()
     return devices;
 }
 
-// The soft descriptor limit lowered for the test's span, so that Room descriptors are left
-// above the reserve now; the old limit comes back when it goes.
-class LoweredLimit
-{
-public:
-    LoweredLimit()
-    {
-        getrlimit(RLIMIT_NOFILE, &_saved);
-        const long open = Platform::openDescriptorCount();
-        long limit = open + Room;
-        while (limit - Platform::reservedDescriptors(limit) - open < Room)
-            ++limit;
-        rlimit low = _saved;
-        low.rlim_cur = rlim_t(limit);
-        _ok = open > 0 && rlim_t(limit) <= _saved.rlim_max && setrlimit(RLIMIT_NOFILE, &low) == 0;
-    }
-    ~LoweredLimit() { setrlimit(RLIMIT_NOFILE, &_saved); }
-    bool ok() const { return _ok; }
-
-private:
-    rlimit _saved {};
-    bool _ok = false;
-};
-
 } // namespace
 
 // A database with more devices than the descriptor limit serves: the window loads and lists
@@ -94,7 +68,7 @@ private Q_SLOTS:
     {
         QVERIFY(PageFixture::writeDatabase({QStringLiteral("Lab")}, {}, fleet()));
         {
-            const LoweredLimit limit;
+            const LoweredLimit limit(Room);
             QVERIFY(limit.ok());
             QVERIFY(_page.open(Devices));
             DM *dm = _page.dm.get();

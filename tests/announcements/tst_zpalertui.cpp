@@ -174,6 +174,20 @@ private:
         _alerts->startLoadingDevices();
         return QTest::qWaitFor([this] { return !_alerts->isLoading(); }, Timeout);
     }
+    // Two panels whose settings password the console holds, so that Show asks for it; the panels
+    // answer no password queries, so the password stays.
+    bool openGuarded(SimulatedDeviceFleet &fleet, QList<StoredDevice> *stored, const QString &password)
+    {
+        if (!startAlertFleet(fleet, 2, stored) || !openSettled(*stored))
+            return false;
+        fleet.forEachDevice([](SimulatedDevice &device) {
+            for (int sub : {0, 3})
+                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
+        });
+        for (Device *device : *dm()->currentDevices())
+            device->_commitInfo(Info::e_Device_PasswordData, keptPassword(*device, password));
+        return true;
+    }
     // Opens the page over the devices and waits until each is online, verified, known to take
     // announcements and idle; with restful also preferring its RESTful handler.
     bool openSettled(const QList<StoredDevice> &devices, bool restful = false)
@@ -604,16 +618,8 @@ private Q_SLOTS:
     {
         SimulatedDeviceFleet fleet;
         QList<StoredDevice> stored;
-        QVERIFY(startAlertFleet(fleet, 2, &stored));
-        QVERIFY(openSettled(stored));
-        // The panels answer no password queries, so the password the console holds stays.
-        fleet.forEachDevice([](SimulatedDevice &device) {
-            for (int sub : {0, 3})
-                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
-        });
         const QString password = QStringLiteral("guarded");
-        for (Device *device : *dm()->currentDevices())
-            device->_commitInfo(Info::e_Device_PasswordData, keptPassword(*device, password));
+        QVERIFY(openGuarded(fleet, &stored, password));
         ScriptedPasswordPrompter prompter;
         prompter.accept = false;
         prompter.password = password;
@@ -640,16 +646,8 @@ private Q_SLOTS:
     {
         SimulatedDeviceFleet fleet;
         QList<StoredDevice> stored;
-        QVERIFY(startAlertFleet(fleet, 2, &stored));
-        QVERIFY(openSettled(stored));
-        // A password the console holds, so that Show asks for it.
-        fleet.forEachDevice([](SimulatedDevice &device) {
-            for (int sub : {0, 3})
-                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
-        });
         const QString password = QStringLiteral("guarded");
-        for (Device *device : *dm()->currentDevices())
-            device->_commitInfo(Info::e_Device_PasswordData, keptPassword(*device, password));
+        QVERIFY(openGuarded(fleet, &stored, password));
         const QPointer<Device> leaving = dm()->currentDevices()->constFirst();
         const QHostAddress leavingAddress(leaving->getInfo(Info::e_Device_IP));
         ScriptedPasswordPrompter prompter;

@@ -320,26 +320,34 @@ private Q_SLOTS:
     // and a ticked row whose device did not come back is said, not dropped.
     void membersAfterReload_data()
     {
+        QTest::addColumn<bool>("isNew");
         QTest::addColumn<bool>("tickFirst");
         QTest::addColumn<bool>("dropEast");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QStringList>("warnings");
 
         const QStringList all{"A", "B", "B | A", "A"};
-        QTest::newRow("ticked before the reload") << true << false << all << QStringList();
-        QTest::newRow("ticked after the reload") << false << false << all << QStringList();
-        QTest::newRow("a ticked device not reloaded")
-            << false << true << QStringList{"A", "B", "", "A"} << QStringList{goneText({QStringLiteral("SIMG3 (127.0.57.3)")})};
+        const QStringList gone{goneText({QStringLiteral("SIMG3 (127.0.57.3)")})};
+        QTest::newRow("ticked before the reload") << false << true << false << all << QStringList();
+        QTest::newRow("ticked after the reload") << false << false << false << all << QStringList();
+        QTest::newRow("a ticked device not reloaded") << false << false << true << QStringList{"A", "B", "", "A"} << gone;
+        QTest::newRow("create: ticked before the reload")
+            << true << true << false << QStringList{"A", "A | B", "B | New", "New"} << QStringList();
+        QTest::newRow("create: a ticked device not reloaded")
+            << true << true << true << QStringList{"A", "A | B", "", "New"} << gone;
     }
     void membersAfterReload()
     {
+        QFETCH(bool, isNew);
         QFETCH(bool, tickFirst);
         QFETCH(bool, dropEast);
         QFETCH(QStringList, after);
         QFETCH(QStringList, warnings);
         QVERIFY(openPage({QStringLiteral("A"), QStringLiteral("B")}));
         DM *dm = _page.dm.get();
-        _page.dm->ui_showGroupUI(groupIndex(QStringLiteral("A")));
+        _page.dm->ui_showGroupUI(isNew ? -1 : groupIndex(QStringLiteral("A")));
+        if (isNew)
+            field("lineEdit_name")->setText(QStringLiteral("New"));
         const auto tick = [this] {
             setChecked(QStringLiteral("SIMG2"), false);
             setChecked(QStringLiteral("SIMG3"), true);
@@ -384,6 +392,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(groupTexts(), after, PageFixture::Timeout);
         QTRY_VERIFY_WITH_TIMEOUT(!dm->hasQueuedRequests(), PageFixture::Timeout);
         QCOMPARE(groupTexts(), after);
+        if (isNew)
+            QVERIFY(groupIndex(QStringLiteral("New")) >= 0);
     }
 
     // The edited group leaves while the editor is open: the backend's difference poll deletes it

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "announcements/announcementmenubutton.h"
@@ -16,6 +17,7 @@
 #include "command/interface/interactivecmdhandler.h"
 #include "core/messages.h"
 #include "device/deviceuserdata.h"
+#include "device/helddevices.h"
 #include "devicemanager/deviceauthdelegate.h"
 #include "mainwindow/toolbar.h"
 #include "pages/devicemanager/dm.h"
@@ -523,15 +525,15 @@ void ZpAlertUI::sendToChecked(int action)
     }
     DevDef::DEVICE_ALERT_MSG announcement;
     const bool haveAnnouncement = currentAnnouncement(&announcement);
-    // The prompt runs its own event loop: rows and devices may go meanwhile.
-    QList<QPointer<Device>> devices;
-    for (Device *device : checked)
-        devices.append(device);
+    // The prompt runs its own event loop: rows, devices and the page itself may go meanwhile. A
+    // device that left during it counts as gone even while it waits to be freed.
+    const HeldDevices held(checked);
+    const QPointer<ZpAlertUI> self(this);
     const bool granted = (action == HideAction || haveAnnouncement) && promptDevicesPassword(groupTitle(), checked);
+    if (!self)
+        return;
     if (granted) {
-        for (const QPointer<Device> &device : std::as_const(devices)) {
-            if (!device)
-                continue;
+        for (Device *device : held.present()) {
             // Announcements travel on the legacy path whichever handler the device prefers.
             const auto handler = device->commandHandlerFor(AnnouncementOption);
             if (!handler) {

@@ -10,10 +10,10 @@
 #include "login/loginsettingbutton.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,12 +57,20 @@ constexpr int kExitHeight = 57;
 constexpr int kLogoWidth = 211;
 constexpr int kLogoWidthCn = 166;
 
-// The dialogs alive now. A login handler may answer after its dialog is gone (the user left it
-// while the login ran); such an answer reaches nobody.
-QSet<const void *> &liveDialogs()
+// The login attempts whose dialog is alive, by a serial that is never handed out twice. A login
+// handler may answer after its dialog is gone (the user left it while the login ran), when a new
+// dialog may sit at the old one's address; such an answer, like that of an attempt the dialog
+// has since replaced, reaches nobody.
+QHash<quintptr, login *> &liveAttempts()
 {
-    static QSet<const void *> dialogs;
-    return dialogs;
+    static QHash<quintptr, login *> attempts;
+    return attempts;
+}
+
+quintptr nextAttempt()
+{
+    static quintptr last = 0;
+    return ++last;
 }
 
 // The host a login goes to: an IPv4 address in dotted decimal (each part 0 to 255, written in
@@ -107,7 +115,6 @@ login::login(LoginHandler *handler, QWidget *parent)
     , _restartQuestion(&askRestart)
     , _restarter(&Startup::restartProgram)
 {
-    liveDialogs().insert(this);
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -155,7 +162,7 @@ login::login(LoginHandler *handler, QWidget *parent)
 
 login::~login()
 {
-    liveDialogs().remove(this);
+    liveAttempts().remove(_attempt);
     _timer.disconnect(this);
     _exitButton->disconnect(this);
 }
@@ -209,17 +216,21 @@ void login::on_btnLogin_clicked()
     url.setHost(host);
     url.setPort(stored.port);
     _handler->setHost(url);
-    _handler->login(user, password, {&login::resultCallback, this});
+    liveAttempts().remove(_attempt);
+    _attempt = nextAttempt();
+    liveAttempts().insert(_attempt, this);
+    _handler->login(user, password, {&login::resultCallback, reinterpret_cast<void *>(_attempt)});
 }
 
 void login::resultCallback(void *context, const LoginHandler::Result &result)
 {
     qDebug() << "login::resultCallback";
-    if (!liveDialogs().contains(context)) {
+    login *dialog = liveAttempts().value(reinterpret_cast<quintptr>(context));
+    if (!dialog) {
         qWarning() << "login::resultCallback the dialog is gone; result" << result.code << "dropped";
         return;
     }
-    static_cast<login *>(context)->_finish(result);
+    dialog->_finish(result);
 }
 
 void login::_finish(const LoginHandler::Result &result)

@@ -45,7 +45,8 @@ public:
     // The period of the progress dots; it applies at once to a login that runs.
     void setProgressInterval(int ms) { _timer.setInterval(ms); }
 
-    // The completion callback handed to the login handler, with the dialog as context.
+    // The completion callback handed to the login handler. Its context is the serial of the
+    // attempt, not the dialog's address, which a later dialog may get.
     static void resultCallback(void *context, const LoginHandler::Result &result);
     // Writes "EnableAdAutoLogin", "EnableBackendServer", "BackendServerIp" and "BackendServerPort",
     // in that order, from the auto-login box and the settings button's stored values.
@@ -82,6 +83,8 @@ private:
     LoginHandler *_handler = nullptr;
     RestartQuestion _restartQuestion;
     Restarter _restarter;
+    // The serial of this dialog's latest login attempt, 0 before the first.
+    quintptr _attempt = 0;
 };
 
 // Start-up's login step: runs the dialog modally with handler and no parent; 0 when nobody signed

@@ -480,7 +480,7 @@ void FirmwareUpdateUI::_keepSelectionRows()
         const Device *device = deviceOfItem(check);
         if (!device || !status || (checkState(check) == 0 && status->text().isEmpty()))
             continue;
-        _keptRows.insert(device, {checkState(check), status->text(), status->data(Qt::ForegroundRole)});
+        _keptRows.insert(device, {device, checkState(check), status->text(), status->data(Qt::ForegroundRole)});
     }
 }
 
@@ -648,7 +648,7 @@ void FirmwareUpdateUI::_buildDeviceRow(int row, Device *device)
     refresh->append(version, {}, Info::e_Device_QdvVersion, false);
 
     if (!_localUpgradeEnabled) {
-        if (const auto kept = _keptRows.constFind(device); kept != _keptRows.cend()) {
+        if (const auto kept = _keptRows.constFind(device); kept != _keptRows.cend() && kept->device == device) {
             check->setData(Qt::CheckStateRole, kept->checkState);
             status->setText(kept->status);
             status->setData(Qt::ForegroundRole, kept->statusColor);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
@@ -270,8 +271,11 @@ private:
     // What the user set on a selection row and the reports it shows, carried over a reload of
     // the same list (a device that goes offline under a filter reloads it while the package
     // chooser may be open on the checked rows).
+    // Found by the device's address but taken only while the guard still names that device: a
+    // device freed meanwhile may leave its address to a new one, which must not inherit a mark.
     struct KeptRow
     {
+        QPointer<const Device> device;
         int checkState = 0;
         QString status;
         QVariant statusColor;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QRandomGenerator>
@@ -18,7 +19,9 @@
 #include "core/messages.h"
 #include "legacy/operationstatusmsg.h"
 #include "mainwindow/windowprompter.h"
+#include "device/devicemanageraccess.h"
 #include "device/deviceuserdata.h"
+#include "devicemanager/devicemanager.h"
 #include "devicemanager/devicepasswordprompter.h"
 #include "devopt/devicecipher.h"
 #include "pages/devicemanager/support/pagefixture.h"
@@ -118,6 +121,14 @@ bool startAlertFleet(SimulatedDeviceFleet &fleet, int count, QList<StoredDevice>
 }
 
 // The announcement lists a panel received on its data channel, in order.
+// The settings password as the console keeps it for the device.
+QString keptPassword(const Device &device, const QString &password)
+{
+    return device.isAesPasswordSupported()
+        ? QString::fromLatin1(DevDef::devicePasswordAesEncrypt(device.getInfo(Info::e_Device_ID).mid(5), password).toHex())
+        : password;
+}
+
 QList<QByteArray> uploadsOf(SimulatedDeviceFleet &fleet, const QHostAddress &address)
 {
     QList<QByteArray> uploads;
@@ -162,6 +173,20 @@ private:
         _alerts->activate();
         _alerts->startLoadingDevices();
         return QTest::qWaitFor([this] { return !_alerts->isLoading(); }, Timeout);
+    }
+    // Two panels whose settings password the console holds, so that Show asks for it; the panels
+    // answer no password queries, so the password stays.
+    bool openGuarded(SimulatedDeviceFleet &fleet, QList<StoredDevice> *stored, const QString &password)
+    {
+        if (!startAlertFleet(fleet, 2, stored) || !openSettled(*stored))
+            return false;
+        fleet.forEachDevice([](SimulatedDevice &device) {
+            for (int sub : {0, 3})
+                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
+        });
+        for (Device *device : *dm()->currentDevices())
+            device->_commitInfo(Info::e_Device_PasswordData, keptPassword(*device, password));
+        return true;
     }
     // Opens the page over the devices and waits until each is online, verified, known to take
     // announcements and idle; with restful also preferring its RESTful handler.
@@ -593,21 +618,8 @@ private Q_SLOTS:
     {
         SimulatedDeviceFleet fleet;
         QList<StoredDevice> stored;
-        QVERIFY(startAlertFleet(fleet, 2, &stored));
-        QVERIFY(openSettled(stored));
-        // The panels answer no password queries, so the password the console holds stays.
-        fleet.forEachDevice([](SimulatedDevice &device) {
-            for (int sub : {0, 3})
-                device.state().setFault(51, sub, SimulatedDeviceState::Fault::Silent);
-        });
         const QString password = QStringLiteral("guarded");
-        for (Device *device : *dm()->currentDevices()) {
-            const QString kept = device->isAesPasswordSupported()
-                ? QString::fromLatin1(
-                      DevDef::devicePasswordAesEncrypt(device->getInfo(Info::e_Device_ID).mid(5), password).toHex())
-                : password;
-            device->_commitInfo(Info::e_Device_PasswordData, kept);
-        }
+        QVERIFY(openGuarded(fleet, &stored, password));
         ScriptedPasswordPrompter prompter;
         prompter.accept = false;
         prompter.password = password;
@@ -625,6 +637,41 @@ private Q_SLOTS:
         const QByteArray chosen = DevDef::toDeviceAlertMsgXmlData({ZpAlertDataHandler::defaultRecords().at(1)});
         for (const StoredDevice &device : std::as_const(stored))
             QTRY_COMPARE_WITH_TIMEOUT(uploadsOf(fleet, QHostAddress(device.ip)), QList<QByteArray>{chosen}, Timeout);
+    }
+
+    // A panel leaves (the difference poll, another window) while the password prompt is open and
+    // is still waiting to be freed when the prompt returns: it is gone for Show, which writes
+    // nothing into it and sends it nothing; the panel that stayed gets the announcement.
+    void showSkipsAPanelThatLeftDuringThePrompt()
+    {
+        SimulatedDeviceFleet fleet;
+        QList<StoredDevice> stored;
+        const QString password = QStringLiteral("guarded");
+        QVERIFY(openGuarded(fleet, &stored, password));
+        const QPointer<Device> leaving = dm()->currentDevices()->constFirst();
+        const QHostAddress leavingAddress(leaving->getInfo(Info::e_Device_IP));
+        ScriptedPasswordPrompter prompter;
+        prompter.password = password;
+        DeviceManager *manager = dm();
+        // No event-loop pass after the leave: the device is out of the manager's list, not freed.
+        prompter.whilePrompting = [manager, &leaving] {
+            manager->processRemoveRequest(manager->takePendingResult(leaving.data(), DeviceManager::e_RemoveRequest, true));
+        };
+        form()->btnSelectAll->click();
+        form()->cbAnnouncementMenu->setCurrentIndex(1);
+        const DevDef::DEVICE_ALERT_MSG chosen = ZpAlertDataHandler::defaultRecords().at(1);
+        form()->btnShow->click();
+        QCOMPARE(prompter.prompts, 1);
+        QVERIFY(leaving);
+        QVERIFY(!DeviceManagerAccess::instance()->deviceList().contains(leaving.data()));
+        QVERIFY(DeviceUserData::getDeviceAlertMsg(*leaving->info()).text != chosen.text);
+        const QByteArray upload = DevDef::toDeviceAlertMsgXmlData({chosen});
+        for (const StoredDevice &device : std::as_const(stored)) {
+            if (QHostAddress(device.ip) != leavingAddress)
+                QTRY_COMPARE_WITH_TIMEOUT(uploadsOf(fleet, QHostAddress(device.ip)), QList<QByteArray>{upload}, Timeout);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), Timeout);
+        QCOMPARE(uploadsOf(fleet, leavingAddress), QList<QByteArray>());
     }
 
     // The page's Edit opens the editor on the chosen announcement and its Apply saves the change

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -185,6 +187,7 @@ private Q_SLOTS:
     void successSavesTheSettingsAndAccepts();
     void failureWritesNothingAndShowsTheCause_data();
     void failureWritesNothingAndShowsTheCause();
+    void answerAfterTheDialogIsGoneReachesNobody_data();
     void answerAfterTheDialogIsGoneReachesNobody();
     void clearingTheBackendBoxAsksForARestart_data();
     void clearingTheBackendBoxAsksForARestart();
@@ -418,17 +421,35 @@ void tst_Login::failureWritesNothingAndShowsTheCause()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
+void tst_Login::answerAfterTheDialogIsGoneReachesNobody_data()
+{
+    QTest::addColumn<bool>("sameAddress");
+    QTest::newRow("no dialog left") << false;
+    // The next dialog made where the first one was, as an allocator may hand its memory out again.
+    QTest::newRow("a new dialog at the gone one's address") << true;
+}
+
 void tst_Login::answerAfterTheDialogIsGoneReachesNobody()
 {
+    QFETCH(bool, sameAddress);
     ScriptedHandler handler;
+    alignas(login) unsigned char storage[sizeof(login)];
+    auto *first = new (storage) login(&handler);
     {
-        login dialog(&handler);
-        Form form(dialog);
+        Form form(*first);
         form.logIn(QStringLiteral("alice"), QStringLiteral("pw"));
-        QVERIFY(handler.pending.function);
     }
+    QVERIFY(handler.pending.function);
+    first->~login();
+    login *next = sameAddress ? new (storage) login(&handler) : nullptr;
+    const auto gone = qScopeGuard([next] {
+        if (next)
+            next->~login();
+    });
     handler.answer(LoginHandler::e_success);
     QCOMPARE(setting(QStringLiteral("EnableAdAutoLogin")), QStringLiteral("<absent>"));
+    if (next)
+        QCOMPARE(next->result(), int(QDialog::Rejected));
 }
 
 void tst_Login::clearingTheBackendBoxAsksForARestart_data()

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -22,16 +23,16 @@ namespace {
 
 const QString SenderName = QStringLiteral("Group");
 
-// A row keeps its device as an address only: the device may be gone while the panel is open, so
-// it is looked up among the listed devices and never reached through the row.
-quintptr rowKey(const Device *device)
-{
-    return reinterpret_cast<quintptr>(device);
-}
+// A row names its device by the address and ID it showed, never by the device's memory: a reload,
+// a Sync or the backend's difference poll frees devices and makes new ones, which may get a freed
+// address back. At OK the row is looked up among the devices listed then.
+constexpr int AddressRole = Qt::UserRole;
+constexpr int IdRole = Qt::UserRole + 1;
+constexpr int WasMemberRole = Qt::UserRole + 2;
 
-Device *rowDevice(const QTableWidgetItem *item, const QHash<quintptr, Device *> &listed)
+QString rowName(const QString &id, const QString &ip)
 {
-    return item ? listed.value(item->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    return QStringLiteral("%1 (%2)").arg(id, ip);
 }
 
 QTableWidgetItem *readOnlyItem(const QString &text)
@@ -179,7 +180,9 @@ void GroupUI::rebuildDeviceTable()
         if (member)
             check->setData(Qt::CheckStateRole, Qt::Checked);
         check->setTextAlignment(Qt::AlignCenter);
-        check->setData(Qt::UserRole, QVariant::fromValue(rowKey(device)));
+        check->setData(AddressRole, ip);
+        check->setData(IdRole, id);
+        check->setData(WasMemberRole, member);
         table->setItem(row, e_CheckColumn, check);
         table->setItem(row, e_IdColumn, readOnlyItem(id));
         table->setItem(row, e_NameColumn, readOnlyItem(name));
@@ -212,22 +215,57 @@ void GroupUI::warn(const QString &text)
     _page->showEditorWarning(this, text);
 }
 
-QList<GroupUI::MemberChange> GroupUI::memberChanges(const QString &newName) const
+namespace {
+
+// The listed devices by address, the manager's one key: the first device of each address, as
+// the manager's own look-up answers.
+class ListedDevices
+{
+public:
+    explicit ListedDevices(const QList<Device *> &devices)
+    {
+        _byAddress.reserve(devices.size());
+        for (Device *device : devices) {
+            const QString ip = device->getInfo(Info::e_Device_IP);
+            if (!_byAddress.contains(ip))
+                _byAddress.insert(ip, device);
+        }
+    }
+    // The device a row or a kept change names, or null when it is gone (or its address now
+    // belongs to another device).
+    Device *find(const QString &ip, const QString &id) const
+    {
+        Device *device = _byAddress.value(ip);
+        return device && device->getInfo(Info::e_Device_ID) == id ? device : nullptr;
+    }
+
+private:
+    QHash<QString, Device *> _byAddress;
+};
+
+} // namespace
+
+QList<GroupUI::MemberChange> GroupUI::memberChanges(const QString &newName, QStringList *gone) const
 {
     QList<MemberChange> changes;
     QSet<const Device *> handled;
     const QList<Device *> devices = _page->deviceList();
-    QHash<quintptr, Device *> listed;
-    listed.reserve(devices.size());
-    for (Device *device : devices)
-        listed.insert(rowKey(device), device);
+    const ListedDevices listed(devices);
     const QTableWidget *table = _form->tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem *check = table->item(row, e_CheckColumn);
-        Device *device = rowDevice(check, listed);
-        if (!device)
+        if (!check)
             continue;
+        const QString ip = check->data(AddressRole).toString();
+        const QString id = check->data(IdRole).toString();
         const bool checked = check->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        Device *device = listed.find(ip, id);
+        if (!device) {
+            // Only a row that asked for something is worth a word.
+            if (checked || check->data(WasMemberRole).toBool())
+                gone->append(rowName(id, ip));
+            continue;
+        }
         const bool member = isMember(device);
         if (!checked && !member)
             continue;
@@ -235,25 +273,34 @@ QList<GroupUI::MemberChange> GroupUI::memberChanges(const QString &newName) cons
         const QString current = device->getInfo(groupField());
         const QString text = memberText(current, _isNew ? QString() : _oldName, newName, checked, _hubView);
         if (text != current)
-            changes.append({device, text});
+            changes.append({ip, id, text});
     }
     // Members the filter hid follow a new name.
     if (!_isNew && !_oldName.isEmpty() && newName != _oldName) {
         for (Device *device : devices) {
             if (handled.contains(device) || !isMember(device))
                 continue;
-            changes.append({device, memberText(device->getInfo(groupField()), _oldName, newName, true, _hubView)});
+            changes.append({device->getInfo(Info::e_Device_IP), device->getInfo(Info::e_Device_ID),
+                            memberText(device->getInfo(groupField()), _oldName, newName, true, _hubView)});
         }
     }
     return changes;
 }
 
-void GroupUI::queueMemberChanges(const QList<MemberChange> &changes)
+void GroupUI::queueMemberChanges(const QList<MemberChange> &changes, QStringList *gone)
 {
+    const ListedDevices listed(_page->deviceList());
     for (const MemberChange &change : changes) {
-        if (change.device)
-            _page->requestDeviceInfoChange(change.device, groupField(), change.text);
+        if (Device *device = listed.find(change.ip, change.id))
+            _page->requestDeviceInfoChange(device, groupField(), change.text);
+        else
+            gone->append(rowName(change.id, change.ip));
     }
+}
+
+QString GroupUI::goneText(const QStringList &gone)
+{
+    return tr("These devices are no longer listed and were left unchanged: %1").arg(gone.join(QStringLiteral(", ")));
 }
 
 void GroupUI::addResultCallback(void *context, DeviceManager::Result *result)
@@ -267,8 +314,14 @@ void GroupUI::addResultCallback(void *context, DeviceManager::Result *result)
         return;
     const QList<MemberChange> changes = std::move(it->changes);
     panel->_pendingAdds.erase(it);
-    if (result->code == DeviceManager::e_Done)
-        panel->queueMemberChanges(changes);
+    if (result->code != DeviceManager::e_Done)
+        return;
+    QStringList gone;
+    panel->queueMemberChanges(changes, &gone);
+    // The editor may be closed by now, and a dialog here would run inside the manager's work:
+    // the page's status line says it.
+    if (!gone.isEmpty())
+        panel->_page->ui_showStatusMessage(goneText(gone), true);
 }
 
 Group *GroupUI::listedGroup() const
@@ -284,8 +337,11 @@ void GroupUI::on_btn_ok_clicked()
         if (_isNew)
             return;
         // Nothing is left to change: the panel says so and closes.
+        // The warning is a prompt: the panel closes only if it outlived it.
+        const QPointer<GroupUI> self(this);
         warn(_hubView ? tr("The hub no longer exists.") : tr("The group no longer exists."));
-        Q_EMIT myClose(SenderName, false);
+        if (self)
+            Q_EMIT myClose(SenderName, false);
         return;
     }
     const QString name = _form->lineEdit_name->text();
@@ -302,6 +358,7 @@ void GroupUI::on_btn_ok_clicked()
         warn(tr("Group already exists."));
         return;
     }
+    QStringList gone;
     if (_isNew) {
         group->setInfoValue(Group::e_Name, name);
         group->setInfoValue(Group::e_Description, description);
@@ -310,7 +367,7 @@ void GroupUI::on_btn_ok_clicked()
             warn(_page->refusedRequestText());
             return;
         }
-        _pendingAdds.append({request, memberChanges(name)});
+        _pendingAdds.append({request, memberChanges(name, &gone)});
         request->completion = {&GroupUI::addResultCallback, this};
     } else {
         const DeviceManager::pGroupChanges changes(group->info()->clone());
@@ -320,9 +377,14 @@ void GroupUI::on_btn_ok_clicked()
             warn(_page->refusedRequestText());
             return;
         }
-        queueMemberChanges(memberChanges(name));
+        queueMemberChanges(memberChanges(name, &gone), &gone);
     }
+    // The panel closes first, so the page has taken a new group back before the warning's
+    // prompt runs; nothing here is touched after the prompt.
+    const QPointer<GroupUI> self(this);
     Q_EMIT myClose(SenderName, true);
+    if (self && !gone.isEmpty())
+        _page->showEditorWarning(_page, goneText(gone));
 }
 
 void GroupUI::on_btn_cancel_clicked()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -71,9 +72,12 @@ private Q_SLOTS:
     void on_leContentSearch_textChanged(const QString &text);
 
 private:
+    // A device's new group text, the device named by its address and ID: it is looked up when
+    // the change is sent, which for a new group is after the add was answered.
     struct MemberChange
     {
-        QPointer<Device> device;
+        QString ip;
+        QString id;
         QString text;
     };
 
@@ -81,8 +85,12 @@ private:
     int groupField() const;
     bool isMember(const Device *device) const;
     void warn(const QString &text);
-    QList<MemberChange> memberChanges(const QString &newName) const;
-    void queueMemberChanges(const QList<MemberChange> &changes);
+    // The changes the rows ask for; rows whose device has gone since the panel opened and that
+    // asked for something are named in gone.
+    QList<MemberChange> memberChanges(const QString &newName, QStringList *gone) const;
+    // Sends each change to the device it names; those no longer listed are named in gone.
+    void queueMemberChanges(const QList<MemberChange> &changes, QStringList *gone);
+    static QString goneText(const QStringList &gone);
 
     // The group edited, looked up again by the name it had when the panel opened; null once no
     // group of the view bears that name.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/messages.h"
@@ -97,6 +98,10 @@ private:
             if (table()->item(row, GroupUI::e_IdColumn)->text() == id)
                 table()->item(row, GroupUI::e_CheckColumn)->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
         }
+    }
+    static QString goneText(const QStringList &gone)
+    {
+        return GroupUI::tr("These devices are no longer listed and were left unchanged: %1").arg(gone.join(QStringLiteral(", ")));
     }
     QString groupsOf(const QString &id, int field = Info::e_Device_Group) const
     {
@@ -292,7 +297,8 @@ private Q_SLOTS:
         QVERIFY(groupIndex(QStringLiteral("Second")) >= 0);
     }
 
-    // A device deleted while the panel is open: its row is skipped, the others still change.
+    // A device deleted while the panel is open: its row is said to be gone, the others still
+    // change.
     void deviceGoneWhileOpen()
     {
         QVERIFY(openPage({QStringLiteral("A"), QStringLiteral("B")}));
@@ -302,10 +308,94 @@ private Q_SLOTS:
         QVERIFY(_page.dm->requestRemoveDevice(gone));
         QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), PageFixture::Timeout);
         QCOMPARE(table()->rowCount(), 4);
+        QSignalSpy closed(editor(), &GroupUI::myClose);
         clickOk();
-        QVERIFY2(_prompter.warnings.isEmpty(), qPrintable(_prompter.warnings.join(';')));
+        QCOMPARE(_prompter.warnings, QStringList{goneText({QStringLiteral("SIMG1 (127.0.57.1)")})});
+        QCOMPARE(closed.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(groupsOf(QStringLiteral("SIMG4")), QStringLiteral("A"), PageFixture::Timeout);
         QCOMPARE(groupsOf(QStringLiteral("SIMG2")), QStringLiteral("A | B"));
+    }
+
+    // A reload while the editor is open frees every device and makes each anew, often at an
+    // address another one had; a rewritten database may drop one. The rows still name the devices
+    // they showed: ticks and unticks made before or after the reload change exactly those devices,
+    // and a ticked row whose device did not come back is said, not dropped.
+    void membersAfterReload_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<bool>("tickFirst");
+        QTest::addColumn<bool>("dropEast");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("warnings");
+
+        const QStringList all{"A", "B", "B | A", "A"};
+        const QStringList gone{goneText({QStringLiteral("SIMG3 (127.0.57.3)")})};
+        QTest::newRow("ticked before the reload") << false << true << false << all << QStringList();
+        QTest::newRow("ticked after the reload") << false << false << false << all << QStringList();
+        QTest::newRow("a ticked device not reloaded") << false << false << true << QStringList{"A", "B", "", "A"} << gone;
+        QTest::newRow("create: ticked before the reload")
+            << true << true << false << QStringList{"A", "A | B", "B | New", "New"} << QStringList();
+        QTest::newRow("create: a ticked device not reloaded")
+            << true << true << true << QStringList{"A", "A | B", "", "New"} << gone;
+    }
+    void membersAfterReload()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(bool, tickFirst);
+        QFETCH(bool, dropEast);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, warnings);
+        QVERIFY(openPage({QStringLiteral("A"), QStringLiteral("B")}));
+        DM *dm = _page.dm.get();
+        _page.dm->ui_showGroupUI(isNew ? -1 : groupIndex(QStringLiteral("A")));
+        if (isNew)
+            field("lineEdit_name")->setText(QStringLiteral("New"));
+        const auto tick = [this] {
+            setChecked(QStringLiteral("SIMG2"), false);
+            setChecked(QStringLiteral("SIMG3"), true);
+            setChecked(QStringLiteral("SIMG4"), true);
+        };
+        if (tickFirst)
+            tick();
+        QList<QPointer<Device>> before;
+        for (Device *device : dm->deviceList())
+            before.append(device);
+        QList<StoredDevice> stored = fourDevices();
+        if (dropEast)
+            stored.removeAt(2);
+        QVERIFY(PageFixture::writeDatabase({QStringLiteral("A"), QStringLiteral("B")}, {}, stored));
+        // A reload makes its devices before it frees the old ones (on a later pass of the event
+        // loop), so the second one is what may hand the rows' addresses out again; under the
+        // sanitizer's quarantine none come back and the rows then name no device at all.
+        for (int reload = 0; reload < 2; ++reload) {
+            QSignalSpy loaded(dm, &DM::ui_ready);
+            dm->startLoadTimer(0);
+            QVERIFY(loaded.wait(PageFixture::Timeout));
+            QTRY_VERIFY_WITH_TIMEOUT(std::all_of(before.cbegin(), before.cend(),
+                                                 [](const QPointer<Device> &device) { return device.isNull(); }),
+                                     PageFixture::Timeout);
+        }
+        QCOMPARE(dm->deviceList().size(), stored.size());
+        if (!tickFirst)
+            tick();
+        QSignalSpy closed(editor(), &GroupUI::myClose);
+        clickOk();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(closed.constFirst().at(1).toBool());
+        QCOMPARE(_prompter.warnings, warnings);
+        const auto groupTexts = [this] {
+            QStringList texts;
+            for (const QString id : {"SIMG1", "SIMG2", "SIMG3", "SIMG4"}) {
+                const Device *device = _page.deviceById(id);
+                texts.append(device ? device->getInfo(Info::e_Device_Group) : QString());
+            }
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(groupTexts(), after, PageFixture::Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!dm->hasQueuedRequests(), PageFixture::Timeout);
+        QCOMPARE(groupTexts(), after);
+        if (isNew)
+            QVERIFY(groupIndex(QStringLiteral("New")) >= 0);
     }
 
     // The edited group leaves while the editor is open: the backend's difference poll deletes it

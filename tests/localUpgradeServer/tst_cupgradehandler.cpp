@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -313,6 +316,15 @@ private Q_SLOTS:
             QVERIFY(f.settled());
             QVERIFY(!uploading->cancelled());
         }
+        // What a stop ended is stored as ended, whether or not it had a worker.
+        if (!clear && result) {
+            QVERIFY(f.settled());
+            const QMap<QString, QString> stored = f.storedStates(QStringLiteral("{a}"));
+            for (const QString &pair : states.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (pair.section(QLatin1Char('='), 1) == state(Entry::UpgradeStateCancelled))
+                    QCOMPARE(stored.value(pair.section(QLatin1Char('='), 0, 0)), state(Entry::UpgradeStateCancelled));
+            }
+        }
         // A task goes once every entry is cleared and idle.
         const bool allCleared = clear && result && entryId.isEmpty();
         QTRY_COMPARE_WITH_TIMEOUT(f.taskList().contains(QStringLiteral("{a}")), !allCleared, WaitMs);
@@ -448,6 +460,171 @@ private Q_SLOTS:
                                                  {QStringLiteral("e2"), state(Entry::UpgradeStateUploading)},
                                                  {QStringLiteral("e3"), state(Entry::UpgradeStateError,
                                                                               Entry::UpgradeErrorNetworkErr)}};
+        QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))), expected);
+        f.handler.reset();
+    }
+
+    // The entry's check runs without the lock; a client that changes the entry meanwhile must
+    // not get values past it. The first check is held open while the entry changes.
+    void aRunGetsOnlyWhatWasChecked_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("error");
+        const QString package = QStringLiteral("tmp/pkg-2");
+        const QString outside = QStringLiteral("elsewhere");
+        QTest::newRow("merged: another package and address") << false << package << QStringLiteral("127.0.0.9")
+                                                             << int(Entry::UpgradeErrorNone);
+        QTest::newRow("merged: a folder outside the packages") << false << outside << QStringLiteral("127.0.0.9")
+                                                               << int(Entry::UpgradeErrorPackageFileError);
+        QTest::newRow("merged: a host name") << false << package << QStringLiteral("localhost")
+                                             << int(Entry::UpgradeErrorNetworkErr);
+        QTest::newRow("cleared, then a new task of the same ids") << true << outside << QStringLiteral("127.0.0.9")
+                                                                  << int(Entry::UpgradeErrorPackageFileError);
+    }
+
+    void aRunGetsOnlyWhatWasChecked()
+    {
+        QFETCH(bool, clearFirst);
+        QFETCH(QString, folder);
+        QFETCH(QString, address);
+        QFETCH(int, error);
+
+        Fixture f(QStringLiteral("1"));
+        const QString changedFolder = f.dir.filePath(folder);
+        QVERIFY(QDir().mkpath(changedFolder));
+        QSemaphore checking;
+        QSemaphore release;
+        std::atomic<int> checks = 0;
+        f.handler->setRunCheckHook([&](const QString &) {
+            if (checks++ == 0) {
+                checking.release();
+                release.tryAcquire(1, WaitMs);
+            }
+        });
+        QVERIFY(f.start(f.task(QStringLiteral("{a}"), 1)));
+        QVERIFY(checking.tryAcquire(1, WaitMs));
+
+        LocalUpgradeTaskEntry changed = f.task(QStringLiteral("{a}"), 1);
+        changed.source_url = changedFolder;
+        changed.entry_list[0].source_url = changedFolder;
+        changed.entry_list[0].device_ip = address;
+        changed.entry_list[0].device_password = QStringLiteral("other-%1").arg(FixturePassword);
+        // Each client waits for the store, which the held handler thread writes only later.
+        std::unique_ptr<QThread> clearing(QThread::create([&] {
+            if (clearFirst)
+                f.handler->clientSetLocalUpgradeTaskClear(QStringLiteral("{a}"), QString());
+        }));
+        clearing->start();
+        if (clearFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(f.taskList().isEmpty(), WaitMs);
+        std::unique_ptr<QThread> starting(QThread::create([&] { f.handler->clientSetLocalUpgradeTaskStart(taskXml(changed)); }));
+        starting->start();
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(QStringLiteral("{a}")).entry_list.value(0).device_ip, address, WaitMs);
+        release.release();
+        QVERIFY(clearing->wait(WaitMs));
+        QVERIFY(starting->wait(WaitMs));
+        QVERIFY(f.settled());
+
+        const Entry entry = f.status(QStringLiteral("{a}")).entry_list.value(0);
+        if (error != Entry::UpgradeErrorNone) {
+            QCOMPARE(f.factory.createdCount(), 0);
+            QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))).value(QStringLiteral("e1")),
+                     state(Entry::UpgradeStateError, error));
+            return;
+        }
+        QCOMPARE(f.factory.createdCount(), 1);
+        const UpgradeWorkerParams &params = f.factory.controls()[0]->params;
+        QCOMPARE(params.source_url, changedFolder);
+        QCOMPARE(params.device_ip, address);
+        QCOMPARE(params.device_password, changed.entry_list[0].device_password);
+        QCOMPARE(entry.upgrade_state, Entry::UpgradeStateUploading);
+    }
+
+    // A Start that merges new entries into a task while the handler reaps its finished workers:
+    // the task's entries grow under the lock while the reaper holds one of them.
+    void startMergesIntoARunningTaskWhileItsWorkersFinish()
+    {
+        Fixture f(QStringLiteral("4"), true);
+        constexpr int Entries = 200;
+        std::unique_ptr<QThread> client(QThread::create([&f] {
+            for (int n = 1; n <= Entries; ++n) {
+                LocalUpgradeTaskEntry one = f.task(QStringLiteral("{m}"), n);
+                one.entry_list = {one.entry_list.constLast()};
+                f.handler->clientSetLocalUpgradeTaskStart(taskXml(one));
+            }
+        }));
+        client->start();
+        QTRY_VERIFY_WITH_TIMEOUT(client->isFinished(), 60000);
+        const auto allReaped = [&f] {
+            const auto controls = f.factory.controls();
+            return f.handler->isIdle() && std::all_of(controls.cbegin(), controls.cend(), [](const auto &control) {
+                       return control->destroyed();
+                   });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allReaped(), 60000);
+        QCOMPARE(f.factory.createdCount(), Entries);
+        const QMap<QString, QString> states = statesOf(f.status(QStringLiteral("{m}")));
+        QCOMPARE(states.size(), Entries);
+        QCOMPARE(QSet<QString>(states.cbegin(), states.cend()), QSet<QString>{state(Entry::UpgradeStateFinished)});
+        QCOMPARE(f.storedStates(QStringLiteral("{m}")), states);
+    }
+
+    // A Start or a Clear is answered as stored only once its change is on disk. While the store
+    // cannot be written (here a folder stands in its place) the answer says so, the log says why,
+    // and the store is tried again until a write carries the change.
+    void aFailedWriteIsAnsweredAndRetried()
+    {
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.storePath()));
+        LogCapture::clear();
+        bool stored = true;
+        QVERIFY(f.handler->clientSetLocalUpgradeTaskStart(taskXml(f.task(QStringLiteral("{a}"), 2)), &stored));
+        QVERIFY(!stored);
+        const QStringList why = LogCapture::lines().filter(QStringLiteral("cannot write"));
+        QVERIFY2(!why.isEmpty(), qPrintable(LogCapture::lines().join(QLatin1Char('\n'))));
+        QVERIFY(!LogCapture::lines().filter(QStringLiteral("is not on disk")).isEmpty());
+        stored = true;
+        QVERIFY(f.handler->clientSetLocalUpgradeTaskClear(QStringLiteral("{a}"), QStringLiteral("e2"), &stored));
+        QVERIFY(!stored);
+        // Taken all the same: the tasks here stay as they were told.
+        QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))).keys(), QStringList{QStringLiteral("e1")});
+        QVERIFY(!f.handler->isIdle());
+
+        // Once the disk takes it again, the next write carries both changes, unasked.
+        QVERIFY(QDir(f.storePath()).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(f.storedStates(QStringLiteral("{a}")).keys(), QStringList{QStringLiteral("e1")}, WaitMs);
+        QVERIFY(f.settled());
+        QVERIFY(f.handler->clientSetLocalUpgradeTaskStart(taskXml(f.task(QStringLiteral("{b}"), 1)), &stored));
+        QVERIFY(stored);
+    }
+
+    // A quit right after workers ended, inside the store's write gap: what ended is written
+    // before the handler goes, and only the unfinished entry runs after the restart.
+    void aQuitWritesWhatEndedSinceTheLastWrite()
+    {
+        Fixture f;
+        QVERIFY(f.start(f.task(QStringLiteral("{a}"), 3)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.factory.createdCount(), 3, WaitMs);
+        QVERIFY(f.settled());
+        f.factory.control(QStringLiteral("e1"))->report(Entry::UpgradeStateFinished);
+        f.factory.control(QStringLiteral("e2"))->report(Entry::UpgradeStateError, Entry::UpgradeErrorPasswordMismatch);
+        QTRY_VERIFY_WITH_TIMEOUT(f.factory.control(QStringLiteral("e1"))->destroyed()
+                                     && f.factory.control(QStringLiteral("e2"))->destroyed(), WaitMs);
+        f.handler->shutDown();
+        QVERIFY(!f.start(f.task(QStringLiteral("{b}"), 1)));
+
+        ScriptedWorkerFactory afterRestart;
+        f.restart(&afterRestart);
+        QTRY_COMPARE_WITH_TIMEOUT(afterRestart.createdCount(), 1, WaitMs);
+        QVERIFY(f.settled());
+        QCOMPARE(afterRestart.createdCount(), 1);
+        QCOMPARE(afterRestart.controls()[0]->params.entry_id, QStringLiteral("e3"));
+        const QMap<QString, QString> expected = {{QStringLiteral("e1"), state(Entry::UpgradeStateFinished)},
+                                                 {QStringLiteral("e2"), state(Entry::UpgradeStateError,
+                                                                              Entry::UpgradeErrorPasswordMismatch)},
+                                                 {QStringLiteral("e3"), state(Entry::UpgradeStateUploading)}};
         QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))), expected);
         f.handler.reset();
     }

@@ -7,6 +7,7 @@
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
+#include "platform/quitsignals.h"
 #include "platform/resourcelimits.h"
 #include "platform/singleinstanceguard.h"
 
@@ -106,6 +107,8 @@ int main(int argc, char *argv[])
     // The main window ends the program when it is closed, shown or hidden; no other window
     // (the tray menu among them) does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Ended by the session or by another program, it quits as from its own Exit.
+    Platform::quitOnTerminationSignals(&app);
     qDebug() << "main open file limit =" << openFileLimit;
 
     SingleInstanceGuard guard;

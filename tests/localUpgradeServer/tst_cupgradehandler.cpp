@@ -2,15 +2,16 @@
 #include "localUpgradeServer/main/mysetting.h"
 #include "localUpgradeServer/main/upgradetaskstore.h"
 #include "localupgrade/localupgradehelperfunc.h"
+#include "support/joinedthread.h"
 #include "support/logcapture.h"
 #include "support/scriptedworker.h"
 #include "support/taskfixtures.h"
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
-#include <QSemaphore>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,7 +20,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <semaphore>
 #include <vector>
 
 using Entry = LocalUpgradeStatusEntry;
@@ -494,17 +497,17 @@ private Q_SLOTS:
         Fixture f(QStringLiteral("1"));
         const QString changedFolder = f.dir.filePath(folder);
         QVERIFY(QDir().mkpath(changedFolder));
-        QSemaphore checking;
-        QSemaphore release;
+        std::binary_semaphore checking{0};
+        std::binary_semaphore release{0};
         std::atomic<int> checks = 0;
-        f.handler->setRunCheckHook([&](const QString &) {
-            if (checks++ == 0) {
+        f.handler->setUnlockedStepHook([&](CUpgradeHandler::UnlockedStep step, const QString &) {
+            if (step == CUpgradeHandler::UnlockedStep::Check && checks++ == 0) {
                 checking.release();
-                release.tryAcquire(1, WaitMs);
+                release.try_acquire_for(std::chrono::milliseconds(WaitMs));
             }
         });
         QVERIFY(f.start(f.task(QStringLiteral("{a}"), 1)));
-        QVERIFY(checking.tryAcquire(1, WaitMs));
+        QVERIFY(checking.try_acquire_for(std::chrono::milliseconds(WaitMs)));
 
         LocalUpgradeTaskEntry changed = f.task(QStringLiteral("{a}"), 1);
         changed.source_url = changedFolder;
@@ -512,19 +515,18 @@ private Q_SLOTS:
         changed.entry_list[0].device_ip = address;
         changed.entry_list[0].device_password = QStringLiteral("other-%1").arg(FixturePassword);
         // Each client waits for the store, which the held handler thread writes only later.
-        std::unique_ptr<QThread> clearing(QThread::create([&] {
+        // The rows' values are copied in: the next row reuses their place.
+        JoinedThread clearing([&f, clearFirst] {
             if (clearFirst)
                 f.handler->clientSetLocalUpgradeTaskClear(QStringLiteral("{a}"), QString());
-        }));
-        clearing->start();
+        });
         if (clearFirst)
             QTRY_VERIFY_WITH_TIMEOUT(f.taskList().isEmpty(), WaitMs);
-        std::unique_ptr<QThread> starting(QThread::create([&] { f.handler->clientSetLocalUpgradeTaskStart(taskXml(changed)); }));
-        starting->start();
+        JoinedThread starting([&f, xml = taskXml(changed)] { f.handler->clientSetLocalUpgradeTaskStart(xml); });
         QTRY_COMPARE_WITH_TIMEOUT(f.status(QStringLiteral("{a}")).entry_list.value(0).device_ip, address, WaitMs);
         release.release();
-        QVERIFY(clearing->wait(WaitMs));
-        QVERIFY(starting->wait(WaitMs));
+        QVERIFY(clearing.wait(WaitMs));
+        QVERIFY(starting.wait(WaitMs));
         QVERIFY(f.settled());
 
         const Entry entry = f.status(QStringLiteral("{a}")).entry_list.value(0);
@@ -542,21 +544,43 @@ private Q_SLOTS:
         QCOMPARE(entry.upgrade_state, Entry::UpgradeStateUploading);
     }
 
-    // A Start that merges new entries into a task while the handler reaps its finished workers:
-    // the task's entries grow under the lock while the reaper holds one of them.
+    // A Start that merges new entries into a task while the handler reaps one of its workers
+    // without the lock: the task's entries grow (and move their index) meanwhile. The reap is held
+    // open until the merge is in, and the hook learns that through a relaxed flag, which orders
+    // nothing, so that ThreadSanitizer sees any read of the entries that the lock does not order.
     void startMergesIntoARunningTaskWhileItsWorkersFinish()
     {
         Fixture f(QStringLiteral("4"), true);
-        constexpr int Entries = 200;
-        std::unique_ptr<QThread> client(QThread::create([&f] {
-            for (int n = 1; n <= Entries; ++n) {
+        constexpr int Entries = 120;
+        std::atomic<bool> merged = false;
+        std::atomic<int> held = 0;
+        f.handler->setUnlockedStepHook([&](CUpgradeHandler::UnlockedStep step, const QString &entryId) {
+            if (step != CUpgradeHandler::UnlockedStep::Reap || entryId != QStringLiteral("e1"))
+                return;
+            held.fetch_add(1, std::memory_order_relaxed);
+            QElapsedTimer waited;
+            waited.start();
+            while (!merged.load(std::memory_order_relaxed) && waited.elapsed() < WaitMs)
+                QThread::yieldCurrentThread();
+        });
+        QVERIFY(f.start(f.task(QStringLiteral("{m}"), 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(held.load(std::memory_order_relaxed), 1, WaitMs);
+        // The merge waits for the store, which the held handler thread writes once let go.
+        JoinedThread client([&f] { f.handler->clientSetLocalUpgradeTaskStart(taskXml(f.task(QStringLiteral("{m}"), Entries))); });
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(QStringLiteral("{m}")).entry_list.size(), Entries, WaitMs);
+        merged.store(true, std::memory_order_relaxed);
+        QVERIFY(client.wait(WaitMs));
+
+        // Then more merges while the workers of the new entries finish on their own.
+        JoinedThread more([&f] {
+            for (int n = Entries + 1; n <= Entries + 40; ++n) {
                 LocalUpgradeTaskEntry one = f.task(QStringLiteral("{m}"), n);
                 one.entry_list = {one.entry_list.constLast()};
+                one.entry_list[0].device_ip = QStringLiteral("127.0.1.%1").arg(n % 250 + 1);
                 f.handler->clientSetLocalUpgradeTaskStart(taskXml(one));
             }
-        }));
-        client->start();
-        QTRY_VERIFY_WITH_TIMEOUT(client->isFinished(), 60000);
+        });
+        QVERIFY(more.wait(60000));
         const auto allReaped = [&f] {
             const auto controls = f.factory.controls();
             return f.handler->isIdle() && std::all_of(controls.cbegin(), controls.cend(), [](const auto &control) {
@@ -564,9 +588,9 @@ private Q_SLOTS:
                    });
         };
         QTRY_VERIFY_WITH_TIMEOUT(allReaped(), 60000);
-        QCOMPARE(f.factory.createdCount(), Entries);
+        QCOMPARE(f.factory.createdCount(), Entries + 40);
         const QMap<QString, QString> states = statesOf(f.status(QStringLiteral("{m}")));
-        QCOMPARE(states.size(), Entries);
+        QCOMPARE(states.size(), Entries + 40);
         QCOMPARE(QSet<QString>(states.cbegin(), states.cend()), QSet<QString>{state(Entry::UpgradeStateFinished)});
         QCOMPARE(f.storedStates(QStringLiteral("{m}")), states);
     }
@@ -691,16 +715,15 @@ private Q_SLOTS:
     // application's thread. The program installs no worker factory here, so entries fail.
     void theProgramHandlerIsMadeOnceForEveryThread()
     {
-        std::vector<std::unique_ptr<QThread>> askers;
+        std::vector<std::unique_ptr<JoinedThread>> askers;
         QMutex mutex;
         QSet<CUpgradeHandler *> seen;
         for (int n = 0; n < 4; ++n) {
-            askers.emplace_back(QThread::create([&] {
+            askers.push_back(std::make_unique<JoinedThread>([&] {
                 CUpgradeHandler *handler = CUpgradeHandler::getInstance();
                 QMutexLocker lock(&mutex);
                 seen.insert(handler);
             }));
-            askers.back()->start();
         }
         for (const auto &asker : askers)
             QVERIFY(asker->wait(WaitMs));
@@ -727,9 +750,9 @@ private Q_SLOTS:
     void concurrentClientsReportsAndReapsEndCleanly()
     {
         Fixture f(QStringLiteral("3"), true);
-        std::vector<std::unique_ptr<QThread>> clients;
+        std::vector<std::unique_ptr<JoinedThread>> clients;
         for (int client = 0; client < 4; ++client) {
-            clients.emplace_back(QThread::create([&f, client] {
+            clients.push_back(std::make_unique<JoinedThread>([&f, client] {
                 const QString taskId = QStringLiteral("{c%1}").arg(client);
                 QByteArray out;
                 for (int round = 0; round < 25; ++round) {
@@ -742,13 +765,14 @@ private Q_SLOTS:
                     f.handler->clientSetLocalUpgradeTaskGetTaskList(out);
                 }
             }));
-            clients.back()->start();
         }
         // The reports reach the handler on this thread meanwhile.
         const auto allDone = [&clients] {
             return std::all_of(clients.cbegin(), clients.cend(), [](const auto &thread) { return thread->isFinished(); });
         };
         QTRY_VERIFY_WITH_TIMEOUT(allDone(), 60000);
+        for (const auto &client : clients)
+            QVERIFY(client->wait(WaitMs));
         const auto allReaped = [&f] {
             const auto controls = f.factory.controls();
             return f.handler->isIdle()

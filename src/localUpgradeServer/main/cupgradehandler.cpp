@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -136,7 +137,7 @@ void CUpgradeHandler::shutDown()
             return;
         m_shutDown = true;
         m_stopping = true;
-        m_handlerWaitCond.wakeAll();
+        m_handlerWaitCond.notify_all();
     }
     // The handler thread writes what is pending before it ends.
     wait();
@@ -158,10 +159,10 @@ void CUpgradeHandler::shutDown()
     }
 }
 
-void CUpgradeHandler::setRunCheckHook(std::function<void(const QString &)> hook)
+void CUpgradeHandler::setUnlockedStepHook(std::function<void(UnlockedStep, const QString &)> hook)
 {
     QMutexLocker lock(&m_handlerMutex);
-    m_runCheckHook = std::move(hook);
+    m_unlockedStepHook = std::move(hook);
 }
 
 bool CUpgradeHandler::isIdle() const
@@ -552,10 +553,13 @@ void CUpgradeHandler::run()
             // The reference stays good without the lock; the task's deque does not.
             Entry &entry = slot.entry();
             const int step = entry.workerStep;
-            if (step == LOCAL_UPGRADE_FUNC_FINISHED)
-                qDebug() << "run : finish start = qsDeviceUuid =" << entry.entry_id;
+            const QString entryId = entry.entry_id;
+            const auto hook = m_unlockedStepHook;
             lock.unlock();
             if (step == LOCAL_UPGRADE_FUNC_FINISHED) {
+                qDebug() << "run : finish start = qsDeviceUuid =" << entryId;
+                if (hook)
+                    hook(UnlockedStep::Reap, entryId);
                 _deviceFinished(slot, entry);
             } else {
                 _deviceUploadingToCancel(entry);
@@ -564,11 +568,11 @@ void CUpgradeHandler::run()
             continue;
         }
         if (m_storeDirty) {
-            m_handlerWaitCond.wait(&m_handlerMutex, QDeadlineTimer(due));
+            m_handlerWaitCond.wait_for(m_handlerMutex, std::chrono::milliseconds(due));
             continue;
         }
         m_idle = true;
-        m_handlerWaitCond.wait(&m_handlerMutex);
+        m_handlerWaitCond.wait(m_handlerMutex);
         m_idle = false;
     }
     // Whatever changed last is on disk before the handler goes.
@@ -577,13 +581,13 @@ void CUpgradeHandler::run()
         if (m_storeSaved < m_storeChange)
             qCritical() << "run : the last changes of the tasks could not be written to" << m_qsUpgradeInfoFilePath;
     }
-    m_storeSavedCond.wakeAll();
+    m_storeSavedCond.notify_all();
 }
 
 void CUpgradeHandler::_wakeHandler()
 {
     m_idle = false;
-    m_handlerWaitCond.wakeAll();
+    m_handlerWaitCond.notify_all();
 }
 
 void CUpgradeHandler::_deviceUploadStart(const Slot &slot, QMutexLocker<QMutex> &lock)
@@ -597,10 +601,10 @@ void CUpgradeHandler::_deviceUploadStart(const Slot &slot, QMutexLocker<QMutex> 
     for (;;) {
         if (check.scheduled)
             return;
-        const std::function<void(const QString &)> hook = m_runCheckHook;
+        const auto hook = m_unlockedStepHook;
         lock.unlock();
         if (hook)
-            hook(check.params.entry_id);
+            hook(UnlockedStep::Check, check.params.entry_id);
         const Entry::UpgradeError refusal = _refusalOf(check);
         lock.relock();
         Task *task = _findTask(taskId);
@@ -734,7 +738,7 @@ bool CUpgradeHandler::_waitForStore(quint64 change, QMutexLocker<QMutex> &lock)
     // A disk that takes longer than this gets an answer anyway; the tasks here stay right.
     const QDeadlineTimer limit(StoreWaitMs);
     while (m_storeSaved < change && m_storeFailed < change && !m_stopping && !limit.hasExpired())
-        m_storeSavedCond.wait(&m_handlerMutex, limit);
+        m_storeSavedCond.wait_until(m_handlerMutex, limit.deadline<std::chrono::steady_clock>());
     if (m_storeSaved >= change)
         return true;
     qWarning() << "_waitForStore : change" << change << "is not on disk:"
@@ -773,5 +777,5 @@ void CUpgradeHandler::_writeStore(QMutexLocker<QMutex> &lock)
         qWarning() << "_writeStore : the task store is behind the tasks; tried again in" << m_saveGapMs << "ms";
     }
     m_sinceSave.start();
-    m_storeSavedCond.wakeAll();
+    m_storeSavedCond.notify_all();
 }

@@ -10,8 +10,8 @@
 #include <QMutexLocker>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -97,9 +97,16 @@ public:
 
     static QString _getUpgradeInfoFilePath(const LocalUpgradeServer::MySetting *setting);
 
-    // Tests only: called on the handler thread without the lock just before an entry's run is
-    // checked, with the entry's id; a hook that blocks holds the check open.
-    void setRunCheckHook(std::function<void(const QString &entryId)> hook);
+    // What the handler thread does with an entry without the lock.
+    enum class UnlockedStep {
+        // The check of its package folder and address before its worker is made.
+        Check,
+        // The wait for its ended worker before the worker is deleted.
+        Reap,
+    };
+    // Tests only: called on the handler thread without the lock as each such step begins, with
+    // the entry's id; a hook that blocks holds the step open while clients go on.
+    void setUnlockedStepHook(std::function<void(UnlockedStep step, const QString &entryId)> hook);
 
 public Q_SLOTS:
     void slot_UpgradeState(const QString &taskId, uint deviceIndex, int state, int errorCode);
@@ -179,11 +186,13 @@ private:
     int m_maxUpload = DefaultMaxUpload;
     std::list<Task> m_upgradeInfo;
     mutable QMutex m_handlerMutex;
-    QWaitCondition m_handlerWaitCond;
+    // Standard condition variables: they unlock and relock the mutex in this code, where
+    // ThreadSanitizer sees it (a QWaitCondition does that inside Qt, unseen).
+    std::condition_variable_any m_handlerWaitCond;
     bool m_idle = false;
     bool m_stopping = false;
     bool m_shutDown = false;
-    std::function<void(const QString &)> m_runCheckHook;
+    std::function<void(UnlockedStep, const QString &)> m_unlockedStepHook;
     // Entries that may be in step WAIT (of tasks without a schedule), and those that may be in
     // FINISHED or UPLOADING_TO_CANCEL, in the order they got there; an entry that has moved on
     // since is passed over when its turn comes.
@@ -196,7 +205,7 @@ private:
     quint64 m_storeSaved = 0;
     // The change of the last write that failed; the store is behind up to there at least.
     quint64 m_storeFailed = 0;
-    QWaitCondition m_storeSavedCond;
+    std::condition_variable_any m_storeSavedCond;
     QElapsedTimer m_sinceSave;
     qint64 m_saveGapMs = StoreSaveIntervalMs;
 };

@@ -141,21 +141,24 @@ void CUpgradeHandler::shutDown()
     }
     // The handler thread writes what is pending before it ends.
     wait();
-    // The handler thread is gone, so nothing else touches the entries now.
-    for (Task &task : m_upgradeInfo) {
-        for (Entry &entry : task.entries) {
-            if (UpgradeWorker *worker = workerOf(entry))
-                worker->setCancel();
-        }
-    }
-    for (Task &task : m_upgradeInfo) {
-        for (Entry &entry : task.entries) {
-            if (UpgradeWorker *worker = workerOf(entry)) {
-                worker->wait();
-                delete worker;
+    // The workers leave the entries under the lock (a status query may still come), and are
+    // cancelled and waited for without it.
+    std::vector<UpgradeWorker *> workers;
+    {
+        QMutexLocker lock(&m_handlerMutex);
+        for (Task &task : m_upgradeInfo) {
+            for (Entry &entry : task.entries) {
+                if (UpgradeWorker *worker = workerOf(entry))
+                    workers.push_back(worker);
                 entry.pWorker = nullptr;
             }
         }
+    }
+    for (UpgradeWorker *worker : workers)
+        worker->setCancel();
+    for (UpgradeWorker *worker : workers) {
+        worker->wait();
+        delete worker;
     }
 }
 

@@ -157,7 +157,7 @@ void CUpgradeHandler::shutDown()
     for (UpgradeWorker *worker : workers)
         worker->setCancel();
     for (UpgradeWorker *worker : workers) {
-        worker->wait();
+        worker->waitEnded();
         delete worker;
     }
 }
@@ -676,7 +676,7 @@ void CUpgradeHandler::_deviceFinished(const Slot &slot, Entry &entry)
     // The worker has sent its final report and is ending. Waiting without the lock keeps the API
     // and the report slots answering meanwhile; an entry in this step is left alone by them.
     if (worker)
-        worker->wait();
+        worker->waitEnded();
     QMutexLocker lock(&m_handlerMutex);
     delete worker;
     entry.pWorker = nullptr;

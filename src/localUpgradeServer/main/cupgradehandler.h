@@ -77,7 +77,8 @@ public:
     // be written (it is tried again later) or the write took too long.
     bool clientSetLocalUpgradeTaskStart(const QByteArray &xml, bool *stored = nullptr);
     // entryId names an entry by its entry id or its device id; empty means every entry of the
-    // task. False when the task or the entry is unknown. stored as for Start.
+    // task. False when the task or the entry is unknown. A Stop is written to the store soon; a
+    // Clear is written at once, and stored says whether it reached the disk, as for Start.
     bool clientSetLocalUpgradeTaskStop(const QString &taskId, const QString &entryId);
     bool clientSetLocalUpgradeTaskClear(const QString &taskId, const QString &entryId, bool *stored = nullptr);
     bool clientSetLocalUpgradeTaskGetStatus(const QString &taskId, const QString &entryId, QByteArray &out);

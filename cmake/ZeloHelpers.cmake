@@ -125,14 +125,23 @@ endfunction()
 
 # Every tst_*.cpp of a tests/<label> folder is one QtTest executable registered with CTest under
 # that label. Each test runs through tests/isolate.sh, which gives it its own HOME and PUBLIC.
+# ONLY names the tests (tst_name) to register instead of all, LABELS adds labels to them.
 #
 #   zelo_tests(core LIBS zelo_core)
+#   zelo_tests(transport ONLY tst_socketmanager LABELS threads LIBS zelo_transport)
 function(zelo_tests label)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;ONLY;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 180)
     endif()
-    file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    if(ARG_ONLY)
+        set(_tests)
+        foreach(_only ${ARG_ONLY})
+            list(APPEND _tests ${CMAKE_CURRENT_SOURCE_DIR}/${_only}.cpp)
+        endforeach()
+    else()
+        file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    endif()
     # Our own libraries that do not exist yet (a peer or subsystem still to come) are left out.
     set(_libs)
     foreach(_lib ${ARG_LIBS})
@@ -173,7 +182,8 @@ function(zelo_tests label)
         target_include_directories(${_target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qtest)
         add_test(NAME ${_target}
             COMMAND ${PROJECT_SOURCE_DIR}/tests/isolate.sh $<TARGET_FILE:${_target}>)
-        set_tests_properties(${_target} PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})
+        set(_labels ${label} ${ARG_LABELS})
+        set_tests_properties(${_target} PROPERTIES LABELS "${_labels}" TIMEOUT ${ARG_TIMEOUT})
     endforeach()
 endfunction()
 

@@ -7,10 +7,12 @@
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
+#include "platform/quitsignals.h"
 #include "platform/resourcelimits.h"
 #include "platform/singleinstanceguard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSettings>
 
@@ -105,6 +107,8 @@ int main(int argc, char *argv[])
     // The main window ends the program when it is closed, shown or hidden; no other window
     // (the tray menu among them) does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Ended by the session or by another program, it quits as from its own Exit.
+    Platform::quitOnTerminationSignals(&app);
     qDebug() << "main open file limit =" << openFileLimit;
 
     SingleInstanceGuard guard;
@@ -114,7 +118,7 @@ int main(int argc, char *argv[])
     }
 
     LocalUpgradeServer::MySetting *setting = LocalUpgradeServer::MySetting::getInstance();
-    // The workers' factory outlives the handler, which is never destroyed.
+    // The workers' factory outlives the handler, which is shut down but never destroyed.
     static CUpgradeCommandClientFactory factory(workerTiming());
     CUpgradeHandler::setProgramWorkerFactory(&factory);
     // The task API lets in only what the shared settings file names, so the file must name
@@ -127,7 +131,7 @@ int main(int argc, char *argv[])
     // The handler restores the stored tasks before the first request can ask for them.
     CUpgradeHandler *handler = CUpgradeHandler::getInstance();
 
-    const std::unique_ptr<TaskApi> api = bindTaskApi(*setting, handler);
+    std::unique_ptr<TaskApi> api = bindTaskApi(*setting, handler);
     if (!api)
         return 1;
     qDebug() << "https server start";
@@ -139,5 +143,10 @@ int main(int argc, char *argv[])
         window.hide();
         exitCode = QApplication::exec();
     }
+    // A clean quit: no new work, then the workers' reports already sent reach the handler, which
+    // writes every change to its store before it ends; what ended stays ended after a restart.
+    api.reset();
+    QCoreApplication::sendPostedEvents(handler);
+    handler->shutDown();
     return exitCode;
 }

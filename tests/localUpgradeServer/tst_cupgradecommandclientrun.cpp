@@ -9,6 +9,7 @@
 #include "support/upgradepackage.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkDatagram>
@@ -119,7 +120,7 @@ public:
     // Waits for the final report and the thread's end, then delivers what is still queued.
     bool finish()
     {
-        if (!QTest::qWaitFor([this] { return finals() > 0; }, WaitMs) || !worker->wait(WaitMs))
+        if (!QTest::qWaitFor([this] { return finals() > 0; }, WaitMs) || !worker->waitEnded(QDeadlineTimer(WaitMs)))
             return false;
         QCoreApplication::sendPostedEvents();
         return true;

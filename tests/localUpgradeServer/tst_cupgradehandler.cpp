@@ -2,12 +2,14 @@
 #include "localUpgradeServer/main/mysetting.h"
 #include "localUpgradeServer/main/upgradetaskstore.h"
 #include "localupgrade/localupgradehelperfunc.h"
+#include "support/joinedthread.h"
 #include "support/logcapture.h"
 #include "support/scriptedworker.h"
 #include "support/taskfixtures.h"
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QSet>
@@ -16,7 +18,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <semaphore>
 #include <vector>
 
 using Entry = LocalUpgradeStatusEntry;
@@ -313,6 +319,15 @@ private Q_SLOTS:
             QVERIFY(f.settled());
             QVERIFY(!uploading->cancelled());
         }
+        // What a stop ended is stored as ended, whether or not it had a worker.
+        if (!clear && result) {
+            QVERIFY(f.settled());
+            const QMap<QString, QString> stored = f.storedStates(QStringLiteral("{a}"));
+            for (const QString &pair : states.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (pair.section(QLatin1Char('='), 1) == state(Entry::UpgradeStateCancelled))
+                    QCOMPARE(stored.value(pair.section(QLatin1Char('='), 0, 0)), state(Entry::UpgradeStateCancelled));
+            }
+        }
         // A task goes once every entry is cleared and idle.
         const bool allCleared = clear && result && entryId.isEmpty();
         QTRY_COMPARE_WITH_TIMEOUT(f.taskList().contains(QStringLiteral("{a}")), !allCleared, WaitMs);
@@ -452,6 +467,192 @@ private Q_SLOTS:
         f.handler.reset();
     }
 
+    // The entry's check runs without the lock; a client that changes the entry meanwhile must
+    // not get values past it. The first check is held open while the entry changes.
+    void aRunGetsOnlyWhatWasChecked_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("error");
+        const QString package = QStringLiteral("tmp/pkg-2");
+        const QString outside = QStringLiteral("elsewhere");
+        QTest::newRow("merged: another package and address") << false << package << QStringLiteral("127.0.0.9")
+                                                             << int(Entry::UpgradeErrorNone);
+        QTest::newRow("merged: a folder outside the packages") << false << outside << QStringLiteral("127.0.0.9")
+                                                               << int(Entry::UpgradeErrorPackageFileError);
+        QTest::newRow("merged: a host name") << false << package << QStringLiteral("localhost")
+                                             << int(Entry::UpgradeErrorNetworkErr);
+        QTest::newRow("cleared, then a new task of the same ids") << true << outside << QStringLiteral("127.0.0.9")
+                                                                  << int(Entry::UpgradeErrorPackageFileError);
+    }
+
+    void aRunGetsOnlyWhatWasChecked()
+    {
+        QFETCH(bool, clearFirst);
+        QFETCH(QString, folder);
+        QFETCH(QString, address);
+        QFETCH(int, error);
+
+        Fixture f(QStringLiteral("1"));
+        const QString changedFolder = f.dir.filePath(folder);
+        QVERIFY(QDir().mkpath(changedFolder));
+        std::binary_semaphore checking{0};
+        std::binary_semaphore release{0};
+        std::atomic<int> checks = 0;
+        f.handler->setUnlockedStepHook([&](CUpgradeHandler::UnlockedStep step, const QString &) {
+            if (step == CUpgradeHandler::UnlockedStep::Check && checks++ == 0) {
+                checking.release();
+                release.try_acquire_for(std::chrono::milliseconds(WaitMs));
+            }
+        });
+        QVERIFY(f.start(f.task(QStringLiteral("{a}"), 1)));
+        QVERIFY(checking.try_acquire_for(std::chrono::milliseconds(WaitMs)));
+
+        LocalUpgradeTaskEntry changed = f.task(QStringLiteral("{a}"), 1);
+        changed.source_url = changedFolder;
+        changed.entry_list[0].source_url = changedFolder;
+        changed.entry_list[0].device_ip = address;
+        changed.entry_list[0].device_password = QStringLiteral("other-%1").arg(FixturePassword);
+        // Each client waits for the store, which the held handler thread writes only later.
+        // The rows' values are copied in: the next row reuses their place.
+        JoinedThread clearing([&f, clearFirst] {
+            if (clearFirst)
+                f.handler->clientSetLocalUpgradeTaskClear(QStringLiteral("{a}"), QString());
+        });
+        if (clearFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(f.taskList().isEmpty(), WaitMs);
+        JoinedThread starting([&f, xml = taskXml(changed)] { f.handler->clientSetLocalUpgradeTaskStart(xml); });
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(QStringLiteral("{a}")).entry_list.value(0).device_ip, address, WaitMs);
+        release.release();
+        QVERIFY(clearing.wait(WaitMs));
+        QVERIFY(starting.wait(WaitMs));
+        QVERIFY(f.settled());
+
+        const Entry entry = f.status(QStringLiteral("{a}")).entry_list.value(0);
+        if (error != Entry::UpgradeErrorNone) {
+            QCOMPARE(f.factory.createdCount(), 0);
+            QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))).value(QStringLiteral("e1")),
+                     state(Entry::UpgradeStateError, error));
+            return;
+        }
+        QCOMPARE(f.factory.createdCount(), 1);
+        const UpgradeWorkerParams &params = f.factory.controls()[0]->params;
+        QCOMPARE(params.source_url, changedFolder);
+        QCOMPARE(params.device_ip, address);
+        QCOMPARE(params.device_password, changed.entry_list[0].device_password);
+        QCOMPARE(entry.upgrade_state, Entry::UpgradeStateUploading);
+    }
+
+    // A Start that merges new entries into a task while the handler reaps one of its workers
+    // without the lock: the task's entries grow (and move their index) meanwhile. The reap is held
+    // open until the merge is in, and the hook learns that through a relaxed flag, which orders
+    // nothing, so that ThreadSanitizer sees any read of the entries that the lock does not order.
+    void startMergesIntoARunningTaskWhileItsWorkersFinish()
+    {
+        Fixture f(QStringLiteral("4"), true);
+        constexpr int Entries = 120;
+        std::atomic<bool> merged = false;
+        std::atomic<int> held = 0;
+        f.handler->setUnlockedStepHook([&](CUpgradeHandler::UnlockedStep step, const QString &entryId) {
+            if (step != CUpgradeHandler::UnlockedStep::Reap || entryId != QStringLiteral("e1"))
+                return;
+            held.fetch_add(1, std::memory_order_relaxed);
+            QElapsedTimer waited;
+            waited.start();
+            while (!merged.load(std::memory_order_relaxed) && waited.elapsed() < WaitMs)
+                QThread::yieldCurrentThread();
+        });
+        QVERIFY(f.start(f.task(QStringLiteral("{m}"), 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(held.load(std::memory_order_relaxed), 1, WaitMs);
+        // The merge waits for the store, which the held handler thread writes once let go.
+        JoinedThread client([&f] { f.handler->clientSetLocalUpgradeTaskStart(taskXml(f.task(QStringLiteral("{m}"), Entries))); });
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(QStringLiteral("{m}")).entry_list.size(), Entries, WaitMs);
+        merged.store(true, std::memory_order_relaxed);
+        QVERIFY(client.wait(WaitMs));
+
+        // Then more merges while the workers of the new entries finish on their own.
+        JoinedThread more([&f] {
+            for (int n = Entries + 1; n <= Entries + 40; ++n) {
+                LocalUpgradeTaskEntry one = f.task(QStringLiteral("{m}"), n);
+                one.entry_list = {one.entry_list.constLast()};
+                one.entry_list[0].device_ip = QStringLiteral("127.0.1.%1").arg(n % 250 + 1);
+                f.handler->clientSetLocalUpgradeTaskStart(taskXml(one));
+            }
+        });
+        QVERIFY(more.wait(60000));
+        const auto allReaped = [&f] {
+            const auto controls = f.factory.controls();
+            return f.handler->isIdle() && std::all_of(controls.cbegin(), controls.cend(), [](const auto &control) {
+                       return control->destroyed();
+                   });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allReaped(), 60000);
+        QCOMPARE(f.factory.createdCount(), Entries + 40);
+        const QMap<QString, QString> states = statesOf(f.status(QStringLiteral("{m}")));
+        QCOMPARE(states.size(), Entries + 40);
+        QCOMPARE(QSet<QString>(states.cbegin(), states.cend()), QSet<QString>{state(Entry::UpgradeStateFinished)});
+        QCOMPARE(f.storedStates(QStringLiteral("{m}")), states);
+    }
+
+    // A Start or a Clear is answered as stored only once its change is on disk. While the store
+    // cannot be written (here a folder stands in its place) the answer says so, the log says why,
+    // and the store is tried again until a write carries the change.
+    void aFailedWriteIsAnsweredAndRetried()
+    {
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.storePath()));
+        LogCapture::clear();
+        bool stored = true;
+        QVERIFY(f.handler->clientSetLocalUpgradeTaskStart(taskXml(f.task(QStringLiteral("{a}"), 2)), &stored));
+        QVERIFY(!stored);
+        const QStringList why = LogCapture::lines().filter(QStringLiteral("cannot write"));
+        QVERIFY2(!why.isEmpty(), qPrintable(LogCapture::lines().join(QLatin1Char('\n'))));
+        QVERIFY(!LogCapture::lines().filter(QStringLiteral("is not on disk")).isEmpty());
+        stored = true;
+        QVERIFY(f.handler->clientSetLocalUpgradeTaskClear(QStringLiteral("{a}"), QStringLiteral("e2"), &stored));
+        QVERIFY(!stored);
+        // Taken all the same: the tasks here stay as they were told.
+        QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))).keys(), QStringList{QStringLiteral("e1")});
+        QVERIFY(!f.handler->isIdle());
+
+        // Once the disk takes it again, the next write carries both changes, unasked.
+        QVERIFY(QDir(f.storePath()).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(f.storedStates(QStringLiteral("{a}")).keys(), QStringList{QStringLiteral("e1")}, WaitMs);
+        QVERIFY(f.settled());
+        QVERIFY(f.handler->clientSetLocalUpgradeTaskStart(taskXml(f.task(QStringLiteral("{b}"), 1)), &stored));
+        QVERIFY(stored);
+    }
+
+    // A quit right after workers ended, inside the store's write gap: what ended is written
+    // before the handler goes, and only the unfinished entry runs after the restart.
+    void aQuitWritesWhatEndedSinceTheLastWrite()
+    {
+        Fixture f;
+        QVERIFY(f.start(f.task(QStringLiteral("{a}"), 3)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.factory.createdCount(), 3, WaitMs);
+        QVERIFY(f.settled());
+        f.factory.control(QStringLiteral("e1"))->report(Entry::UpgradeStateFinished);
+        f.factory.control(QStringLiteral("e2"))->report(Entry::UpgradeStateError, Entry::UpgradeErrorPasswordMismatch);
+        QTRY_VERIFY_WITH_TIMEOUT(f.factory.control(QStringLiteral("e1"))->destroyed()
+                                     && f.factory.control(QStringLiteral("e2"))->destroyed(), WaitMs);
+        f.handler->shutDown();
+        QVERIFY(!f.start(f.task(QStringLiteral("{b}"), 1)));
+
+        ScriptedWorkerFactory afterRestart;
+        f.restart(&afterRestart);
+        QTRY_COMPARE_WITH_TIMEOUT(afterRestart.createdCount(), 1, WaitMs);
+        QVERIFY(f.settled());
+        QCOMPARE(afterRestart.createdCount(), 1);
+        QCOMPARE(afterRestart.controls()[0]->params.entry_id, QStringLiteral("e3"));
+        const QMap<QString, QString> expected = {{QStringLiteral("e1"), state(Entry::UpgradeStateFinished)},
+                                                 {QStringLiteral("e2"), state(Entry::UpgradeStateError,
+                                                                              Entry::UpgradeErrorPasswordMismatch)},
+                                                 {QStringLiteral("e3"), state(Entry::UpgradeStateUploading)}};
+        QCOMPARE(statesOf(f.status(QStringLiteral("{a}"))), expected);
+        f.handler.reset();
+    }
+
     void aDamagedStoreIsReportedAndKept()
     {
         Fixture f;
@@ -514,16 +715,15 @@ private Q_SLOTS:
     // application's thread. The program installs no worker factory here, so entries fail.
     void theProgramHandlerIsMadeOnceForEveryThread()
     {
-        std::vector<std::unique_ptr<QThread>> askers;
+        std::vector<std::unique_ptr<JoinedThread>> askers;
         QMutex mutex;
         QSet<CUpgradeHandler *> seen;
         for (int n = 0; n < 4; ++n) {
-            askers.emplace_back(QThread::create([&] {
+            askers.push_back(std::make_unique<JoinedThread>([&] {
                 CUpgradeHandler *handler = CUpgradeHandler::getInstance();
                 QMutexLocker lock(&mutex);
                 seen.insert(handler);
             }));
-            askers.back()->start();
         }
         for (const auto &asker : askers)
             QVERIFY(asker->wait(WaitMs));
@@ -550,9 +750,9 @@ private Q_SLOTS:
     void concurrentClientsReportsAndReapsEndCleanly()
     {
         Fixture f(QStringLiteral("3"), true);
-        std::vector<std::unique_ptr<QThread>> clients;
+        std::vector<std::unique_ptr<JoinedThread>> clients;
         for (int client = 0; client < 4; ++client) {
-            clients.emplace_back(QThread::create([&f, client] {
+            clients.push_back(std::make_unique<JoinedThread>([&f, client] {
                 const QString taskId = QStringLiteral("{c%1}").arg(client);
                 QByteArray out;
                 for (int round = 0; round < 25; ++round) {
@@ -565,13 +765,14 @@ private Q_SLOTS:
                     f.handler->clientSetLocalUpgradeTaskGetTaskList(out);
                 }
             }));
-            clients.back()->start();
         }
         // The reports reach the handler on this thread meanwhile.
         const auto allDone = [&clients] {
             return std::all_of(clients.cbegin(), clients.cend(), [](const auto &thread) { return thread->isFinished(); });
         };
         QTRY_VERIFY_WITH_TIMEOUT(allDone(), 60000);
+        for (const auto &client : clients)
+            QVERIFY(client->wait(WaitMs));
         const auto allReaped = [&f] {
             const auto controls = f.factory.controls();
             return f.handler->isIdle()

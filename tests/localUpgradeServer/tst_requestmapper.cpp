@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -490,6 +491,34 @@ private Q_SLOTS:
             caller.join();
         QCOMPARE(ok.load(), Callers * Polls);
         QVERIFY(_handler->clientSetLocalUpgradeTaskStop(taskId, QString()));
+    }
+
+    // A Start or a Clear whose change does not reach the disk is not answered as taken. A folder
+    // in the store's place makes every write fail until it goes.
+    void aChangeNotStoredIsAnsweredAsAFailure()
+    {
+        const QString store = _folder + QStringLiteral("/upgradeInfo");
+        QVERIFY(_handler->clientSetLocalUpgradeTaskStart(taskXml(QStringLiteral("unstored"), 2)));
+        QVERIFY(QFile::remove(store));
+        QVERIFY(QDir().mkpath(store));
+
+        TaskApiCall start;
+        start.method = "POST";
+        start.path = "/LocalUpgrade/Task/Start";
+        start.headers = {"Content-Type: application/xml"};
+        start.body = taskXml(QStringLiteral("refused"), 1);
+        const TaskApiReply started = call(start);
+        QCOMPARE(started.status, 500L);
+        QCOMPARE(started.statusLine, expectedStatusLine(500));
+        const TaskApiReply cleared = call(form("POST", "/LocalUpgrade/Task/Clear", "TaskID=unstored&EntryID=e1"));
+        QCOMPARE(cleared.status, 500L);
+        QVERIFY(!LogCapture::lines().filter(QStringLiteral("taken but not stored")).isEmpty());
+
+        // Once the disk takes it again, the next write carries both.
+        QVERIFY(QDir(store).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(store).isFile(), WaitMs);
+        QCOMPARE(call(form("POST", "/LocalUpgrade/Task/Clear", "TaskID=unstored")).status, 200L);
+        QCOMPARE(call(form("POST", "/LocalUpgrade/Task/Clear", "TaskID=refused")).status, 200L);
     }
 };
 

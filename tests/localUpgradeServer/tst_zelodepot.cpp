@@ -639,6 +639,49 @@ private Q_SLOTS:
         fleet.stop();
     }
 
+    // Ended by a signal while a task runs (as the session ends it), ZeloDepot quits as from its
+    // Exit: what had ended by then is stored as ended, so after a restart only the device that was
+    // still uploading is upgraded again.
+    void aQuitDuringATaskKeepsWhatEnded()
+    {
+        HeldPorts ports;
+        QVERIFY(configuredAndFallback(ports));
+        constexpr int Count = 4;
+        SimulatedDeviceFleet fleet;
+        QVERIFY(startFleet(fleet, Count));
+        scriptDevice(fleet, Count, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::Stall; });
+        const LocalUpgradeTaskEntry task = fleetTask(fleet.addresses(), 256 * 1024);
+        QProcess *first = nullptr;
+        QVERIFY(startServing(ports.port(1), &first) != 0);
+        QCOMPARE(postTask(ports.port(0), task), 200L);
+        LocalUpgradeTaskStatusEntry reported;
+        const auto othersFinal = [&] {
+            return pollStatus(ports.port(0), task.task_id, Count, reported)
+                && std::count_if(reported.entry_list.cbegin(), reported.entry_list.cend(), [](const Entry &entry) {
+                       return LocalUpgradeHelperFunc::isEntryFinished(entry);
+                   }) == Count - 1;
+        };
+        QVERIFY(QTest::qWaitFor(othersFinal, FleetMs));
+
+        // At once: the last ends are still inside the store's write gap.
+        first->terminate();
+        QVERIFY(first->waitForFinished(ExitMs));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+
+        scriptDevice(fleet, Count, [](SimulatedDeviceState &state) { state.imageFault = SimulatedDeviceState::ImageFault::None; });
+        QCOMPARE(startServing(ports.port(1)), ports.port(0));
+        QVERIFY(waitAllFinal(ports.port(0), task.task_id, Count, reported));
+        const QMap<QString, QString> after = statesOf(reported);
+        QCOMPARE(QSet<QString>(after.cbegin(), after.cend()), QSet<QString>{stateText(Entry::UpgradeStateFinished)});
+        for (int n = 1; n <= Count; ++n) {
+            int starts = 0;
+            scriptDevice(fleet, n, [&starts](SimulatedDeviceState &state) { starts = state.upgradeStarts; });
+            QCOMPARE(starts, n == Count ? 2 : 1);
+        }
+        fleet.stop();
+    }
+
     // Killed while tasks keep arriving, ZeloDepot leaves a store its next start reads whole: every
     // task it acknowledged is listed again, and no damaged store is set aside.
     void killWhileTasksArriveKeepsTheStore()

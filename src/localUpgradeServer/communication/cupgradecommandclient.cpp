@@ -15,6 +15,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -110,7 +111,7 @@ bool CUpgradeCommandClient::_wait(qint64 msecs, const std::function<bool()> &don
         // The flag is read under the lock that setCancel wakes under, so no wake-up is lost.
         if (m_bIsCancel)
             return false;
-        m_upgradeUdpDataWaitCond.wait(&m_pUpgradeUdpDataMutex, QDeadlineTimer(slice));
+        m_upgradeUdpDataWaitCond.wait_for(m_pUpgradeUdpDataMutex, std::chrono::milliseconds(slice));
     }
 }
 

@@ -12,9 +12,9 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 
@@ -171,7 +171,8 @@ private:
     // Made in run(), on the thread that uses it.
     std::unique_ptr<QUdpSocket> m_upgradeUdpSocket;
     QMutex m_pUpgradeUdpDataMutex;
-    QWaitCondition m_upgradeUdpDataWaitCond;
+    // Standard: it unlocks and relocks the mutex in this code, where ThreadSanitizer sees it.
+    std::condition_variable_any m_upgradeUdpDataWaitCond;
 
     CImageVersionInfoList m_uploadingFiles2;
     QStringList m_updateXmlList;

@@ -203,7 +203,7 @@ void CUpgradeCommandClient::_praseDevicePasswordVerifyFromUpgrade(const QString 
 void CUpgradeCommandClient::_wakeWaiter()
 {
     const QMutexLocker lock(&m_pUpgradeUdpDataMutex);
-    m_upgradeUdpDataWaitCond.wakeAll();
+    m_upgradeUdpDataWaitCond.notify_all();
 }
 
 void CUpgradeCommandClient::_resetUpgradeDeviceInfoData()

@@ -290,8 +290,10 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
             refuse(response, request, HttpCode::Status_EntityTooLarge, "task body inflates past the limit");
         else if (body.isEmpty())
             refuse(response, request, HttpCode::Status_InternalServerError, "empty task body");
-        else if (!handler->clientSetLocalUpgradeTaskStart(body))
+        else if (bool stored = false; !handler->clientSetLocalUpgradeTaskStart(body, &stored))
             refuse(response, request, HttpCode::Status_InternalServerError, "task not accepted");
+        else if (!stored)
+            refuse(response, request, HttpCode::Status_InternalServerError, "task taken but not stored");
         return;
     }
     case LocalUpgrade_v1_Task_Stop:
@@ -299,8 +301,10 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
             refuse(response, request, HttpCode::Status_NotFound, "no such task or entry");
         return;
     case LocalUpgrade_v1_Task_Clear:
-        if (!handler->clientSetLocalUpgradeTaskClear(taskId, entryId))
+        if (bool stored = false; !handler->clientSetLocalUpgradeTaskClear(taskId, entryId, &stored))
             refuse(response, request, HttpCode::Status_NotFound, "no such task or entry");
+        else if (!stored)
+            refuse(response, request, HttpCode::Status_InternalServerError, "clear taken but not stored");
         return;
     case LocalUpgrade_v1_Task_Status: {
         QByteArray xml;

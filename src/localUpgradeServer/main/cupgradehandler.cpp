@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +27,8 @@ using Entry = LocalUpgradeStatusEntry;
 
 // Longest a Start or a Clear waits for its change to reach the disk.
 constexpr int StoreWaitMs = 10000;
+// Longest gap between two tries of a store that cannot be written.
+constexpr qint64 StoreRetryMaxMs = 8000;
 
 std::atomic<UpgradeWorkerFactory *> programWorkerFactory{nullptr};
 
@@ -121,28 +126,46 @@ CUpgradeHandler::CUpgradeHandler(LocalUpgradeServer::MySetting *setting, const Q
 
 CUpgradeHandler::~CUpgradeHandler()
 {
+    shutDown();
+}
+
+void CUpgradeHandler::shutDown()
+{
     {
         QMutexLocker lock(&m_handlerMutex);
+        if (m_shutDown)
+            return;
+        m_shutDown = true;
         m_stopping = true;
-        m_handlerWaitCond.wakeAll();
+        m_handlerWaitCond.notify_all();
     }
+    // The handler thread writes what is pending before it ends.
     wait();
-    // The handler thread is gone, so nothing else touches the entries now.
-    for (Task &task : m_upgradeInfo) {
-        for (Entry &entry : task.entries) {
-            if (UpgradeWorker *worker = workerOf(entry))
-                worker->setCancel();
-        }
-    }
-    for (Task &task : m_upgradeInfo) {
-        for (Entry &entry : task.entries) {
-            if (UpgradeWorker *worker = workerOf(entry)) {
-                worker->wait();
-                delete worker;
+    // The workers leave the entries under the lock (a status query may still come), and are
+    // cancelled and waited for without it.
+    std::vector<UpgradeWorker *> workers;
+    {
+        QMutexLocker lock(&m_handlerMutex);
+        for (Task &task : m_upgradeInfo) {
+            for (Entry &entry : task.entries) {
+                if (UpgradeWorker *worker = workerOf(entry))
+                    workers.push_back(worker);
                 entry.pWorker = nullptr;
             }
         }
     }
+    for (UpgradeWorker *worker : workers)
+        worker->setCancel();
+    for (UpgradeWorker *worker : workers) {
+        worker->waitEnded();
+        delete worker;
+    }
+}
+
+void CUpgradeHandler::setUnlockedStepHook(std::function<void(UnlockedStep, const QString &)> hook)
+{
+    QMutexLocker lock(&m_handlerMutex);
+    m_unlockedStepHook = std::move(hook);
 }
 
 bool CUpgradeHandler::isIdle() const
@@ -251,22 +274,48 @@ LocalUpgradeStatusEntry::UpgradeError CUpgradeHandler::_refusalOf(const RunCheck
         const QString canonical = QFileInfo(path).canonicalFilePath();
         return !packages.isEmpty() && canonical.startsWith(packages + QLatin1Char('/'));
     };
+    const QString &entryId = check.params.entry_id;
     if (!isPackageFolder(check.taskFolder)) {
         qWarning() << "_deviceUploadStart : refused, the task's package folder" << check.taskFolder
                    << "is not an unpacked package";
         return Entry::UpgradeErrorPackageFileError;
     }
-    if (!isPackageFolder(check.entryFolder)) {
-        qWarning() << "_deviceUploadStart : refused, the package folder" << check.entryFolder << "of entry"
-                   << check.entryId << "is not an unpacked package";
+    if (!isPackageFolder(check.params.source_url)) {
+        qWarning() << "_deviceUploadStart : refused, the package folder" << check.params.source_url << "of entry"
+                   << entryId << "is not an unpacked package";
         return Entry::UpgradeErrorPackageFileError;
     }
-    if (!isIpv4Literal(check.deviceIp)) {
-        qWarning() << "_deviceUploadStart : refused, entry" << check.entryId << "has the address" << check.deviceIp
+    if (!isIpv4Literal(check.params.device_ip)) {
+        qWarning() << "_deviceUploadStart : refused, entry" << entryId << "has the address" << check.params.device_ip
                    << "which is not an IPv4 address";
         return Entry::UpgradeErrorNetworkErr;
     }
     return Entry::UpgradeErrorNone;
+}
+
+bool CUpgradeHandler::RunCheck::operator==(const RunCheck &other) const
+{
+    const UpgradeWorkerParams &a = params;
+    const UpgradeWorkerParams &b = other.params;
+    return taskFolder == other.taskFolder && scheduled == other.scheduled && a.task_id == b.task_id
+        && a.entry_id == b.entry_id && a.device_index == b.device_index && a.device_id == b.device_id
+        && a.device_ip == b.device_ip && a.source_url == b.source_url && a.device_password == b.device_password;
+}
+
+CUpgradeHandler::RunCheck CUpgradeHandler::_runCheckOf(const Task &task, uint index)
+{
+    const Entry &entry = task.entries[index];
+    RunCheck check;
+    check.taskFolder = task.header.source_url;
+    check.scheduled = !task.header.schedule_descriptor.isEmpty();
+    check.params.task_id = entry.task_id;
+    check.params.entry_id = entry.entry_id;
+    check.params.device_index = index;
+    check.params.device_id = entry.device_id;
+    check.params.device_ip = entry.device_ip;
+    check.params.source_url = entry.source_url;
+    check.params.device_password = entry.device_password;
+    return check;
 }
 
 CUpgradeHandler::Task *CUpgradeHandler::_findTask(const QString &taskId)
@@ -286,8 +335,10 @@ LocalUpgradeStatusEntry *CUpgradeHandler::_entryAt(const QString &taskId, uint d
     return &task->entries[deviceIndex];
 }
 
-bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
+bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml, bool *stored)
 {
+    if (stored)
+        *stored = false;
     LocalUpgradeTaskEntry incoming;
     if (LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskEntry(xml, incoming) != 0) {
         qDebug() << "clientSetLocalUpgradeTaskStart : the task document cannot be read";
@@ -297,6 +348,8 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
              << "devices";
 
     QMutexLocker lock(&m_handlerMutex);
+    if (m_stopping)
+        return false;
     Task *task = _findTask(incoming.task_id);
     if (!task) {
         m_upgradeInfo.emplace_back();
@@ -338,7 +391,9 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
     if (task->entries.empty())
         m_upgradeInfo.remove_if([task](const Task &other) { return &other == task; });
     _wakeHandler();
-    _waitForStore(_saveUpgradeInfo(true), lock);
+    const bool onDisk = _waitForStore(_saveUpgradeInfo(true), lock);
+    if (stored)
+        *stored = onDisk;
     return true;
 }
 
@@ -348,7 +403,7 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStop(const QString &taskId, const
         return false;
     QMutexLocker lock(&m_handlerMutex);
     Task *task = _findTask(taskId);
-    if (!task)
+    if (!task || m_stopping)
         return false;
     const std::vector<uint> selected = _selectedEntries(*task, entryId);
     const bool found = !selected.empty();
@@ -358,16 +413,21 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStop(const QString &taskId, const
     qDebug() << "clientSetLocalUpgradeTaskStop : task" << taskId << "entry" << entryId << "found" << found;
     if (wake)
         _wakeHandler();
+    // A stopped entry that had no worker is final now, and must not come back as waiting.
+    if (found)
+        _saveUpgradeInfo();
     return found;
 }
 
-bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, const QString &entryId)
+bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, const QString &entryId, bool *stored)
 {
+    if (stored)
+        *stored = false;
     if (taskId.isEmpty())
         return false;
     QMutexLocker lock(&m_handlerMutex);
     Task *task = _findTask(taskId);
-    if (!task)
+    if (!task || m_stopping)
         return false;
     const std::vector<uint> selected = _selectedEntries(*task, entryId);
     const size_t count = selected.size();
@@ -385,7 +445,9 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, cons
     _pruneTask(*task);
     if (wake)
         _wakeHandler();
-    _waitForStore(_saveUpgradeInfo(true), lock);
+    const bool onDisk = _waitForStore(_saveUpgradeInfo(true), lock);
+    if (stored)
+        *stored = onDisk;
     return true;
 }
 
@@ -491,12 +553,17 @@ void CUpgradeHandler::run()
             continue;
         }
         if (_takeQueued(m_others, {LOCAL_UPGRADE_FUNC_FINISHED, LOCAL_UPGRADE_FUNC_UPLOADING_TO_CANCEL}, slot)) {
+            // The reference stays good without the lock; the task's deque does not.
             Entry &entry = slot.entry();
             const int step = entry.workerStep;
+            const QString entryId = entry.entry_id;
+            const auto hook = m_unlockedStepHook;
             lock.unlock();
             if (step == LOCAL_UPGRADE_FUNC_FINISHED) {
-                qDebug() << "run : finish start = qsDeviceUuid =" << entry.entry_id;
-                _deviceFinished(slot);
+                qDebug() << "run : finish start = qsDeviceUuid =" << entryId;
+                if (hook)
+                    hook(UnlockedStep::Reap, entryId);
+                _deviceFinished(slot, entry);
             } else {
                 _deviceUploadingToCancel(entry);
             }
@@ -504,69 +571,80 @@ void CUpgradeHandler::run()
             continue;
         }
         if (m_storeDirty) {
-            m_handlerWaitCond.wait(&m_handlerMutex, QDeadlineTimer(due));
+            m_handlerWaitCond.wait_for(m_handlerMutex, std::chrono::milliseconds(due));
             continue;
         }
         m_idle = true;
-        m_handlerWaitCond.wait(&m_handlerMutex);
+        m_handlerWaitCond.wait(m_handlerMutex);
         m_idle = false;
     }
     // Whatever changed last is on disk before the handler goes.
-    if (m_storeDirty)
+    if (m_storeDirty) {
         _writeStore(lock);
-    m_storeSavedCond.wakeAll();
+        if (m_storeSaved < m_storeChange)
+            qCritical() << "run : the last changes of the tasks could not be written to" << m_qsUpgradeInfoFilePath;
+    }
+    m_storeSavedCond.notify_all();
 }
 
 void CUpgradeHandler::_wakeHandler()
 {
     m_idle = false;
-    m_handlerWaitCond.wakeAll();
+    m_handlerWaitCond.notify_all();
 }
 
 void CUpgradeHandler::_deviceUploadStart(const Slot &slot, QMutexLocker<QMutex> &lock)
 {
-    Entry &entry = slot.entry();
-    const QString taskId = entry.task_id;
-    const QString entryId = entry.entry_id;
-    const RunCheck check{entryId, slot.task->header.source_url, entry.source_url, entry.device_ip};
-    lock.unlock();
-    const Entry::UpgradeError refusal = _refusalOf(check);
-    lock.relock();
-    // The task may have been cleared away, or the entry stopped or replaced, meanwhile.
-    if (_entryAt(taskId, slot.index) != &entry || entry.entry_id != entryId
-        || entry.workerStep != LOCAL_UPGRADE_FUNC_WAIT)
-        return;
-    if (refusal != Entry::UpgradeErrorNone) {
-        _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_NONE);
-        entry.upgrade_state = Entry::UpgradeStateError;
-        entry.upgrade_error = refusal;
-        _saveUpgradeInfo();
+    const QString taskId = slot.task->header.task_id;
+    const uint index = slot.index;
+    // The check runs without the lock, so a Start may change the entry meanwhile (a merge, or a
+    // Clear and a new task of the same ids): the worker gets only values that were checked, and
+    // the entry is found again by its task id and place, never by where it was.
+    RunCheck check = _runCheckOf(*slot.task, index);
+    for (;;) {
+        if (check.scheduled)
+            return;
+        const auto hook = m_unlockedStepHook;
+        lock.unlock();
+        if (hook)
+            hook(UnlockedStep::Check, check.params.entry_id);
+        const Entry::UpgradeError refusal = _refusalOf(check);
+        lock.relock();
+        Task *task = _findTask(taskId);
+        // The task may have been cleared away, or the entry stopped or started, meanwhile.
+        if (!task || index >= task->entries.size() || task->entries[index].workerStep != LOCAL_UPGRADE_FUNC_WAIT)
+            return;
+        RunCheck now = _runCheckOf(*task, index);
+        if (!(now == check)) {
+            check = std::move(now);
+            continue;
+        }
+        Entry &entry = task->entries[index];
+        if (refusal != Entry::UpgradeErrorNone) {
+            _setStep(*task, index, LOCAL_UPGRADE_FUNC_NONE);
+            entry.upgrade_state = Entry::UpgradeStateError;
+            entry.upgrade_error = refusal;
+            _saveUpgradeInfo();
+            return;
+        }
+        UpgradeWorker *worker = m_workerFactory ? m_workerFactory->createWorker(check.params) : nullptr;
+        if (!worker) {
+            qWarning() << "_deviceUploadStart : no worker for entry" << entry.entry_id;
+            _setStep(*task, index, LOCAL_UPGRADE_FUNC_NONE);
+            entry.upgrade_state = Entry::UpgradeStateError;
+            entry.upgrade_error = Entry::UpgradeErrorUnknown;
+            _saveUpgradeInfo();
+            return;
+        }
+        entry.pWorker = worker;
+        // The handler belongs to the GUI thread, so the reports arrive there, queued.
+        connect(worker, &UpgradeWorker::sigUpgradeState, this, &CUpgradeHandler::slot_UpgradeState);
+        connect(worker, &UpgradeWorker::sigUploadFileProgress, this, &CUpgradeHandler::slot_UploadFileProgress);
+        entry.upgrade_state = Entry::UpgradeStateUploading;
+        _setStep(*task, index, LOCAL_UPGRADE_FUNC_UPLOADING);
+        worker->start();
         return;
     }
-    UpgradeWorkerParams params;
-    params.task_id = entry.task_id;
-    params.entry_id = entry.entry_id;
-    params.device_index = slot.index;
-    params.device_id = entry.device_id;
-    params.device_ip = entry.device_ip;
-    params.source_url = entry.source_url;
-    params.device_password = entry.device_password;
-    UpgradeWorker *worker = m_workerFactory ? m_workerFactory->createWorker(params) : nullptr;
-    if (!worker) {
-        qWarning() << "_deviceUploadStart : no worker for entry" << entry.entry_id;
-        _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_NONE);
-        entry.upgrade_state = Entry::UpgradeStateError;
-        entry.upgrade_error = Entry::UpgradeErrorUnknown;
-        _saveUpgradeInfo();
-        return;
-    }
-    entry.pWorker = worker;
-    // The handler belongs to the GUI thread, so the reports arrive there, queued.
-    connect(worker, &UpgradeWorker::sigUpgradeState, this, &CUpgradeHandler::slot_UpgradeState);
-    connect(worker, &UpgradeWorker::sigUploadFileProgress, this, &CUpgradeHandler::slot_UploadFileProgress);
-    entry.upgrade_state = Entry::UpgradeStateUploading;
-    _setStep(*slot.task, slot.index, LOCAL_UPGRADE_FUNC_UPLOADING);
-    worker->start();
 }
 
 void CUpgradeHandler::_deviceUploadingToCancel(Entry &entry)
@@ -585,21 +663,20 @@ void CUpgradeHandler::_deviceUploadingToCancel(Entry &entry)
         worker->setCancel();
 }
 
-void CUpgradeHandler::_deviceFinished(const Slot &slot)
+void CUpgradeHandler::_deviceFinished(const Slot &slot, Entry &entry)
 {
-    Entry &entry = slot.entry();
-    qDebug() << "_deviceFinished : entry_id=" << entry.entry_id;
     UpgradeWorker *worker = nullptr;
     {
         QMutexLocker lock(&m_handlerMutex);
         if (entry.workerStep != LOCAL_UPGRADE_FUNC_FINISHED)
             return;
+        qDebug() << "_deviceFinished : entry_id=" << entry.entry_id;
         worker = workerOf(entry);
     }
     // The worker has sent its final report and is ending. Waiting without the lock keeps the API
     // and the report slots answering meanwhile; an entry in this step is left alone by them.
     if (worker)
-        worker->wait();
+        worker->waitEnded();
     QMutexLocker lock(&m_handlerMutex);
     delete worker;
     entry.pWorker = nullptr;
@@ -658,13 +735,20 @@ quint64 CUpgradeHandler::_saveUpgradeInfo(bool durable)
     return m_storeChange;
 }
 
-void CUpgradeHandler::_waitForStore(quint64 change, QMutexLocker<QMutex> &lock)
+bool CUpgradeHandler::_waitForStore(quint64 change, QMutexLocker<QMutex> &lock)
 {
     Q_UNUSED(lock);
-    // A disk that takes longer than this gives the answer anyway; the tasks here stay right.
+    // A disk that takes longer than this gets an answer anyway; the tasks here stay right.
     const QDeadlineTimer limit(StoreWaitMs);
-    while (m_storeSaved < change && !m_stopping && !limit.hasExpired())
-        m_storeSavedCond.wait(&m_handlerMutex, limit);
+    while (m_storeSaved < change && m_storeFailed < change && !m_stopping && !limit.hasExpired())
+        m_storeSavedCond.wait_until(m_handlerMutex, limit.deadline<std::chrono::steady_clock>());
+    if (m_storeSaved >= change)
+        return true;
+    qWarning() << "_waitForStore : change" << change << "is not on disk:"
+               << (m_storeFailed >= change ? "the task store could not be written"
+                   : m_stopping            ? "the server is ending"
+                                           : "writing the task store takes too long");
+    return false;
 }
 
 void CUpgradeHandler::_writeStore(QMutexLocker<QMutex> &lock)
@@ -677,14 +761,24 @@ void CUpgradeHandler::_writeStore(QMutexLocker<QMutex> &lock)
     lock.unlock();
     QElapsedTimer writing;
     writing.start();
-    // A failed save is logged by the store; the tasks held here stay authoritative.
-    m_store.save(snapshot);
+    // The store logs why a save failed; the tasks held here stay authoritative.
+    const bool saved = m_store.save(snapshot);
     const qint64 tookMs = writing.elapsed();
     lock.relock();
     // A large store takes a while to write: the gap after it grows with it, so that writing
     // never takes more than a quarter of the handler's time.
-    m_saveGapMs = std::max<qint64>(StoreSaveIntervalMs, 3 * tookMs);
+    const qint64 gap = std::max<qint64>(StoreSaveIntervalMs, 3 * tookMs);
+    if (saved) {
+        m_saveGapMs = gap;
+        m_storeSaved = change;
+    } else {
+        // Tried again after a gap that grows while the writes keep failing (a full disk), so
+        // that the log says it a few times a minute at most; a Start or a Clear tries at once.
+        m_saveGapMs = std::min<qint64>(std::max(gap, 2 * m_saveGapMs), StoreRetryMaxMs);
+        m_storeFailed = change;
+        m_storeDirty = true;
+        qWarning() << "_writeStore : the task store is behind the tasks; tried again in" << m_saveGapMs << "ms";
+    }
     m_sinceSave.start();
-    m_storeSaved = change;
-    m_storeSavedCond.wakeAll();
+    m_storeSavedCond.notify_all();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localUpgradeServer/main/upgradetaskstore.h"
+#include "localUpgradeServer/main/upgradeworker.h"
 #include "localupgrade/localupgradeentry.h"
 
 #include <QByteArray>
@@ -9,15 +10,13 @@
 #include <QMutexLocker>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <vector>
-
-class UpgradeWorker;
-class UpgradeWorkerFactory;
 
 namespace LocalUpgradeServer {
 class MySetting;
@@ -39,7 +38,9 @@ class MySetting;
 // cancelled in queues, so one pass handles one entry whatever the size of the tasks. The store is
 // written whole and atomically, but at most once per StoreSaveIntervalMs (and never more than a
 // quarter of the time) however many entries change meanwhile; only a Start or a Clear has it written at once, and is answered once its
-// change is on disk, so what a client was told was taken survives a crash.
+// change is on disk, so what a client was told was taken survives a crash. A write that fails
+// leaves the store behind the tasks: it is tried again, and a Start or a Clear that waited for it
+// learns that its change is not on disk.
 class CUpgradeHandler final : public QThread
 {
     Q_OBJECT
@@ -63,16 +64,23 @@ public:
     // owned and must outlive the handler.
     CUpgradeHandler(LocalUpgradeServer::MySetting *setting, const QString &storePath,
                     UpgradeWorkerFactory *factory);
-    // Stops the handler thread, then cancels every worker and waits for it.
+    // Stops the handler (shutDown).
     ~CUpgradeHandler() override;
 
-    // False when the task document cannot be read, or names a package folder outside the
-    // unpacked packages or a device address that is not an IPv4 literal.
-    bool clientSetLocalUpgradeTaskStart(const QByteArray &xml);
+    // Ends the handler for a clean quit: it takes no more work, writes what the store does not
+    // hold yet, then cancels every worker and waits for it. Call it once no client calls in any
+    // more; the operations refuse everything afterwards. Idempotent.
+    void shutDown();
+
+    // False when the task document cannot be read, or after shutDown. stored, when given, is set
+    // to whether the change reached the disk before the answer: false when the store could not
+    // be written (it is tried again later) or the write took too long.
+    bool clientSetLocalUpgradeTaskStart(const QByteArray &xml, bool *stored = nullptr);
     // entryId names an entry by its entry id or its device id; empty means every entry of the
-    // task. False when the task or the entry is unknown.
+    // task. False when the task or the entry is unknown. A Stop is written to the store soon; a
+    // Clear is written at once, and stored says whether it reached the disk, as for Start.
     bool clientSetLocalUpgradeTaskStop(const QString &taskId, const QString &entryId);
-    bool clientSetLocalUpgradeTaskClear(const QString &taskId, const QString &entryId);
+    bool clientSetLocalUpgradeTaskClear(const QString &taskId, const QString &entryId, bool *stored = nullptr);
     bool clientSetLocalUpgradeTaskGetStatus(const QString &taskId, const QString &entryId, QByteArray &out);
     bool clientSetLocalUpgradeTaskGetTaskList(QByteArray &out);
 
@@ -89,6 +97,17 @@ public:
     bool isIdle() const;
 
     static QString _getUpgradeInfoFilePath(const LocalUpgradeServer::MySetting *setting);
+
+    // What the handler thread does with an entry without the lock.
+    enum class UnlockedStep {
+        // The check of its package folder and address before its worker is made.
+        Check,
+        // The wait for its ended worker before the worker is deleted.
+        Reap,
+    };
+    // Tests only: called on the handler thread without the lock as each such step begins, with
+    // the entry's id; a hook that blocks holds the step open while clients go on.
+    void setUnlockedStepHook(std::function<void(UnlockedStep step, const QString &entryId)> hook);
 
 public Q_SLOTS:
     void slot_UpgradeState(const QString &taskId, uint deviceIndex, int state, int errorCode);
@@ -116,13 +135,14 @@ private:
         LocalUpgradeStatusEntry &entry() const { return task->entries[index]; }
     };
 
-    // What decides whether an entry may run, copied so it can be checked without the lock.
+    // Everything an entry's run depends on, copied under the lock so that it can be checked
+    // without it: what the check looks at and what the worker is given.
     struct RunCheck
     {
-        QString entryId;
         QString taskFolder;
-        QString entryFolder;
-        QString deviceIp;
+        bool scheduled = false;
+        UpgradeWorkerParams params;
+        bool operator==(const RunCheck &other) const;
     };
 
     // The indices of the entries entryId names, all of the task's when it is empty.
@@ -134,6 +154,7 @@ private:
     // The error an entry ends with instead of running, UpgradeErrorNone when it may run. Looks at
     // the file system: never called with the lock held.
     LocalUpgradeStatusEntry::UpgradeError _refusalOf(const RunCheck &check) const;
+    static RunCheck _runCheckOf(const Task &task, uint index);
     Task *_findTask(const QString &taskId);
     LocalUpgradeStatusEntry *_entryAt(const QString &taskId, uint deviceIndex);
     // Removes the task when every entry is cleared and idle (or it has none); true when it went.
@@ -147,12 +168,15 @@ private:
     // durable. Returns the change's number, for _waitForStore.
     quint64 _saveUpgradeInfo(bool durable = false);
     // Waits, without the lock, until the store holds change (bounded; the handler's end ends it).
-    void _waitForStore(quint64 change, QMutexLocker<QMutex> &lock);
+    // True when it does; false when a write that should have carried it failed, the wait timed
+    // out or the handler ended.
+    bool _waitForStore(quint64 change, QMutexLocker<QMutex> &lock);
     void _wakeHandler();
     // Handler thread, lock held on entry and return; released meanwhile.
     void _deviceUploadStart(const Slot &slot, QMutexLocker<QMutex> &lock);
     void _deviceUploadingToCancel(LocalUpgradeStatusEntry &entry);
-    void _deviceFinished(const Slot &slot);
+    // entry is slot's, taken under the lock: its task may grow meanwhile.
+    void _deviceFinished(const Slot &slot, LocalUpgradeStatusEntry &entry);
     void _writeStore(QMutexLocker<QMutex> &lock);
 
     LocalUpgradeServer::MySetting *const m_pMySetting;
@@ -163,9 +187,13 @@ private:
     int m_maxUpload = DefaultMaxUpload;
     std::list<Task> m_upgradeInfo;
     mutable QMutex m_handlerMutex;
-    QWaitCondition m_handlerWaitCond;
+    // Standard condition variables: they unlock and relock the mutex in this code, where
+    // ThreadSanitizer sees it (a QWaitCondition does that inside Qt, unseen).
+    std::condition_variable_any m_handlerWaitCond;
     bool m_idle = false;
     bool m_stopping = false;
+    bool m_shutDown = false;
+    std::function<void(UnlockedStep, const QString &)> m_unlockedStepHook;
     // Entries that may be in step WAIT (of tasks without a schedule), and those that may be in
     // FINISHED or UPLOADING_TO_CANCEL, in the order they got there; an entry that has moved on
     // since is passed over when its turn comes.
@@ -176,7 +204,9 @@ private:
     bool m_storeFlush = false;
     quint64 m_storeChange = 0;
     quint64 m_storeSaved = 0;
-    QWaitCondition m_storeSavedCond;
+    // The change of the last write that failed; the store is behind up to there at least.
+    quint64 m_storeFailed = 0;
+    std::condition_variable_any m_storeSavedCond;
     QElapsedTimer m_sinceSave;
     qint64 m_saveGapMs = StoreSaveIntervalMs;
 };

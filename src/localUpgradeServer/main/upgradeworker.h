@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QtGlobal>
@@ -30,10 +32,15 @@ class UpgradeWorker : public QThread
     Q_DISABLE_COPY_MOVE(UpgradeWorker)
 
 public:
-    UpgradeWorker() = default;
+    UpgradeWorker();
     ~UpgradeWorker() override;
 
     virtual void setCancel() = 0;
+
+    // QThread::wait, after which everything the worker's thread did is seen as done: its end
+    // reaches QThread::wait inside Qt, where ThreadSanitizer does not see it, so the thread's
+    // last step passes a mutex that this takes as well. False when the deadline passed first.
+    bool waitEnded(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
 Q_SIGNALS:
     // State and error are LocalUpgradeStatusEntry::UpgradeState and ::UpgradeError values.
@@ -41,6 +48,9 @@ Q_SIGNALS:
     // File number (1-based) and file count, then bytes sent and bytes in all of that file.
     void sigUploadFileProgress(const QString &taskId, uint deviceIndex, uint fileIndex, uint fileCount,
                                qint64 bytesSent, qint64 bytesTotal);
+
+private:
+    QMutex m_endedMutex;
 };
 
 // Makes the worker of one entry. The program's factory makes the device upgrade worker; tests

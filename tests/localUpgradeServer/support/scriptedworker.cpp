@@ -2,13 +2,14 @@
 
 #include "localupgrade/localupgradeentry.h"
 
-#include <QDeadlineTimer>
 #include <QMutexLocker>
+
+#include <chrono>
 
 namespace {
 
 // A worker that hears nothing for this long gives up with an error, so a broken test cannot hang.
-constexpr unsigned long IdleLimitMs = 30000;
+constexpr std::chrono::milliseconds IdleLimit{30000};
 
 bool isFinal(int state)
 {
@@ -24,7 +25,7 @@ void WorkerControl::report(int state, int error)
     command.state = state;
     command.error = error;
     commands.push(command);
-    changed.wakeAll();
+    changed.notify_all();
 }
 
 void WorkerControl::progress(uint fileIndex, uint fileCount, qint64 sent, qint64 total)
@@ -37,7 +38,7 @@ void WorkerControl::progress(uint fileIndex, uint fileCount, qint64 sent, qint64
     command.sent = sent;
     command.total = total;
     commands.push(command);
-    changed.wakeAll();
+    changed.notify_all();
 }
 
 void WorkerControl::holdExit()
@@ -50,7 +51,7 @@ void WorkerControl::releaseExit()
 {
     QMutexLocker lock(&mutex);
     exitHeld = false;
-    changed.wakeAll();
+    changed.notify_all();
 }
 
 bool WorkerControl::cancelled() const
@@ -84,7 +85,7 @@ void ScriptedWorker::setCancel()
 {
     QMutexLocker lock(&_control->mutex);
     _control->cancelRequested = true;
-    _control->changed.wakeAll();
+    _control->changed.notify_all();
 }
 
 void ScriptedWorker::run()
@@ -93,7 +94,7 @@ void ScriptedWorker::run()
     QMutexLocker lock(&_control->mutex);
     for (;;) {
         if (_control->commands.empty() && !_control->cancelRequested
-            && !_control->changed.wait(&_control->mutex, IdleLimitMs)) {
+            && _control->changed.wait_for(_control->mutex, IdleLimit) == std::cv_status::timeout) {
             lock.unlock();
             Q_EMIT sigUpgradeState(params.task_id, params.device_index, LocalUpgradeStatusEntry::UpgradeStateError,
                                    LocalUpgradeStatusEntry::UpgradeErrorUnknown);
@@ -121,8 +122,8 @@ void ScriptedWorker::run()
             finalState = LocalUpgradeStatusEntry::UpgradeStateCancelled;
         }
         if (finalState >= 0) {
-            const QDeadlineTimer deadline(IdleLimitMs);
-            while (_control->exitHeld && _control->changed.wait(&_control->mutex, deadline)) {
+            const auto deadline = std::chrono::steady_clock::now() + IdleLimit;
+            while (_control->exitHeld && _control->changed.wait_until(_control->mutex, deadline) == std::cv_status::no_timeout) {
             }
             return;
         }

@@ -4,8 +4,8 @@
 
 #include <QList>
 #include <QMutex>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
 #include <queue>
 
@@ -48,7 +48,8 @@ private:
     };
 
     mutable QMutex mutex;
-    QWaitCondition changed;
+    // Standard, so that ThreadSanitizer sees the mutex released and taken again while waiting.
+    std::condition_variable_any changed;
     std::queue<Command> commands;
     bool cancelRequested = false;
     bool exitHeld = false;

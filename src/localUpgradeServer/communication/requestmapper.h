@@ -54,7 +54,8 @@ enum Type {
     e_OctetStream = 3,
     e_Xml = 4,
 };
-// The first type whose header text occurs anywhere in text, so a charset parameter may follow.
+// The type whose header text is the media type of text (before any ";" parameter, without
+// regard to case or surrounding blanks), so a charset parameter may follow; e_Invalid otherwise.
 Type dataToType(const QByteArray &text);
 QByteArray toData(Type type);
 } // namespace ContentType

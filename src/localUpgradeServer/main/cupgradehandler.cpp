@@ -295,6 +295,18 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
     }
     qDebug() << "clientSetLocalUpgradeTaskStart : task" << incoming.task_id << "with" << incoming.entry_list.size()
              << "devices";
+    // A task the store would not keep would be answered as taken and be gone after a restart.
+    if (incoming.entry_list.isEmpty() || !UpgradeTaskStore::isKept(incoming)) {
+        qWarning() << "clientSetLocalUpgradeTaskStart : refused, the task has no device, or no id, name or folder";
+        return false;
+    }
+    for (const LocalUpgradeEntry &from : incoming.entry_list) {
+        if (!UpgradeTaskStore::isKept(from)) {
+            qWarning() << "clientSetLocalUpgradeTaskStart : refused, a device of task" << incoming.task_id
+                       << "has no entry id, device id, address or folder";
+            return false;
+        }
+    }
 
     QMutexLocker lock(&m_handlerMutex);
     Task *task = _findTask(incoming.task_id);

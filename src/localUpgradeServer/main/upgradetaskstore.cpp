@@ -145,18 +145,6 @@ bool withinStoreDepth(const QByteArray &data)
     return !reader.hasError();
 }
 
-bool isKept(const LocalUpgradeStatusEntry &entry)
-{
-    return !entry.entry_id.isEmpty() && !entry.device_id.isEmpty() && !entry.device_ip.isEmpty()
-        && !entry.source_url.isEmpty();
-}
-
-bool isKept(const LocalUpgradeTaskStatusEntry &task)
-{
-    return !task.entry_list.isEmpty() && !task.task_id.isEmpty() && !task.task_name.isEmpty()
-        && !task.source_url.isEmpty();
-}
-
 void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
 {
     for (const LocalUpgradeTaskStatusEntry &task : tasks) {
@@ -170,6 +158,17 @@ void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
 }
 
 } // namespace
+
+bool UpgradeTaskStore::isKept(const LocalUpgradeEntry &entry)
+{
+    return !entry.entry_id.isEmpty() && !entry.device_id.isEmpty() && !entry.device_ip.isEmpty()
+        && !entry.source_url.isEmpty();
+}
+
+bool UpgradeTaskStore::isKept(const __LocalUpgradeTaskEntry &task)
+{
+    return !task.task_id.isEmpty() && !task.task_name.isEmpty() && !task.source_url.isEmpty();
+}
 
 UpgradeTaskStore::UpgradeTaskStore(const QString &filePath)
     : m_filePath(filePath)
@@ -232,7 +231,7 @@ bool UpgradeTaskStore::xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskSt
             if (isKept(entry))
                 task.entry_list.append(entry);
         }
-        if (isKept(task))
+        if (!task.entry_list.isEmpty() && isKept(task))
             tasks.append(task);
     }
     return true;

@@ -42,6 +42,12 @@ public:
     qint64 savesWritten() const { return m_saves.load(); }
     qint64 bytesWritten() const { return m_bytes.load(); }
 
+    // Whether the store keeps an entry: it has an entry id, a device id, an address and a folder.
+    // Anything else is dropped when the store is read back.
+    static bool isKept(const LocalUpgradeEntry &entry);
+    // Whether the store keeps a task that has kept entries: it has an id, a name and a folder.
+    static bool isKept(const __LocalUpgradeTaskEntry &task);
+
     // The document as stored before scrambling; passwords empty unless withPasswords.
     static QByteArray toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords);
     // False for anything but a "Tasks" document of version 1.0.

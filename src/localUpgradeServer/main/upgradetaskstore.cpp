@@ -2,6 +2,7 @@
 
 #include "core/simpleenc.h"
 #include "localUpgradeServer/main/localupgradefunc.h"
+#include "localupgrade/localupgradefolder.h"
 #include "localupgrade/xmltextattributes.h"
 
 #include <QDebug>
@@ -296,12 +297,9 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
 
 void UpgradeTaskStore::_keepDamagedFile()
 {
-    const QString base = m_filePath + QStringLiteral(".damaged");
-    QString target = base;
-    // An earlier damaged store may hold what this one lost: never replace it.
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = base + QLatin1Char('.') + QString::number(n);
-    if (QFile::rename(m_filePath, target)) {
+    // An earlier damaged store may hold what this one lost: it is never replaced.
+    const QString target = LocalUpgradeFolder::keepDamagedFile(m_filePath);
+    if (!target.isEmpty()) {
         m_damagedFilePath = target;
         qWarning() << "_initialUpgradeInfo : the damaged task store was kept as" << target;
         return;

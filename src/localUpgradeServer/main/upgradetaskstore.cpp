@@ -6,11 +6,13 @@
 #include "localupgrade/xmltextattributes.h"
 
 #include <QDebug>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,12 +98,12 @@ QString errorText(const LocalUpgradeStatusEntry &entry)
     return UnknownErrorText;
 }
 
-void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
+void readState(const QXmlStreamAttributes &device, LocalUpgradeStatusEntry &entry)
 {
     entry.upgrade_state = LocalUpgradeStatusEntry::UpgradeStatePending;
     entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeErrorNone;
     entry.workerStep = LOCAL_UPGRADE_FUNC_WAIT;
-    const QString state = device.attribute(StateAttribute);
+    const QStringView state = device.value(StateAttribute);
     for (const StateText &known : FinalStates) {
         if (state == QLatin1String(known.text)) {
             entry.upgrade_state = known.state;
@@ -111,40 +113,15 @@ void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
     if (entry.upgrade_state != LocalUpgradeStatusEntry::UpgradeStateError)
         return;
     entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeErrorUnknown;
-    const QString error = device.attribute(ErrorAttribute);
+    const QStringView error = device.value(ErrorAttribute);
     for (const ErrorText &known : ErrorTexts) {
         if (error == QLatin1String(known.text))
             entry.upgrade_error = known.error;
     }
 }
 
-
 // Tasks, Task, Device: nothing in a store goes deeper.
 constexpr int StoreDepth = 3;
-
-// False for a document that nests elements deeper than the store does, or that is not well
-// formed up to that point.
-bool withinStoreDepth(const QByteArray &data)
-{
-    QXmlStreamReader reader(data);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > StoreDepth) {
-                qWarning() << "_initialUpgradeInfo : the task store nests elements deeper than" << StoreDepth;
-                return false;
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError();
-}
 
 void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
 {
@@ -178,62 +155,102 @@ UpgradeTaskStore::UpgradeTaskStore(const QString &filePath)
 
 QByteArray UpgradeTaskStore::toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords)
 {
-    QDomDocument document;
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
-                                                              QStringLiteral("version='1.0' encoding='UTF-8'")));
-    QDomElement root = document.createElement(RootName);
-    root.setAttribute(VersionAttribute, StoreVersion);
-    document.appendChild(root);
+    // Written as a stream: a tree of every entry first would cost many times the document.
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(RootName);
+    writer.writeAttribute(VersionAttribute, StoreVersion);
     for (const LocalUpgradeTaskStatusEntry &task : tasks) {
-        QDomElement taskElement = document.createElement(TaskName);
-        writeTexts(taskElement, task, TaskAttributes);
+        const bool anyKept = std::any_of(task.entry_list.cbegin(), task.entry_list.cend(),
+                                         [](const LocalUpgradeStatusEntry &entry) { return !entry.bIsClearRecord; });
+        if (!anyKept)
+            continue;
+        writer.writeStartElement(TaskName);
+        writeTexts(writer, task, TaskAttributes);
         for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
             if (entry.bIsClearRecord)
                 continue;
-            QDomElement device = document.createElement(DeviceName);
-            writeTexts(device, entry, DeviceAttributes);
-            device.setAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
-            device.setAttribute(StateAttribute, stateText(entry.upgrade_state));
-            device.setAttribute(ErrorAttribute, errorText(entry));
-            taskElement.appendChild(device);
+            writer.writeStartElement(DeviceName);
+            writeTexts(writer, entry, DeviceAttributes);
+            writer.writeAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
+            writer.writeAttribute(StateAttribute, stateText(entry.upgrade_state));
+            writer.writeAttribute(ErrorAttribute, errorText(entry));
+            writer.writeEndElement();
         }
-        if (taskElement.hasChildNodes())
-            root.appendChild(taskElement);
+        writer.writeEndElement();
     }
-    return document.toByteArray(1);
+    writer.writeEndElement();
+    // The declaration as the store has always written it: a plain store is told by it.
+    return PlainDeclaration + '\n' + out + '\n';
 }
 
 bool UpgradeTaskStore::xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskStatusEntryList &tasks)
 {
     tasks.clear();
-    // The tree builder's cost grows much faster than the nesting: a store nested deeper than
-    // ours ever is would keep the server from starting, so it is refused in one linear pass.
-    if (!withinStoreDepth(data))
-        return false;
-    QDomDocument document;
-    if (!document.setContent(data, false))
-        return false;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != RootName || root.attribute(VersionAttribute) != StoreVersion)
-        return false;
+    // One pass of a stream reader: time and memory grow with the document alone. A document that
+    // nests deeper than a store ever does, or is not well formed, is refused as a whole.
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    bool inTasks = false;
+    bool inTask = false;
     // After the first "Task" every following element counts as a task, whatever its name; the
     // same holds for the devices in a task.
-    for (QDomElement taskElement = root.firstChildElement(TaskName); !taskElement.isNull();
-         taskElement = taskElement.nextSiblingElement()) {
-        LocalUpgradeTaskStatusEntry task;
-        readTexts(taskElement, task, TaskAttributes);
-        for (QDomElement device = taskElement.firstChildElement(DeviceName); !device.isNull();
-             device = device.nextSiblingElement()) {
-            LocalUpgradeStatusEntry entry;
-            entry.task_id = task.task_id;
-            readTexts(device, entry, DeviceAttributes);
-            entry.device_password = device.attribute(PasswordAttribute);
-            readState(device, entry);
-            if (isKept(entry))
-                task.entry_list.append(entry);
+    bool tasksBegun = false;
+    bool devicesBegun = false;
+    LocalUpgradeTaskStatusEntry task;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++depth > StoreDepth) {
+                qWarning() << "_initialUpgradeInfo : the task store nests elements deeper than" << StoreDepth;
+                tasks.clear();
+                return false;
+            }
+            const QStringView name = reader.name();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (depth == 1) {
+                if (name != RootName || attributes.value(VersionAttribute) != StoreVersion)
+                    return false;
+                inTasks = true;
+            } else if (depth == 2) {
+                inTask = tasksBegun = tasksBegun || name == TaskName;
+                if (inTask) {
+                    task = LocalUpgradeTaskStatusEntry();
+                    readTexts(attributes, task, TaskAttributes);
+                    devicesBegun = false;
+                }
+            } else if (inTask) {
+                devicesBegun = devicesBegun || name == DeviceName;
+                if (!devicesBegun)
+                    break;
+                LocalUpgradeStatusEntry entry;
+                entry.task_id = task.task_id;
+                readTexts(attributes, entry, DeviceAttributes);
+                entry.device_password = attributes.value(PasswordAttribute).toString();
+                readState(attributes, entry);
+                if (isKept(entry))
+                    task.entry_list.append(entry);
+            }
+            break;
         }
-        if (!task.entry_list.isEmpty() && isKept(task))
-            tasks.append(task);
+        case QXmlStreamReader::EndElement:
+            if (depth == 2 && inTask) {
+                if (!task.entry_list.isEmpty() && isKept(task))
+                    tasks.append(task);
+                inTask = false;
+            }
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || !inTasks) {
+        tasks.clear();
+        return false;
     }
     return true;
 }

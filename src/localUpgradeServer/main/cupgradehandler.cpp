@@ -412,7 +412,9 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskGetStatus(const QString &taskId, 
         return false;
     LocalUpgradeTaskStatusEntry result;
     static_cast<__LocalUpgradeTaskEntry &>(result) = task->header;
-    for (const uint index : _selectedEntries(*task, entryId)) {
+    const std::vector<uint> selected = _selectedEntries(*task, entryId);
+    result.entry_list.reserve(qsizetype(selected.size()));
+    for (const uint index : selected) {
         const Entry &entry = task->entries[index];
         if (entry.bIsClearRecord)
             continue;
@@ -424,6 +426,8 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskGetStatus(const QString &taskId, 
     }
     if (result.entry_list.isEmpty())
         return false;
+    // The copy is the reply's; a document of a large task is built without holding up the others.
+    lock.unlock();
     out = LocalUpgradeHelperFunc::localUpgradeStatusEntryToXmlData(result);
     return !out.isEmpty();
 }

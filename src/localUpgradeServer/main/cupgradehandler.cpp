@@ -188,6 +188,7 @@ bool CUpgradeHandler::_stopEntry(Task &task, uint index)
 void CUpgradeHandler::_setStep(Task &task, uint index, int step)
 {
     Entry &entry = task.entries[index];
+    _touch(task);
     if (entry.workerStep == LOCAL_UPGRADE_FUNC_UPLOADING)
         --m_uploading;
     entry.workerStep = step;
@@ -346,6 +347,7 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml)
         else
             _setStep(*task, index, LOCAL_UPGRADE_FUNC_WAIT);
     }
+    _touch(*task);
     // A task that came without devices is not kept.
     if (task->entries.empty())
         m_upgradeInfo.remove_if([task](const Task &other) { return &other == task; });
@@ -389,6 +391,7 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, cons
         return false;
 
     bool wake = false;
+    _touch(*task);
     for (const uint index : selected) {
         task->entries[index].bIsClearRecord = true;
         wake = _stopEntry(*task, index) || wake;
@@ -455,6 +458,7 @@ void CUpgradeHandler::slot_UpgradeState(const QString &taskId, uint deviceIndex,
     // A report for an entry without a worker is stale.
     if (!entry || !entry->pWorker)
         return;
+    _touch(*task);
     entry->upgrade_state = Entry::UpgradeState(state);
     entry->upgrade_error = state == Entry::UpgradeStateError ? Entry::UpgradeError(errorCode) : Entry::UpgradeErrorNone;
     if (state == Entry::UpgradeStateUpgrading) {
@@ -649,15 +653,19 @@ void CUpgradeHandler::_initialUpgradeInfo()
     }
 }
 
-LocalUpgradeTaskStatusEntryList CUpgradeHandler::_storeSnapshot() const
+LocalUpgradeTaskStatusEntryList CUpgradeHandler::_storeSnapshot()
 {
     LocalUpgradeTaskStatusEntryList snapshot;
     snapshot.reserve(qsizetype(m_upgradeInfo.size()));
-    for (const Task &task : m_upgradeInfo) {
-        LocalUpgradeTaskStatusEntry stored;
-        static_cast<__LocalUpgradeTaskEntry &>(stored) = task.header;
-        stored.entry_list = LocalUpgradeStatusEntryList(task.entries.cbegin(), task.entries.cend());
-        snapshot.append(stored);
+    for (Task &task : m_upgradeInfo) {
+        // An unchanged task is handed over as the same shared list, which the store also takes
+        // as the sign that what it rendered of it last time still holds.
+        if (task.storedRevision != task.revision) {
+            static_cast<__LocalUpgradeTaskEntry &>(task.stored) = task.header;
+            task.stored.entry_list = LocalUpgradeStatusEntryList(task.entries.cbegin(), task.entries.cend());
+            task.storedRevision = task.revision;
+        }
+        snapshot.append(task.stored);
     }
     return snapshot;
 }

@@ -8,11 +8,13 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -153,37 +155,55 @@ UpgradeTaskStore::UpgradeTaskStore(const QString &filePath)
 {
 }
 
-QByteArray UpgradeTaskStore::toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords)
+QByteArray UpgradeTaskStore::_taskXml(const LocalUpgradeTaskStatusEntry &task, bool withPasswords)
 {
+    const bool anyKept = std::any_of(task.entry_list.cbegin(), task.entry_list.cend(),
+                                     [](const LocalUpgradeStatusEntry &entry) { return !entry.bIsClearRecord; });
+    if (!anyKept)
+        return QByteArray();
     // Written as a stream: a tree of every entry first would cost many times the document.
     QByteArray out;
     QXmlStreamWriter writer(&out);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(1);
-    writer.writeStartElement(RootName);
-    writer.writeAttribute(VersionAttribute, StoreVersion);
-    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
-        const bool anyKept = std::any_of(task.entry_list.cbegin(), task.entry_list.cend(),
-                                         [](const LocalUpgradeStatusEntry &entry) { return !entry.bIsClearRecord; });
-        if (!anyKept)
+    writer.writeStartElement(TaskName);
+    writeTexts(writer, task, TaskAttributes);
+    for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
+        if (entry.bIsClearRecord)
             continue;
-        writer.writeStartElement(TaskName);
-        writeTexts(writer, task, TaskAttributes);
-        for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
-            if (entry.bIsClearRecord)
-                continue;
-            writer.writeStartElement(DeviceName);
-            writeTexts(writer, entry, DeviceAttributes);
-            writer.writeAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
-            writer.writeAttribute(StateAttribute, stateText(entry.upgrade_state));
-            writer.writeAttribute(ErrorAttribute, errorText(entry));
-            writer.writeEndElement();
-        }
+        writer.writeStartElement(DeviceName);
+        writeTexts(writer, entry, DeviceAttributes);
+        writer.writeAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
+        writer.writeAttribute(StateAttribute, stateText(entry.upgrade_state));
+        writer.writeAttribute(ErrorAttribute, errorText(entry));
         writer.writeEndElement();
     }
     writer.writeEndElement();
+    return out + '\n';
+}
+
+QByteArray UpgradeTaskStore::_document(const QList<QByteArray> &taskXml)
+{
     // The declaration as the store has always written it: a plain store is told by it.
-    return PlainDeclaration + '\n' + out + '\n';
+    QByteArray head = PlainDeclaration + "\n<" + RootName.toLatin1() + ' ' + VersionAttribute.toLatin1() + "=\""
+        + StoreVersion.toLatin1() + "\">\n";
+    const QByteArray tail = "</" + RootName.toLatin1() + ">\n";
+    qsizetype size = head.size() + tail.size();
+    for (const QByteArray &part : taskXml)
+        size += part.size();
+    head.reserve(size);
+    for (const QByteArray &part : taskXml)
+        head += part;
+    return head + tail;
+}
+
+QByteArray UpgradeTaskStore::toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords)
+{
+    QList<QByteArray> parts;
+    parts.reserve(tasks.size());
+    for (const LocalUpgradeTaskStatusEntry &task : tasks)
+        parts.append(_taskXml(task, withPasswords));
+    return _document(parts);
 }
 
 bool UpgradeTaskStore::xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskStatusEntryList &tasks)
@@ -292,7 +312,25 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
         qWarning() << "_saveUpgradeInfo : not saved, the damaged store" << m_filePath << "is still in its place";
         return false;
     }
-    QByteArray data = SimpleEnc::Encrypt(toXmlData(tasks, true));
+    // A task handed over as the same shared list, with the same header, as last time has not
+    // changed: what was rendered of it then is used again, so a write renders only the tasks
+    // that changed. The cache holds the lists, so their data cannot be freed and reused meanwhile.
+    QHash<QString, Rendered> rendered;
+    rendered.reserve(tasks.size());
+    QList<QByteArray> parts;
+    parts.reserve(tasks.size());
+    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
+        const auto cached = m_rendered.constFind(task.task_id);
+        const bool same = cached != m_rendered.cend() && cached->entries.constData() == task.entry_list.constData()
+            && cached->entries.size() == task.entry_list.size() && cached->name == task.task_name
+            && cached->folder == task.source_url && cached->schedule == task.schedule_descriptor;
+        const Rendered part = same ? *cached
+                                   : Rendered{task.entry_list, task.task_name, task.source_url,
+                                              task.schedule_descriptor, _taskXml(task, true)};
+        parts.append(part.xml);
+        rendered.insert(task.task_id, part);
+    }
+    QByteArray data = SimpleEnc::Encrypt(_document(parts));
     if (data.isEmpty())
         data = toXmlData(tasks, false);
 
@@ -307,6 +345,7 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
         file.cancelWriting();
         return false;
     }
+    m_rendered = std::move(rendered);
     m_saves += 1;
     m_bytes += data.size();
     return true;

@@ -125,15 +125,17 @@ void readState(const QXmlStreamAttributes &device, LocalUpgradeStatusEntry &entr
 // Tasks, Task, Device: nothing in a store goes deeper.
 constexpr int StoreDepth = 3;
 
+// One line a task: one for each entry would be hundreds of thousands of lines at each start of a
+// large store.
 void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
 {
     for (const LocalUpgradeTaskStatusEntry &task : tasks) {
-        qDebug() << "_initialUpgradeInfo : task" << task.task_id << "schedule" << task.schedule_descriptor;
-        for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
-            qDebug() << "_initialUpgradeInfo : entry" << entry.entry_id << "device" << entry.device_id << entry.device_ip
-                     << "folder" << entry.source_url << "state" << int(entry.upgrade_state) << "error"
-                     << int(entry.upgrade_error) << "cleared" << entry.bIsClearRecord;
-        }
+        const auto waiting = std::count_if(task.entry_list.cbegin(), task.entry_list.cend(),
+                                           [](const LocalUpgradeStatusEntry &entry) {
+                                               return entry.workerStep == LOCAL_UPGRADE_FUNC_WAIT;
+                                           });
+        qDebug() << "_initialUpgradeInfo : task" << task.task_id << "schedule" << task.schedule_descriptor << "entries"
+                 << task.entry_list.size() << "waiting" << waiting;
     }
 }
 

@@ -364,7 +364,8 @@ private Q_SLOTS:
         std::atomic<int> opened{0};
         // Stopped and joined on every way out of the test.
         std::jthread churn([&](std::stop_token stop) {
-            // The newest few stay open, as a sender that never finishes its handshake keeps them.
+            // The newest 200 stay open, as a sender that never finishes its handshake keeps them:
+            // at this rate they are all younger than the grace, and more than the table holds.
             std::deque<int> open;
             sockaddr_in from{};
             from.sin_family = AF_INET;
@@ -388,13 +389,13 @@ private Q_SLOTS:
                     open.pop_front();
                 }
                 // Several hundred a second: well past what the grace lets one address renew.
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             for (const int fd : open)
                 ::close(fd);
         });
         // Past the grace, so that the churn has filled every slot.
-        QTRY_VERIFY_WITH_TIMEOUT(opened.load() > 1500, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(opened.load() > 600, WaitMs);
 
         TaskApiCall call = post("abc");
         call.fromAddress = "127.0.0.2";

@@ -39,7 +39,8 @@ class MySetting;
 // cancelled in queues, so one pass handles one entry whatever the size of the tasks. The store is
 // written whole and atomically, but at most once per StoreSaveIntervalMs (and never more than a
 // quarter of the time) however many entries change meanwhile; only a Start or a Clear has it written at once, and is answered once its
-// change is on disk, so what a client was told was taken survives a crash.
+// change is on disk, so what a client was told was taken survives a crash. A write copies and
+// renders only the tasks that changed since the last one.
 class CUpgradeHandler final : public QThread
 {
     Q_OBJECT

@@ -27,7 +27,17 @@
 //   then as often against the same server idle. Counters: tasklist_max_ms and tasklist_p50_ms
 //   during the task, idle_max_ms and idle_p50_ms, ratio_max (the worst during the task over the
 //   worst idle), samples, task_ms, store_saves and store_bytes_per_change (bytes written to the
-//   task store over the entries' state changes: three per entry).
+//   task store over the entries' state changes: three per entry). Meanwhile a second client starts
+//   and clears kept tasks of 20 devices through the API one after another (start_clear_pairs,
+//   start_clear_max_ms: a pair is answered once both changes are on disk).
+// BM_DepotLargeStore: the task API over a store of ZELO_BENCH_DEPOT_STORE_TASKS kept tasks
+//   (default 50) of ZELO_BENCH_DEPOT_TASK_DEVICES entries, against an empty store in the same run:
+//   startup_ms (the handler reading the store), resident_over_store (what reading it added to the
+//   resident size over the file's size), the median Start of a task of that size (start_ms,
+//   start_ms_empty, start_ratio), Status of such a task (status_ms, status_ms_empty, status_ratio)
+//   and TaskList (tasklist_ms, tasklist_ms_empty), and the worst of 30 TaskLists while one client
+//   starts and clears tasks of that size and four loop on Status (tasklist_beside_max_ms,
+//   tasklist_beside_max_ms_empty).
 //
 // Counters: upload_MiBps, the image bytes of all devices over the time from the start until the
 // last device had its image (for ZeloDepot that includes finding and proving itself to each
@@ -39,11 +49,13 @@
 // upload_MiBps counters is the figure of merit; run both in one invocation, since the machine's
 // load moves both alike. Environment: ZELO_BENCH_DEPOT_DEVICES (default 200).
 
+#include "core/simplegzipcompressor.h"
 #include "localUpgradeServer/communication/cupgradecommandclient.h"
 #include "localUpgradeServer/communication/httplistener.h"
 #include "localUpgradeServer/communication/requestmapper.h"
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
+#include "localUpgradeServer/main/upgradetaskstore.h"
 #include "localupgrade/localupgradeaccess.h"
 #include "localupgrade/localupgradefolder.h"
 #include "localupgrade/localupgradehelperfunc.h"
@@ -53,6 +65,7 @@
 #include "platform/resourcelimits.h"
 #include "support/taskapiclient.h"
 #include "support/upgradepackage.h"
+#include "benchmemory.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -61,6 +74,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMap>
@@ -70,6 +84,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -78,6 +93,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -485,18 +501,95 @@ double percentile(std::vector<double> samples, double fraction)
     return samples[size_t(std::min<double>(double(samples.size() - 1), fraction * double(samples.size())))];
 }
 
+// A data folder of its own for the task API: the router reads the access settings from the shared
+// one, which PUBLIC points here; one unpacked package folder, maxUpload 5.
+struct ApiFolder
+{
+    QTemporaryDir publicDir;
+    QString folder;
+    LocalUpgradeAccess access;
+    QString package;
+    std::unique_ptr<LocalUpgradeServer::MySetting> setting;
+
+    ApiFolder()
+    {
+        qputenv("PUBLIC", QFile::encodeName(publicDir.path()));
+        folder = LocalUpgradeFolder::dataFolder();
+        access = LocalUpgradeAccess::ensure(LocalUpgradeFolder::settingsFilePath(folder));
+        package = folder + QStringLiteral("/tmp/pkg-1");
+        QDir().mkpath(package);
+        setting = std::make_unique<LocalUpgradeServer::MySetting>(folder);
+        setting->set(LocalUpgradeServer::MySetting::maxUpload, QStringLiteral("5"));
+    }
+};
+
+// A kept task that never runs (it has a schedule), of count devices taking their package from folder.
+LocalUpgradeTaskEntry scheduledTask(const QString &id, const QString &folder, int count, const QString &prefix)
+{
+    LocalUpgradeTaskEntry task;
+    task.task_id = id;
+    task.task_name = id;
+    task.schedule_descriptor = QStringLiteral("2099-01-01 00:00");
+    task.source_url = folder;
+    for (int i = 0; i < count; ++i) {
+        LocalUpgradeEntry entry;
+        entry.entry_id = QStringLiteral("%1-%2").arg(prefix).arg(i);
+        entry.device_id = QStringLiteral("Zelo-%1").arg(i, 9, 10, QLatin1Char('0'));
+        entry.device_ip = QStringLiteral("127.2.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        entry.device_model_name = Model;
+        entry.source_url = folder;
+        entry.device_password = Password;
+        task.entry_list.append(entry);
+    }
+    return task;
+}
+
+LocalUpgradeTaskEntry churnTask(const QString &id, const QString &folder)
+{
+    return scheduledTask(id, folder, 20, QStringLiteral("c"));
+}
+
+TaskApiCall startCall(const LocalUpgradeAccess &access, const LocalUpgradeTaskEntry &task)
+{
+    TaskApiCall call;
+    call.method = "POST";
+    call.path = "/LocalUpgrade/Task/Start";
+    call.headers = accessHeaders(access.token, access.user, access.password);
+    call.headers << "Content-Type: application/xml";
+    // Compressed as ZeloDesk sends a large task: plain, it would pass the request size limit.
+    call.headers << "Content-Encoding: gzip";
+    SimpleGzipCompressor::gzipCompress(LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task), call.body);
+    call.timeoutMs = 60000;
+    return call;
+}
+
+TaskApiCall formCall(const LocalUpgradeAccess &access, const QByteArray &method, const QByteArray &path,
+                     const QString &taskId)
+{
+    TaskApiCall call;
+    call.method = method;
+    call.path = path;
+    if (!taskId.isEmpty())
+        call.query = "TaskID=" + QUrl::toPercentEncoding(taskId);
+    call.headers = accessHeaders(access.token, access.user, access.password);
+    call.headers << "Content-Type: application/x-www-form-urlencoded";
+    call.timeoutMs = 60000;
+    return call;
+}
+
+TaskApiCall clearCall(const LocalUpgradeAccess &access, const QString &taskId)
+{
+    return formCall(access, "POST", "/LocalUpgrade/Task/Clear", taskId);
+}
+
 void BM_DepotTaskListDuringTask(benchmark::State &state)
 {
     const int devices = envInt("ZELO_BENCH_DEPOT_TASK_DEVICES", 5000);
-    QTemporaryDir publicDir;
-    // The router reads the access settings from the shared data folder.
-    qputenv("PUBLIC", QFile::encodeName(publicDir.path()));
-    const QString folder = LocalUpgradeFolder::dataFolder();
-    const LocalUpgradeAccess access = LocalUpgradeAccess::ensure(LocalUpgradeFolder::settingsFilePath(folder));
-    const QString package = folder + QStringLiteral("/tmp/pkg-1");
-    QDir().mkpath(package);
-    LocalUpgradeServer::MySetting setting(folder);
-    setting.set(LocalUpgradeServer::MySetting::maxUpload, QStringLiteral("5"));
+    const ApiFolder api;
+    const QString &folder = api.folder;
+    const LocalUpgradeAccess &access = api.access;
+    const QString &package = api.package;
+    LocalUpgradeServer::MySetting &setting = *api.setting;
 
     TaskApiCall list;
     list.path = "/LocalUpgrade/Task/TaskList";
@@ -506,6 +599,7 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
 
     std::vector<double> during;
     std::vector<double> idle;
+    std::vector<double> churnMs;
     double taskMs = 0;
     qint64 saves = 0;
     qint64 bytes = 0;
@@ -557,6 +651,25 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
             }
         });
 
+        // Meanwhile other tasks are started and cleared through the API, one after another: each
+        // is answered only once its change is on disk.
+        std::atomic_bool churnStop{false};
+        std::thread churn([&] {
+            for (int n = 0; !churnStop; ++n) {
+                const QString id = QStringLiteral("{churn-%1}").arg(n);
+                QElapsedTimer timer;
+                timer.start();
+                const bool started = callTaskApi(listener.serverPort(), cert, startCall(access, churnTask(id, package))).status == 200;
+                const bool cleared = callTaskApi(listener.serverPort(), cert, clearCall(access, id)).status == 200;
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                QMutexLocker lock(&samplesMutex);
+                if (started && cleared)
+                    churnMs.push_back(ms);
+                else
+                    ++failedRequests;
+            }
+        });
+
         // The workers' reports reach the handler on this thread.
         const QDeadlineTimer deadline(TaskTimeoutMs);
         while (factory.changes.load() < 3 * devices && !deadline.hasExpired())
@@ -564,6 +677,8 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
         while (!handler->isIdle() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         taskMs += double(taskTimer.nsecsElapsed()) / 1e6;
+        churnStop = true;
+        churn.join();
         {
             QMutexLocker lock(&samplesMutex);
             into = &idle;
@@ -595,6 +710,165 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
     state.counters["task_ms"] = taskMs / double(state.iterations());
     state.counters["store_saves"] = double(saves) / double(state.iterations());
     state.counters["store_bytes_per_change"] = changes > 0 ? double(bytes) / double(changes) : 0;
+    state.counters["start_clear_pairs"] = double(churnMs.size());
+    state.counters["start_clear_max_ms"] = percentile(churnMs, 1.0);
+}
+
+// Times of one kind of request against one store.
+struct StoreFigures
+{
+    double startupMs = 0;
+    double startMs = 0;
+    double statusMs = 0;
+    double taskListMs = 0;
+    // TaskList answered while other clients ask for Start and Status.
+    double taskListBesideMs = 0;
+    long residentKiB = 0;
+    qint64 storeBytes = 0;
+};
+
+double timedMs(const std::function<bool()> &call, int &failed)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!call())
+        ++failed;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The task API over a store of `tasks` kept tasks of `devices` entries each (in a final state, so
+// no worker runs): start-up, a Start of `devices` entries, the Status of a task of `devices`
+// entries and the TaskList, alone and beside Starts and Statuses of other clients.
+StoreFigures measureStore(const QString &folder, const QString &package, const LocalUpgradeAccess &access,
+                          LocalUpgradeServer::MySetting &setting, int tasks, int devices, int &failed)
+{
+    StoreFigures figures;
+    const QString storePath = folder + QStringLiteral("/upgradeInfo");
+    QFile::remove(storePath);
+    {
+        LocalUpgradeTaskStatusEntryList stored;
+        for (int t = 0; t < tasks; ++t) {
+            const LocalUpgradeTaskEntry task = scheduledTask(QStringLiteral("{stored-%1}").arg(t), package, devices,
+                                                             QStringLiteral("s%1").arg(t));
+            LocalUpgradeTaskStatusEntry kept;
+            static_cast<__LocalUpgradeTaskEntry &>(kept) = task;
+            kept.schedule_descriptor.clear();
+            for (const LocalUpgradeEntry &from : task.entry_list) {
+                LocalUpgradeStatusEntry entry;
+                static_cast<LocalUpgradeEntry &>(entry) = from;
+                entry.task_id = task.task_id;
+                entry.upgrade_state = LocalUpgradeStatusEntry::UpgradeStateFinished;
+                kept.entry_list.append(entry);
+            }
+            stored.append(kept);
+        }
+        if (tasks > 0)
+            UpgradeTaskStore(storePath).save(stored);
+    }
+    figures.storeBytes = QFileInfo(storePath).size();
+
+    const long residentBefore = residentKiB();
+    QuickWorkerFactory factory;
+    QElapsedTimer startup;
+    startup.start();
+    auto handler = std::make_unique<CUpgradeHandler>(&setting, storePath, &factory);
+    figures.startupMs = double(startup.nsecsElapsed()) / 1e6;
+    figures.residentKiB = residentKiB() - residentBefore;
+    RequestMapper mapper(handler.get());
+    HttpListener listener(HttpListener::Settings(), folder, &mapper);
+    if (!listener.isListening()) {
+        ++failed;
+        return figures;
+    }
+    const quint16 port = listener.serverPort();
+    const QString cert = LocalUpgradeFolder::sslCertFilePath(folder);
+    const auto ok = [port, &cert](const TaskApiCall &call) { return callTaskApi(port, cert, call).status == 200; };
+
+    // A task of the same size as the stored ones, so Status costs the same in both stores.
+    const TaskApiCall first = startCall(access, scheduledTask(QStringLiteral("{asked}"), package, devices, QStringLiteral("a")));
+    ok(first);
+    const TaskApiCall status = formCall(access, "GET", "/LocalUpgrade/Task/Status", QStringLiteral("{asked}"));
+    const TaskApiCall list = formCall(access, "GET", "/LocalUpgrade/Task/TaskList", QString());
+
+    constexpr int Rounds = 3;
+    std::vector<double> starts;
+    std::vector<double> statuses;
+    std::vector<double> lists;
+    for (int round = 0; round < Rounds; ++round) {
+        const TaskApiCall start = startCall(
+            access, scheduledTask(QStringLiteral("{new-%1}").arg(round), package, devices, QStringLiteral("n%1").arg(round)));
+        starts.push_back(timedMs([&] { return ok(start); }, failed));
+        statuses.push_back(timedMs([&] { return ok(status); }, failed));
+        lists.push_back(timedMs([&] { return ok(list); }, failed));
+    }
+    figures.startMs = percentile(starts, 0.5);
+    figures.statusMs = percentile(statuses, 0.5);
+    figures.taskListMs = percentile(lists, 0.5);
+
+    // TaskList one after another while one client starts and clears tasks of this size and four
+    // loop on the Status of the large task.
+    std::atomic_bool stop{false};
+    std::vector<std::thread> others;
+    others.emplace_back([&] {
+        for (int n = 0; !stop; ++n) {
+            const QString id = QStringLiteral("{beside-%1}").arg(n);
+            ok(startCall(access, scheduledTask(id, package, devices, QStringLiteral("b"))));
+            ok(clearCall(access, id));
+        }
+    });
+    for (int i = 0; i < 4; ++i) {
+        others.emplace_back([&] {
+            while (!stop)
+                ok(status);
+        });
+    }
+    std::vector<double> beside;
+    int besideFailed = 0;
+    for (int i = 0; i < 30; ++i)
+        beside.push_back(timedMs([&] { return ok(list); }, besideFailed));
+    stop = true;
+    for (std::thread &other : others)
+        other.join();
+    failed += besideFailed;
+    figures.taskListBesideMs = percentile(beside, 1.0);
+    return figures;
+}
+
+// A large store: 50 kept tasks of 5000 devices each (ZELO_BENCH_DEPOT_STORE_TASKS and
+// ZELO_BENCH_DEPOT_TASK_DEVICES), against an empty store in the same run.
+void BM_DepotLargeStore(benchmark::State &state)
+{
+    const int tasks = envInt("ZELO_BENCH_DEPOT_STORE_TASKS", 50);
+    const int devices = envInt("ZELO_BENCH_DEPOT_TASK_DEVICES", 5000);
+    const ApiFolder api;
+    const QString &folder = api.folder;
+    const LocalUpgradeAccess &access = api.access;
+    const QString &package = api.package;
+    LocalUpgradeServer::MySetting &setting = *api.setting;
+
+    int failed = 0;
+    StoreFigures empty;
+    StoreFigures large;
+    for (auto _ : state) {
+        empty = measureStore(folder, package, access, setting, 0, devices, failed);
+        large = measureStore(folder, package, access, setting, tasks, devices, failed);
+    }
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    state.counters["store_MB"] = double(large.storeBytes) / 1e6;
+    state.counters["startup_ms"] = large.startupMs;
+    state.counters["startup_ms_per_MB"] = ratio(large.startupMs, double(large.storeBytes) / 1e6);
+    state.counters["resident_over_store"] = ratio(double(large.residentKiB) * 1024, double(large.storeBytes));
+    state.counters["start_ms"] = large.startMs;
+    state.counters["start_ms_empty"] = empty.startMs;
+    state.counters["start_ratio"] = ratio(large.startMs, empty.startMs);
+    state.counters["status_ms"] = large.statusMs;
+    state.counters["status_ms_empty"] = empty.statusMs;
+    state.counters["status_ratio"] = ratio(large.statusMs, empty.statusMs);
+    state.counters["tasklist_ms"] = large.taskListMs;
+    state.counters["tasklist_ms_empty"] = empty.taskListMs;
+    state.counters["tasklist_beside_max_ms"] = large.taskListBesideMs;
+    state.counters["tasklist_beside_max_ms_empty"] = empty.taskListBesideMs;
+    state.counters["failed_requests"] = failed;
 }
 
 void BM_DepotUpload(benchmark::State &state)
@@ -733,10 +1007,9 @@ int main(int argc, char **argv)
                         benchmark::RegisterBenchmark("BM_CurlUploadUnderLoad", BM_CurlUploadUnderLoad),
                         benchmark::RegisterBenchmark("BM_DepotUploadUnderLoad", BM_DepotUploadUnderLoad)})
         bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-    benchmark::RegisterBenchmark("BM_DepotTaskListDuringTask", BM_DepotTaskListDuringTask)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
+    for (auto *bench : {benchmark::RegisterBenchmark("BM_DepotTaskListDuringTask", BM_DepotTaskListDuringTask),
+                        benchmark::RegisterBenchmark("BM_DepotLargeStore", BM_DepotLargeStore)})
+        bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
     benchmark::Initialize(&argc, argv);
     int result = 0;
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

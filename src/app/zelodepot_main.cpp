@@ -7,6 +7,7 @@
 #include "localUpgradeServer/main/cupgradehandler.h"
 #include "localUpgradeServer/main/mysetting.h"
 #include "localupgrade/localupgradeaccess.h"
+#include "localupgrade/localupgradefolder.h"
 #include "platform/quitsignals.h"
 #include "platform/resourcelimits.h"
 #include "platform/singleinstanceguard.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <memory>
@@ -98,6 +100,24 @@ std::unique_ptr<TaskApi> bindTaskApi(LocalUpgradeServer::MySetting &setting, CUp
     }
 }
 
+// A settings file Qt cannot read as INI yields no listener settings and takes no access
+// settings, so nothing could be served from it: it is kept aside as a damaged task store is, and
+// the program starts on a new one. False when it cannot be moved.
+bool keepUnreadableSettingsAside(const QString &path)
+{
+    if (!QFileInfo(path).isFile() || QSettings(path, QSettings::IniFormat).status() != QSettings::FormatError)
+        return true;
+    const QString kept = LocalUpgradeFolder::keepDamagedFile(path);
+    if (kept.isEmpty()) {
+        qCritical().noquote() << "main the task API does not start: the settings file" << path
+                              << "cannot be read and cannot be moved aside";
+        return false;
+    }
+    qWarning().noquote() << "main the settings file" << path << "cannot be read; it was kept as" << kept
+                         << "and a new one is made";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,6 +137,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (!keepUnreadableSettingsAside(LocalUpgradeFolder::settingsFilePath()))
+        return 1;
     LocalUpgradeServer::MySetting *setting = LocalUpgradeServer::MySetting::getInstance();
     // The workers' factory outlives the handler, which is shut down but never destroyed.
     static CUpgradeCommandClientFactory factory(workerTiming());

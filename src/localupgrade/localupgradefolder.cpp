@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace LocalUpgradeFolder {
 
@@ -33,6 +34,15 @@ QString sslKeyFilePath(const QString &folder)
 QString sslCertFilePath(const QString &folder)
 {
     return sslFolderPath(folder) + QStringLiteral("/my.cert");
+}
+
+QString keepDamagedFile(const QString &path)
+{
+    const QString base = path + QStringLiteral(".damaged");
+    QString target = base;
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = base + QLatin1Char('.') + QString::number(n);
+    return QFile::rename(path, target) ? target : QString();
 }
 
 } // namespace LocalUpgradeFolder

@@ -18,4 +18,9 @@ QString sslFolderPath(const QString &folder = dataFolder());
 QString sslKeyFilePath(const QString &folder = dataFolder());
 QString sslCertFilePath(const QString &folder = dataFolder());
 
+// Moves a file that cannot be read out of the way, beside it as "<name>.damaged" (".damaged.1",
+// ... when that exists, so an earlier one that may hold what this one lost is never replaced).
+// Where it went; empty when it could not be moved.
+QString keepDamagedFile(const QString &path);
+
 } // namespace LocalUpgradeFolder

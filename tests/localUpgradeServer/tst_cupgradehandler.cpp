@@ -386,6 +386,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("taskFolder");
         QTest::addColumn<QString>("entryFolder");
         QTest::addColumn<QString>("ip");
+        // -1: the Start is refused and nothing is kept.
         QTest::addColumn<int>("error");
         const QString package = QStringLiteral("tmp/pkg-1");
         const QString ip = QStringLiteral("127.0.0.1");
@@ -398,11 +399,12 @@ private Q_SLOTS:
         QTest::newRow("entry folder linked out") << package << QStringLiteral("tmp/link") << ip << fileError;
         QTest::newRow("folder that does not exist") << package << QStringLiteral("tmp/missing") << ip << fileError;
         QTest::newRow("the packages folder itself") << package << QStringLiteral("tmp") << ip << fileError;
-        QTest::newRow("no folder") << package << QString() << ip << fileError;
+        // The store would not keep these, so they are refused rather than taken and lost.
+        QTest::newRow("no folder") << package << QString() << ip << -1;
         QTest::newRow("host name") << package << package << QStringLiteral("localhost") << netError;
         QTest::newRow("short address form") << package << package << QStringLiteral("127.1") << netError;
         QTest::newRow("IPv6 address") << package << package << QStringLiteral("::1") << netError;
-        QTest::newRow("no address") << package << package << QString() << netError;
+        QTest::newRow("no address") << package << package << QString() << -1;
     }
 
     void startEndsWhatIsNoPackageOrDevice()
@@ -422,14 +424,18 @@ private Q_SLOTS:
         task.source_url = inData(taskFolder);
         task.entry_list[1].source_url = inData(entryFolder);
         task.entry_list[1].device_ip = ip;
+        if (error < 0) {
+            QVERIFY(!f.start(task));
+            QVERIFY(f.settled());
+            QVERIFY(f.taskList().isEmpty());
+            QCOMPARE(f.factory.createdCount(), 0);
+            return;
+        }
         QVERIFY(f.start(task));
         QVERIFY(f.settled());
         QCOMPARE(f.taskList(), QStringList{QStringLiteral("{a}")});
         QCOMPARE(f.stateOf(QStringLiteral("{a}"), QStringLiteral("e2")), state(Entry::UpgradeStateError, error));
-        // The store keeps no entry without a folder or an address.
-        if (!entryFolder.isEmpty() && !ip.isEmpty())
-            QCOMPARE(f.storedStates(QStringLiteral("{a}")).value(QStringLiteral("e2")),
-                     state(Entry::UpgradeStateError, error));
+        QCOMPARE(f.storedStates(QStringLiteral("{a}")).value(QStringLiteral("e2")), state(Entry::UpgradeStateError, error));
         QVERIFY(!f.factory.control(QStringLiteral("e2")));
         // A task whose own folder is no package runs none of its entries.
         const bool wholeTask = taskFolder != QLatin1String("tmp/pkg-1");
@@ -437,7 +443,7 @@ private Q_SLOTS:
         if (wholeTask)
             QCOMPARE(f.stateOf(QStringLiteral("{a}"), QStringLiteral("e1")), state(Entry::UpgradeStateError, error));
 
-        // Only a document that cannot be read is refused.
+        // A document that cannot be read is refused.
         QVERIFY(!f.handler->clientSetLocalUpgradeTaskStart("<ZELO_LOCAL_UPGRADE_DB Version=\"1.0\"><Task/>"));
     }
 

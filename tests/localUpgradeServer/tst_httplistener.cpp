@@ -8,8 +8,10 @@
 #include "support/taskapiclient.h"
 #include "support/testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -18,9 +20,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using LocalUpgradeServer::MySetting;
 
@@ -39,6 +48,23 @@ public:
     }
 
     std::atomic<int> calls{0};
+};
+
+// Holds a request to "/slow" until released (bounded), and answers every other one at once.
+class HoldingHandler final : public HttpRequestHandler
+{
+public:
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        if (request.getPath() == QLatin1String("/slow")) {
+            held = true;
+            release.tryAcquire(1, WaitMs);
+        }
+        response.write(request.getPath().toUtf8());
+    }
+
+    std::atomic<bool> held{false};
+    QSemaphore release;
 };
 
 HttpListener::Settings defaultPair()
@@ -296,6 +322,107 @@ private Q_SLOTS:
         // The handshake bound for silent callers, the request bound for trickling ones.
         QTRY_VERIFY_WITH_TIMEOUT(closed(0, Callers), std::min(readTimeoutMs, 10000) + WaitMs);
         QCOMPARE(handler.calls.load(), 1);
+    }
+
+    // A request the handler takes long over (a task written to disk before its answer) holds up
+    // no other caller: the others are taken and answered meanwhile, and the slow one still gets
+    // its own answer.
+    void slowRequestHoldsNoOther()
+    {
+        HoldingHandler handler;
+        HttpListener listener(defaultPair(), _folder, &handler);
+        QVERIFY(listener.isListening());
+        std::atomic<long> slowStatus{-1};
+        TaskApiCall slow = post("x");
+        slow.path = "/slow";
+        slow.timeoutMs = 2 * WaitMs;
+        std::jthread holder([&] { slowStatus = callTaskApi(listener.serverPort(), certPath(), slow).status; });
+        QTRY_VERIFY_WITH_TIMEOUT(handler.held.load(), WaitMs);
+
+        TaskApiCall quick = post("y");
+        quick.timeoutMs = 3000;
+        for (int i = 0; i < 3; ++i) {
+            const TaskApiReply reply = callTaskApi(listener.serverPort(), certPath(), quick);
+            QCOMPARE(reply.code, CURLE_OK);
+            QCOMPARE(reply.body, QByteArray("/any"));
+        }
+        QCOMPARE(slowStatus.load(), -1L);
+        handler.release.release();
+        QTRY_COMPARE_WITH_TIMEOUT(slowStatus.load(), 200L, WaitMs);
+    }
+
+    // A caller that opens plain connections from one address as fast as it can and never sends a
+    // byte takes no one else's place: at the grace and limits the program runs with, a request
+    // from another address is answered throughout.
+    void connectChurnGivesWayFirst()
+    {
+        CountingHandler handler;
+        HttpListener listener(defaultPair(), _folder, &handler);
+        QVERIFY(listener.isListening());
+        const quint16 port = listener.serverPort();
+
+        std::atomic<int> opened{0};
+        // Stopped and joined on every way out of the test.
+        std::jthread churn([&](std::stop_token stop) {
+            // The newest 200 stay open, as a sender that never finishes its handshake keeps them:
+            // at this rate they are all younger than the grace, and more than the table holds.
+            std::deque<int> open;
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            from.sin_addr.s_addr = htonl(0x7f000003);
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_port = htons(port);
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const QDeadlineTimer limit(4 * WaitMs);
+            while (!stop.stop_requested() && !limit.hasExpired()) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&from), sizeof(from)) == 0) {
+                    ::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof(to));
+                    open.push_back(fd);
+                    ++opened;
+                } else if (fd >= 0) {
+                    ::close(fd);
+                }
+                while (open.size() > 200) {
+                    ::close(open.front());
+                    open.pop_front();
+                }
+                // Several hundred a second: well past what the grace lets one address renew.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            for (const int fd : open)
+                ::close(fd);
+        });
+        // Past the grace, so that the churn has filled every slot.
+        QTRY_VERIFY_WITH_TIMEOUT(opened.load() > 600, WaitMs);
+
+        TaskApiCall call = post("abc");
+        call.fromAddress = "127.0.0.2";
+        call.timeoutMs = 5000;
+        for (int i = 0; i < 5; ++i) {
+            const TaskApiReply reply = callTaskApi(port, certPath(), call);
+            QVERIFY2(reply.code == CURLE_OK, curl_easy_strerror(reply.code));
+            QCOMPARE(reply.status, 200L);
+        }
+
+        // A caller that takes its time over the request, well within the request bound, while
+        // the churn opens hundreds of connections after it.
+        QSslSocket slow;
+        slow.setPeerVerifyMode(QSslSocket::VerifyNone);
+        QVERIFY(slow.bind(QHostAddress(QStringLiteral("127.0.0.4"))));
+        slow.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+        QVERIFY(slow.waitForEncrypted(WaitMs));
+        slow.write("POST /any HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        const int before = opened.load();
+        QTRY_VERIFY_WITH_TIMEOUT(opened.load() > before + 500, WaitMs);
+        slow.write("Content-Length: 3\r\n\r\nabc");
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += slow.readAll()).contains("\r\n\r\n")
+                                     || slow.state() != QAbstractSocket::ConnectedState,
+                                 WaitMs);
+        answer += slow.readAll();
+        QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     }
 
     // Only suites with an ephemeral key exchange are served: a key file that leaks later must not

@@ -306,6 +306,26 @@ private Q_SLOTS:
             << LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(
                    makeTask(QStringLiteral("outside"), QDir::tempPath(), 1))
             << 200;
+        // What the store would not keep is refused, not answered as taken and lost at a restart.
+        const auto damaged = [this](const char *taskId, const std::function<void(LocalUpgradeTaskEntry &)> &change) {
+            LocalUpgradeTaskEntry task = makeTask(QString::fromLatin1(taskId), packageFolder(), 2);
+            change(task);
+            return LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task);
+        };
+        QTest::newRow("a device without entry id")
+            << QByteArray("noentryid") << QByteArray("application/xml") << QByteArray()
+            << damaged("noentryid", [](LocalUpgradeTaskEntry &task) { task.entry_list[1].entry_id.clear(); }) << 500;
+        QTest::newRow("a device without device id")
+            << QByteArray("nodeviceid") << QByteArray("application/xml") << QByteArray()
+            << damaged("nodeviceid", [](LocalUpgradeTaskEntry &task) { task.entry_list[0].device_id.clear(); }) << 500;
+        QTest::newRow("a device without address")
+            << QByteArray("noaddress") << QByteArray("application/xml") << QByteArray()
+            << damaged("noaddress", [](LocalUpgradeTaskEntry &task) { task.entry_list[1].device_ip.clear(); }) << 500;
+        QTest::newRow("no device") << QByteArray("nodevice") << QByteArray("application/xml") << QByteArray()
+                                   << damaged("nodevice", [](LocalUpgradeTaskEntry &task) { task.entry_list.clear(); })
+                                   << 500;
+        QTest::newRow("labelled application/xmlx") << QByteArray("xmlx") << QByteArray("application/xmlx")
+                                                   << QByteArray() << taskXml(QStringLiteral("xmlx"), 1) << 500;
         QTest::newRow("gzip bomb") << QByteArray("bomb") << QByteArray("application/xml") << QByteArray("gzip")
                                    << gzip(QByteArray(SimpleGzipCompressor::DefaultMaxOutput + 1024, ' ')) << 413;
     }

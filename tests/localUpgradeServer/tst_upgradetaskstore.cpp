@@ -151,6 +151,56 @@ private Q_SLOTS:
         QCOMPARE(statesOf(loaded[0]).keys(), QStringList{QStringLiteral("e1")});
     }
 
+    // A save renders again only what changed since the last one, and what changed is what is read
+    // back, whichever way the change was made; the untouched task comes back as it was.
+    void aSaveCarriesWhatChangedSinceTheLast_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("an entry's state") << 0;
+        QTest::newRow("an entry cleared") << 1;
+        QTest::newRow("the task renamed, its entries the same list") << 2;
+        QTest::newRow("an entry added") << 3;
+    }
+
+    void aSaveCarriesWhatChangedSinceTheLast()
+    {
+        QFETCH(int, change);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("upgradeInfo"));
+        UpgradeTaskStore store(path);
+        LocalUpgradeTaskStatusEntryList tasks = {makeStatusTask(QStringLiteral("{same}"), QStringLiteral("/pkg"), 2),
+                                                 makeStatusTask(QStringLiteral("{changed}"), QStringLiteral("/pkg"), 2)};
+        QVERIFY(store.save(tasks));
+        const QMap<QString, QString> untouched = statesOf(tasks[0]);
+
+        LocalUpgradeTaskStatusEntry &changed = tasks[1];
+        switch (change) {
+        case 0:
+            changed.entry_list[1].upgrade_state = LocalUpgradeStatusEntry::UpgradeStateFinished;
+            break;
+        case 1:
+            changed.entry_list[0].bIsClearRecord = true;
+            break;
+        case 2:
+            changed.task_name = QStringLiteral("renamed");
+            break;
+        default:
+            changed.entry_list.append(changed.entry_list.first());
+            changed.entry_list.last().entry_id = QStringLiteral("e3");
+            break;
+        }
+        QVERIFY(store.save(tasks));
+
+        LocalUpgradeTaskStatusEntryList loaded;
+        QCOMPARE(UpgradeTaskStore(path).load(loaded), UpgradeTaskStore::LoadOk);
+        QCOMPARE(loaded.size(), 2);
+        QCOMPARE(statesOf(loaded[0]), untouched);
+        LocalUpgradeTaskStatusEntry expected = changed;
+        expected.entry_list.removeIf([](const LocalUpgradeStatusEntry &entry) { return entry.bIsClearRecord; });
+        QCOMPARE(statesOf(loaded[1]), statesOf(expected));
+        QCOMPARE(loaded[1].task_name, changed.task_name);
+    }
+
     void aPlainDocumentIsReadByTheStoreRules()
     {
         QTemporaryDir dir;

@@ -833,6 +833,31 @@ private Q_SLOTS:
         QCOMPARE(callTaskApi(served, LocalUpgradeFolder::sslCertFilePath(dataFolder()), list).status, 401L);
     }
 
+    // A settings file that cannot be read as INI neither ends the program with a wrong reason
+    // nor is written over: the program says which file it cannot read, keeps it aside as a
+    // damaged task store is kept, and serves from a new one.
+    void unreadableSettingsKeptAside()
+    {
+        HeldPorts ports;
+        QVERIFY(ports.take(1));
+        ports.release(0);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QByteArray broken = "[access\nuser=admin\npassword=p4ss\ntoken=qwerty\n";
+        {
+            QFile file(iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+
+        QProcess *process = start(ports.port(0));
+        QByteArray output;
+        QVERIFY2(waitForLine(process, "https server start", output), output.constData());
+        QVERIFY2(output.contains("cannot be read") && output.contains(QFile::encodeName(iniPath())), output.constData());
+        QCOMPARE(readFile(iniPath() + QStringLiteral(".damaged")), broken);
+        QVERIFY(LocalUpgradeAccess::read(iniPath()).isComplete());
+        QVERIFY(servedPort() != 0);
+    }
+
     // Another session of the same user runs a ZeloDepot of its own, under another data folder.
     // ZeloDesk takes it for none of its own: it starts its own, sees it running and reaches it
     // with the access values and the pinned key of its own folder.

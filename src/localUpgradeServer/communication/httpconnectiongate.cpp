@@ -175,11 +175,8 @@ void HttpConnectionGate::incomingConnection(qintptr socketDescriptor)
 
 bool HttpConnectionGate::_makeRoomFor(const QHostAddress &peer)
 {
-    const auto waitingFromPeer =
-        std::count_if(_connections.cbegin(), _connections.cend(), [&peer](const Connection &connection) {
-            return connection.peer == peer && connection.stage != Stage::HandedOver;
-        });
-    if (waitingFromPeer >= _limits.maxPerAddress) {
+    const bool peerOverShare = _incompleteFrom(peer) >= _limits.maxPerAddress;
+    if (peerOverShare) {
         if (QSslSocket *oldest = _oldestIncomplete(&peer, _limits.perAddressGraceMs)) {
             _drop(oldest, "gives way to a newer one from its address");
             return true;
@@ -187,11 +184,51 @@ bool HttpConnectionGate::_makeRoomFor(const QHostAddress &peer)
     }
     if (_connections.size() < _limits.maxConnections)
         return true;
+    // Every slot is taken. A sender over its share pays for the room it needs with its own
+    // connections, however new: one that opens them faster than the grace runs out must not make
+    // the connections of others the oldest incomplete ones.
+    if (peerOverShare) {
+        if (QSslSocket *oldest = _oldestIncomplete(&peer)) {
+            _drop(oldest, "gives way to a newer one from its address, every slot is taken");
+            return true;
+        }
+    }
+    if (QSslSocket *oldest = _oldestOverShare()) {
+        _drop(oldest, "gives way to a newer one, every slot is taken and its address holds more than its share");
+        return true;
+    }
     if (QSslSocket *oldest = _oldestIncomplete(nullptr)) {
         _drop(oldest, "gives way to a newer one, every slot is taken");
         return true;
     }
     return false;
+}
+
+qsizetype HttpConnectionGate::_incompleteFrom(const QHostAddress &peer) const
+{
+    return std::count_if(_connections.cbegin(), _connections.cend(), [&peer](const Connection &connection) {
+        return connection.peer == peer && connection.stage != Stage::HandedOver;
+    });
+}
+
+QSslSocket *HttpConnectionGate::_oldestOverShare() const
+{
+    QHash<QHostAddress, int> incomplete;
+    for (const Connection &connection : _connections) {
+        if (connection.stage != Stage::HandedOver)
+            ++incomplete[connection.peer];
+    }
+    QSslSocket *oldest = nullptr;
+    quint64 oldestSerial = 0;
+    for (auto it = _connections.cbegin(); it != _connections.cend(); ++it) {
+        if (it->stage == Stage::HandedOver || incomplete.value(it->peer) < _limits.maxPerAddress)
+            continue;
+        if (!oldest || it->serial < oldestSerial) {
+            oldest = it.key();
+            oldestSerial = it->serial;
+        }
+    }
+    return oldest;
 }
 
 QSslSocket *HttpConnectionGate::_oldestIncomplete(const QHostAddress *peer, qint64 minAgeMs) const

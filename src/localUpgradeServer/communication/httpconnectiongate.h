@@ -22,8 +22,10 @@ class QTimer;
 // whole request (head and body) must have arrived within requestTimeoutMs of the connection,
 // however the bytes trickle in. At most maxConnections are open at a time, and one address has at
 // most maxPerAddress of them still waiting for their request; a new caller beyond either limit
-// takes the place of the oldest connection (of that address, or of all) that has not sent a
-// complete request yet. Only when every slot serves a complete request does a caller wait. Once handed over, a connection whose
+// takes the place of the oldest connection that has not sent a complete request yet: its own
+// address's (past a grace, or at once when every slot is taken), else one of an address over its
+// share, else the oldest of all. So a sender over its share gives way before anyone else does.
+// Only when every slot serves a complete request does a caller wait. Once handed over, a connection whose
 // answer is not taken for readTimeoutMs is dropped. Lives in the listener's thread.
 class HttpConnectionGate final : public QSslServer
 {
@@ -88,6 +90,11 @@ private:
     // The oldest connection that has not handed a request over, of peer alone when it is set, and
     // open for at least minAgeMs.
     QSslSocket *_oldestIncomplete(const QHostAddress *peer, qint64 minAgeMs = 0) const;
+    // How many connections of peer have not handed a request over.
+    qsizetype _incompleteFrom(const QHostAddress &peer) const;
+    // The oldest connection that has not handed a request over, of any address that holds at
+    // least maxPerAddress of those.
+    QSslSocket *_oldestOverShare() const;
     void _drop(QSslSocket *socket, const char *why);
     Stage _stageOf(QSslSocket *socket) const;
     void _setStage(QSslSocket *socket, Stage stage);

@@ -14,15 +14,18 @@
 #include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -136,13 +139,19 @@ bool loadIdentity(const HttpListener::Settings &settings, const QString &folder,
 
 namespace __HttpListener {
 
-// Qt's HTTP parser on the gate's connections; lives in the listener's thread.
+// Qt's HTTP parser on the gate's connections; lives in the listener's thread. Each request is
+// served on a thread of the pool and its answer sent back here, so a request that takes long (a
+// task written to disk before it is answered, a large status) never keeps the listener from
+// taking, reading and answering the others. A connection carries one request, so the pool has a
+// thread for every connection the gate lets in and no request queues behind another.
 class Server final : public QAbstractHttpServer
 {
 public:
-    explicit Server(HttpRequestHandler *handler)
+    Server(HttpRequestHandler *handler, int maxConnections)
         : _handler(handler)
     {
+        _pool.setMaxThreadCount(std::max(1, maxConnections));
+        _pool.setObjectName(QStringLiteral("HttpListener requests"));
     }
 
     // The bound port, 0 when the address cannot be bound; then error tells why.
@@ -163,36 +172,59 @@ public:
         return gate->serverPort();
     }
 
+    // Takes no more callers, drops every connection and waits for the requests still served (the
+    // handler bounds each of them); their answers go nowhere.
     void stop()
     {
-        if (!_gate)
-            return;
-        _gate->close();
-        _gate->abortAll();
+        if (_gate) {
+            _gate->close();
+            _gate->abortAll();
+        }
+        _pool.waitForDone();
     }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
     {
+        // The gate hands over one request a connection; anything the caller sent after it is not
+        // served (and would get a second answer on a connection that closes after the first).
+        if (socket->property(ServedProperty).toBool())
+            return true;
+        socket->setProperty(ServedProperty, true);
         const QUrl url = request.url();
         // The parser reads methods it does not know (and any not in upper case) as one unknown
         // method; the router decides on the text that was sent.
         QByteArray method = HttpConnectionGate::requestMethod(socket);
         if (method.isEmpty())
             method = methodText(request.method());
-        HttpRequest ours(method, url.path(QUrl::FullyDecoded), request.headers(),
-                         url.query(QUrl::FullyEncoded).toUtf8(), request.body(), request.remoteAddress());
-        HttpResponse response;
-        _handler->service(ours, response);
-        HttpConnectionGate::answerAndClose(socket, response.toWire());
+        auto ours = std::make_shared<HttpRequest>(method, url.path(QUrl::FullyDecoded), request.headers(),
+                                                  url.query(QUrl::FullyEncoded).toUtf8(), request.body(),
+                                                  request.remoteAddress());
+        // The socket may be gone by the time the answer is ready; only this thread looks at it.
+        const QPointer<QTcpSocket> target(socket);
+        HttpRequestHandler *const handler = _handler;
+        _pool.start([this, handler, ours, target] {
+            HttpResponse response;
+            handler->service(*ours, response);
+            QMetaObject::invokeMethod(
+                this,
+                [target, wire = response.toWire()] {
+                    if (target)
+                        HttpConnectionGate::answerAndClose(target, wire);
+                },
+                Qt::QueuedConnection);
+        });
         return true;
     }
 
     void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
 
 private:
+    static constexpr const char *ServedProperty = "zeloRequestServed";
+
     HttpRequestHandler *const _handler;
     HttpConnectionGate *_gate = nullptr;
+    QThreadPool _pool;
 };
 
 } // namespace __HttpListener
@@ -265,7 +297,7 @@ void HttpListener::_start(const Settings &settings, const QString &settingsFolde
 
     _thread = new QThread;
     _thread->setObjectName(QStringLiteral("HttpListener"));
-    _server = new __HttpListener::Server(requestHandler);
+    _server = new __HttpListener::Server(requestHandler, settings.maxConnections);
     _server->moveToThread(_thread);
     _thread->start();
     HttpConnectionGate::Limits limits;

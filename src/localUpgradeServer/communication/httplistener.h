@@ -20,7 +20,9 @@ class Server;
 // shortens them, never lengthens them) and then readTimeout to take its answer. Slow callers
 // give way to new ones (see HttpConnectionGate). It never serves without TLS: when the
 // default pair of the data folder is missing a new one is made; a pair that does not load stops
-// it. Requests are served on a thread of its own; construct and destroy it on one thread.
+// it. Connections are served on a thread of its own and each request on a thread of a pool, so a
+// request the handler takes long over never holds up the others; construct and destroy it on one
+// thread.
 class HttpListener final : public QObject
 {
     Q_OBJECT
@@ -37,8 +39,8 @@ public:
         // A group without them serves the data folder's own pair.
         QString sslKeyFile = QStringLiteral("ssl/my.key");
         QString sslCertFile = QStringLiteral("ssl/my.cert");
-        // Read for completeness only: they size a pool of connection threads, and this listener
-        // serves every connection on its one thread.
+        // Read for completeness only: elsewhere they size a pool of connection threads; here
+        // every connection is served on one thread and maxThreads also sizes the request pool.
         int minThreads = 4;
         int cleanupIntervalMs = 60000;
         // Not in the group: how long a connection may go on with its request before newer ones

@@ -5,8 +5,9 @@
 class HttpRequest;
 class HttpResponse;
 
-// What the task API's listener calls once per request, on the listener's own thread; an
-// implementation must therefore be safe to call from a thread other than the one that made it.
+// What the task API's listener calls once per request, on a thread of the listener's pool, for
+// several requests at once; an implementation must therefore be safe to call from several threads
+// other than the one that made it at the same time.
 // The base answers every request with 501.
 class HttpRequestHandler : public QObject
 {

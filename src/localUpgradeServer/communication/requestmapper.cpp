@@ -78,8 +78,11 @@ bool HttpMethod::isKnown(const QByteArray &text)
 
 ContentType::Type ContentType::dataToType(const QByteArray &text)
 {
+    // The media type is what comes before any parameter; "application/xmlx" is not XML.
+    const qsizetype parameters = text.indexOf(';');
+    const QByteArray media = (parameters < 0 ? text : text.left(parameters)).trimmed().toLower();
     for (const TypeText &entry : ContentTypes) {
-        if (text.contains(entry.text))
+        if (media == entry.text)
             return entry.type;
     }
     return e_Invalid;

@@ -54,7 +54,8 @@ enum Type {
     e_OctetStream = 3,
     e_Xml = 4,
 };
-// The first type whose header text occurs anywhere in text, so a charset parameter may follow.
+// The type whose header text is the media type of text (before any ";" parameter, without
+// regard to case or surrounding blanks), so a charset parameter may follow; e_Invalid otherwise.
 Type dataToType(const QByteArray &text);
 QByteArray toData(Type type);
 } // namespace ContentType
@@ -99,7 +100,7 @@ void writeResponse(HttpResponse &response, const QByteArray &data, ContentType::
 // anew for every request) before anything else, maps the path to one of five task operations,
 // checks method and content type, and answers from the upgrade task handler. Refusals carry the
 // status and its reason text and leave one log line without any secret. Stateless after
-// construction, so the listener may call it from its thread while the handler runs elsewhere.
+// construction, so the listener may call it from several threads at once.
 class RequestMapper final : public HttpRequestHandler
 {
     Q_OBJECT

@@ -211,6 +211,7 @@ bool CUpgradeHandler::_stopEntry(Task &task, uint index)
 void CUpgradeHandler::_setStep(Task &task, uint index, int step)
 {
     Entry &entry = task.entries[index];
+    _touch(task);
     if (entry.workerStep == LOCAL_UPGRADE_FUNC_UPLOADING)
         --m_uploading;
     entry.workerStep = step;
@@ -346,6 +347,18 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml, bool
     }
     qDebug() << "clientSetLocalUpgradeTaskStart : task" << incoming.task_id << "with" << incoming.entry_list.size()
              << "devices";
+    // A task the store would not keep would be answered as taken and be gone after a restart.
+    if (incoming.entry_list.isEmpty() || !UpgradeTaskStore::isKept(incoming)) {
+        qWarning() << "clientSetLocalUpgradeTaskStart : refused, the task has no device, or no id, name or folder";
+        return false;
+    }
+    for (const LocalUpgradeEntry &from : incoming.entry_list) {
+        if (!UpgradeTaskStore::isKept(from)) {
+            qWarning() << "clientSetLocalUpgradeTaskStart : refused, a device of task" << incoming.task_id
+                       << "has no entry id, device id, address or folder";
+            return false;
+        }
+    }
 
     QMutexLocker lock(&m_handlerMutex);
     if (m_stopping)
@@ -387,6 +400,7 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskStart(const QByteArray &xml, bool
         else
             _setStep(*task, index, LOCAL_UPGRADE_FUNC_WAIT);
     }
+    _touch(*task);
     // A task that came without devices is not kept.
     if (task->entries.empty())
         m_upgradeInfo.remove_if([task](const Task &other) { return &other == task; });
@@ -437,6 +451,7 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskClear(const QString &taskId, cons
         return false;
 
     bool wake = false;
+    _touch(*task);
     for (const uint index : selected) {
         task->entries[index].bIsClearRecord = true;
         wake = _stopEntry(*task, index) || wake;
@@ -462,7 +477,9 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskGetStatus(const QString &taskId, 
         return false;
     LocalUpgradeTaskStatusEntry result;
     static_cast<__LocalUpgradeTaskEntry &>(result) = task->header;
-    for (const uint index : _selectedEntries(*task, entryId)) {
+    const std::vector<uint> selected = _selectedEntries(*task, entryId);
+    result.entry_list.reserve(qsizetype(selected.size()));
+    for (const uint index : selected) {
         const Entry &entry = task->entries[index];
         if (entry.bIsClearRecord)
             continue;
@@ -474,6 +491,8 @@ bool CUpgradeHandler::clientSetLocalUpgradeTaskGetStatus(const QString &taskId, 
     }
     if (result.entry_list.isEmpty())
         return false;
+    // The copy is the reply's; a document of a large task is built without holding up the others.
+    lock.unlock();
     out = LocalUpgradeHelperFunc::localUpgradeStatusEntryToXmlData(result);
     return !out.isEmpty();
 }
@@ -501,6 +520,7 @@ void CUpgradeHandler::slot_UpgradeState(const QString &taskId, uint deviceIndex,
     // A report for an entry without a worker is stale.
     if (!entry || !entry->pWorker)
         return;
+    _touch(*task);
     entry->upgrade_state = Entry::UpgradeState(state);
     entry->upgrade_error = state == Entry::UpgradeStateError ? Entry::UpgradeError(errorCode) : Entry::UpgradeErrorNone;
     if (state == Entry::UpgradeStateUpgrading) {
@@ -710,15 +730,19 @@ void CUpgradeHandler::_initialUpgradeInfo()
     }
 }
 
-LocalUpgradeTaskStatusEntryList CUpgradeHandler::_storeSnapshot() const
+LocalUpgradeTaskStatusEntryList CUpgradeHandler::_storeSnapshot()
 {
     LocalUpgradeTaskStatusEntryList snapshot;
     snapshot.reserve(qsizetype(m_upgradeInfo.size()));
-    for (const Task &task : m_upgradeInfo) {
-        LocalUpgradeTaskStatusEntry stored;
-        static_cast<__LocalUpgradeTaskEntry &>(stored) = task.header;
-        stored.entry_list = LocalUpgradeStatusEntryList(task.entries.cbegin(), task.entries.cend());
-        snapshot.append(stored);
+    for (Task &task : m_upgradeInfo) {
+        // An unchanged task is handed over as the same shared list, which the store also takes
+        // as the sign that what it rendered of it last time still holds.
+        if (task.storedRevision != task.revision) {
+            static_cast<__LocalUpgradeTaskEntry &>(task.stored) = task.header;
+            task.stored.entry_list = LocalUpgradeStatusEntryList(task.entries.cbegin(), task.entries.cend());
+            task.storedRevision = task.revision;
+        }
+        snapshot.append(task.stored);
     }
     return snapshot;
 }

@@ -38,9 +38,10 @@ class MySetting;
 // cancelled in queues, so one pass handles one entry whatever the size of the tasks. The store is
 // written whole and atomically, but at most once per StoreSaveIntervalMs (and never more than a
 // quarter of the time) however many entries change meanwhile; only a Start or a Clear has it written at once, and is answered once its
-// change is on disk, so what a client was told was taken survives a crash. A write that fails
-// leaves the store behind the tasks: it is tried again, and a Start or a Clear that waited for it
-// learns that its change is not on disk.
+// change is on disk, so what a client was told was taken survives a crash. A write copies and
+// renders only the tasks that changed since the last one. A write that fails leaves the store
+// behind the tasks: it is tried again, and a Start or a Clear that waited for it learns that its
+// change is not on disk.
 class CUpgradeHandler final : public QThread
 {
     Q_OBJECT
@@ -125,6 +126,12 @@ private:
     {
         __LocalUpgradeTaskEntry header;
         std::deque<LocalUpgradeStatusEntry> entries;
+        // Moves with every change of what the store keeps of the task (see _touch). The copy
+        // the store is handed is made again only when it moved, so that a write of the store
+        // costs the tasks that changed, not every task it holds.
+        quint64 revision = 0;
+        quint64 storedRevision = ~quint64(0);
+        LocalUpgradeTaskStatusEntry stored;
     };
 
     // An entry by its place: its task and its index there.
@@ -151,6 +158,9 @@ private:
     bool _stopEntry(Task &task, uint index);
     // Every change of a step goes here, so the queues and the upload count follow it.
     void _setStep(Task &task, uint index, int step);
+    // Marks the task as changed for the store. _setStep does it; any other change of what the
+    // store keeps (states, errors, the fields a Start brings, clearing) calls it too.
+    static void _touch(Task &task) { ++task.revision; }
     // The error an entry ends with instead of running, UpgradeErrorNone when it may run. Looks at
     // the file system: never called with the lock held.
     LocalUpgradeStatusEntry::UpgradeError _refusalOf(const RunCheck &check) const;
@@ -163,7 +173,7 @@ private:
     bool _takeQueued(std::deque<Slot> &queue, std::initializer_list<int> steps, Slot &out);
     void _initialUpgradeInfo();
     // The tasks as the store keeps them; lock held.
-    LocalUpgradeTaskStatusEntryList _storeSnapshot() const;
+    LocalUpgradeTaskStatusEntryList _storeSnapshot();
     // Marks the store as behind the tasks; the handler thread writes it soon, or at once when
     // durable. Returns the change's number, for _waitForStore.
     quint64 _saveUpgradeInfo(bool durable = false);

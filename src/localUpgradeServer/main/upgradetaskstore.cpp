@@ -2,14 +2,19 @@
 
 #include "core/simpleenc.h"
 #include "localUpgradeServer/main/localupgradefunc.h"
+#include "localupgrade/localupgradefolder.h"
 #include "localupgrade/xmltextattributes.h"
 
 #include <QDebug>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -95,12 +100,12 @@ QString errorText(const LocalUpgradeStatusEntry &entry)
     return UnknownErrorText;
 }
 
-void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
+void readState(const QXmlStreamAttributes &device, LocalUpgradeStatusEntry &entry)
 {
     entry.upgrade_state = LocalUpgradeStatusEntry::UpgradeStatePending;
     entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeErrorNone;
     entry.workerStep = LOCAL_UPGRADE_FUNC_WAIT;
-    const QString state = device.attribute(StateAttribute);
+    const QStringView state = device.value(StateAttribute);
     for (const StateText &known : FinalStates) {
         if (state == QLatin1String(known.text)) {
             entry.upgrade_state = known.state;
@@ -110,130 +115,164 @@ void readState(const QDomElement &device, LocalUpgradeStatusEntry &entry)
     if (entry.upgrade_state != LocalUpgradeStatusEntry::UpgradeStateError)
         return;
     entry.upgrade_error = LocalUpgradeStatusEntry::UpgradeErrorUnknown;
-    const QString error = device.attribute(ErrorAttribute);
+    const QStringView error = device.value(ErrorAttribute);
     for (const ErrorText &known : ErrorTexts) {
         if (error == QLatin1String(known.text))
             entry.upgrade_error = known.error;
     }
 }
 
-
 // Tasks, Task, Device: nothing in a store goes deeper.
 constexpr int StoreDepth = 3;
 
-// False for a document that nests elements deeper than the store does, or that is not well
-// formed up to that point.
-bool withinStoreDepth(const QByteArray &data)
+// One line a task: one for each entry would be hundreds of thousands of lines at each start of a
+// large store.
+void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
 {
-    QXmlStreamReader reader(data);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > StoreDepth) {
-                qWarning() << "_initialUpgradeInfo : the task store nests elements deeper than" << StoreDepth;
-                return false;
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
+    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
+        const auto waiting = std::count_if(task.entry_list.cbegin(), task.entry_list.cend(),
+                                           [](const LocalUpgradeStatusEntry &entry) {
+                                               return entry.workerStep == LOCAL_UPGRADE_FUNC_WAIT;
+                                           });
+        qDebug() << "_initialUpgradeInfo : task" << task.task_id << "schedule" << task.schedule_descriptor << "entries"
+                 << task.entry_list.size() << "waiting" << waiting;
     }
-    return !reader.hasError();
 }
 
-bool isKept(const LocalUpgradeStatusEntry &entry)
+} // namespace
+
+bool UpgradeTaskStore::isKept(const LocalUpgradeEntry &entry)
 {
     return !entry.entry_id.isEmpty() && !entry.device_id.isEmpty() && !entry.device_ip.isEmpty()
         && !entry.source_url.isEmpty();
 }
 
-bool isKept(const LocalUpgradeTaskStatusEntry &task)
+bool UpgradeTaskStore::isKept(const __LocalUpgradeTaskEntry &task)
 {
-    return !task.entry_list.isEmpty() && !task.task_id.isEmpty() && !task.task_name.isEmpty()
-        && !task.source_url.isEmpty();
+    return !task.task_id.isEmpty() && !task.task_name.isEmpty() && !task.source_url.isEmpty();
 }
-
-void logTasks(const LocalUpgradeTaskStatusEntryList &tasks)
-{
-    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
-        qDebug() << "_initialUpgradeInfo : task" << task.task_id << "schedule" << task.schedule_descriptor;
-        for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
-            qDebug() << "_initialUpgradeInfo : entry" << entry.entry_id << "device" << entry.device_id << entry.device_ip
-                     << "folder" << entry.source_url << "state" << int(entry.upgrade_state) << "error"
-                     << int(entry.upgrade_error) << "cleared" << entry.bIsClearRecord;
-        }
-    }
-}
-
-} // namespace
 
 UpgradeTaskStore::UpgradeTaskStore(const QString &filePath)
     : m_filePath(filePath)
 {
 }
 
+QByteArray UpgradeTaskStore::_taskXml(const LocalUpgradeTaskStatusEntry &task, bool withPasswords)
+{
+    const bool anyKept = std::any_of(task.entry_list.cbegin(), task.entry_list.cend(),
+                                     [](const LocalUpgradeStatusEntry &entry) { return !entry.bIsClearRecord; });
+    if (!anyKept)
+        return QByteArray();
+    // Written as a stream: a tree of every entry first would cost many times the document.
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(TaskName);
+    writeTexts(writer, task, TaskAttributes);
+    for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
+        if (entry.bIsClearRecord)
+            continue;
+        writer.writeStartElement(DeviceName);
+        writeTexts(writer, entry, DeviceAttributes);
+        writer.writeAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
+        writer.writeAttribute(StateAttribute, stateText(entry.upgrade_state));
+        writer.writeAttribute(ErrorAttribute, errorText(entry));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    return out + '\n';
+}
+
+QByteArray UpgradeTaskStore::_document(const QList<QByteArray> &taskXml)
+{
+    // The declaration as the store has always written it: a plain store is told by it.
+    QByteArray head = PlainDeclaration + "\n<" + RootName.toLatin1() + ' ' + VersionAttribute.toLatin1() + "=\""
+        + StoreVersion.toLatin1() + "\">\n";
+    const QByteArray tail = "</" + RootName.toLatin1() + ">\n";
+    qsizetype size = head.size() + tail.size();
+    for (const QByteArray &part : taskXml)
+        size += part.size();
+    head.reserve(size);
+    for (const QByteArray &part : taskXml)
+        head += part;
+    return head + tail;
+}
+
 QByteArray UpgradeTaskStore::toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords)
 {
-    QDomDocument document;
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
-                                                              QStringLiteral("version='1.0' encoding='UTF-8'")));
-    QDomElement root = document.createElement(RootName);
-    root.setAttribute(VersionAttribute, StoreVersion);
-    document.appendChild(root);
-    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
-        QDomElement taskElement = document.createElement(TaskName);
-        writeTexts(taskElement, task, TaskAttributes);
-        for (const LocalUpgradeStatusEntry &entry : task.entry_list) {
-            if (entry.bIsClearRecord)
-                continue;
-            QDomElement device = document.createElement(DeviceName);
-            writeTexts(device, entry, DeviceAttributes);
-            device.setAttribute(PasswordAttribute, withPasswords ? entry.device_password : QString());
-            device.setAttribute(StateAttribute, stateText(entry.upgrade_state));
-            device.setAttribute(ErrorAttribute, errorText(entry));
-            taskElement.appendChild(device);
-        }
-        if (taskElement.hasChildNodes())
-            root.appendChild(taskElement);
-    }
-    return document.toByteArray(1);
+    QList<QByteArray> parts;
+    parts.reserve(tasks.size());
+    for (const LocalUpgradeTaskStatusEntry &task : tasks)
+        parts.append(_taskXml(task, withPasswords));
+    return _document(parts);
 }
 
 bool UpgradeTaskStore::xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskStatusEntryList &tasks)
 {
     tasks.clear();
-    // The tree builder's cost grows much faster than the nesting: a store nested deeper than
-    // ours ever is would keep the server from starting, so it is refused in one linear pass.
-    if (!withinStoreDepth(data))
-        return false;
-    QDomDocument document;
-    if (!document.setContent(data, false))
-        return false;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != RootName || root.attribute(VersionAttribute) != StoreVersion)
-        return false;
+    // One pass of a stream reader: time and memory grow with the document alone. A document that
+    // nests deeper than a store ever does, or is not well formed, is refused as a whole.
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    bool inTasks = false;
+    bool inTask = false;
     // After the first "Task" every following element counts as a task, whatever its name; the
     // same holds for the devices in a task.
-    for (QDomElement taskElement = root.firstChildElement(TaskName); !taskElement.isNull();
-         taskElement = taskElement.nextSiblingElement()) {
-        LocalUpgradeTaskStatusEntry task;
-        readTexts(taskElement, task, TaskAttributes);
-        for (QDomElement device = taskElement.firstChildElement(DeviceName); !device.isNull();
-             device = device.nextSiblingElement()) {
-            LocalUpgradeStatusEntry entry;
-            entry.task_id = task.task_id;
-            readTexts(device, entry, DeviceAttributes);
-            entry.device_password = device.attribute(PasswordAttribute);
-            readState(device, entry);
-            if (isKept(entry))
-                task.entry_list.append(entry);
+    bool tasksBegun = false;
+    bool devicesBegun = false;
+    LocalUpgradeTaskStatusEntry task;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++depth > StoreDepth) {
+                qWarning() << "_initialUpgradeInfo : the task store nests elements deeper than" << StoreDepth;
+                tasks.clear();
+                return false;
+            }
+            const QStringView name = reader.name();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (depth == 1) {
+                if (name != RootName || attributes.value(VersionAttribute) != StoreVersion)
+                    return false;
+                inTasks = true;
+            } else if (depth == 2) {
+                inTask = tasksBegun = tasksBegun || name == TaskName;
+                if (inTask) {
+                    task = LocalUpgradeTaskStatusEntry();
+                    readTexts(attributes, task, TaskAttributes);
+                    devicesBegun = false;
+                }
+            } else if (inTask) {
+                devicesBegun = devicesBegun || name == DeviceName;
+                if (!devicesBegun)
+                    break;
+                LocalUpgradeStatusEntry entry;
+                entry.task_id = task.task_id;
+                readTexts(attributes, entry, DeviceAttributes);
+                entry.device_password = attributes.value(PasswordAttribute).toString();
+                readState(attributes, entry);
+                if (isKept(entry))
+                    task.entry_list.append(entry);
+            }
+            break;
         }
-        if (isKept(task))
-            tasks.append(task);
+        case QXmlStreamReader::EndElement:
+            if (depth == 2 && inTask) {
+                if (!task.entry_list.isEmpty() && isKept(task))
+                    tasks.append(task);
+                inTask = false;
+            }
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || !inTasks) {
+        tasks.clear();
+        return false;
     }
     return true;
 }
@@ -275,7 +314,25 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
         qWarning() << "_saveUpgradeInfo : not saved, the damaged store" << m_filePath << "is still in its place";
         return false;
     }
-    QByteArray data = SimpleEnc::Encrypt(toXmlData(tasks, true));
+    // A task handed over as the same shared list, with the same header, as last time has not
+    // changed: what was rendered of it then is used again, so a write renders only the tasks
+    // that changed. The cache holds the lists, so their data cannot be freed and reused meanwhile.
+    QHash<QString, Rendered> rendered;
+    rendered.reserve(tasks.size());
+    QList<QByteArray> parts;
+    parts.reserve(tasks.size());
+    for (const LocalUpgradeTaskStatusEntry &task : tasks) {
+        const auto cached = m_rendered.constFind(task.task_id);
+        const bool same = cached != m_rendered.cend() && cached->entries.constData() == task.entry_list.constData()
+            && cached->entries.size() == task.entry_list.size() && cached->name == task.task_name
+            && cached->folder == task.source_url && cached->schedule == task.schedule_descriptor;
+        const Rendered part = same ? *cached
+                                   : Rendered{task.entry_list, task.task_name, task.source_url,
+                                              task.schedule_descriptor, _taskXml(task, true)};
+        parts.append(part.xml);
+        rendered.insert(task.task_id, part);
+    }
+    QByteArray data = SimpleEnc::Encrypt(_document(parts));
     if (data.isEmpty())
         data = toXmlData(tasks, false);
 
@@ -290,6 +347,7 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
         file.cancelWriting();
         return false;
     }
+    m_rendered = std::move(rendered);
     m_saves += 1;
     m_bytes += data.size();
     return true;
@@ -297,12 +355,9 @@ bool UpgradeTaskStore::save(const LocalUpgradeTaskStatusEntryList &tasks)
 
 void UpgradeTaskStore::_keepDamagedFile()
 {
-    const QString base = m_filePath + QStringLiteral(".damaged");
-    QString target = base;
-    // An earlier damaged store may hold what this one lost: never replace it.
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = base + QLatin1Char('.') + QString::number(n);
-    if (QFile::rename(m_filePath, target)) {
+    // An earlier damaged store may hold what this one lost: it is never replaced.
+    const QString target = LocalUpgradeFolder::keepDamagedFile(m_filePath);
+    if (!target.isEmpty()) {
         m_damagedFilePath = target;
         qWarning() << "_initialUpgradeInfo : the damaged task store was kept as" << target;
         return;

@@ -3,6 +3,8 @@
 #include "localupgrade/localupgradeentry.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -14,7 +16,8 @@
 // Saving replaces the file atomically (0600), so a crash or a full disk mid-write leaves the
 // previous store whole. A file that exists but cannot be read is moved aside before anything is
 // saved over it, and saving stays refused when that fails. Passwords are never logged.
-// Not thread-safe: the caller serialises every use.
+// Saving renders only the tasks that changed since the last save (a task handed over as the same
+// shared list of entries has not). Not thread-safe: the caller serialises every use.
 class UpgradeTaskStore final
 {
 public:
@@ -42,12 +45,31 @@ public:
     qint64 savesWritten() const { return m_saves.load(); }
     qint64 bytesWritten() const { return m_bytes.load(); }
 
+    // Whether the store keeps an entry: it has an entry id, a device id, an address and a folder.
+    // Anything else is dropped when the store is read back.
+    static bool isKept(const LocalUpgradeEntry &entry);
+    // Whether the store keeps a task that has kept entries: it has an id, a name and a folder.
+    static bool isKept(const __LocalUpgradeTaskEntry &task);
+
     // The document as stored before scrambling; passwords empty unless withPasswords.
     static QByteArray toXmlData(const LocalUpgradeTaskStatusEntryList &tasks, bool withPasswords);
     // False for anything but a "Tasks" document of version 1.0.
     static bool xmlDataToTasks(const QByteArray &data, LocalUpgradeTaskStatusEntryList &tasks);
 
 private:
+    // What was written of one task, and what it was written from.
+    struct Rendered
+    {
+        LocalUpgradeStatusEntryList entries;
+        QString name;
+        QString folder;
+        QString schedule;
+        QByteArray xml;
+    };
+
+    // The task's element with its kept devices; empty when every device is cleared.
+    static QByteArray _taskXml(const LocalUpgradeTaskStatusEntry &task, bool withPasswords);
+    static QByteArray _document(const QList<QByteArray> &taskXml);
     void _keepDamagedFile();
 
     const QString m_filePath;
@@ -56,4 +78,6 @@ private:
     bool m_saveRefused = false;
     std::atomic<qint64> m_saves{0};
     std::atomic<qint64> m_bytes{0};
+    // By task id, from the last save that reached the disk.
+    QHash<QString, Rendered> m_rendered;
 };

@@ -83,6 +83,9 @@ TaskApiReply callTaskApi(quint16 port, const QString &certPath, const TaskApiCal
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, call.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, call.method.constData());
+    const QByteArray from = "host!" + call.fromAddress;
+    if (!call.fromAddress.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, from.constData());
     if (!call.tls12Ciphers.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
         curl_easy_setopt(curl, CURLOPT_SSL_CIPHER_LIST, call.tls12Ciphers.constData());

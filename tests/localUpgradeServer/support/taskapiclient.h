@@ -24,6 +24,8 @@ struct TaskApiCall
     // with "100 Continue".
     qint64 announcedLength = -1;
     QByteArray host = "127.0.0.1";
+    // With a value, the loopback address the call is made from.
+    QByteArray fromAddress;
     // With a value, the only TLS 1.2 suites offered (OpenSSL names), and TLS 1.2 at most.
     QByteArray tls12Ciphers;
     long timeoutMs = 10000;

@@ -1,8 +1,10 @@
 #include "device/device.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include "command/interface/deviceoperationtable.h"
+#include "device/helddevices.h"
 #include "device/optvalidator.h"
 #include "device/wraplegacycmdhandler.h"
 #include "device/wraprestfulcmdhandler.h"
@@ -143,18 +145,26 @@ void Device::restfulErrorCallback(int code)
     // refused, a page's poll that keeps failing must not bring it back every time.
     if (_restfulLoginDeclined)
         return;
+    // The prompt is an event-loop pass: the device may leave, and be freed, inside it.
+    const QPointer<Device> held = this;
+    const bool managed = HeldDevices::isManaged(this);
     const AuthResult answer = _authDelegate->requestPassword(this);
+    if (!HeldDevices::isPresent(held, managed))
+        return;
     // Only an answer of the user counts; status 2 says another prompt was open and none was shown.
     if (answer.status == 1)
         _restfulLoginDeclined = true;
-    if (answer.status != 0 || !answer.accepted)
+    if (answer.status != 0)
         return;
     // An answer without a password has nothing to log in with: the device would only refuse it.
     if (answer.password.isEmpty()) {
         reportRefusedLogin();
         return;
     }
-    _restfulAuthPassword = answer.password;
+    // A kept password grants settings access once the device takes it; one typed for this time
+    // only logs in for reading, so that the page's polls stop asking, and grants nothing.
+    if (answer.accepted)
+        _restfulAuthPassword = answer.password;
     _restfulLoginAsked = true;
     _restfulLogin(answer.password);
 }

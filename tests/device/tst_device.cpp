@@ -16,6 +16,7 @@
 #include "support/testdevicemanager.h"
 #include "transport/rest/restfulreq.h"
 #include "support/socketthreadsettle.h"
+#include "support/leavewhileprompting.h"
 
 namespace {
 
@@ -215,6 +216,8 @@ private Q_SLOTS:
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
     void restfulSwitch_tokenErrorsWithKeptAccessNeverLoop();
+    void restfulSwitch_loginPromptWhileTheDeviceLeaves_data();
+    void restfulSwitch_loginPromptWhileTheDeviceLeaves();
     void restfulPath_tokenBringsTheDeviceInformation();
     void restfulPath_featureListGoesThroughLegacy();
     void deviceManager_installsRightsAndDelegates();
@@ -820,6 +823,41 @@ void tst_Device::restfulSwitch_tokenErrorsWithKeptAccessNeverLoop()
     }
     QCOMPARE(api.tokenLogins().size(), 4);
     QCOMPARE(manager.passwordRequests, asked + 1);
+}
+
+// The login prompt runs an event loop in which the manager frees a device that left: whatever
+// the user answers, the device is not touched after the prompt.
+void tst_Device::restfulSwitch_loginPromptWhileTheDeviceLeaves_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("cancelled") << 1 << false;
+    QTest::newRow("typed for this time") << 0 << false;
+    QTest::newRow("typed and kept") << 0 << true;
+}
+
+void tst_Device::restfulSwitch_loginPromptWhileTheDeviceLeaves()
+{
+    QFETCH(int, status);
+    QFETCH(bool, accepted);
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    const QPointer<Device> leaving = peer.device;
+    bool freed = false;
+    peer.manager.authAnswer = {QStringLiteral("given"), status, accepted};
+    peer.manager.whilePrompting = [&] {
+        freed = leaveWhilePrompting([&peer](Device *gone) { peer.manager.removeDevice(gone); }, {leaving.data()});
+    };
+    peer.device = nullptr;
+
+    leaving->restfulErrorCallback(5);
+    QVERIFY(freed);
+    QVERIFY(leaving.isNull());
+    QCOMPARE(peer.manager.passwordRequests, 1);
+    // Nothing logs in for a device that is gone.
+    QTest::qWait(100);
+    QVERIFY(peer.api->tokenLogins().isEmpty());
 }
 
 // A token opens the API: the device reads its whole information over it once, and takes its name

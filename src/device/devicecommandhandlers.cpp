@@ -3,7 +3,10 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <utility>
+
 #include "command/interface/deviceoperationtable.h"
+#include "core/messages.h"
 #include "device/helddevices.h"
 #include "device/optvalidator.h"
 #include "device/wraplegacycmdhandler.h"
@@ -27,6 +30,8 @@ enum RestfulError {
 constexpr int RestfulTokenCode = 129;
 constexpr int e_LoginFailed = 3;
 constexpr unsigned PasswordMismatchError = 6;
+// "The Device is locked": the login prompt was cancelled, or the password typed was wrong.
+constexpr int DeviceLockedMessage = 283;
 
 template <typename Wrapper>
 void installDeviceHooks(Wrapper &wrapper, Device *device)
@@ -125,10 +130,12 @@ void Device::restfulErrorCallback(int code)
     }
     if (!_authDelegate)
         return;
-    const auto reportRefusedLogin = [this] {
+    // A failed report of the login tells a page why its fields stay empty.
+    const auto reportLoginFailure = [this](const QString &text) {
         if (_restfulHandler)
-            _restfulHandler->report(getGeneralErrorMsg(PasswordMismatchError), true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
+            _restfulHandler->report(text, true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
     };
+    const auto reportRefusedLogin = [&] { reportLoginFailure(getGeneralErrorMsg(PasswordMismatchError)); };
     if (_restfulLoginAsked) {
         // The password the user typed was refused too: no more logins until the user grants
         // access anew.
@@ -152,8 +159,10 @@ void Device::restfulErrorCallback(int code)
     if (!HeldDevices::isPresent(held, managed))
         return;
     // Only an answer of the user counts; status 2 says another prompt was open and none was shown.
-    if (answer.status == 1)
+    if (answer.status == 1) {
         _restfulLoginDeclined = true;
+        reportLoginFailure(Messages::getInstance()->get(DeviceLockedMessage));
+    }
     if (answer.status != 0)
         return;
     // An answer without a password has nothing to log in with: the device would only refuse it.
@@ -166,14 +175,29 @@ void Device::restfulErrorCallback(int code)
     if (answer.accepted)
         _restfulAuthPassword = answer.password;
     _restfulLoginAsked = true;
-    _restfulLogin(answer.password);
+    _restfulLogin(answer.password, !answer.accepted);
 }
 
-void Device::_restfulLogin(const QString &password)
+void Device::allowRESTfulLoginPrompt()
+{
+    _restfulLoginDeclined = false;
+    _restfulLoginAsked = false;
+}
+
+void Device::endUnkeptRESTfulLogin()
+{
+    if (!std::exchange(_restfulLoginUnkept, false) || _settingsAccessGranted)
+        return;
+    if (_restfulHandler)
+        _restfulHandler->forgetLogin();
+}
+
+void Device::_restfulLogin(const QString &password, bool unkept)
 {
     const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
     if (!preferred || password.isEmpty())
         return;
+    _restfulLoginUnkept = unkept;
     preferred->setAuth(QStringLiteral("user"), password);
     preferred->getToken(modelDisplayName(modelType(), QString()));
 }

@@ -63,7 +63,7 @@ Device::AuthResultEx Device::requestSettingsAccess(Device *device, int flags)
     // login is sent first, so that the password bound below serves the change, not the login.
     const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(e_PreferredHandler);
     if (preferred && preferred->isRESTful())
-        device->_restfulLogin(result.password);
+        device->_restfulLogin(result.password, true);
     if (flags & e_BindToNextOperation)
         result.binder->bindDefault(result);
     return result;

@@ -343,6 +343,13 @@ void RESTfulCmdHandler::setToken(const QString &token)
     _request.setToken(token);
 }
 
+void RESTfulCmdHandler::forgetLogin()
+{
+    _request.setAuthorization(QString::fromLatin1(DefaultUser),
+                              MySetting::getInstance()->get(QLatin1String(DefaultPasswordKey), QLatin1String(DefaultPassword)));
+    _request.setToken(QString());
+}
+
 void RESTfulCmdHandler::setIp(const QString &ip)
 {
     _request.setHost(ip);

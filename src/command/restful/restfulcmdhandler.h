@@ -58,6 +58,8 @@ public:
     void setAuth(const QString &user, const QString &password) override;
     QString token() const override { return _request.token; }
     void setToken(const QString &token) override;
+    // Back to the default Basic credentials and no token, as before any login.
+    void forgetLogin();
     void setIp(const QString &ip) override;
     void setPort(int port) override;
     void setRequestObserver(const RequestObserver &observer) override;

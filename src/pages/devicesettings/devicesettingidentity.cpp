@@ -65,13 +65,17 @@ bool DeviceSetting::isWaitActionRunning() const
 
 bool DeviceSetting::settingsAccessGranted()
 {
-    if (!_device || Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
-        return false;
-    // A refusal for the password stays in view only until the password is taken.
+    return requestAccess(2).status == 0;
+}
+
+void DeviceSetting::clearPasswordRefusal()
+{
+    // The RESTful handler's reports carry a prefix of their own before the same text.
     constexpr unsigned PasswordMismatchError = 6;
-    if (_form->label_status_1->text() == getGeneralErrorMsg(PasswordMismatchError))
+    const QString shown = _form->label_status_1->text();
+    if (!shown.isEmpty() && (shown.endsWith(getGeneralErrorMsg(PasswordMismatchError)) || shown == _loginNotice))
         showStatusMessage(QString(), false);
-    return true;
+    _loginNotice.clear();
 }
 
 void DeviceSetting::resetTopicValues()

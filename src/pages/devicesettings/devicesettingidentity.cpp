@@ -157,8 +157,11 @@ bool DeviceSetting::onDeviceNameReport(const Report &report)
     if (report.status != 2)
         return false;
     if (report.isSet) {
-        // The field shows the name the device now has, without the blanks that were not sent.
-        _deviceName = _form->le_Device_Name->text().trimmed();
+        // The field shows the name the device now has, without the blanks that were not sent: the
+        // name the report carries, since a read answered meanwhile (the one a login brings) may
+        // have put the old name back in the field.
+        Opt::TYPED_REPLY_DATA<QString> taken;
+        _deviceName = (decode(report, &taken) ? taken.value : _form->le_Device_Name->text()).trimmed();
         _form->le_Device_Name->setText(_deviceName);
         _form->btnSetDeviceName->setEnabled(false);
         return false;

@@ -16,6 +16,7 @@
 #include "devicemanager/deviceauthdelegate.h"
 #include "legacy/operationstatusmsg.h"
 #include "pages/devicesettings/devicesetting.h"
+#include "peers/httpspeer.h"
 #include "support/scriptedprompts.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void loginAskedAgainOnRefresh_data();
     void loginAskedAgainOnRefresh();
     void passwordForThisTimeLogsInThePage();
+    void firstRenameAfterTheLoginKeepsTheName();
     void passwordRefusalClearedOnEveryPath_data();
     void passwordRefusalClearedOnEveryPath();
 };
@@ -556,6 +558,55 @@ void tst_DeviceSettingLocks::passwordForThisTimeLogsInThePage()
     QVERIFY(restful->token().isEmpty());
     QVERIFY(!restful->authInfo().contains(QStringLiteral("oldpass1")));
     QVERIFY(!QTest::qWaitFor([&] { return manager.passwordRequests != before + 1; }, 1000));
+}
+
+// Apply on a device that wants a login: the prompt's password logs in, the rename goes out with the
+// token, and the row keeps the new name although the device's information, read on the token,
+// may answer first with the old one.
+void tst_DeviceSettingLocks::firstRenameAfterTheLoginKeepsTheName()
+{
+    PeerDevice peer;
+    QVERIFY(peer.startRestfulPreferred(QStringLiteral("oldpass1")));
+    SimulatedDeviceState &state = peer.api->state();
+    state.tokenRequired = true;
+    TestDeviceManager &manager = peer.manager();
+    manager.authAnswer = {QString(), 1, false};
+    DeviceSetting page;
+    page.setPollInterval(100);
+    page.init(peer.device);
+    Ui_DeviceSetting *form = page.form();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->label_status_1->text().isEmpty(), Wait);
+
+    // The device renames itself only after it has answered the information read with its old
+    // name, as a device that serves its connections in parallel may.
+    HttpsPeer &rest = peer.api->peer();
+    const QByteArray renameTarget = QByteArrayLiteral("/Zelo/v1/Deviceinfo/DeviceName");
+    const QString oldName = state.deviceName;
+    QObject::connect(&rest, &HttpsPeer::requestReceived, &rest, [&] {
+        const HttpsPeer::Request &last = rest.requests().last();
+        if (last.method != "POST" || last.target != renameTarget)
+            return;
+        state.deviceName = oldName;
+        HttpsPeer::Reply held;
+        held.chunks = {QByteArrayLiteral(R"({"message":"OK"})")};
+        held.headers = {{"Content-Type", "application/json"}};
+        held.behaviour = HttpsPeer::Reply::e_Hold;
+        rest.setReply(renameTarget, held);
+    }, Qt::DirectConnection);
+
+    manager.authAnswer = {QStringLiteral("oldpass1"), 0, true};
+    form->le_Device_Name->setText(QStringLiteral("RefRest"));
+    form->btnSetDeviceName->setEnabled(true);
+    form->btnSetDeviceName->click();
+    QTRY_COMPARE_WITH_TIMEOUT(form->le_ZLB_Model->text(), state.model, Wait);
+    QCOMPARE(rest.requests().last().target, QByteArrayLiteral("/Zelo/v1/Deviceinfo/All"));
+    QVERIFY(rest.requests().at(rest.requests().size() - 2).header("token") == state.token.toUtf8());
+    state.deviceName = QStringLiteral("RefRest");
+    rest.releaseHeld(renameTarget);
+    QTRY_COMPARE_WITH_TIMEOUT(form->label_status_1->text(),
+                              QStringLiteral("[RESTful] ") + getOperationStatusMsg(58, 1, 2, 0), Wait);
+    QCOMPARE(form->le_Device_Name->text(), QStringLiteral("RefRest"));
+    QCOMPARE(peer.device->getInfo(Device::DeviceInfo::e_Device_Name), QStringLiteral("RefRest"));
 }
 
 // What an operation refused for the password left in the status line, as the legacy handler or

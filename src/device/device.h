@@ -338,11 +338,19 @@ public:
     void clearPassword();
     // The settings password granted for the session; empty when none is kept.
     const QString &sessionPassword() const { return _settingsPassword; }
+    // A page that loads the device anew (opened, Refresh) lets the next RESTful request that the
+    // device refuses for want of a login ask for the password once more, after a Cancel or a
+    // refused password.
+    void allowRESTfulLoginPrompt();
+    // The page the password was typed for without "Keep" lets the device go: the RESTful login
+    // that password made ends with it. A kept password's login stays.
+    void endUnkeptRESTfulLogin();
 
 private:
     void _grantSettingsAccess(const QString &password);
-    // Logs in on the preferred handler with the password and asks for a token.
-    void _restfulLogin(const QString &password);
+    // Logs in on the preferred handler with the password and asks for a token; unkept: the user
+    // typed it without "Keep", so the login ends with the page it was typed for.
+    void _restfulLogin(const QString &password, bool unkept = false);
     // The key text of the password cipher: the device id after its fixed five-character prefix.
     QString _passwordKeyText() const;
 
@@ -441,6 +449,8 @@ private:
     // The user cancelled the login prompt (or was refused in it): the errors of later operations
     // ask no more until the user asks for settings access again.
     bool _restfulLoginDeclined = false;
+    // The RESTful handler is logged in with a password the user did not keep.
+    bool _restfulLoginUnkept = false;
     DeviceInfo *_info = nullptr;
     quint32 _ipNumber = 0;
     quint32 _idNumber = 0;

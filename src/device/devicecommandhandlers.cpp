@@ -1,8 +1,13 @@
 #include "device/device.h"
 
 #include <QDebug>
+#include <QPointer>
+
+#include <utility>
 
 #include "command/interface/deviceoperationtable.h"
+#include "core/messages.h"
+#include "device/helddevices.h"
 #include "device/optvalidator.h"
 #include "device/wraplegacycmdhandler.h"
 #include "device/wraprestfulcmdhandler.h"
@@ -25,6 +30,8 @@ enum RestfulError {
 constexpr int RestfulTokenCode = 129;
 constexpr int e_LoginFailed = 3;
 constexpr unsigned PasswordMismatchError = 6;
+// "The Device is locked": the login prompt was cancelled, or the password typed was wrong.
+constexpr int DeviceLockedMessage = 283;
 
 template <typename Wrapper>
 void installDeviceHooks(Wrapper &wrapper, Device *device)
@@ -123,10 +130,12 @@ void Device::restfulErrorCallback(int code)
     }
     if (!_authDelegate)
         return;
-    const auto reportRefusedLogin = [this] {
+    // A failed report of the login tells a page why its fields stay empty.
+    const auto reportLoginFailure = [this](const QString &text) {
         if (_restfulHandler)
-            _restfulHandler->report(getGeneralErrorMsg(PasswordMismatchError), true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
+            _restfulHandler->report(text, true, e_LoginFailed, RestfulTokenCode, 0, nullptr);
     };
+    const auto reportRefusedLogin = [&] { reportLoginFailure(getGeneralErrorMsg(PasswordMismatchError)); };
     if (_restfulLoginAsked) {
         // The password the user typed was refused too: no more logins until the user grants
         // access anew.
@@ -143,27 +152,52 @@ void Device::restfulErrorCallback(int code)
     // refused, a page's poll that keeps failing must not bring it back every time.
     if (_restfulLoginDeclined)
         return;
+    // The prompt is an event-loop pass: the device may leave, and be freed, inside it.
+    const QPointer<Device> held = this;
+    const bool managed = HeldDevices::isManaged(this);
     const AuthResult answer = _authDelegate->requestPassword(this);
+    if (!HeldDevices::isPresent(held, managed))
+        return;
     // Only an answer of the user counts; status 2 says another prompt was open and none was shown.
-    if (answer.status == 1)
+    if (answer.status == 1) {
         _restfulLoginDeclined = true;
-    if (answer.status != 0 || !answer.accepted)
+        reportLoginFailure(Messages::getInstance()->get(DeviceLockedMessage));
+    }
+    if (answer.status != 0)
         return;
     // An answer without a password has nothing to log in with: the device would only refuse it.
     if (answer.password.isEmpty()) {
         reportRefusedLogin();
         return;
     }
-    _restfulAuthPassword = answer.password;
+    // A kept password grants settings access once the device takes it; one typed for this time
+    // only logs in for reading, so that the page's polls stop asking, and grants nothing.
+    if (answer.accepted)
+        _restfulAuthPassword = answer.password;
     _restfulLoginAsked = true;
-    _restfulLogin(answer.password);
+    _restfulLogin(answer.password, !answer.accepted);
 }
 
-void Device::_restfulLogin(const QString &password)
+void Device::allowRESTfulLoginPrompt()
+{
+    _restfulLoginDeclined = false;
+    _restfulLoginAsked = false;
+}
+
+void Device::endUnkeptRESTfulLogin()
+{
+    if (!std::exchange(_restfulLoginUnkept, false) || _settingsAccessGranted)
+        return;
+    if (_restfulHandler)
+        _restfulHandler->forgetLogin();
+}
+
+void Device::_restfulLogin(const QString &password, bool unkept)
 {
     const QSharedPointer<InteractiveCmdHandler> preferred = commandHandler(e_PreferredHandler);
     if (!preferred || password.isEmpty())
         return;
+    _restfulLoginUnkept = unkept;
     preferred->setAuth(QStringLiteral("user"), password);
     preferred->getToken(modelDisplayName(modelType(), QString()));
 }

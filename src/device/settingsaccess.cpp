@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include "command/interface/interactivecmdhandler.h"
 #include "device/authbinder.h"
 #include "device/devicevalues.h"
 #include "device/helddevices.h"
@@ -53,9 +54,17 @@ Device::AuthResultEx Device::requestSettingsAccess(Device *device, int flags)
     if (result.status != 0)
         return result;
     result.binder = device->_authBinder->createShell();
-    if (result.accepted)
+    if (result.accepted) {
         device->_grantSettingsAccess(result.password);
-    else if (flags & e_BindToNextOperation)
+        return result;
+    }
+    // The HTTPS API takes no password with a single request, only the token of a login: the
+    // change the password was typed for goes out after one, and the login grants nothing. The
+    // login is sent first, so that the password bound below serves the change, not the login.
+    const QSharedPointer<InteractiveCmdHandler> preferred = device->commandHandler(e_PreferredHandler);
+    if (preferred && preferred->isRESTful())
+        device->_restfulLogin(result.password, true);
+    if (flags & e_BindToNextOperation)
         result.binder->bindDefault(result);
     return result;
 }

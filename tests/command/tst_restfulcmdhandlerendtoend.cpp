@@ -52,6 +52,8 @@ private Q_SLOTS:
     void typedPasswordStillSignsInAfterItIsSet();
     void secondRequestOfACodeIsBusyAndCancelIsReported();
     void tokenErrorsAreDroppedWhileATokenIsRequested();
+    void requestsAskedDuringALoginWaitForIt_data();
+    void requestsAskedDuringALoginWaitForIt();
 
 private:
     std::unique_ptr<RESTfulCmdHandler> handlerFor(quint16 port, ReportRecorder &recorder);
@@ -148,17 +150,62 @@ void tst_RESTfulCmdHandlerEndToEnd::tokenErrorsAreDroppedWhileATokenIsRequested(
     QList<int> codes;
     auto handler = handlerFor(peer.port(), recorder);
     handler->setErrorCallback({&CallbackAdapters::collect<int>, &codes});
-    handler->getToken(QStringLiteral("desk"));
-    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
-
+    // Both queries are out before the login, which their errors find still open; a code that is
+    // not about the token still reaches the owner.
     handler->query(Operation::find(71, -1));
-    QTRY_VERIFY_WITH_TIMEOUT(!handler->tracker()->isPending(159, 0), Wait);
-    // A code that is not about the token still reaches the owner; it comes after the dropped one.
     handler->query(Operation::find(53, -1));
+    handler->getToken(QStringLiteral("desk"));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 3, Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(!handler->tracker()->isPending(159, 0) && !handler->tracker()->isPending(158, 0), Wait);
     QTRY_COMPARE_WITH_TIMEOUT(codes, QList<int>{1}, Wait);
     // Failed queries end without a report; only their reply bodies passed by as data.
     for (const RecordedReport &report : std::as_const(recorder.reports))
         QCOMPARE(report.status, 1);
+}
+
+// A change asked for while the login is out would reach the device without the token the login
+// brings: it waits for the login's answer and goes out after it, with the token when one came,
+// and ends as cancelled, never sent, when everything is cancelled meanwhile.
+void tst_RESTfulCmdHandlerEndToEnd::requestsAskedDuringALoginWaitForIt_data()
+{
+    QTest::addColumn<int>("loginStatus");
+    QTest::addColumn<QByteArray>("loginBody");
+    QTest::addColumn<QByteArray>("sentToken");
+
+    QTest::newRow("token given") << 200 << QByteArray(R"({"token":"t-9"})") << QByteArray("t-9");
+    QTest::newRow("login refused") << 401 << QByteArray(R"({"message":"auth password error"})") << QByteArray();
+    QTest::newRow("cancelled meanwhile") << 0 << QByteArray() << QByteArray();
+}
+
+void tst_RESTfulCmdHandlerEndToEnd::requestsAskedDuringALoginWaitForIt()
+{
+    QFETCH(int, loginStatus);
+    QFETCH(QByteArray, loginBody);
+    QFETCH(QByteArray, sentToken);
+    const bool cancelled = loginStatus == 0;
+    HttpsPeer peer;
+    peer.setReply("/Zelo/v1/getToken", cancelled ? stall() : jsonReply(loginStatus, loginBody));
+    peer.setReply("/Zelo/v1/Deviceinfo/DeviceName", jsonReply(200, R"({"message":"OK"})"));
+    QVERIFY(peer.listen());
+
+    ReportRecorder recorder;
+    auto handler = handlerFor(peer.port(), recorder);
+    handler->getToken(QStringLiteral("desk"));
+    handler->setDeviceName(QStringLiteral("Lobby"));
+    if (cancelled) {
+        QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 1, Wait);
+        handler->cancelAll();
+        QVERIFY(hasReport(recorder, QStringLiteral("58.1 2 ok -")));
+        QTest::qWait(200);
+        QCOMPARE(peer.requests().size(), 1);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(peer.requests().size(), 2, Wait);
+    QVERIFY(peer.requests().at(0).target.endsWith("/getToken"));
+    QCOMPARE(peer.requests().at(1).target, QByteArrayLiteral("/Zelo/v1/Deviceinfo/DeviceName"));
+    QCOMPARE(peer.requests().at(1).header("token"), sentToken);
+    const QString done = QStringLiteral("58.1 2 ok ") + QString::fromLatin1(QByteArray("Lobby").toHex());
+    QTRY_VERIFY_WITH_TIMEOUT(hasReport(recorder, done), Wait);
 }
 
 QTEST_GUILESS_MAIN(tst_RESTfulCmdHandlerEndToEnd)

@@ -16,6 +16,7 @@
 #include "support/testdevicemanager.h"
 #include "transport/rest/restfulreq.h"
 #include "support/socketthreadsettle.h"
+#include "support/leavewhileprompting.h"
 
 namespace {
 
@@ -215,6 +216,10 @@ private Q_SLOTS:
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
     void restfulSwitch_tokenErrorsWithKeptAccessNeverLoop();
+    void restfulSwitch_loginPromptWhileTheDeviceLeaves_data();
+    void restfulSwitch_loginPromptWhileTheDeviceLeaves();
+    void restfulPath_firstChangeAfterLoginCarriesTheToken_data();
+    void restfulPath_firstChangeAfterLoginCarriesTheToken();
     void restfulPath_tokenBringsTheDeviceInformation();
     void restfulPath_featureListGoesThroughLegacy();
     void deviceManager_installsRightsAndDelegates();
@@ -820,6 +825,82 @@ void tst_Device::restfulSwitch_tokenErrorsWithKeptAccessNeverLoop()
     }
     QCOMPARE(api.tokenLogins().size(), 4);
     QCOMPARE(manager.passwordRequests, asked + 1);
+}
+
+// The login prompt runs an event loop in which the manager frees a device that left: whatever
+// the user answers, the device is not touched after the prompt.
+void tst_Device::restfulSwitch_loginPromptWhileTheDeviceLeaves_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("cancelled") << 1 << false;
+    QTest::newRow("typed for this time") << 0 << false;
+    QTest::newRow("typed and kept") << 0 << true;
+}
+
+void tst_Device::restfulSwitch_loginPromptWhileTheDeviceLeaves()
+{
+    QFETCH(int, status);
+    QFETCH(bool, accepted);
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    const QPointer<Device> leaving = peer.device;
+    bool freed = false;
+    peer.manager.authAnswer = {QStringLiteral("given"), status, accepted};
+    peer.manager.whilePrompting = [&] {
+        freed = leaveWhilePrompting([&peer](Device *gone) { peer.manager.removeDevice(gone); }, {leaving.data()});
+    };
+    peer.device = nullptr;
+
+    leaving->restfulErrorCallback(5);
+    QVERIFY(freed);
+    QVERIFY(leaving.isNull());
+    QCOMPARE(peer.manager.passwordRequests, 1);
+    // Nothing logs in for a device that is gone.
+    QTest::qWait(100);
+    QVERIFY(peer.api->tokenLogins().isEmpty());
+}
+
+// A device that wants its token on every request: the change that brought the password prompt is
+// the first thing sent after the login, and it reaches the device with the token the login got,
+// whether the user kept the password or typed it for this change only.
+void tst_Device::restfulPath_firstChangeAfterLoginCarriesTheToken_data()
+{
+    QTest::addColumn<bool>("keep");
+
+    QTest::newRow("kept") << true;
+    QTest::newRow("for this change only") << false;
+}
+
+void tst_Device::restfulPath_firstChangeAfterLoginCarriesTheToken()
+{
+    QFETCH(bool, keep);
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceState &state = peer.api->state();
+    state.tokenRequired = true;
+    state.token = QStringLiteral("sim-token-7");
+    Reports reports;
+    peer.restful->setReplyCallback(reports.callback(), -1, nullptr);
+
+    // As the page does on Apply: access, then the change at once.
+    peer.manager.authAnswer = {QStringLiteral("given"), 0, keep};
+    QCOMPARE(Device::requestSettingsAccess(peer.device, Device::e_BindToNextOperation).status, 0);
+    peer.restful->setDeviceName(QStringLiteral("Lobby"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(state.deviceName, QStringLiteral("Lobby"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.list.contains(QStringLiteral("2:58:[RESTful] ")
+                                                   + getOperationStatusMsg(58, 1, 2, 0)), 10000);
+    QVERIFY(reports.list.filter(QRegularExpression(QStringLiteral("^3:58:"))).isEmpty());
+    QStringList sent;
+    for (const HttpsPeer::Request &request : peer.api->peer().requests()) {
+        sent.append(QString::fromLatin1(request.method + ' ' + request.target.mid(request.target.lastIndexOf('/'))
+                                        + ' ' + request.header("token")));
+    }
+    QCOMPARE(sent.first(), QStringLiteral("GET /getToken "));
+    QVERIFY2(sent.contains(QStringLiteral("POST /DeviceName sim-token-7")), qPrintable(sent.join(u'|')));
+    QCOMPARE(peer.api->tokenLogins(), QStringList{QStringLiteral("given")});
 }
 
 // A token opens the API: the device reads its whole information over it once, and takes its name

@@ -139,7 +139,8 @@ private Q_SLOTS:
     }
 
     // Each device serves its HTTPS API on its own address, from its own state, with the device
-    // password as the credentials.
+    // password as the credentials; the password protects the API, so a request needs the token
+    // of a login.
     void restApiOnEveryDevice()
     {
         SimulatedDeviceFleet fleet;
@@ -151,23 +152,36 @@ private Q_SLOTS:
         QCOMPARE(fleet.start(options), 2);
         for (const QHostAddress &address : fleet.addresses()) {
             QString name;
-            QVERIFY(fleet.withDevice(address, [&name](SimulatedDevice &device) {
+            QString token;
+            QVERIFY(fleet.withDevice(address, [&](SimulatedDevice &device) {
                 device.state().deviceName = "Panel " + device.address().toString();
                 name = device.state().deviceName;
+                token = device.state().token;
             }));
-            QSslSocket socket;
-            // The device's certificate is its own.
-            socket.setPeerVerifyMode(QSslSocket::VerifyNone);
-            socket.connectToHostEncrypted(address.toString(), SimulatedDeviceRestApi::DefaultPort);
-            QVERIFY(socket.waitForEncrypted(Timeout));
-            socket.write("GET /Zelo/v1/Deviceinfo/DeviceName HTTP/1.1\r\nHost: "
-                         + address.toString().toLatin1() + "\r\nAuthorization: Basic "
-                         + QByteArray("user:fleet-pw").toBase64() + "\r\nConnection: close\r\n\r\n");
-            QByteArray reply;
-            QDeadlineTimer deadline(Timeout);
-            while (!reply.contains(name.toLatin1()) && !deadline.hasExpired()
-                   && socket.waitForReadyRead(int(deadline.remainingTime())))
-                reply += socket.readAll();
+            const auto ask = [&address](const QByteArray &target, const QByteArray &headers, const QByteArray &until) {
+                QSslSocket socket;
+                // The device's certificate is its own.
+                socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+                socket.connectToHostEncrypted(address.toString(), SimulatedDeviceRestApi::DefaultPort);
+                if (!socket.waitForEncrypted(Timeout))
+                    return QByteArray();
+                socket.write("GET " + target + " HTTP/1.1\r\nHost: " + address.toString().toLatin1()
+                             + "\r\nAuthorization: Basic " + QByteArray("user:fleet-pw").toBase64() + "\r\n" + headers
+                             + "Connection: close\r\n\r\n");
+                QByteArray reply;
+                QDeadlineTimer deadline(Timeout);
+                while (!reply.contains(until) && !deadline.hasExpired()
+                       && socket.waitForReadyRead(int(deadline.remainingTime())))
+                    reply += socket.readAll();
+                return reply;
+            };
+            const QByteArray withoutToken = ask("/Zelo/v1/Deviceinfo/DeviceName", {}, "token require");
+            QVERIFY2(withoutToken.startsWith("HTTP/1.1 401") && withoutToken.contains("token require"),
+                     withoutToken.constData());
+            const QByteArray login = ask("/Zelo/v1/getToken", "auth: fleet-pw\r\n", token.toLatin1());
+            QVERIFY2(login.startsWith("HTTP/1.1 200") && login.contains(token.toLatin1()), login.constData());
+            const QByteArray reply = ask("/Zelo/v1/Deviceinfo/DeviceName", "token: " + token.toLatin1() + "\r\n",
+                                         name.toLatin1());
             QVERIFY2(reply.startsWith("HTTP/1.1 200") && reply.contains(name.toLatin1()), reply.constData());
         }
     }

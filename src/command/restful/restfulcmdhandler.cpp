@@ -19,6 +19,11 @@
 #include <QDebug>
 #include <QDir>
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 using namespace __RESTfulCmdHandler;
 
 namespace __RESTfulCmdHandler {
@@ -246,6 +251,15 @@ struct RESTfulCmdHandler::_PendingError
     int code = 0;
 };
 
+struct RESTfulCmdHandler::_HeldRequest
+{
+    int code = 0;
+    int sub = 0;
+    std::function<int(RESTfulReq &)> build;
+    int messageId = 0;
+    std::unique_ptr<QSaveFile> file;
+};
+
 RESTfulCmdHandler::RESTfulCmdHandler(Device *owner, RESTfulReqHandler *sink)
     : InteractiveCmdHandler(e_RESTful, owner)
     , _tracker(std::make_unique<RESTfulTracker>())
@@ -329,6 +343,13 @@ void RESTfulCmdHandler::setToken(const QString &token)
     _request.setToken(token);
 }
 
+void RESTfulCmdHandler::forgetLogin()
+{
+    _request.setAuthorization(QString::fromLatin1(DefaultUser),
+                              MySetting::getInstance()->get(QLatin1String(DefaultPasswordKey), QLatin1String(DefaultPassword)));
+    _request.setToken(QString());
+}
+
 void RESTfulCmdHandler::setIp(const QString &ip)
 {
     _request.setHost(ip);
@@ -362,6 +383,12 @@ bool RESTfulCmdHandler::carries(int option, int subopt) const
 
 void RESTfulCmdHandler::cancelAll()
 {
+    // What waits for a login ends as cancelled, as a request in flight does; first, so that the
+    // cancelled login's answer sends none of it.
+    for (const std::unique_ptr<_HeldRequest> &request : std::exchange(_held, {})) {
+        const RESTfulLegacyMap::LegacyPair pair = RESTfulLegacyMap::remap(request->code, request->sub);
+        report(message(ActionCanceled), false, 2, pair.option, pair.subOperation, nullptr);
+    }
     _tracker->cancelAll();
 }
 
@@ -390,9 +417,15 @@ void RESTfulCmdHandler::report(const QString &message, bool error, int status, i
 
 // Sending.
 
-void RESTfulCmdHandler::_send(int code, int sub, const std::function<int(RESTfulReq &)> &build, int messageId,
+void RESTfulCmdHandler::_send(int code, int sub, std::function<int(RESTfulReq &)> build, int messageId,
                               std::unique_ptr<QSaveFile> file)
 {
+    // A login is under way: a request sent now would go without the token it brings, and a
+    // device that wants one refuses it. It waits for the login's answer and goes out after it.
+    if (code != TokenCode && _tracker->isPending(TokenCode, 0)) {
+        _held.push_back(std::make_unique<_HeldRequest>(_HeldRequest{code, sub, std::move(build), messageId, std::move(file)}));
+        return;
+    }
     auto *sink = new _ReplySink;
     sink->file = std::move(file);
     _sinks.insert(sink);
@@ -404,6 +437,14 @@ void RESTfulCmdHandler::_send(int code, int sub, const std::function<int(RESTful
     // Nothing went out and nothing will call back.
     _releaseSink(sink);
     _refuse(code, sub, _request.refusal.isEmpty() ? message(messageId) : _request.refusal);
+}
+
+void RESTfulCmdHandler::_sendHeld()
+{
+    // In the order they were asked for; a request that starts a new login holds the rest again.
+    std::vector<std::unique_ptr<_HeldRequest>> held = std::exchange(_held, {});
+    for (std::unique_ptr<_HeldRequest> &request : held)
+        _send(request->code, request->sub, std::move(request->build), request->messageId, std::move(request->file));
 }
 
 void RESTfulCmdHandler::_refuse(int code, int sub, const QString &text)
@@ -440,7 +481,7 @@ void RESTfulCmdHandler::startSlideshowUpload()
     else
         Platform::makePrivateFolder(folder.path());
     // Without files the builder refuses, and the caller hears of it.
-    _send(SlideshowUploadCode, 1, [&](RESTfulReq &r) { return r.slideshowConfigUpload(files); });
+    _send(SlideshowUploadCode, 1, [=](RESTfulReq &r) { return r.slideshowConfigUpload(files); });
 }
 
 void RESTfulCmdHandler::stopSlideshowUpload()
@@ -460,12 +501,12 @@ void RESTfulCmdHandler::downloadModeratorCredentials()
 
 void RESTfulCmdHandler::uploadModeratorCredentialsFile(const QFileInfo &file)
 {
-    _send(141, 1, [&](RESTfulReq &r) { return r.moderatorConfigUploadFile(file); });
+    _send(141, 1, [=](RESTfulReq &r) { return r.moderatorConfigUploadFile(file); });
 }
 
 void RESTfulCmdHandler::uploadModeratorCredentials(const QByteArray &data)
 {
-    _send(141, 1, [&](RESTfulReq &r) { return r.moderatorConfigUpload(data); });
+    _send(141, 1, [=](RESTfulReq &r) { return r.moderatorConfigUpload(data); });
 }
 
 void RESTfulCmdHandler::removeModeratorCredentials()
@@ -488,7 +529,7 @@ void RESTfulCmdHandler::setSettingsPassword(const QString &newPassword, const QS
     _pendingPassword = newPassword;
     // The builder takes the current password from the credentials.
     _request.setAuthorization(QString::fromLatin1(DefaultUser), currentPassword);
-    _send(PasswordSetCode, 1, [&](RESTfulReq &r) { return r.passwordSet(newPassword); });
+    _send(PasswordSetCode, 1, [=](RESTfulReq &r) { return r.passwordSet(newPassword); });
 }
 
 void RESTfulCmdHandler::removeSettingsPassword()
@@ -518,68 +559,68 @@ void RESTfulCmdHandler::setWiFiAsHotspot()
 
 void RESTfulCmdHandler::configWifiHotspot(int channel, bool lanBridge)
 {
-    _send(176, 1, [&](RESTfulReq &r) { return r.networkWirelessHotspotConfig(channel, lanBridge); });
+    _send(176, 1, [=](RESTfulReq &r) { return r.networkWirelessHotspotConfig(channel, lanBridge); });
 }
 
 void RESTfulCmdHandler::setWiFiAsClient(const QString &ssid, const QString &password, bool hotspotFallBack,
                                         const QString &identity, int)
 {
     // The RESTful request names no security; it carries the hotspot fall-back instead.
-    _send(174, 1, [&](RESTfulReq &r) {
+    _send(174, 1, [=](RESTfulReq &r) {
         return r.networkWirelessWiFiConfig(ssid, password, identity, hotspotFallBack ? 1 : 0);
     });
 }
 
 void RESTfulCmdHandler::setDisplaySetting(int format)
 {
-    _send(160, 1, [&](RESTfulReq &r) { return r.deviceinfoDisplaySet(format); });
+    _send(160, 1, [=](RESTfulReq &r) { return r.deviceinfoDisplaySet(format); });
 }
 
 void RESTfulCmdHandler::setDisplayLanguage(int language)
 {
-    _send(158, 1, [&](RESTfulReq &r) { return r.deviceinfoLanguageSet(language); });
+    _send(158, 1, [=](RESTfulReq &r) { return r.deviceinfoLanguageSet(language); });
 }
 
 void RESTfulCmdHandler::setHdmiCec(bool on)
 {
-    _send(159, 1, [&](RESTfulReq &r) { return r.deviceinfoHdmiSet(on); });
+    _send(159, 1, [=](RESTfulReq &r) { return r.deviceinfoHdmiSet(on); });
 }
 
 void RESTfulCmdHandler::setDeviceName(const QString &name)
 {
     _pendingName = name;
-    _send(DeviceNameSetCode, 1, [&](RESTfulReq &r) { return r.deviceinfoDeviceNameSet(name); });
+    _send(DeviceNameSetCode, 1, [=](RESTfulReq &r) { return r.deviceinfoDeviceNameSet(name); });
 }
 
 void RESTfulCmdHandler::setEdition(quint8 edition)
 {
     // Edition 0 is the education edition.
-    _send(154, 1, [&](RESTfulReq &r) { return r.deviceinfoEditionSet(edition == 0); });
+    _send(154, 1, [=](RESTfulReq &r) { return r.deviceinfoEditionSet(edition == 0); });
 }
 
 void RESTfulCmdHandler::uploadConfigurationFile(const QFileInfo &file)
 {
-    _send(178, 1, [&](RESTfulReq &r) { return r.reportServerSetupFile(file); });
+    _send(178, 1, [=](RESTfulReq &r) { return r.reportServerSetupFile(file); });
 }
 
 void RESTfulCmdHandler::setTimezone(const QString &timezone)
 {
-    _send(165, 1, [&](RESTfulReq &r) { return r.deviceinfoTimezoneSet(timezone); });
+    _send(165, 1, [=](RESTfulReq &r) { return r.deviceinfoTimezoneSet(timezone); });
 }
 
 void RESTfulCmdHandler::setPinCodeEnabled(bool enabled)
 {
-    _send(163, 1, [&](RESTfulReq &r) { return r.deviceinfoPincodeSet(enabled); });
+    _send(163, 1, [=](RESTfulReq &r) { return r.deviceinfoPincodeSet(enabled); });
 }
 
 void RESTfulCmdHandler::setAirPlayPasswordEnabled(bool enabled)
 {
-    _send(164, 1, [&](RESTfulReq &r) { return r.deviceinfoAirplayPasswordSet(enabled); });
+    _send(164, 1, [=](RESTfulReq &r) { return r.deviceinfoAirplayPasswordSet(enabled); });
 }
 
 void RESTfulCmdHandler::setSleepState(bool sleep)
 {
-    _send(180, sleep ? 1 : 2, [&](RESTfulReq &r) { return r.idleModeSetSleepState(sleep); });
+    _send(180, sleep ? 1 : 2, [=](RESTfulReq &r) { return r.idleModeSetSleepState(sleep); });
 }
 
 void RESTfulCmdHandler::disableSleepTimer()
@@ -589,7 +630,7 @@ void RESTfulCmdHandler::disableSleepTimer()
 
 void RESTfulCmdHandler::setSleepTimerDelay(int minutes)
 {
-    _send(182, 1, [&](RESTfulReq &r) { return r.idleModeSetSleepTimer(true, minutes); });
+    _send(182, 1, [=](RESTfulReq &r) { return r.idleModeSetSleepTimer(true, minutes); });
 }
 
 QSharedPointer<InteractiveCmd::SleepClockBase> RESTfulCmdHandler::createSleepClock()
@@ -613,7 +654,7 @@ void RESTfulCmdHandler::setDeviceSleepTimerClock(const QList<QSharedPointer<Slee
         return;
     }
     const QByteArray body = _sleepClockListToJson(entries);
-    _send(182, 1, [&](RESTfulReq &r) { return r.idleModeSetSleepTimerBody(body); });
+    _send(182, 1, [=](RESTfulReq &r) { return r.idleModeSetSleepTimerBody(body); });
 }
 
 void RESTfulCmdHandler::query(const Operation &operation)
@@ -637,12 +678,12 @@ bool RESTfulCmdHandler::canQuery(const Operation &operation)
 
 void RESTfulCmdHandler::getToken(const QString &description)
 {
-    _send(TokenCode, 0, [&](RESTfulReq &r) { return r.getToken(description); });
+    _send(TokenCode, 0, [=](RESTfulReq &r) { return r.getToken(description); });
 }
 
 void RESTfulCmdHandler::revokeToken(const QString &token)
 {
-    _send(130, 1, [&](RESTfulReq &r) { return r.revokeToken(token); });
+    _send(130, 1, [=](RESTfulReq &r) { return r.revokeToken(token); });
 }
 
 void RESTfulCmdHandler::queryConnectedUsers()
@@ -658,7 +699,7 @@ void RESTfulCmdHandler::queryDate()
 void RESTfulCmdHandler::setDate(int date)
 {
     // The device's form of a new date is not known, so its builder never sends one.
-    _send(DateCode, 1, [&](RESTfulReq &r) { return r.timeDateSet(QString::number(date)); }, NotSupported);
+    _send(DateCode, 1, [=](RESTfulReq &r) { return r.timeDateSet(QString::number(date)); }, NotSupported);
 }
 
 void RESTfulCmdHandler::retrieveSlideshowConfig()
@@ -687,13 +728,13 @@ void RESTfulCmdHandler::downloadDeviceLog(const QString &fileName, const QFileIn
         _refuse(LogDownloadCode, 0, message(SomethingWentWrong));
         return;
     }
-    _send(LogDownloadCode, 0, [&](RESTfulReq &r) { return r.deviceLogsDownload(fileName, target); }, SomethingWentWrong,
+    _send(LogDownloadCode, 0, [=](RESTfulReq &r) { return r.deviceLogsDownload(fileName, target); }, SomethingWentWrong,
           std::move(file));
 }
 
 void RESTfulCmdHandler::setupReportServer(const QString &address, int port, int period)
 {
-    _send(151, 0, [&](RESTfulReq &r) { return r.reportServerSetup(address, port, period); });
+    _send(151, 0, [=](RESTfulReq &r) { return r.reportServerSetup(address, port, period); });
 }
 
 void RESTfulCmdHandler::queryLanMacAddress()
@@ -708,7 +749,7 @@ void RESTfulCmdHandler::queryLanAddressing()
 
 void RESTfulCmdHandler::setLanAddressing(bool dhcp)
 {
-    _send(168, 1, [&](RESTfulReq &r) { return r.networkLANAddressingSet(dhcp); });
+    _send(168, 1, [=](RESTfulReq &r) { return r.networkLANAddressingSet(dhcp); });
 }
 
 void RESTfulCmdHandler::queryLanHostname()
@@ -718,7 +759,7 @@ void RESTfulCmdHandler::queryLanHostname()
 
 void RESTfulCmdHandler::setLanHostname(const QString &hostName)
 {
-    _send(169, 1, [&](RESTfulReq &r) { return r.networkLANHostnameSet(hostName); });
+    _send(169, 1, [=](RESTfulReq &r) { return r.networkLANHostnameSet(hostName); });
 }
 
 void RESTfulCmdHandler::queryLanIpAddress()
@@ -728,7 +769,7 @@ void RESTfulCmdHandler::queryLanIpAddress()
 
 void RESTfulCmdHandler::setLanIpAddress(const QString &address)
 {
-    _send(170, 1, [&](RESTfulReq &r) { return r.networkLANIpAddressSet(address); });
+    _send(170, 1, [=](RESTfulReq &r) { return r.networkLANIpAddressSet(address); });
 }
 
 void RESTfulCmdHandler::queryLanSubnetMask()
@@ -738,7 +779,7 @@ void RESTfulCmdHandler::queryLanSubnetMask()
 
 void RESTfulCmdHandler::setLanSubnetMask(const QString &mask)
 {
-    _send(171, 1, [&](RESTfulReq &r) { return r.networkLANSubnetMaskSet(mask); });
+    _send(171, 1, [=](RESTfulReq &r) { return r.networkLANSubnetMaskSet(mask); });
 }
 
 // Replies.
@@ -757,8 +798,16 @@ void RESTfulCmdHandler::replyDataCallback(void *context, const RESTfulParam *req
 
 void RESTfulCmdHandler::restfulReplyCallback(void *context, const RESTfulParam *request, int httpCode)
 {
-    if (request)
-        static_cast<RESTfulCmdHandler *>(context)->_onReply(*request, httpCode);
+    if (!request)
+        return;
+    auto *self = static_cast<RESTfulCmdHandler *>(context);
+    const std::weak_ptr<int> alive = self->_alive;
+    const bool login = request->opt == TokenCode;
+    self->_onReply(*request, httpCode);
+    // Whatever the login's answer, what waited for it goes now: with the token when it came,
+    // else to hear the device's own refusal.
+    if (login && !alive.expired())
+        self->_sendHeld();
 }
 
 void RESTfulCmdHandler::_onProgress(const RESTfulParam &request, qint64 total, qint64 done)
@@ -881,6 +930,8 @@ void RESTfulCmdHandler::_reportQuery(int code, int option, int sub, int status, 
             return;
         const QByteArray bytes = utf8(token);
         setToken(token.text());
+        // What waited for the login goes first, before what the owner sends on the token.
+        _sendHeld();
         report(text, false, status, TokenCode, 0, &bytes);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class RESTfulReqHandler;
 class RESTfulTracker;
@@ -57,6 +58,8 @@ public:
     void setAuth(const QString &user, const QString &password) override;
     QString token() const override { return _request.token; }
     void setToken(const QString &token) override;
+    // Back to the default Basic credentials and no token, as before any login.
+    void forgetLogin();
     void setIp(const QString &ip) override;
     void setPort(int port) override;
     void setRequestObserver(const RequestObserver &observer) override;
@@ -139,10 +142,15 @@ public:
 private:
     struct _PendingError;
 
+    struct _HeldRequest;
+
     // Sends one request with a fresh reply sink; when the builder cannot send it, reports status 4
-    // with the message of messageId under (code, sub).
-    void _send(int code, int sub, const std::function<int(RESTfulReq &)> &build, int messageId = 45,
+    // with the message of messageId under (code, sub). While a token request is out, the request
+    // is held (the builder with it, so it captures values, never references) and sent when that
+    // request has been answered, with the token it brought.
+    void _send(int code, int sub, std::function<int(RESTfulReq &)> build, int messageId = 45,
                std::unique_ptr<QSaveFile> file = {});
+    void _sendHeld();
     void _refuse(int code, int sub, const QString &message);
     __RESTfulCmdHandler::_ReplySink *_sinkOf(const RESTfulParam *request) const;
     void _releaseSink(__RESTfulCmdHandler::_ReplySink *sink);
@@ -167,4 +175,5 @@ private:
     ErrorCallback _errorCallback;
     double _lastProgressPercent = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::vector<std::unique_ptr<_HeldRequest>> _held;
 };

@@ -221,6 +221,9 @@ bool DeviceSetting::blueLightFilterApplies() const
 
 void DeviceSetting::unwireDevice()
 {
+    // A password typed here without "Keep" served this page only.
+    if (_device)
+        _device->endUnkeptRESTfulLogin();
     setDeviceSignalsConnected(false);
     if (_wiredDevice) {
         if (const QSharedPointer<InteractiveCmdHandler> preferred =

@@ -408,6 +408,9 @@ private:
     bool isWaitActionRunning() const;
     // Settings access before a change; false when refused or cancelled.
     bool settingsAccessGranted();
+    // Clears the status line when it shows that the password was refused or that no login is
+    // held; every path that takes the password calls it.
+    void clearPasswordRefusal();
 
     // The topics' report handlers; each row of the owner table names one.
     bool onDeviceNameReport(const Report &report);
@@ -550,6 +553,8 @@ private:
     HeldDevices _bulkDevices;
     int _bulkMode = 0;
     int _statusCountdown = -1;
+    // What the status line says while the device holds no login, empty when it says nothing.
+    QString _loginNotice;
     // The wait for the device's secure session ran out and the page says so.
     bool _secureSessionMissing = false;
     // The wait last announced as running.

@@ -175,7 +175,11 @@ void DeviceSetting::on_btnRefresh_clicked()
     _secureSessionMissing = false;
     setConnectionIcon(QStringLiteral(":/icons/icons/led_gray.png"));
     showStatusMessage(QString(), false);
+    _loginNotice.clear();
     qDebug() << "on_btnRefresh_clicked";
+    // Loading the page anew may ask for a login that was declined or refused, once.
+    if (_device)
+        _device->allowRESTfulLoginPrompt();
     initDevicePropertiesUIandVal();
     queryBurst();
     on_tbMain_currentChanged(_form->tbMain->currentIndex());
@@ -746,7 +750,7 @@ void DeviceSetting::authRequiredCallback()
         _device->clearPassword();
         return;
     }
-    const Device::AuthResultEx result = Device::requestSettingsAccess(_device, Device::e_BindToNextOperation);
+    const Device::AuthResultEx result = requestAccess(2);
     if (result.status != 0)
         return;
     if (result.accepted)

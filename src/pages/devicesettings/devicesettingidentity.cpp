@@ -65,13 +65,17 @@ bool DeviceSetting::isWaitActionRunning() const
 
 bool DeviceSetting::settingsAccessGranted()
 {
-    if (!_device || Device::requestSettingsAccess(_device, Device::e_BindToNextOperation).status != 0)
-        return false;
-    // A refusal for the password stays in view only until the password is taken.
+    return requestAccess(2).status == 0;
+}
+
+void DeviceSetting::clearPasswordRefusal()
+{
+    // The RESTful handler's reports carry a prefix of their own before the same text.
     constexpr unsigned PasswordMismatchError = 6;
-    if (_form->label_status_1->text() == getGeneralErrorMsg(PasswordMismatchError))
+    const QString shown = _form->label_status_1->text();
+    if (!shown.isEmpty() && (shown.endsWith(getGeneralErrorMsg(PasswordMismatchError)) || shown == _loginNotice))
         showStatusMessage(QString(), false);
-    return true;
+    _loginNotice.clear();
 }
 
 void DeviceSetting::resetTopicValues()
@@ -153,8 +157,11 @@ bool DeviceSetting::onDeviceNameReport(const Report &report)
     if (report.status != 2)
         return false;
     if (report.isSet) {
-        // The field shows the name the device now has, without the blanks that were not sent.
-        _deviceName = _form->le_Device_Name->text().trimmed();
+        // The field shows the name the device now has, without the blanks that were not sent: the
+        // name the report carries, since a read answered meanwhile (the one a login brings) may
+        // have put the old name back in the field.
+        Opt::TYPED_REPLY_DATA<QString> taken;
+        _deviceName = (decode(report, &taken) ? taken.value : _form->le_Device_Name->text()).trimmed();
         _form->le_Device_Name->setText(_deviceName);
         _form->btnSetDeviceName->setEnabled(false);
         return false;

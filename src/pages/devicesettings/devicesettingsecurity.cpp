@@ -232,8 +232,18 @@ bool DeviceSetting::onSettingsPasswordReport(const Report &report)
 
 bool DeviceSetting::onTokenReport(const Report &report)
 {
-    if (!report.isFailure() && report.status == 2 && _device)
+    if (report.isFailure()) {
+        // Without a login the fields stay empty: the line says why until a login succeeds or the
+        // page loads anew.
+        showStatusMessage(report.message, true);
+        _statusCountdown = 0;
+        _loginNotice = report.message;
+        return true;
+    }
+    if (report.status == 2 && _device) {
+        clearPasswordRefusal();
         s_PASSWORD(_device->getInfo(Info::e_Device_PasswordData));
+    }
     return false;
 }
 

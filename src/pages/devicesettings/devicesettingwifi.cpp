@@ -73,7 +73,12 @@ Device::AuthResultEx DeviceSetting::requestAccess(int kind)
 {
     if (!_device)
         return {};
-    return Device::requestSettingsAccess(_device, kind == 2 ? Device::e_BindToNextOperation : 0);
+    const Device::AuthResultEx access =
+        Device::requestSettingsAccess(_device, kind == 2 ? Device::e_BindToNextOperation : 0);
+    // A refusal for the password stays in view only until the password is taken.
+    if (access.status == 0)
+        clearPasswordRefusal();
+    return access;
 }
 
 void DeviceSetting::bindAccess(const Device::AuthResultEx &access, const Operation &operation)

@@ -14,7 +14,9 @@
 #include "devopt/devicecipher.h"
 #include "dialogs/setsettingsprotection.h"
 #include "devicemanager/deviceauthdelegate.h"
+#include "legacy/operationstatusmsg.h"
 #include "pages/devicesettings/devicesetting.h"
+#include "peers/httpspeer.h"
 #include "support/scriptedprompts.h"
 #include "support/settingspage.h"
 #include "support/socketthreadsettle.h"
@@ -88,6 +90,12 @@ private Q_SLOTS:
     void renameAsksForTheDevicePassword_data();
     void renameAsksForTheDevicePassword();
     void cancelledLoginIsNotAskedForByThePoll();
+    void loginAskedAgainOnRefresh_data();
+    void loginAskedAgainOnRefresh();
+    void passwordForThisTimeLogsInThePage();
+    void firstRenameAfterTheLoginKeepsTheName();
+    void passwordRefusalClearedOnEveryPath_data();
+    void passwordRefusalClearedOnEveryPath();
 };
 
 void tst_DeviceSettingLocks::reportedPassword_data()
@@ -471,6 +479,171 @@ void tst_DeviceSettingLocks::cancelledLoginIsNotAskedForByThePoll()
 
     QCOMPARE(Device::requestSettingsAccess(peer.device, Device::e_BindToNextOperation).status, 1);
     QCOMPARE(manager.passwordRequests, asked + 1);
+}
+
+// A device whose HTTPS API wants a login: the poll's prompt is cancelled, or its password is
+// refused by the device. The fields stay empty and the status line says why, through the polls
+// that follow; Refresh asks once more, and the right password fills the page and clears the line.
+void tst_DeviceSettingLocks::loginAskedAgainOnRefresh_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("cancelled") << QString() << 1 << QStringLiteral("[RESTful] ") + message(283);
+    QTest::newRow("refused by the device") << QStringLiteral("Wrong123") << 0
+                                           << QStringLiteral("[RESTful] ") + getGeneralErrorMsg(6);
+}
+
+void tst_DeviceSettingLocks::loginAskedAgainOnRefresh()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, status);
+    QFETCH(QString, notice);
+    PeerDevice peer;
+    QVERIFY(peer.startRestfulPreferred(QStringLiteral("oldpass1")));
+    SimulatedDeviceState &state = peer.api->state();
+    state.tokenRequired = true;
+    TestDeviceManager &manager = peer.manager();
+    manager.authAnswer = {typed, status, true};
+    const int before = manager.passwordRequests;
+    const auto polled = [&] { return peer.api->peer().requests().size(); };
+
+    DeviceSetting page;
+    page.setPollInterval(100);
+    page.init(peer.device);
+    Ui_DeviceSetting *form = page.form();
+    QTRY_COMPARE_WITH_TIMEOUT(form->label_status_1->text(), notice, Wait);
+    const qsizetype after = polled();
+    QTRY_VERIFY_WITH_TIMEOUT(polled() >= after + 10, Wait);
+    QCOMPARE(manager.passwordRequests, before + 1);
+    QCOMPARE(form->label_status_1->text(), notice);
+    QVERIFY(form->le_ZLB_Model->text().isEmpty());
+
+    manager.authAnswer = {QStringLiteral("oldpass1"), 0, true};
+    form->btnRefresh->click();
+    QTRY_COMPARE_WITH_TIMEOUT(form->le_ZLB_Model->text(), state.model, Wait);
+    QCOMPARE(manager.passwordRequests, before + 2);
+    QVERIFY(form->label_status_1->text() != notice);
+    QVERIFY(peer.device->isPasswordAccessGranted());
+}
+
+// The right password typed at the poll's prompt without "Keep": the page logs in and fills, and
+// its polls ask no more; the device grants no settings access for it.
+void tst_DeviceSettingLocks::passwordForThisTimeLogsInThePage()
+{
+    PeerDevice peer;
+    QVERIFY(peer.startRestfulPreferred(QStringLiteral("oldpass1")));
+    SimulatedDeviceState &state = peer.api->state();
+    state.tokenRequired = true;
+    TestDeviceManager &manager = peer.manager();
+    manager.authAnswer = {QStringLiteral("oldpass1"), 0, false};
+    const int before = manager.passwordRequests;
+    const auto polled = [&] { return peer.api->peer().requests().size(); };
+
+    auto page = std::make_unique<DeviceSetting>();
+    page->setPollInterval(100);
+    page->init(peer.device);
+    QTRY_COMPARE_WITH_TIMEOUT(page->form()->le_ZLB_Model->text(), state.model, Wait);
+    const qsizetype after = polled();
+    QTRY_VERIFY_WITH_TIMEOUT(polled() >= after + 10, Wait);
+    QCOMPARE(manager.passwordRequests, before + 1);
+    QVERIFY(!peer.device->isPasswordAccessGranted());
+
+    // The login ends with the page, and nothing asks for it meanwhile.
+    const QSharedPointer<InteractiveCmdHandler> restful = peer.device->commandHandler(Device::e_PreferredHandler);
+    QCOMPARE(restful->token(), state.token);
+    page->on_btn_ok_clicked();
+    page.reset();
+    QVERIFY(restful->token().isEmpty());
+    QVERIFY(!restful->authInfo().contains(QStringLiteral("oldpass1")));
+    QVERIFY(!QTest::qWaitFor([&] { return manager.passwordRequests != before + 1; }, 1000));
+}
+
+// Apply on a device that wants a login: the prompt's password logs in, the rename goes out with the
+// token, and the row keeps the new name although the device's information, read on the token,
+// may answer first with the old one.
+void tst_DeviceSettingLocks::firstRenameAfterTheLoginKeepsTheName()
+{
+    PeerDevice peer;
+    QVERIFY(peer.startRestfulPreferred(QStringLiteral("oldpass1")));
+    SimulatedDeviceState &state = peer.api->state();
+    state.tokenRequired = true;
+    TestDeviceManager &manager = peer.manager();
+    manager.authAnswer = {QString(), 1, false};
+    DeviceSetting page;
+    page.setPollInterval(100);
+    page.init(peer.device);
+    Ui_DeviceSetting *form = page.form();
+    QTRY_VERIFY_WITH_TIMEOUT(!form->label_status_1->text().isEmpty(), Wait);
+
+    // The device renames itself only after it has answered the information read with its old
+    // name, as a device that serves its connections in parallel may.
+    HttpsPeer &rest = peer.api->peer();
+    const QByteArray renameTarget = QByteArrayLiteral("/Zelo/v1/Deviceinfo/DeviceName");
+    const QString oldName = state.deviceName;
+    QObject::connect(&rest, &HttpsPeer::requestReceived, &rest, [&] {
+        const HttpsPeer::Request &last = rest.requests().last();
+        if (last.method != "POST" || last.target != renameTarget)
+            return;
+        state.deviceName = oldName;
+        HttpsPeer::Reply held;
+        held.chunks = {QByteArrayLiteral(R"({"message":"OK"})")};
+        held.headers = {{"Content-Type", "application/json"}};
+        held.behaviour = HttpsPeer::Reply::e_Hold;
+        rest.setReply(renameTarget, held);
+    }, Qt::DirectConnection);
+
+    manager.authAnswer = {QStringLiteral("oldpass1"), 0, true};
+    form->le_Device_Name->setText(QStringLiteral("RefRest"));
+    form->btnSetDeviceName->setEnabled(true);
+    form->btnSetDeviceName->click();
+    QTRY_COMPARE_WITH_TIMEOUT(form->le_ZLB_Model->text(), state.model, Wait);
+    QCOMPARE(rest.requests().last().target, QByteArrayLiteral("/Zelo/v1/Deviceinfo/All"));
+    QVERIFY(rest.requests().at(rest.requests().size() - 2).header("token") == state.token.toUtf8());
+    state.deviceName = QStringLiteral("RefRest");
+    rest.releaseHeld(renameTarget);
+    QTRY_COMPARE_WITH_TIMEOUT(form->label_status_1->text(),
+                              QStringLiteral("[RESTful] ") + getOperationStatusMsg(58, 1, 2, 0), Wait);
+    QCOMPARE(form->le_Device_Name->text(), QStringLiteral("RefRest"));
+    QCOMPARE(peer.device->getInfo(Device::DeviceInfo::e_Device_Name), QStringLiteral("RefRest"));
+}
+
+// What an operation refused for the password left in the status line, as the legacy handler or
+// the RESTful one words it, goes as soon as a change on any row takes the password.
+void tst_DeviceSettingLocks::passwordRefusalClearedOnEveryPath_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("prefix");
+
+    for (const char *button : {"btnSetDeviceName", "btnSleepTimer", "btnResetSchedule"}) {
+        QTest::addRow("%s, legacy text", button) << QString::fromLatin1(button) << QString();
+        QTest::addRow("%s, RESTful text", button) << QString::fromLatin1(button) << QStringLiteral("[RESTful] ");
+    }
+}
+
+void tst_DeviceSettingLocks::passwordRefusalClearedOnEveryPath()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, prefix);
+    const QString password = QStringLiteral("Secret12");
+    LoadedPage loaded;
+    QVERIFY(loaded.start(ClearFirmware, {}, PageModel, password));
+    loaded.peer.dev()->setAuthDelegate(new _DeviceAuthDelegate);
+    SettingsPeer::ScriptedPrompter prompter;
+    prompter.password = password;
+    // A dialog the row opens after the password is taken is closed unanswered.
+    ModalScript dialogs;
+    Ui_DeviceSetting *form = loaded.form();
+    const QString refusal = prefix + message(54);
+    loaded.page.showStatusMessage(refusal, true);
+
+    auto *row = loaded.page.findChild<QPushButton *>(button);
+    QVERIFY(row);
+    row->setEnabled(true);
+    row->click();
+    QCOMPARE(prompter.titles.size(), 1);
+    QVERIFY(form->label_status_1->text() != refusal);
 }
 
 QTEST_MAIN(tst_DeviceSettingLocks)

@@ -154,6 +154,8 @@ int SimulatedDeviceFleet::start(const Options &options)
                 }
                 state.settingsPassword = options.devicePassword;
                 state.password = options.devicePassword;
+                // A password protects the HTTPS API: every request but the login needs its token.
+                state.tokenRequired = !options.devicePassword.isEmpty();
                 if (options.devicePassword.isEmpty())
                     state.upgradeKeyBits = 0;
                 else if (options.upgradeServicePort != 0)

@@ -76,6 +76,8 @@ void SimulatedDeviceRestApi::answer()
         reply = request.header("Authorization") == credentials && request.header("auth") == s.password.toUtf8()
             ? jsonReply(200, {{QStringLiteral("token"), s.token}})
             : message(401, "auth password error");
+    } else if (s.tokenRequired && request.header("token").isEmpty()) {
+        reply = message(401, "token require");
     } else if (s.tokenRequired && request.header("token") != s.token.toUtf8()) {
         reply = message(401, "token error");
     } else if (request.header("Authorization") != credentials) {

@@ -14,7 +14,8 @@
 // the device's state. Every request needs the Basic credentials "user" and the device password;
 // the token request also needs the password in its "auth" header, and is refused with the
 // firmware's "auth password error" otherwise. With the state's tokenRequired, every other request
-// needs the current token. Other paths answer 404. It lives in the thread that creates it.
+// needs the current token: without one it hears "token require", with another "token error".
+// Other paths answer 404. It lives in the thread that creates it.
 class SimulatedDeviceRestApi final : public QObject
 {
     Q_DISABLE_COPY_MOVE(SimulatedDeviceRestApi)

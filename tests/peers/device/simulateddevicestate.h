@@ -15,7 +15,8 @@ struct SimulatedDeviceState
     QString password = QStringLiteral("tamarind");
     QString token = QStringLiteral("sim-token-1");
     // When set, every REST request but the token request must carry the current token, as the
-    // firmware does once a password protects the API; a stale one hears "token error".
+    // firmware does once a password protects the API; a missing one hears "token require", a
+    // stale one "token error".
     bool tokenRequired = false;
 
     QString deviceName = QStringLiteral("Room 1");

@@ -2,6 +2,7 @@
 // addresses, for manual runs and benchmarks. Runs until SIGINT or SIGTERM.
 
 #include "peers/device/simulateddevicefleet.h"
+#include "peers/device/simulateddevicerestapi.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -84,6 +85,12 @@ int main(int argc, char **argv)
                                               QStringLiteral("No upgrade web service (HTTPS, port %1 of each device's "
                                                              "address), which on-premises upgrades need.")
                                                   .arg(SimulatedDevice::UpgradeServicePort));
+    const QCommandLineOption restPort(QStringLiteral("rest-port"),
+                                      QStringLiteral("Serve the HTTPS REST API on this port of each device's address: "
+                                                     "%1 or 9440, the one the console uses for the model. With "
+                                                     "--password every request but the login needs its token.")
+                                          .arg(SimulatedDeviceRestApi::DefaultPort),
+                                      QStringLiteral("port"));
     const QCommandLineOption noHubs(QStringLiteral("no-hubs"),
                                     QStringLiteral("The devices take no part in hubs and run no data channel (ports "
                                                    "20131, 20132, 20194 and 20110 of each device's address)."));
@@ -115,7 +122,7 @@ int main(int argc, char **argv)
                                        QStringLiteral("Write the devices' addresses and names as a device list the "
                                                       "console imports."),
                                        QStringLiteral("file"));
-    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, noHubs, features, progressPort,
+    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, restPort, noHubs, features, progressPort,
                        perThread, list, reportTo, reportEvery, writeList});
     parser.process(app);
 
@@ -129,6 +136,7 @@ int main(int argc, char **argv)
     options.devicePassword = parser.value(password);
     if (!parser.isSet(noUpgradeService))
         options.upgradeServicePort = SimulatedDevice::UpgradeServicePort;
+    options.restApiPort = quint16(parser.value(restPort).toUInt());
     options.hubs = !parser.isSet(noHubs);
     QTextStream err(stderr);
     const QString featureList = parser.value(features).trimmed();

@@ -69,6 +69,8 @@ public:
     // Task id and entry id of a stop, clear or status request.
     QString taskId;
     QString entryId;
+    // A status request: how many starts and clears had been answered when it was sent.
+    quint64 taskChanges = 0;
 };
 
 LocalUpgradeHandler::Result::~Result() = default;
@@ -377,6 +379,7 @@ LocalUpgradeHandler::pResult LocalUpgradeHandler::requestRetriveTaskStatus(const
     auto result = _newResult(RequestStatus);
     result->taskId = taskId;
     result->entryId = entryId;
+    result->taskChanges = _taskChanges;
     _requester->requestStatus(taskId, entryId);
     return result;
 }
@@ -423,6 +426,7 @@ void LocalUpgradeHandler::_reply(int requestCode, int status, QByteArray *body)
     case RequestStart:
         qDebug() << "RESTfulReq::e_LocalUpgradeStart";
         if (status == StatusCodeOK) {
+            ++_taskChanges;
             _handleStart(*result);
         } else {
             qDebug() << "LocalUpgradeHandler::_reply start error";
@@ -441,6 +445,7 @@ void LocalUpgradeHandler::_reply(int requestCode, int status, QByteArray *body)
         break;
     case RequestClear:
         if (status == StatusCodeOK) {
+            ++_taskChanges;
             if (result->entryId.isEmpty()) {
                 _taskIds.removeAll(result->taskId);
                 for (qsizetype i = _tasks.size() - 1; i >= 0; --i) {
@@ -465,7 +470,14 @@ void LocalUpgradeHandler::_reply(int requestCode, int status, QByteArray *body)
         }
         break;
     case RequestStatus:
-        if (status == StatusCodeOK) {
+        if (status == StatusCodeOK && result->taskChanges != _taskChanges) {
+            // Asked before a start or clear was answered, it tells of the task as it was: a retried
+            // entry would show its old end again, a cleared task would come back and end once
+            // more. The polls that follow bring the state after the change.
+            qDebug().noquote() << "LocalUpgradeHandler::_reply status from before the task changed"
+                               << quoted(result->taskId);
+            _endTransaction();
+        } else if (status == StatusCodeOK) {
             finalStatus = _handleStatus(body);
             _endTransaction();
         } else if (status == StatusCodeNotFound) {
@@ -545,12 +557,6 @@ int LocalUpgradeHandler::_handleStatus(QByteArray *body)
     if (LocalUpgradeHelperFunc::xmlDataToLocalUpgradeTaskStatusEntry(*body, record) != 0) {
         qDebug() << "LocalUpgradeHandler::_reply  xmlDataToLocalUpgradeTaskStatusEntry error";
         return StatusCodeInternalErorr;
-    }
-    if (!_taskIds.contains(record.task_id)) {
-        // A status that was on its way while its task was cleared: taken in, it would bring the
-        // cleared task back and report it complete once more.
-        qDebug().noquote() << "LocalUpgradeHandler::_reply status of a task no longer listed" << quoted(record.task_id);
-        return StatusCodeOK;
     }
     if (!_heldTask(record.task_id)) {
         // The task enters the model blank, so that its first status reaches the rows through the

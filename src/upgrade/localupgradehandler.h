@@ -196,6 +196,8 @@ private:
     __LocalUpgradeTaskEntry _queuedTask;
     LocalUpgradeStatusEntryList _updateQueue;
     QList<std::shared_ptr<_InternalResult>> _pending;
+    // Starts and clears answered so far: a status asked before the last of them is out of date.
+    quint64 _taskChanges = 0;
     bool _transactioning = false;
     int _retryCount = 0;
     bool _identityChecked = false;

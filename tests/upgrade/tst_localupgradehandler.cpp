@@ -155,6 +155,7 @@ private Q_SLOTS:
     void updatesReachDelegatesOnChangeUntilTheTaskFinishes();
     void requestsAreRefusedWhileATaskListIsOpen();
     void clearRemovesTheTask();
+    void statusFromBeforeARetryIsDropped();
     void closingTheWindowResetsTheClient();
     void errorResetsTheModel_data();
     void errorResetsTheModel();
@@ -426,6 +427,26 @@ void tst_LocalUpgradeHandler::clearRemovesTheTask()
     replyLast(StatusOf, Handler::StatusCodeOK, statusXml(task, {4, 4}));
     QCOMPARE(_handler->entryCount(), 0);
     QVERIFY(_handler->getTaskStatus(task.task_id).task_id.isEmpty());
+    QVERIFY(!QTest::qWaitFor([this] { return _completedTasks.size() > 1; }, 200));
+}
+
+// A status asked before the retry of an ended entry was answered tells of the entry as it was:
+// the retried row stays begun and the task is not reported complete a second time.
+void tst_LocalUpgradeHandler::statusFromBeforeARetryIsDropped()
+{
+    const LocalUpgradeTaskEntry task = makeTask(2);
+    bringUp({task.task_id});
+    answerStatus(statusXml(task, {4, 4}));
+    QTRY_COMPARE_WITH_TIMEOUT(_completedTasks.size(), 1, Wait);
+
+    _handler->requestCurrentTaskStatus();
+    LocalUpgradeTaskEntry retry = task;
+    retry.entry_list = {task.entry_list[0]};
+    QVERIFY(_handler->requestStartTask(retry));
+    replyLast(Start, Handler::StatusCodeOK);
+    replyLast(StatusOf, Handler::StatusCodeOK, statusXml(task, {4, 4}));
+    QTRY_VERIFY_WITH_TIMEOUT(_handler->isStatusMonitoring(), Wait);
+    QVERIFY(!LocalUpgradeHelperFunc::isEntryFinished(_handler->getStatusEntry(task.task_id, task.entry_list[0].entry_id)));
     QVERIFY(!QTest::qWaitFor([this] { return _completedTasks.size() > 1; }, 200));
 }
 

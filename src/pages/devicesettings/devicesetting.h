@@ -399,6 +399,7 @@ private:
     void settleTrackedSet(const Report &report);
     void onTrackedSetTimeout(int key);
     int tabHeight(const QString &title) const;
+    int tabContentsHeight(int index) const;
     void keepFormHeightAcrossTabs();
     void setConnectionIcon(const QString &path);
     QString waitActionText(int id) const;

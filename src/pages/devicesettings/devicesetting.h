@@ -598,6 +598,7 @@ private:
     bool _wifiOn = false;
     bool _hotspotOn = false;
     QString _clientSsid; // the network the device is a client of, for the Wi-Fi dialogs
+    int _clientReportedSecurity = -1; // that network's security as the device reported it; -1 unknown
     bool _wifiDialogOpen = false;
     // The client network last sent, until the device confirms or refuses it.
     QString _pendingClientSsid;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one test program on a real X server with a window manager, the way a user's window is shown:
-# an X server of its own at 1280 x 768 (Xvfb) with openbox, on the xcb platform. The offscreen
+# an X server of its own at 1600 x 1000 (Xvfb; ZELO_X_SCREEN sets another size) with openbox, on the xcb platform. The offscreen
 # platform gives a window no frame, client area or font hinting of a desktop's, and lays out what
 # a user never sees. Without Xvfb or openbox the test is skipped (77, the test's skip code).
 set -u
@@ -10,7 +10,7 @@ for tool in xvfb-run Xvfb openbox; do
         exit 77
     fi
 done
-size="${ZELO_X_SCREEN:-1280x768x24}"
+size="${ZELO_X_SCREEN:-1600x1000x24}"
 here="$(mktemp -d "${TMPDIR:-/tmp}/zelowm.XXXXXX")"
 trap 'rm -rf "$here"' EXIT
 

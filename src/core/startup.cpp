@@ -77,8 +77,7 @@ int Startup::run(int &argc, char **argv)
     } backgroundStop{_seams.stopBackground};
 
     // Qt 6 converts 8-bit text, translations and the locale as UTF-8 already: no codec step.
-    _applyLookAndFeel(app);
-    _loadStyleSheet(app);
+    applyLook(app);
 
     const int languageId = languageIdFromSettings();
     qDebug().noquote() << QStringLiteral("language ID = ") + QString::number(languageId);
@@ -148,6 +147,12 @@ void Startup::activateWindow(QWidget *window)
     window->setVisible(true);
     window->raise();
     window->activateWindow();
+}
+
+void Startup::applyLook(QApplication &app)
+{
+    _applyLookAndFeel(app);
+    _loadStyleSheet(app);
 }
 
 void Startup::_applyLookAndFeel(QApplication &app)

@@ -67,6 +67,10 @@ public:
     // Brings window to the front, also from a minimised state.
     static void activateWindow(QWidget *window);
 
+    // The program's font, style and application style sheet, which every form is laid out with;
+    // a test that judges a form's sizes lays it out with the same.
+    static void applyLook(QApplication &app);
+
 private:
     static void _applyLookAndFeel(QApplication &app);
     static void _loadStyleSheet(QApplication &app);

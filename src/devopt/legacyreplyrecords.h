@@ -44,6 +44,9 @@ public:
     QString ssid;
     QString WIFI_IP;
     QString LAN_IP;
+    // The client network's security in the device's own codes (0 open, 1 WEP, 2 WPA/WPA2,
+    // 3 802.1x), from firmware that adds it as a fifth field; -1 where the device does not say.
+    qint32 wifi_security = -1;
 };
 
 class NETWORK_INTERFACE_1_DATA : public REPLY_DATA

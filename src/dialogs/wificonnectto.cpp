@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 
 namespace __WiFiConnectTo {
 
@@ -126,11 +127,40 @@ void WifiDialogBase::focussed(bool hasFocus)
     _errorJustShown = false;
 }
 
+namespace {
+
+// What widget's layout needs now: the style sheets size the rows once they are polished (a
+// dialog not shown yet is not), and a row just shown or hidden reaches the outer layouts only
+// with the next layout pass, so every layout below is measured afresh.
+QSize neededSize(QWidget *widget)
+{
+    widget->ensurePolished();
+    QLayout *outer = widget->layout();
+    if (!outer)
+        return {};
+    for (QLayout *inner : widget->findChildren<QLayout *>())
+        inner->invalidate();
+    outer->invalidate();
+    return outer->totalMinimumSize();
+}
+
+} // namespace
+
+void WifiDialogBase::fitWidth(int width)
+{
+    setFixedWidth(qMax(width, neededSize(this).width()));
+}
+
+void WifiDialogBase::fitHeight(int height)
+{
+    setFixedHeight(qMax(height, neededSize(this).height()));
+}
+
 void WifiDialogBase::fillChannels(const QList<WifiChannel> &channels, int current)
 {
     if (channels.isEmpty()) {
         _f.channelRow->hide();
-        _f.hotspotPanel->setFixedHeight(25);
+        _f.hotspotPanel->setFixedHeight(qMax(25, neededSize(_f.hotspotPanel).height()));
         return;
     }
     _f.channel->clear();
@@ -145,7 +175,7 @@ void WifiDialogBase::fillChannels(const QList<WifiChannel> &channels, int curren
     }
     _f.channel->setCurrentIndex(selected);
     _f.channelRow->show();
-    _f.hotspotPanel->setFixedHeight(45);
+    _f.hotspotPanel->setFixedHeight(qMax(45, neededSize(_f.hotspotPanel).height()));
 }
 
 void WifiDialogBase::fillSecurity(bool dot1xSupported)

@@ -80,6 +80,10 @@ protected:
     };
     // Wires the fields once the form is set up.
     void connectFields(const Fields &fields);
+    // The dialog's fixed width and heights for each state; more where its rows and texts need
+    // more with the fonts at hand, so that no row is cut.
+    void fitWidth(int width);
+    void fitHeight(int height);
     void fillChannels(const QList<WifiChannel> &channels, int current);
     void fillSecurity(bool dot1xSupported);
     int channelValue() const;

@@ -9,7 +9,7 @@ WiFiConnectToIndependentUI::WiFiConnectToIndependentUI(QWidget *parent)
     _ui->setupUi(this);
     connectFields({_ui->leSsid, _ui->leIdentity, _ui->lePw, _ui->lbErrMsg, _ui->cbSecurity, _ui->cbChannel,
                    _ui->wgChannelBase, _ui->panelHotspot});
-    setFixedWidth(280);
+    fitWidth(280);
 }
 
 WiFiConnectToIndependentUI::~WiFiConnectToIndependentUI()
@@ -94,7 +94,7 @@ void WiFiConnectToIndependentUI::setHeight()
         : security == 1                                          ? spacing + 22
                                                                  : 0;
     const int error = _ui->lbErrMsg->isHidden() ? 40 : 0;
-    setFixedHeight(base - wifi - error);
+    fitHeight(base - wifi - error);
 }
 
 void WiFiConnectToIndependentUI::on_cbHotspotOn_clicked()

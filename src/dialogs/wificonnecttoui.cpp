@@ -13,7 +13,7 @@ WiFiConnectToUI::WiFiConnectToUI(QWidget *parent)
     _ui->setupUi(this);
     connectFields({_ui->leSsid, _ui->leIdentity, _ui->lePw, _ui->lbErrMsg, _ui->cbSecurity, _ui->cbChannel,
                    _ui->wgChannelBase, _ui->panelHotspot});
-    setFixedWidth(280);
+    fitWidth(280);
 }
 
 WiFiConnectToUI::~WiFiConnectToUI()
@@ -159,7 +159,7 @@ void WiFiConnectToUI::on_cbSecurity_currentIndexChanged(int index)
         _ui->lePw->show();
     }
     _ui->panelWiFi->adjustSize();
-    setFixedHeight(height);
+    fitHeight(height);
 }
 
 void WiFiConnectToUI::on_radioBtn_H_clicked()
@@ -167,10 +167,10 @@ void WiFiConnectToUI::on_radioBtn_H_clicked()
     _ui->panelWiFi->hide();
     if (_setting.hotspotConfigurable) {
         _ui->panelHotspot->show();
-        setFixedHeight((_ui->wgChannelBase->isHidden() ? 160 : 180) + miracastExtra());
+        fitHeight((_ui->wgChannelBase->isHidden() ? 160 : 180) + miracastExtra());
     } else {
         _ui->panelHotspot->hide();
-        setFixedHeight(135 + miracastExtra());
+        fitHeight(135 + miracastExtra());
     }
 }
 
@@ -178,7 +178,7 @@ void WiFiConnectToUI::on_radioBtn_WifiOff_clicked()
 {
     _ui->panelWiFi->hide();
     _ui->panelHotspot->hide();
-    setFixedHeight(130 + miracastExtra());
+    fitHeight(130 + miracastExtra());
 }
 
 void WiFiConnectToUI::on_radioBtn_Miracast_clicked()
@@ -190,7 +190,7 @@ void WiFiConnectToUI::showWifiErrorMsg(bool show)
 {
     if (show) {
         if (_ui->lbErrMsg->isHidden()) {
-            setFixedHeight(height() + 40);
+            fitHeight(height() + 40);
             _ui->lbErrMsg->show();
         }
         return;
@@ -198,7 +198,7 @@ void WiFiConnectToUI::showWifiErrorMsg(bool show)
     if (!_ui->lbErrMsg->isHidden()) {
         _ui->lbErrMsg->hide();
         _ui->panelWiFi->adjustSize();
-        setFixedHeight(height() - 40);
+        fitHeight(height() - 40);
     }
 }
 

@@ -122,6 +122,12 @@ void MY_NETWORK_INTERFACE_DATA::parse(const QByteArray &payload)
         case 3:
             LAN_IP = DevOptDef::replyText(data);
             break;
+        case 4: {
+            bool number = false;
+            const int security = DevOptDef::replyText(data).toInt(&number);
+            wifi_security = number && security >= 0 ? security : -1;
+            break;
+        }
         default:
             break;
         }

@@ -2,8 +2,6 @@
 
 #include "ui_preferencesdialog.h"
 
-#include <QLayout>
-
 #include "core/messages.h"
 #include "core/mysetting.h"
 #include "mainwindow/mainwindowparts.h"
@@ -12,6 +10,7 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -126,6 +125,11 @@ void PreferencesDialog::on_cbEnableBackendServer_clicked(bool checked)
     // The heights are the dialog's usual ones; where this platform's fonts need more room, the
     // layout's own minimum wins, or the rows are squeezed over each other.
     const int wanted = checked ? BackendShownHeight : BackendHiddenHeight;
+    // The style sheets size the rows once they are polished, which a dialog not shown yet is not,
+    // and the rows just shown or hidden reach the outer layout only with the next layout pass.
+    ensurePolished();
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
     setFixedSize(BackendShownWidth, qMax(wanted, layout() ? layout()->totalMinimumSize().height() : 0));
 }
 

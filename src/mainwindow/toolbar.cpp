@@ -29,6 +29,8 @@ namespace {
 constexpr int kUserName = 100;
 constexpr int kAccessMode = 117;
 constexpr int kUploadInProgress = 276;
+// The bar's heights with and without the login line; taller where its buttons need more with
+// the fonts at hand.
 constexpr int kLoginHeight = 66;
 constexpr int kPlainHeight = 34;
 // The upload button is as wide as its counter plus room for its icon.
@@ -205,16 +207,16 @@ void ToolBar::setLoginInfo(const UserRecord *record, ToolBarResetPasswordDeletga
         // The delegate was handed over with the call; nothing would ever use it.
         delete delegate;
         ui->lbLoginInfo_2->setText(QString());
-        setFixedHeight(kPlainHeight);
         ui->frmLoginInfo->hide();
+        setFixedHeight(qMax(kPlainHeight, minimumSizeHint().height()));
         return;
     }
     Messages *messages = Messages::getInstance();
     ui->lbLoginInfo_2->setText(messages->get(kAccessMode) + QStringLiteral("  |  ") + messages->get(kUserName)
                                + QStringLiteral(" : ") + record->name);
     ui->btnUserInfo->setUserInfo(record, delegate);
-    setFixedHeight(kLoginHeight);
     ui->frmLoginInfo->show();
+    setFixedHeight(qMax(kLoginHeight, minimumSizeHint().height()));
 }
 
 void ToolBar::setFirmwareUpdateEnabled(bool enabled)

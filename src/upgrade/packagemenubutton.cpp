@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMargins>
 #include <QMenu>
+#include <QStyle>
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
@@ -15,14 +17,31 @@ namespace __LocalUpgradeSelectDialog {
 
 namespace {
 
+// Lines are at least this high, and taller where their text and padding need more with the
+// fonts at hand; the list shows this many before it scrolls.
 constexpr int LineHeight = 22;
 constexpr int VisibleLines = 5;
+// The drop-down's frame and margins around its list take at least this much height.
+constexpr int MenuFrameHeight = 6;
 
 // Closes a menu the way a user would.
 bool sendEscape(QWidget *menu)
 {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
     return QApplication::sendEvent(menu, &escape);
+}
+
+// The height and width a drop-down's frame and margins take around its only widget, as the
+// menu's style lays it out.
+QSize menuFrame(const QMenu *menu)
+{
+    const QStyle *style = menu->style();
+    const int panel = style->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu);
+    const int vertical = style->pixelMetric(QStyle::PM_MenuVMargin, nullptr, menu);
+    const int horizontal = style->pixelMetric(QStyle::PM_MenuHMargin, nullptr, menu);
+    const QMargins margins = menu->contentsMargins();
+    return {2 * (panel + horizontal) + margins.left() + margins.right(),
+            qMax(MenuFrameHeight, 2 * (panel + vertical) + margins.top() + margins.bottom())};
 }
 
 } // namespace
@@ -50,11 +69,18 @@ void _PackageMenuLayout::setupMenu(QMenu *menu)
     action->setDefaultWidget(area);
     QObject::connect(area, &_PackageMenuWidget::sig_onClicked, action, &_PackageMenuAction::slot_onClicked);
     QObject::connect(area, &_PackageMenuWidget::sig_onDelete, action, &_PackageMenuAction::slot_onDelete);
-    // The button has fixed the menu's size before it asks for the content.
-    area->setFixedSize(menu->width() - 4, menu->height() - 4);
+    // The list shows whole lines; the drop-down holds the list and its own frame, so that it
+    // neither cuts the list nor scrolls it with arrows of its own.
+    const int line = lineHeight();
+    const QSize frame = menuFrame(menu);
+    // An empty list keeps the sliver of the drop-down it always had.
+    const int listHeight = shownLines() > 0 ? shownLines() * line : qMax(0, menu->height() - 4);
+    area->setFixedSize(menu->width() - frame.width(), listHeight);
+    menu->setFixedHeight(qMax(menu->height(), area->height() + frame.height()));
     action->setIconVisibleInMenu(false);
     for (const auto &[key, text] : std::as_const(_entries)) {
         auto *item = new _PackageMenuItem(key, text);
+        item->setFixedHeight(line);
         QObject::connect(item, &QPushButton::clicked, area, &_PackageMenuWidget::slot_onClicked);
         QObject::connect(item, &_PackageMenuItem::sig_onDelete, area, &_PackageMenuWidget::sig_onDelete);
         lines->addWidget(item);
@@ -70,6 +96,22 @@ void _PackageMenuLayout::addEntry(const QString &key, const QString &text)
 void _PackageMenuLayout::clearEntries()
 {
     _entries.clear();
+}
+
+int _PackageMenuLayout::lineHeight() const
+{
+    int height = LineHeight;
+    for (const auto &[key, text] : _entries) {
+        _PackageMenuItem probe(key, text);
+        probe.ensurePolished();
+        height = qMax(height, probe.sizeHint().height());
+    }
+    return height;
+}
+
+int _PackageMenuLayout::shownLines() const
+{
+    return qMin(itemCount(), VisibleLines);
 }
 
 int _PackageMenuLayout::itemCount() const
@@ -213,8 +255,13 @@ void PackageMenuButton::setCurrentIndex(int index)
 
 QSize PackageMenuButton::menuSize() const
 {
-    const int entries = layout ? layout->itemCount() : 0;
-    return {width(), entries > VisibleLines ? VisibleLines * LineHeight + 6 : entries * LineHeight + 6};
+    const auto *lines = dynamic_cast<const _PackageMenuLayout *>(layout);
+    QMenu probe;
+    if (menuStyle)
+        probe.setStyle(menuStyle);
+    probe.ensurePolished();
+    const int frame = menuFrame(&probe).height();
+    return {width(), lines ? lines->shownLines() * lines->lineHeight() + frame : frame};
 }
 
 void PackageMenuButton::slot_onItemSelected(const QString &key)

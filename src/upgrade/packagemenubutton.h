@@ -34,6 +34,10 @@ public:
     void clearEntries() override;
     int itemCount() const override;
     QString itemText(int index) const override;
+    // The height of every line: what the tallest entry's text and padding need, at least 22.
+    int lineHeight() const;
+    // How many lines the list shows before it scrolls.
+    int shownLines() const;
 
 private:
     QList<QPair<QString, QString>> _entries;

@@ -259,7 +259,8 @@ void _ColumnViewHandler::setCornerButtonEnabled(bool enabled)
         return;
     if (enabled && !_cornerButton) {
         _cornerButton = new QPushButton(QStringLiteral("..."), t);
-        _cornerButton->setStyleSheet(QStringLiteral("border : 0px;"));
+        // The corner is as wide as the row numbers: the text needs no padding around it.
+        _cornerButton->setStyleSheet(QStringLiteral("border : 0px; padding: 0px;"));
         _cornerButton->setFlat(true);
         _cornerButton->setCursor(Qt::PointingHandCursor);
         _cornerButton->setToolTip(tr("List View"));

@@ -1,5 +1,6 @@
 #include "widgets/elidedlabel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -12,7 +13,22 @@ ElidedLabel::ElidedLabel(QWidget *parent)
 void ElidedLabel::setText(const QString &text)
 {
     content = text;
+    updateGeometry();
     update();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int frame = 2 * frameWidth();
+    return {metrics.horizontalAdvance(content) + frame, metrics.height() + frame};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int frame = 2 * frameWidth();
+    return {metrics.horizontalAdvance(QChar(0x2026)) + frame, metrics.height() + frame};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QSize>
 #include <QString>
 
 // A frame that shows its text over as many lines as fit and cuts the last visible line with an
@@ -19,6 +20,11 @@ public:
     void setText(const QString &text);
     const QString &text() const { return content; }
     bool isElided() const { return elided; }
+
+    // The whole text on one line: a layout with room to spare gives the label all of it and
+    // cuts the text only where the room is taken. The minimum is an ellipsis.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void elisionChanged(bool m_elided);

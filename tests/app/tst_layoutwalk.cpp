@@ -4,11 +4,18 @@
 // view. It runs on the offscreen platform and once more on an X server with a window manager
 // (tests/underwm.sh), where a user's window is laid out. ZELO_SCREENSHOT_DIR keeps a picture of
 // each page for a look.
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -23,10 +30,15 @@
 #include "announcements/zpalertui.h"
 #include "announcements/zpalertwindowpage.h"
 #include "core/languages.h"
+#include "core/startup.h"
+#include "dialogs/wificonnecttoindependentui.h"
+#include "dialogs/wificonnecttoui.h"
+#include "localupgrade/localupgradehelperfunc.h"
 #include "core/mysetting.h"
 #include "desksubpageprovider.h"
 #include "mainwindow/customwindow.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/preferencesdialog.h"
 #include "mainwindow/support/fakeprompter.h"
 #include "mainwindow/support/freeport.h"
 #include "mainwindow/support/quiettoolbar.h"
@@ -34,12 +46,17 @@
 #include "pages/devicemanager/dm.h"
 #include "pages/devicemanager/groupeddevicelistui.h"
 #include "pages/devicemanager/dmwindowpage.h"
+#include "pages/devicemanager/groupui.h"
 #include "pages/devicemanager/support/pagefixture.h"
 #include "pages/devicesettings/devicesetting.h"
 #include "peers/device/simulateddevicefleet.h"
 #include "support/layoutcheck.h"
+#include "support/menubuttondriver.h"
 #include "upgrade/firmwareupdateui.h"
 #include "upgrade/firmwareupdatewindowpage.h"
+#include "upgrade/localupgradepackagehandler.h"
+#include "upgrade/localupgradeselectdialog.h"
+#include "upgrade/packagemenubutton.h"
 #include "widgets/mytablewidget.h"
 #include "widgets/slidingstackedwidget.h"
 #include "support/testpaths.h"
@@ -50,6 +67,7 @@ namespace {
 constexpr int Count = 3;
 constexpr int WaitMs = 60000;
 constexpr int English = 5;
+constexpr int Packages = 3;
 
 class WalkParts final : public MainWindowParts
 {
@@ -65,6 +83,22 @@ public:
     ZpAlertWindowPage announcements;
     FakePrompter boxes;
 };
+
+// A package in the store, so that the package chooser has entries to list.
+bool storePackage(const QString &name)
+{
+    const QString folder = LocalUpgradePackageHandler::tmpFolderPath() + QLatin1Char('/') + name;
+    if (!QDir().mkpath(folder))
+        return false;
+    LocalUpgradeHelperFunc::PackageInfoXmlValue value;
+    value.package_id = name;
+    value.package_name = QStringLiteral("ZX100 firmware 4.9 %1").arg(name);
+    value.series = QStringLiteral("ZB-B");
+    value.model = QStringLiteral("ZB-B8");
+    value.sw_version = QStringLiteral("4.9.0");
+    QFile info(folder + QStringLiteral("/info.xml"));
+    return info.open(QIODevice::WriteOnly) && info.write(LocalUpgradeHelperFunc::packageInfoXmlValueToXmlData(value)) > 0;
+}
 
 void settle()
 {
@@ -96,6 +130,98 @@ class tst_LayoutWalk : public QObject
         saveShot(window, where);
     }
 
+    // A window of its own (a dialog): its controls and its edges.
+    void lookAtWindow(QWidget *window, const QString &where)
+    {
+        settle();
+        const QString prefix = QStringLiteral("%1, %2: ").arg(_language, where);
+        const int before = int(_faults.size());
+        lookInto(window, prefix);
+        for (const QString &f : LayoutCheck::cutByWindow(window))
+            _faults.append(prefix + f);
+        for (int i = before; i < _faults.size(); ++i)
+            qWarning().noquote() << _faults.at(i);
+        saveShot(window, where);
+    }
+
+    // The open drop-down of the package chooser shows its entries whole: each line as tall as
+    // its text needs and inside what the list shows, no scrolling while a few entries fit.
+    void lookAtPackageMenu(QMenu *menu, int entries)
+    {
+        const QString prefix = QStringLiteral("%1, package drop-down: ").arg(_language);
+        const int before = int(_faults.size());
+        auto *area = menuPanel<QScrollArea>(menu);
+        if (!area) {
+            _faults.append(prefix + QStringLiteral("no list"));
+        } else {
+            const QList<__LocalUpgradeSelectDialog::_PackageMenuItem *> lines
+                = area->findChildren<__LocalUpgradeSelectDialog::_PackageMenuItem *>();
+            if (lines.size() != entries)
+                _faults.append(prefix + QStringLiteral("%1 lines for %2 entries").arg(lines.size()).arg(entries));
+            if (area->verticalScrollBar()->maximum() > 0)
+                _faults.append(prefix + QStringLiteral("scrolls with %1 entries").arg(entries));
+            const QRect shown(area->mapTo(menu, QPoint()), area->size());
+            if (!menu->rect().contains(shown))
+                _faults.append(prefix + LayoutCheck::describe(area) + QStringLiteral(" cut by the drop-down"));
+            for (const auto *line : lines) {
+                const QRect at(line->mapTo(area->viewport(), QPoint()), line->size());
+                if (!area->viewport()->rect().contains(at))
+                    _faults.append(prefix + LayoutCheck::describe(line) + QStringLiteral(" cut by the list"));
+                if (line->height() < line->sizeHint().height())
+                    _faults.append(prefix + LayoutCheck::describe(line)
+                                   + QStringLiteral(" lower than its text needs (%1)").arg(line->sizeHint().height()));
+                const QPushButton *remove = line->deleteButton();
+                if (!line->rect().contains(remove->geometry()))
+                    _faults.append(prefix + LayoutCheck::describe(remove) + QStringLiteral(" cut by its line"));
+            }
+        }
+        for (int i = before; i < _faults.size(); ++i)
+            qWarning().noquote() << _faults.at(i);
+        saveShot(menu, QStringLiteral("package drop-down"));
+    }
+
+    // The Wi-Fi dialogs with every field they can show: a secured 802.1x network with the
+    // fall-back, then the hotspot with its channels, and both at once in the independent one.
+    void lookAtWifiDialogs(QWidget *parent)
+    {
+        const QList<WifiChannel> channels{{1, 1, 0}, {6, 6, 0}, {36, 36, 1}};
+        {
+            WiFiConnectToUI wifi(parent);
+            WiFiConnectToUI::WifiSetting setting;
+            setting.hotspotConfigurable = true;
+            setting.channels = channels;
+            setting.channel = 6;
+            setting.fallbackSupported = true;
+            setting.dot1xSupported = true;
+            setting.miracastSupported = true;
+            setting.hotspotSupported = true;
+            setting.mode = WiFiConnectToUI::ClientMode;
+            setting.ssid = QStringLiteral("Office");
+            setting.security = 2;
+            wifi.setWifiSetting(setting);
+            wifi.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wifi));
+            lookAtWindow(&wifi, QStringLiteral("Wi-Fi client"));
+            wifi.findChild<QRadioButton *>(QStringLiteral("radioBtn_H"))->click();
+            lookAtWindow(&wifi, QStringLiteral("Wi-Fi hotspot"));
+        }
+        WiFiConnectToIndependentUI wifi(parent);
+        WiFiConnectToIndependentUI::WifiSetting setting;
+        setting.hotspotConfigurable = true;
+        setting.channels = channels;
+        setting.channel = 6;
+        setting.dot1xSupported = true;
+        setting.hotspotSupported = true;
+        setting.wifiOn = true;
+        setting.hotspotOn = true;
+        setting.ssid = QStringLiteral("Office");
+        setting.security = 2;
+        wifi.setWifiSetting(setting);
+        wifi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wifi));
+        lookAtWindow(&wifi, QStringLiteral("Wi-Fi client and hotspot"));
+    }
+
     void lookInto(QWidget *part, const QString &prefix)
     {
         for (const QString &f : LayoutCheck::clippedButtons(part))
@@ -109,6 +235,8 @@ class tst_LayoutWalk : public QObject
         for (const QString &f : LayoutCheck::overlappingControls(part))
             _faults.append(prefix + f);
         for (const QString &f : LayoutCheck::cutHeaders(part))
+            _faults.append(prefix + f);
+        for (const QString &f : LayoutCheck::smallerThanHints(part))
             _faults.append(prefix + f);
     }
 
@@ -136,6 +264,10 @@ class tst_LayoutWalk : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The forms are laid out with the program's own font and style sheet.
+        Startup::applyLook(*qApp);
+        for (int i = 0; i < Packages; ++i)
+            QVERIFY(storePackage(QStringLiteral("package%1").arg(i)));
         PageFixture::shortenRoutines();
         DM::setReadyDelays(PageFixture::ReadyFirstMs, PageFixture::ReadyLaterMs);
     }
@@ -153,6 +285,10 @@ private Q_SLOTS:
         QTest::newRow("Deutsch, 1280 x 768") << 50 << QSize(1280, 768);
         QTest::newRow("日本語, 1280 x 768") << 70 << QSize(1280, 768);
         QTest::newRow("English, the minimum") << English << QSize(CustomWindow::MinimumWidth, CustomWindow::MinimumHeight);
+        // The size the program chooses for the screen, where the window manager puts it.
+        QTest::newRow("English, its own size") << English << QSize();
+        QTest::newRow("Deutsch, its own size") << 50 << QSize();
+        QTest::newRow("日本語, its own size") << 70 << QSize();
     }
 
     void everyPageFits()
@@ -161,7 +297,9 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         _faults.clear();
         _language = QString::fromUtf8(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0);
-        if (size.width() < 1280)
+        if (!size.isValid())
+            _language += QStringLiteral(" own size");
+        else if (size.width() < 1280)
             _language += QStringLiteral(" small");
         MySetting::getInstance()->set(QStringLiteral("LanguageID"), QString::number(language));
         Languages::getInstance()->load(language);
@@ -188,10 +326,11 @@ private Q_SLOTS:
         auto window = std::make_unique<CustomWindow>(std::move(owned), quiet());
         window->setLookupServerAddress(QHostAddress::LocalHost, freeLoopbackPort());
         window->pageStack()->setSpeed(1);
-        window->resize(size);
+        if (size.isValid())
+            window->resize(size);
         // On a screen no larger than the window (a window manager's is), the window starts at
         // its corner as it would once maximised: the walk looks at what lies on the screen.
-        if (QScreen *screen = window->screen(); screen && screen->availableGeometry().size() == size)
+        if (QScreen *screen = window->screen(); size.isValid() && screen && screen->availableGeometry().size() == size)
             window->move(screen->availableGeometry().topLeft());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -227,8 +366,24 @@ private Q_SLOTS:
             tabs->setCurrentIndex(tab);
             look(window.get(), QStringLiteral("settings tab %1").arg(tab));
         }
+        lookAtWifiDialogs(settings);
         settings->on_btn_ok_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(!dm->shownSubPage(), WaitMs);
+
+        dm->ui_showGroupUI(0);
+        auto *editor = qobject_cast<GroupUI *>(dm->shownSubPage());
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), WaitMs);
+        look(window.get(), QStringLiteral("group editor"));
+        editor->findChild<QPushButton *>(QStringLiteral("btn_cancel"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dm->shownSubPage(), WaitMs);
+
+        {
+            PreferencesDialog preferences(window.get());
+            preferences.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+            lookAtWindow(&preferences, QStringLiteral("preferences"));
+        }
 
         QSignalSpy slid(window->pageStack(), &SlidingStackedWidget::animationFinished);
         window->FirmwareUpdate_clciked();
@@ -240,6 +395,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!firmware->isLoading(), WaitMs);
         look(window.get(), QStringLiteral("firmware"));
         statusInView(rows, FirmwareUpdateUI::e_StatusColumn, QStringLiteral("firmware"));
+        firmware->showLocalUpgradeDialog();
+        auto *chooser = firmware->findChild<LocalUpgradeSelectDialog *>();
+        QVERIFY(chooser);
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), WaitMs);
+        look(window.get(), QStringLiteral("package chooser"));
+        auto *packages = chooser->findChild<PackageMenuButton *>();
+        QVERIFY(packages);
+        bool opened = false;
+        whileMenuOpen(*packages, [&](QMenu *menu) {
+            opened = true;
+            lookAtPackageMenu(menu, Packages);
+            packages->closeMenu();
+        });
+        QVERIFY(opened);
+        chooser->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!chooser->isVisible(), WaitMs);
         window->backCliced();
         QVERIFY(slid.wait(WaitMs));
 

@@ -128,7 +128,8 @@ private Q_SLOTS:
         MySetting::getInstance()->set(QStringLiteral("DebugVersion"), QStringLiteral("5.6.7.8"));
         ToolBar bar(quiet());
         QCOMPARE(ToolBar::instance(), &bar);
-        QCOMPARE(bar.height(), 34);
+        // As the bar always was, or taller where its buttons need more with the fonts at hand.
+        QCOMPARE(bar.height(), qMax(34, bar.minimumSizeHint().height()));
         QVERIFY(child(bar, "frmLoginInfo")->isHidden());
         QCOMPARE(child<QLabel>(bar, "labelVerInfo")->text(), QStringLiteral("V5.6.7.8"));
         for (const char *name : {"btnsPanel", "btnDeviceMenu", "btn_firmwareUpdate", "btnZpLiveHubs", "btnZpAlert",
@@ -170,7 +171,8 @@ private Q_SLOTS:
 
         bool strayDelegateGone = false;
         bar.setLoginInfo(nullptr, new CountingDelegate(&strayDelegateGone));
-        QCOMPARE(bar.height(), 34);
+        // As the bar always was, or taller where its buttons need more with the fonts at hand.
+        QCOMPARE(bar.height(), qMax(34, bar.minimumSizeHint().height()));
         QVERIFY(child(bar, "frmLoginInfo")->isHidden());
         QCOMPARE(child<QLabel>(bar, "lbLoginInfo_2")->text(), QString());
         QVERIFY(strayDelegateGone);

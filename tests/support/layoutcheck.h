@@ -26,7 +26,15 @@ namespace LayoutCheck {
 inline QString nameOf(const QWidget *widget)
 {
     const QString name = widget->objectName();
-    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
+    if (!name.isEmpty())
+        return name;
+    // A widget made without a name is found by the nearest named widget it lies in.
+    QString found = QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty())
+            return found + QStringLiteral(" in ") + up->objectName();
+    }
+    return found;
 }
 
 inline QString describe(const QWidget *widget)
@@ -134,6 +142,46 @@ inline QList<QPair<const QWidget *, QRect>> fixedControls(const QWidget *root)
         controls.append({widget, QRect(widget->mapTo(root, QPoint()), widget->size())});
     }
     return controls;
+}
+
+// Whether widget is a part of a compound control below root (the edit of a combo or spin box):
+// the compound is judged, not its parts.
+inline bool partOfCompound(const QWidget *widget, const QWidget *root)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != root; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+            return true;
+    }
+    return false;
+}
+
+// Every visible control under root that the layout gave less than its style and font need
+// (its minimumSizeHint): a button whose padding and border leave no room for its text, an edit
+// or a box whose text is cut at the bottom. Widths are judged where the text has one line to
+// fit in: word-wrapped labels grow in height instead, a box shows its current entry elided, and
+// an icon-only button is drawn at its form's size.
+inline QStringList smallerThanHints(const QWidget *root)
+{
+    QStringList found;
+    for (const auto &[widget, whole] : fixedControls(root)) {
+        if (partOfCompound(widget, root))
+            continue;
+        // A combo box under a style sheet can report a minimum above the size it asks for and
+        // draws whole in; the smaller of the two is what its text needs.
+        QSize wanted = widget->minimumSizeHint();
+        if (widget->sizeHint().isValid())
+            wanted = wanted.boundedTo(widget->sizeHint());
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if (button && button->text().isEmpty())
+            continue;
+        const bool oneLine = !(label && label->wordWrap()) && !qobject_cast<const QComboBox *>(widget);
+        if (widget->height() < wanted.height() || (oneLine && widget->width() < wanted.width()))
+            found.append(describe(widget) + QStringLiteral(" is smaller than its minimum %1x%2")
+                                                .arg(wanted.width())
+                                                .arg(wanted.height()));
+    }
+    return found;
 }
 
 // Every visible control under root of which an ancestor up to root shows only a part: cut at a

@@ -1,13 +1,17 @@
+#include "core/startup.h"
 #include "upgrade/dropableframe.h"
 #include "upgrade/localupgradepackagehandler.h"
 #include "upgrade/packagemenubutton.h"
 #include "upgrade/storedpackages.h"
+#include "support/menubuttondriver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,10 +71,13 @@ class tst_PackageMenuButton : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void storedPackagesNewestFirst();
     void menuHeights_data();
     void menuHeights();
+    void openMenuShowsEntriesWhole_data();
+    void openMenuShowsEntriesWhole();
     void choosing();
     void deleting();
     void currentIndexAndClear();
@@ -80,6 +87,12 @@ private slots:
 private:
     QStringList _folders;
 };
+
+void tst_PackageMenuButton::initTestCase()
+{
+    // The drop-down is laid out with the program's font and style sheet, as a user sees it.
+    Startup::applyLook(*qApp);
+}
 
 void tst_PackageMenuButton::init()
 {
@@ -123,6 +136,8 @@ void tst_PackageMenuButton::menuHeights()
     QCOMPARE(button.menuSize(), QSize(200, height));
     QMenu menu;
     fillMenu(button, menu);
+    // The menu is this function's: a failed check must not leave the button to delete it.
+    const auto release = qScopeGuard([&button] { button.menu = nullptr; });
     QCOMPARE(lines(menu).size(), entries);
     menu.popup(QPoint(0, 0));
     auto *area = menu.findChild<_PackageMenuWidget *>();
@@ -135,7 +150,65 @@ void tst_PackageMenuButton::menuHeights()
              qPrintable(QStringLiteral("%1 wanted, %2 given").arg(menu.sizeHint().height()).arg(menu.height())));
     for (const _PackageMenuItem *line : lines(menu).mid(0, 5))
         QVERIFY(area->viewport()->rect().contains(QRect(line->mapTo(area->viewport(), QPoint()), line->size())));
-    button.menu = nullptr;
+}
+
+void tst_PackageMenuButton::openMenuShowsEntriesWhole_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("two") << 2 << false;
+    QTest::newRow("as many as it shows") << 5 << false;
+    QTest::newRow("more than it shows") << 12 << true;
+}
+
+// What the open drop-down draws: every line it shows as tall as its text and padding need, whole
+// inside the list and the list inside the drop-down, its delete button inside the line; it
+// scrolls only when there are more entries than it shows.
+void tst_PackageMenuButton::openMenuShowsEntriesWhole()
+{
+    QFETCH(int, entries);
+    QFETCH(bool, scrolls);
+    QWidget window;
+    auto *button = new PackageMenuButton(&window);
+    button->setGeometry(10, 10, 400, 28);
+    for (int i = 0; i < entries; ++i)
+        button->addItem(QStringLiteral("key%1").arg(i), QStringLiteral("ZX100 firmware 4.9 (1 MB) - 2026/12/1%1").arg(i % 10));
+    window.resize(420, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    bool scrolled = false;
+    int shown = 0;
+    whileMenuOpen(*button, [&](QMenu *menu) {
+        QCoreApplication::processEvents();
+        auto *area = menu->findChild<_PackageMenuWidget *>();
+        if (!area) {
+            faults << QStringLiteral("no list");
+            button->closeMenu();
+            return;
+        }
+        scrolled = area->verticalScrollBar()->maximum() > 0;
+        const QRect list(area->mapTo(menu, QPoint()), area->size());
+        if (!menu->rect().contains(list))
+            faults << QStringLiteral("list %1 outside the drop-down %2").arg(QDebug::toString(list), QDebug::toString(menu->rect()));
+        for (const _PackageMenuItem *line : lines(*menu)) {
+            const QRect at(line->mapTo(area->viewport(), QPoint()), line->size());
+            if (!area->viewport()->rect().intersects(at))
+                continue; // scrolled out of view
+            ++shown;
+            if (!area->viewport()->rect().contains(at))
+                faults << QStringLiteral("%1 cut by the list %2").arg(QDebug::toString(at), QDebug::toString(area->viewport()->rect()));
+            if (line->height() < line->sizeHint().height())
+                faults << QStringLiteral("line %1 high, its text needs %2").arg(line->height()).arg(line->sizeHint().height());
+            if (!line->rect().contains(line->deleteButton()->geometry()))
+                faults << QStringLiteral("delete button %1 cut by its line").arg(QDebug::toString(line->deleteButton()->geometry()));
+        }
+        button->closeMenu();
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(scrolled, scrolls);
+    QVERIFY(shown >= qMin(entries, 5));
 }
 
 void tst_PackageMenuButton::choosing()

@@ -1,6 +1,7 @@
 #include "widgets/elidedlabel.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +85,37 @@ private Q_SLOTS:
     }
 
     // The owner hears of a change of the result only, whatever the number of paints.
+    // Beside a stretch, as a page's caption stands: the label takes its whole text while the
+    // row has room, and cuts it only once the row's room is used.
+    void roomBesideIsUsed_data()
+    {
+        QTest::addColumn<int>("extra"); // the row's width beyond the text, in pixels
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("room to spare: whole") << 80 << false;
+        QTest::newRow("just enough: whole") << 0 << false;
+        QTest::newRow("too narrow: cut") << -40 << true;
+    }
+    void roomBesideIsUsed()
+    {
+        QFETCH(int, extra);
+        QFETCH(bool, elided);
+        QWidget row;
+        auto *layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *label = new ElidedLabel;
+        const QString caption = QStringLiteral(" -  first floor, east wing");
+        label->setText(caption);
+        layout->addWidget(label);
+        layout->addStretch();
+        const QFontMetrics metrics(label->font());
+        row.resize(metrics.horizontalAdvance(caption) + extra, metrics.lineSpacing());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        label->grab();
+        QCOMPARE(label->isElided(), elided);
+    }
+
     void elisionChangedOnlyOnChange()
     {
         ElidedLabel label;

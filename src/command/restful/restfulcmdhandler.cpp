@@ -958,8 +958,11 @@ void RESTfulCmdHandler::_reportQuery(int code, int option, int sub, int status, 
     case NetworkInformationCode: {
         const _NetworkInformationSlices network = _parseNetworkInformation(reply);
         _hotspotFallBack = network.hotspotFallBack.text() == QLatin1String("true");
-        const QByteArray interfaces = byte(1) + byte(_wifiModeFromText(network.wifiMode))
-            + lengthPrefixed(network.ssid) + lengthPrefixed(network.wifiIp) + lengthPrefixed(network.lanIp);
+        QByteArray interfaces = byte(1) + byte(_wifiModeFromText(network.wifiMode)) + lengthPrefixed(network.ssid)
+            + lengthPrefixed(network.wifiIp) + lengthPrefixed(network.lanIp);
+        // The client network's security, where the firmware names it, as the record's fifth field.
+        if (!network.wifiSecurity.isEmpty())
+            interfaces += lengthPrefixed(network.wifiSecurity);
         const QByteArray wifiMac = utf8(network.wifiMac);
         const QByteArray lanMac = utf8(network.lanMac);
         report(text, false, status, option, sub, &interfaces);

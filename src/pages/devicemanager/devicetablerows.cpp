@@ -156,6 +156,9 @@ void styleTable(MyTableWidget *table, const char *selectionBackground)
                                         "alternate-background-color: white;}")
                              .arg(QLatin1String(selectionBackground)));
     table->horizontalHeader()->setVisible(true);
+    // A row is one line high: a text longer than its column ends in an ellipsis where the column
+    // ends, instead of breaking into a second line that the row cuts in half.
+    table->setWordWrap(false);
 }
 
 void setColumnTitles(MyTableWidget *table, int count, std::initializer_list<ColumnTitle> titles)

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QSpacerItem>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 
@@ -582,7 +583,7 @@ void DeviceSetting::on_tbMain_currentChanged(int index)
     const QString title = _form->tbMain->tabText(index);
     const int height = tabHeight(title);
     if (height > 0)
-        _form->tbMain->setFixedHeight(height);
+        _form->tbMain->setFixedHeight(qMax(height, tabContentsHeight(index)));
     _lastTabName = title;
     keepFormHeightAcrossTabs();
 }
@@ -600,6 +601,23 @@ void DeviceSetting::keepFormHeightAcrossTabs()
         return;
     _tabRoom->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
     _form->tbMain->parentWidget()->layout()->invalidate();
+}
+
+int DeviceSetting::tabContentsHeight(int index) const
+{
+    // Each tab has its height for its rows; rows whose buttons and fields need more with the
+    // fonts at hand make the tab as tall as they are, so the tab widget never cuts a row.
+    QWidget *page = _form->tbMain->widget(index);
+    const auto *pages = _form->tbMain->findChild<QStackedWidget *>();
+    if (!page || !page->layout() || !pages)
+        return 0;
+    // A row just shown or hidden reaches the page's layout only with the next layout pass: every
+    // layout of the page is measured afresh.
+    for (QLayout *inner : page->findChildren<QLayout *>())
+        inner->invalidate();
+    page->layout()->invalidate();
+    const int chrome = _form->tbMain->minimumSizeHint().height() - pages->minimumSizeHint().height();
+    return page->minimumSizeHint().height() + qMax(0, chrome);
 }
 
 int DeviceSetting::tabHeight(const QString &title) const

@@ -399,6 +399,7 @@ private:
     void settleTrackedSet(const Report &report);
     void onTrackedSetTimeout(int key);
     int tabHeight(const QString &title) const;
+    int tabContentsHeight(int index) const;
     void keepFormHeightAcrossTabs();
     void setConnectionIcon(const QString &path);
     QString waitActionText(int id) const;
@@ -602,6 +603,7 @@ private:
     bool _wifiOn = false;
     bool _hotspotOn = false;
     QString _clientSsid; // the network the device is a client of, for the Wi-Fi dialogs
+    int _clientReportedSecurity = -1; // that network's security as the device reported it; -1 unknown
     bool _wifiDialogOpen = false;
     // The client network last sent, until the device confirms or refuses it.
     QString _pendingClientSsid;

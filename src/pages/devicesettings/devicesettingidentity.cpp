@@ -85,6 +85,7 @@ void DeviceSetting::resetTopicValues()
     _wifiOn = false;
     _hotspotOn = false;
     _clientSsid.clear();
+    _clientReportedSecurity = -1;
     _pendingClientSsid.clear();
     _pendingClientSecurity = -1;
     _hotspot = HotspotInfo();
@@ -375,8 +376,10 @@ bool DeviceSetting::onNetworkReport(const Report &report)
         return false;
     if (report.option == 50) {
         Opt::NETWORK_INTERFACE_DATA network;
-        if (decode(report, &network))
+        if (decode(report, &network)) {
+            _clientReportedSecurity = network.wifi_security;
             s_NETWORK_INTERFACE(network.wifi_mode, network.ssid, network.WIFI_IP, network.LAN_IP);
+        }
     } else {
         Opt::NETWORK_INTERFACE_1_DATA hotspot;
         if (decode(report, &hotspot))

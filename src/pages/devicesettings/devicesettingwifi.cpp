@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <iterator>
 #include <memory>
 
 #include "core/messages.h"
@@ -53,8 +54,8 @@ constexpr int ModeMiracast = 3;
 constexpr int SubSetClient = 0;
 constexpr int SubWifiOn = 4;
 
-// The client network this console last set on each device, by device id. No device reports the
-// security of its network, so this is all a dialog can show for it.
+// The client network this console last set on each device, by device id: what a dialog shows
+// for a device whose firmware does not report the security of its network.
 struct KnownClient
 {
     QString ssid;
@@ -181,6 +182,11 @@ int DeviceSetting::knownClientSecurity() const
 {
     if (!_device || _clientSsid.isEmpty())
         return 0;
+    // What the device says of its network comes first, in the dialog's terms: "None", one entry
+    // for WEP and WPA/WPA2, and 802.1x.
+    static constexpr int DialogIndexOfReported[] = {0, 1, 1, 2};
+    if (_clientReportedSecurity >= 0 && _clientReportedSecurity < int(std::size(DialogIndexOfReported)))
+        return DialogIndexOfReported[_clientReportedSecurity];
     const auto known = knownClients().constFind(_device->getInfo(Info::e_Device_ID));
     // Another network than the one set here has a security nobody told the console.
     return known != knownClients().cend() && known->ssid == _clientSsid ? known->security : 0;

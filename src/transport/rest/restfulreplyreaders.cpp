@@ -97,6 +97,7 @@ constexpr std::pair<const char *, _JsonSlice _NetworkInformationSlices::*> Netwo
     {"SSID", &_NetworkInformationSlices::ssid},
     {"Wifi-Mac", &_NetworkInformationSlices::wifiMac},
     {"enable_hotspot_fall_back", &_NetworkInformationSlices::hotspotFallBack},
+    {"wifi_security", &_NetworkInformationSlices::wifiSecurity},
 };
 
 constexpr std::pair<const char *, _JsonSlice _HotspotSettingsSlices::*> HotspotSettingsKeys[] = {

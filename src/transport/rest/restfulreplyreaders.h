@@ -37,6 +37,7 @@ struct _NetworkInformationSlices
     _JsonSlice wifiMac;
     _JsonSlice lanMac;
     _JsonSlice hotspotFallBack;
+    _JsonSlice wifiSecurity; // only from firmware that reports it
 };
 
 struct _HotspotSettingsSlices

@@ -111,9 +111,11 @@ void tst_DeviceSettingForm::contract_data()
     row("frame_all", "QFrame", {{"minimumWidth", 580}, {"maximumWidth", 680}});
     row("label_connectStatus", "QLabel", {{"minimumWidth", 16}, {"maximumWidth", 16}, {"maximumHeight", 16}});
     row("label_status_1", "QLabel", {{"minimumWidth", 350}, {"wordWrap", true}, {"text", QString()}});
-    row("btn_ok", "QPushButton", {{"minimumHeight", 26}, {"maximumHeight", 26}, {"text", "Close"}});
+    // Buttons and rows with a button are as tall as their text, icon and padding need.
+    row("btn_ok", "QPushButton", {{"maximumHeight", QWIDGETSIZE_MAX}, {"text", "Close"}});
     row("le_Device_Name", "QLineEdit", {{"maxLength", 20}, {"readOnly", false}, {"minimumWidth", 180}});
-    row("wg4", "QWidget", {{"geometry", QRect(8, 104, 542, 26)}});
+    row("wg4", "QWidget", {{"minimumHeight", 0}, {"maximumHeight", QWIDGETSIZE_MAX}});
+    row("wg2", "QWidget", {{"minimumHeight", 26}, {"maximumHeight", 26}});
     row("btnZeloUpgradeReset", "QPushButton", {{"maximumWidth", 26}, {"maximumHeight", 26}, {"text", QString()}});
     row("btnSetEnableWifiBt", "QPushButton", {{"minimumWidth", 34}, {"minimumHeight", 26}, {"maximumHeight", 26}});
     row("wgEnableWifiBtLeft", "QWidget", {{"minimumWidth", 355}, {"maximumWidth", 355}});
@@ -126,7 +128,7 @@ void tst_DeviceSettingForm::contract_data()
     row("wgBlueLightFilterVal", "QWidget", {{"minimumHeight", 35}, {"maximumHeight", 35}});
     row("wgAudioConfig", "audioconfig");
     row("wgHomeScreenConfig", "homescreenconfig::homescreenconfig");
-    row("gbSettingsLock", "QGroupBox", {{"maximumHeight", 52}, {"flat", false}, {"checkable", false}});
+    row("gbSettingsLock", "QGroupBox", {{"maximumHeight", QWIDGETSIZE_MAX}, {"flat", false}, {"checkable", false}});
     row("le_password", "QLineEdit", {{"echoMode", int(QLineEdit::Normal)}});
     row("btnResetPassword", "QPushButton", {{"flat", true}, {"text", "Forget Password?"}});
     row("btnSetScreenLock", "QPushButton", {{"maximumWidth", 26}, {"iconSize", QSize(18, 18)}});
@@ -151,7 +153,7 @@ void tst_DeviceSettingForm::contract_data()
     for (const char *field : ReadOnlyFields)
         row(field, "QLineEdit", {{"readOnly", true}, {"focusPolicy", int(Qt::NoFocus)}, {"styleSheet", ReadOnlyLook}});
     for (const char *button : ApplyButtons)
-        row(button, "QPushButton", {{"text", QString()}, {"iconSize", QSize(14, 16)}, {"maximumHeight", 26}});
+        row(button, "QPushButton", {{"text", QString()}, {"iconSize", QSize(14, 16)}});
     for (const char *box : CastOptions)
         row(box, "QCheckBox", {{"checked", false}});
 }

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void dialogRecord();
     void dialogsShowTheCurrentNetwork_data();
     void dialogsShowTheCurrentNetwork();
+    void dialogOpensOnTheReportedSecurity_data();
+    void dialogOpensOnTheReportedSecurity();
     void turnOnPrompt_data();
     void turnOnPrompt();
     void independentDecisions_data();
@@ -233,6 +235,61 @@ void tst_DeviceSettingWifi::dialogsShowTheCurrentNetwork()
     QCOMPARE(script.seen.size(), 1);
     QVERIFY(modeShown);
     QCOMPARE(shownSsid, network);
+}
+
+void tst_DeviceSettingWifi::dialogOpensOnTheReportedSecurity_data()
+{
+    QTest::addColumn<int>("reported"); // the device's own code: 0 open, 1 WEP, 2 WPA/WPA2
+    QTest::addColumn<int>("setIndex"); // what the user sets first; -1 nothing
+    QTest::addColumn<int>("shown");    // the security the dialog opens on
+    QTest::newRow("WPA2 network: WEP/WPA/WPA2") << 2 << -1 << 1;
+    QTest::newRow("WEP network: WEP/WPA/WPA2") << 1 << -1 << 1;
+    QTest::newRow("open network: None") << 0 << -1 << 0;
+    QTest::newRow("WPA2 network set open: None") << 2 << 0 << 0;
+    QTest::newRow("open network set secured: WEP/WPA/WPA2") << 0 << 1 << 1;
+}
+
+// A device that reports the security of its client network: the one-mode dialog opens on it,
+// before and after a set, whatever this console set earlier.
+void tst_DeviceSettingWifi::dialogOpensOnTheReportedSecurity()
+{
+    QFETCH(int, reported);
+    QFETCH(int, setIndex);
+    QFETCH(int, shown);
+    PageDialogs dialogs;
+    LoadedPage loaded;
+    QVERIFY(loaded.start());
+    SimulatedDeviceState &state = loaded.peer.state();
+    state.reportedWifiSecurity = reported;
+    // The page reads the network again, as its Refresh does.
+    const int asked = loaded.peer.count(50, 0);
+    loaded.form()->btnRefresh->click();
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.peer.count(50, 0) > asked, Wait);
+    QVERIFY(loaded.settled());
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.form()->btnConnectTo->isEnabled(), Wait);
+    ModalScript script;
+    if (setIndex >= 0) {
+        script.then([setIndex](QDialog *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioBtn_W"))->click();
+            dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->setCurrentIndex(setIndex);
+            dialog->findChild<QLineEdit *>(QStringLiteral("leSsid"))->setText(QStringLiteral("office"));
+            if (setIndex > 0)
+                QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("lePw")), QStringLiteral("secret12"));
+            clickAndClose(dialog, "btnOK");
+        });
+        loaded.form()->btnConnectTo->click();
+        QTRY_COMPARE_WITH_TIMEOUT(state.ssid, QStringLiteral("office"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.form()->tb_SSID->text(), QStringLiteral("office"), Wait);
+        QVERIFY(loaded.settled());
+    }
+    int opened = -1;
+    script.then([&opened](QDialog *dialog) {
+        opened = dialog->findChild<QComboBox *>(QStringLiteral("cbSecurity"))->currentIndex();
+        dialog->reject();
+    });
+    loaded.form()->btnConnectTo->click();
+    QCOMPARE(script.seen.size(), setIndex >= 0 ? 2 : 1);
+    QCOMPARE(opened, shown);
 }
 
 void tst_DeviceSettingWifi::turnOnPrompt_data()

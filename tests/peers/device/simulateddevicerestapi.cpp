@@ -131,15 +131,19 @@ void SimulatedDeviceRestApi::answer()
             reply = message(200, "OK");
         }
     } else if (path == "/Zelo/v1/Network/Information" && request.method == "GET") {
-        reply = jsonReply(200, {
-                                   {QStringLiteral("Wifi-Mode"), s.wifiMode},
-                                   {QStringLiteral("Lan-Mac"), s.lanMac},
-                                   {QStringLiteral("Lan-IP"), s.lanIp},
-                                   {QStringLiteral("Wifi-IP"), s.wifiIp},
-                                   {QStringLiteral("SSID"), s.ssid},
-                                   {QStringLiteral("Wifi-Mac"), s.wifiMac},
-                                   {QStringLiteral("enable_hotspot_fall_back"), s.hotspotFallBack},
-                               });
+        QJsonObject network{
+            {QStringLiteral("Wifi-Mode"), s.wifiMode},
+            {QStringLiteral("Lan-Mac"), s.lanMac},
+            {QStringLiteral("Lan-IP"), s.lanIp},
+            {QStringLiteral("Wifi-IP"), s.wifiIp},
+            {QStringLiteral("SSID"), s.ssid},
+            {QStringLiteral("Wifi-Mac"), s.wifiMac},
+            {QStringLiteral("enable_hotspot_fall_back"), s.hotspotFallBack},
+        };
+        // Firmware that reports the client network's security names it too.
+        if (s.reportedWifiSecurity >= 0)
+            network.insert(QStringLiteral("wifi_security"), s.reportedWifiSecurity);
+        reply = jsonReply(200, network);
     }
     _peer.setReply(request.target, reply);
 }

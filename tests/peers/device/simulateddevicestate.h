@@ -53,7 +53,10 @@ struct SimulatedDeviceState
     bool hotspotOn = false;
     int wifiSetting = -1;     // the sub-operation of the last Wi-Fi set
     QString wifiPassword;     // as the last client set sent it
-    int wifiSecurity = 0;
+    int wifiSecurity = 0;     // as the last client set sent it (the console's list index)
+    // The client network's security as the device itself reports it in its network answers, in
+    // its own codes (0 open, 1 WEP, 2 WPA/WPA2, 3 802.1x); -1: firmware that does not report it.
+    int reportedWifiSecurity = -1;
     QString wifiIdentity;
     int hotspotChannel = 6;
     bool hotspotBridge = false;

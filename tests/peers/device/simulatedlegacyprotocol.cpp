@@ -181,6 +181,10 @@ QByteArray wifiSetting(SimulatedDeviceState &s, const Request &r)
         if (!next(&ssid) || !next(&password) || at + 2 > p.size() || p.at(at) != 1)
             return datagram(59, 0, 0);
         s.wifiSecurity = quint8(p.at(at + 1));
+        if (s.reportedWifiSecurity >= 0) {
+            static constexpr int ReportedOfSet[] = {0, 2, 3};
+            s.reportedWifiSecurity = s.wifiSecurity < 3 ? ReportedOfSet[s.wifiSecurity] : s.wifiSecurity;
+        }
         at += 2;
         if (at < p.size() && !next(&identity))
             return datagram(59, 0, 0);
@@ -378,7 +382,13 @@ QByteArray special(SimulatedDeviceState &s, const Request &r)
         }
         return {};
     case 50: // the Wi-Fi mode travels in the sub-operation byte
-        return datagram(50, s.wifiModeCode, 0, field(s.ssid) + field(s.wifiIp) + field(s.lanIp));
+    {
+        // Firmware that reports the client network's security adds it as a fifth field.
+        QByteArray fields = field(s.ssid) + field(s.wifiIp) + field(s.lanIp);
+        if (s.reportedWifiSecurity >= 0)
+            fields += field(QString::number(s.reportedWifiSecurity));
+        return datagram(50, s.wifiModeCode, 0, fields);
+    }
     case 51:
         return settingsPassword(s, r);
     case 52:

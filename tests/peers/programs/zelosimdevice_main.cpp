@@ -91,6 +91,11 @@ int main(int argc, char **argv)
                                                      "--password every request but the login needs its token.")
                                           .arg(SimulatedDeviceRestApi::DefaultPort),
                                       QStringLiteral("port"));
+    const QCommandLineOption wifiSecurity(
+        QStringLiteral("wifi-security"),
+        QStringLiteral("The devices report their Wi-Fi network's security in their network answers, in the "
+                       "firmware's codes: 0 open, 1 WEP, 2 WPA/WPA2, 3 802.1x. Not reported when not given."),
+        QStringLiteral("code"));
     const QCommandLineOption noHubs(QStringLiteral("no-hubs"),
                                     QStringLiteral("The devices take no part in hubs and run no data channel (ports "
                                                    "20131, 20132, 20194 and 20110 of each device's address)."));
@@ -122,8 +127,8 @@ int main(int argc, char **argv)
                                        QStringLiteral("Write the devices' addresses and names as a device list the "
                                                       "console imports."),
                                        QStringLiteral("file"));
-    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, restPort, noHubs, features, progressPort,
-                       perThread, list, reportTo, reportEvery, writeList});
+    parser.addOptions({count, first, model, firmware, key, plain, password, noUpgradeService, restPort, wifiSecurity,
+                       noHubs, features, progressPort, perThread, list, reportTo, reportEvery, writeList});
     parser.process(app);
 
     SimulatedDeviceFleet::Options options;
@@ -193,6 +198,10 @@ int main(int argc, char **argv)
             return 1;
         }
         out << "zelo-simdevice: device list written to " << path << Qt::endl;
+    }
+    if (parser.isSet(wifiSecurity)) {
+        const int code = parser.value(wifiSecurity).toInt();
+        fleet.forEachDevice([code](SimulatedDevice &device) { device.state().reportedWifiSecurity = code; });
     }
     if (parser.isSet(reportTo)) {
         const quint16 port = quint16(parser.value(reportTo).toUInt());

@@ -13,6 +13,11 @@
 namespace {
 
 constexpr qsizetype MaxHeadSize = 64 * 1024;
+// Connections the kernel holds for the peer until its thread takes them. Tests open a few hundred
+// at once, and the thread that serves them may be starved: with a short queue the kernel first
+// falls back to SYN cookies and then resets connections the peer never saw, which the client
+// reports as no HTTP response.
+constexpr int ListenBacklog = 1024;
 
 } // namespace
 
@@ -86,6 +91,7 @@ bool HttpsPeer::listen(quint16 port)
     } else {
         _server = std::make_unique<QTcpServer>();
     }
+    _server->setListenBacklogSize(ListenBacklog);
     connect(_server.get(), &QTcpServer::pendingConnectionAvailable, this, &HttpsPeer::accept);
     return _server->listen(_address, port);
 }

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include <sys/socket.h>
+
 namespace {
 
 constexpr qsizetype MaxHeadSize = 64 * 1024;
@@ -271,6 +273,16 @@ void HttpsPeer::writeReply(QPointer<QTcpSocket> socket, const Reply &reply)
         else
             connect(socket, &QTcpSocket::bytesWritten, this, more);
         pumpEndless(socket, pieces, reply.chunked);
+        return;
+    }
+    if (reply.behaviour == Reply::e_AnswerThenReset) {
+        for (const QByteArray &chunk : reply.chunks)
+            socket->write(chunk);
+        socket->flush();
+        // A close without lingering resets the connection, behind what was already sent.
+        const linger noLinger{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+        socket->abort();
         return;
     }
     sendPiece(socket, reply.chunks, reply.chunked, reply.pieceDelayMs);

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,11 +107,18 @@ void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("restful");
+    // How late the device answers the data refresh's id query; 0: at once.
+    QTest::addColumn<int>("idAnswerDelay");
 
-    QTest::newRow("older firmware keeps the legacy handler") << true << LegacyModel << "2.0.0" << "pw" << false;
-    QTest::newRow("setting off keeps the legacy handler") << false << RestfulModel << "3.1.0" << "pw" << false;
-    QTest::newRow("no password keeps the legacy handler") << true << RestfulModel << "3.1.0" << "" << false;
-    QTest::newRow("setting, firmware and password choose RESTful") << true << RestfulModel << "3.1.0" << "pw" << true;
+    QTest::newRow("older firmware keeps the legacy handler") << true << LegacyModel << "2.0.0" << "pw" << false << 0;
+    QTest::newRow("setting off keeps the legacy handler") << false << RestfulModel << "3.1.0" << "pw" << false << 0;
+    QTest::newRow("no password keeps the legacy handler") << true << RestfulModel << "3.1.0" << "" << false << 0;
+    QTest::newRow("setting, firmware and password choose RESTful")
+        << true << RestfulModel << "3.1.0" << "pw" << true << 0;
+    // The refresh's next period comes while the id query is still out: the query asked again
+    // meanwhile is refused unsent, and the answer that follows still names the device.
+    QTest::newRow("id answered after the refresh period") << true << LegacyModel << "2.0.0" << "pw" << false
+                                                           << 7 * Period / 4;
 }
 
 void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice()
@@ -120,11 +128,18 @@ void tst_DeviceLifeCycle::upVerifiedAndHandlerChoice()
     QFETCH(QString, version);
     QFETCH(QString, password);
     QFETCH(bool, restful);
+    QFETCH(int, idAnswerDelay);
     Peer peer;
     QVERIFY(peer.start());
     peer.legacy.state().model = model;
     peer.legacy.state().appVersion = version;
     peer.legacy.state().settingsPassword = password;
+    peer.legacy.state().setAnswerDelay(64, 0, idAnswerDelay);
+    // A late answer still comes inside its query's retry run.
+    const int interval = idAnswerDelay > 0 ? idAnswerDelay : SenderInterval;
+    LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(interval, SenderSends);
+    const auto restoreTiming = qScopeGuard(
+        [] { LegacyRoutineQueryHandlerFactory::instance()->setSenderTiming(SenderInterval, SenderSends); });
 
     TestDeviceManager manager;
     Device *device = addDevice(manager, peer, setting);

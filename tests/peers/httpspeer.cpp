@@ -10,9 +10,16 @@
 
 #include <utility>
 
+#include <sys/socket.h>
+
 namespace {
 
 constexpr qsizetype MaxHeadSize = 64 * 1024;
+// Connections the kernel holds for the peer until its thread takes them. Tests open a few hundred
+// at once, and the thread that serves them may be starved: with a short queue the kernel first
+// falls back to SYN cookies and then resets connections the peer never saw, which the client
+// reports as no HTTP response.
+constexpr int ListenBacklog = 1024;
 
 } // namespace
 
@@ -86,6 +93,7 @@ bool HttpsPeer::listen(quint16 port)
     } else {
         _server = std::make_unique<QTcpServer>();
     }
+    _server->setListenBacklogSize(ListenBacklog);
     connect(_server.get(), &QTcpServer::pendingConnectionAvailable, this, &HttpsPeer::accept);
     return _server->listen(_address, port);
 }
@@ -265,6 +273,16 @@ void HttpsPeer::writeReply(QPointer<QTcpSocket> socket, const Reply &reply)
         else
             connect(socket, &QTcpSocket::bytesWritten, this, more);
         pumpEndless(socket, pieces, reply.chunked);
+        return;
+    }
+    if (reply.behaviour == Reply::e_AnswerThenReset) {
+        for (const QByteArray &chunk : reply.chunks)
+            socket->write(chunk);
+        socket->flush();
+        // A close without lingering resets the connection, behind what was already sent.
+        const linger noLinger{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+        socket->abort();
         return;
     }
     sendPiece(socket, reply.chunks, reply.chunked, reply.pieceDelayMs);

@@ -50,6 +50,8 @@ public:
             e_Hold,        // answer as scripted, but only when releaseHeld is called
             e_Endless,     // a status head, then the chunks over and over until the client goes
                            // (chunked, or ended by the close when not), as fast as it reads
+            e_AnswerThenReset, // the whole answer, then a reset right behind it, as a server
+                               // that closes with the request still unread does
         };
 
         Behaviour behaviour = e_Answer;

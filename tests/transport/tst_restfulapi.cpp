@@ -379,6 +379,8 @@ void tst_RESTfulAPI::outcomes_data()
     QTest::newRow("HTTP error status passed on") << "/missing" << false << -1 << false << 404 << QList<QByteArray>{"gone"};
     QTest::newRow("refused connection: no HTTP response") << "/x" << true << -1 << false << 0 << QList<QByteArray>{};
     QTest::newRow("peer closes after the request head") << "/close" << false << -1 << false << 0 << QList<QByteArray>{};
+    QTest::newRow("answer with a reset right behind it still passed on")
+        << "/reset" << false << -1 << false << 404 << QList<QByteArray>{"gone"};
     QTest::newRow("stalled peer: own time-out") << "/stall" << false << 300 << false << 599 << QList<QByteArray>{};
     QTest::newRow("time-out 0 fires at once") << "/stall" << false << 0 << false << 599 << QList<QByteArray>{};
     QTest::newRow("cancel before connect") << "/stall" << false << -1 << true << 499 << QList<QByteArray>{};
@@ -397,6 +399,9 @@ void tst_RESTfulAPI::outcomes()
     _peer->setReply("/missing", answer(404, {"gone"}));
     _peer->setReply("/close", behaviour(Reply::e_CloseEarly));
     _peer->setReply("/stall", behaviour(Reply::e_Stall));
+    Reply reset = answer(404, {"gone"});
+    reset.behaviour = Reply::e_AnswerThenReset;
+    _peer->setReply("/reset", reset);
 
     const QString base = closedPort ? QStringLiteral("https://127.0.0.1:%1").arg(closedLoopbackPort()) : _peer->baseUrl();
     SenderThread sender;

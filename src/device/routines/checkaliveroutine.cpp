@@ -13,8 +13,6 @@ enum : int { KeepAlive = 0, DeviceIdleMode = 39, DeviceId = 64 };
 
 // Failures tolerated in a row once the device has answered; the next one marks it down.
 constexpr unsigned MissesTolerated = 3;
-// The status of a query the handler refused unsent: its previous query is still out.
-constexpr int RefusedStatus = 4;
 
 } // namespace
 
@@ -34,12 +32,8 @@ void _CheckAliveDelegate::doExec()
         query(_query, DeviceId, 1);
 }
 
-void _CheckAliveDelegate::onReport(bool error, int status, int cmd, int sub, const QByteArray &data)
+void _CheckAliveDelegate::onReport(bool error, int, int cmd, int sub, const QByteArray &data)
 {
-    // A device slower than the routine's period still has the last query to answer: the one
-    // refused meanwhile asked it nothing, and is no miss.
-    if (error && status == RefusedStatus)
-        return;
     if (cmd == DeviceIdleMode && isSub(sub, 0, -1)) {
         if (error) {
             miss();

@@ -6,6 +6,13 @@
 
 namespace __InteractiveCmdRoutineHandler {
 
+namespace {
+
+constexpr int StartedStatus = 1;
+constexpr int RefusedStatus = 4;
+
+} // namespace
+
 QString _DeviceRoutineDelegate::description() const
 {
     QString cls = QString::fromLatin1(metaObject()->className());
@@ -35,8 +42,11 @@ void _DeviceRoutineDelegate::query(const pRoutineQueryHandler &handler, int opti
 void _DeviceRoutineDelegate::replyCallback(void *context, const QString &, bool error, int status, int cmd, int sub,
                                            const QByteArray &data)
 {
-    // A started report (also one for a request that could not be sent) says nothing yet.
-    if (status == 1)
+    // A started report (also one for a request that could not be sent) says nothing yet. A
+    // query refused unsent asked the device nothing: it comes when the routine's next period
+    // finds the previous query of its handler still out (a device, or a thread, slower than the
+    // period), and that query's own answer or time-out is what ends the part.
+    if (status == StartedStatus || status == RefusedStatus)
         return;
     static_cast<_DeviceRoutineDelegate *>(context)->onReport(error, status, cmd, sub, data);
 }

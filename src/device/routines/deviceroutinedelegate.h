@@ -51,6 +51,7 @@ protected:
     pRoutineQueryHandler makeQueryHandler();
     // Sends one query (sub -1: the option as a whole); nothing without a handler.
     static void query(const pRoutineQueryHandler &handler, int option, int sub);
+    // Every report of the delegate's queries but the started ones and those refused unsent.
     virtual void onReport(bool error, int status, int cmd, int sub, const QByteArray &data) = 0;
 
     // Queues fire (which emits one signal) on this class's paced sender; dropped when the loop

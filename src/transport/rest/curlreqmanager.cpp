@@ -43,6 +43,8 @@ struct PollContext
     uv_poll_t poll{};
     curl_socket_t socket = CURL_SOCKET_BAD;
     CurlWrapPriv *record = nullptr;
+    int events = 0;       // what libcurl last asked to watch
+    bool removed = false; // libcurl let the socket go; the handle is closing
 };
 
 // The engine's thread. Its loop runs while the async handle is open: until the application object
@@ -261,12 +263,13 @@ int _CurlLoop::handleSocket(CURL *easy, curl_socket_t socket, int what, void *, 
             curl_multi_assign(engine->multi, socket, context);
             ++record->watchedSockets;
         }
-        const int events = ((what & CURL_POLL_IN) ? UV_READABLE : 0) | ((what & CURL_POLL_OUT) ? UV_WRITABLE : 0);
-        uv_poll_start(&context->poll, events, onPoll);
+        context->events = ((what & CURL_POLL_IN) ? UV_READABLE : 0) | ((what & CURL_POLL_OUT) ? UV_WRITABLE : 0);
+        uv_poll_start(&context->poll, context->events, onPoll);
         break;
     }
     case CURL_POLL_REMOVE:
         if (context) {
+            context->removed = true;
             uv_poll_stop(&context->poll);
             curl_multi_assign(engine->multi, socket, nullptr);
             uv_close(reinterpret_cast<uv_handle_t *>(&context->poll), onPollClosed);
@@ -299,11 +302,12 @@ void _CurlLoop::onTimeout(uv_timer_t *)
 
 void _CurlLoop::onPoll(uv_poll_t *handle, int status, int events)
 {
-    const auto *context = static_cast<PollContext *>(handle->data);
+    auto *context = static_cast<PollContext *>(handle->data);
+    // libuv reports a socket error (a reset, say) as a failed poll, stops the handle and names
+    // no events, even when the answer the peer sent before it is still waiting to be read. No
+    // bits let libcurl look at the socket itself: it reads what came, then meets the error.
     int flags = 0;
-    if (status < 0) {
-        flags = CURL_CSELECT_ERR;
-    } else {
+    if (status >= 0) {
         if (events & UV_READABLE)
             flags |= CURL_CSELECT_IN;
         if (events & UV_WRITABLE)
@@ -311,6 +315,9 @@ void _CurlLoop::onPoll(uv_poll_t *handle, int status, int events)
     }
     int running = 0;
     curl_multi_socket_action(engine->multi, context->socket, flags, &running);
+    // A transfer that still wants the socket must keep hearing of it, or it would wait forever.
+    if (status < 0 && !context->removed)
+        uv_poll_start(&context->poll, context->events, onPoll);
     checkMultiInfo();
 }
 

@@ -196,8 +196,13 @@ void SimulatedDevice::answer(const QByteArray &datagram, const QHostAddress &hos
     if (!_answers)
         return;
     const SimulatedLegacyProtocol::Answer result = SimulatedLegacyProtocol::answer(*_state, datagram);
-    if (!result.reply.isEmpty())
+    const int delayMs
+        = datagram.size() >= 4 ? _state->answerDelaysMs.value(quint8(datagram.at(1)) * 256 + quint8(datagram.at(2))) : 0;
+    if (!result.reply.isEmpty() && delayMs > 0) {
+        QTimer::singleShot(delayMs, this, [this, reply = result.reply, host, port] { sendDatagram(reply, host, port); });
+    } else if (!result.reply.isEmpty()) {
         sendDatagram(result.reply, host, port);
+    }
     if (result.startsUpgradeProgress)
         sendUpgradeProgress(host);
 }

@@ -103,6 +103,17 @@ struct SimulatedDeviceState
         else if (fault == Fault::Fail)
             failingRequests.insert(key);
     }
+    // Answers the device gives this many milliseconds after the request came, by request
+    // (option * 256 + sub-operation byte), as a device busy with something else does.
+    QHash<int, int> answerDelaysMs;
+    void setAnswerDelay(int option, int sub, int msecs)
+    {
+        const int key = option * 256 + (sub & 0xff);
+        if (msecs > 0)
+            answerDelaysMs.insert(key, msecs);
+        else
+            answerDelaysMs.remove(key);
+    }
     // Byte settings by option * 256 + query sub-operation, holding the argument byte as sets
     // send it (flags 0 on, 1 off); a key not here reads as the protocol's default.
     QHash<int, int> byteSettings;

@@ -8,7 +8,11 @@
 // BM_GroupListMemory opens the page over one device and 20,000 groups until its group list is
 // filled, beside the same page over the device and no group in the same run, and reports the heap
 // and resident memory the groups added, per group (goal: a few KiB), and fill_ms, the time from
-// the page's start until the filled list.
+// the page's start until the filled list. BM_GroupListEditViewMemory does the same with the page
+// shown at a desktop size and the list's edit view entered, the baseline likewise, and watches the
+// filled page for a while: the heap it takes on per second then (goal: no more than the baseline's)
+// and the entries that built their buttons (goal: those in view). BM_GroupListShownMemory is the
+// list outside the edit view under the same conditions, made and filled again as a load does.
 
 #include "benchmemory.h"
 #include "benchpage.h"
@@ -24,10 +28,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,7 +42,7 @@ using Info = Device::DeviceInfo;
 
 constexpr int Groups = 200;
 constexpr int Devices = 2000;
-constexpr int TimeoutMs = 120000;
+constexpr int TimeoutMs = 300000;
 
 QString groupName(int index)
 {
@@ -174,61 +180,159 @@ struct PageMemory
 {
     long heapKiB = 0;
     long residentKiB = 0;
+    // What the process took on while the filled page stood, per second of the watch.
+    double heapGrowthKiBPerSecond = 0;
     qint64 fillMs = 0;
+    // The part of fillMs the shown page took to make and fill its list again.
+    qint64 refillMs = 0;
+    // Entries that have built their buttons.
+    int entriesWithButtons = 0;
     bool ok = false;
 };
 
-// The page over one device and groups groups, open until its list is filled; what the process
-// holds then, less what it held before.
-PageMemory openedPageMemory(int groups)
+struct PageRun
+{
+    int groups = 0;
+    // The page shown at a desktop size, as a user sees it, rather than built and never shown.
+    bool shown = false;
+    bool editView = false;
+    int watchMs = 0;
+};
+
+bool groupListFilled(DM *page, int groups)
+{
+    // Without a group the list has nothing to fill and keeps its relayout waiting.
+    return page->groupItems().size() == groups && !page->isGroupFillRunning()
+        && (groups == 0 || !page->isGroupListRelayoutPending());
+}
+
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < TimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+int entriesWithButtons(DM *page)
+{
+    int built = 0;
+    for (const GroupItemUI *item : page->groupItems())
+        built += item->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly).isEmpty() ? 0 : 1;
+    return built;
+}
+
+// The page over one device and run.groups groups, open until its list is filled (in the edit view
+// when asked); what the process holds then, less what it held before, and what it takes on over
+// run.watchMs after.
+PageMemory openedPageMemory(const PageRun &run)
 {
     QStringList names;
-    for (int g = 0; g < groups; ++g)
+    for (int g = 0; g < run.groups; ++g)
         names.append(QStringLiteral("Floor group %1").arg(g, 5, 10, QLatin1Char('0')));
     QTemporaryDir folder;
     const long heapBefore = heapKiB();
     const long residentBefore = residentKiB();
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<DM> dm = openBenchPage(folder, 1, TimeoutMs, names, {}, [groups](DM *page) {
-        // Without a group the list has nothing to fill and keeps its relayout waiting.
-        return page->groupItems().size() == groups && !page->isGroupFillRunning()
-            && (groups == 0 || !page->isGroupListRelayoutPending());
-    });
+    const int groups = run.groups;
+    std::unique_ptr<DM> dm = openBenchPage(folder, 1, TimeoutMs, names, {},
+                                           [groups](DM *page) { return groupListFilled(page, groups); });
     PageMemory memory;
+    if (dm && run.shown) {
+        dm->resize(1280, 800);
+        dm->show();
+    }
+    if (dm && run.shown) {
+        // The list made and filled again under the eyes of the user: by the edit view, or as a
+        // load does it.
+        QElapsedTimer refill;
+        refill.start();
+        if (run.editView) {
+            dm->enterGroupListEditMode();
+        } else {
+            dm->ui_rebuildGroupList(QString());
+            dm->ui_updateGroupListItems();
+        }
+        if (dm->isGroupListEditMode() != run.editView || !waitFor([&] { return groupListFilled(dm.get(), groups); }))
+            dm.reset();
+        memory.refillMs = refill.elapsed();
+    }
     memory.fillMs = clock.elapsed();
     memory.ok = dm != nullptr;
-    memory.heapKiB = heapKiB() - heapBefore;
-    memory.residentKiB = residentKiB() - residentBefore;
+    if (dm) {
+        // The paints and relayouts the fill left waiting.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        memory.heapKiB = heapKiB() - heapBefore;
+        memory.residentKiB = residentKiB() - residentBefore;
+        memory.entriesWithButtons = entriesWithButtons(dm.get());
+        if (run.watchMs > 0) {
+            QElapsedTimer watch;
+            watch.start();
+            while (watch.elapsed() < run.watchMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            memory.heapGrowthKiBPerSecond = double(heapKiB() - heapBefore - memory.heapKiB) * 1000.0 / double(watch.elapsed());
+        }
+    }
     dm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return memory;
 }
 
-void BM_GroupListMemory(benchmark::State &state)
+void reportPageMemory(benchmark::State &state, const PageRun &run)
 {
     // One page at a time: the update benchmarks' page goes first.
     fixture().dm.reset();
+    PageRun without = run;
+    without.groups = 0;
     PageMemory base;
     PageMemory many;
     for (auto _ : state) {
-        base = openedPageMemory(0);
-        many = openedPageMemory(ManyGroups);
+        base = openedPageMemory(without);
+        many = openedPageMemory(run);
         if (!base.ok || !many.ok) {
             state.SkipWithError("the page did not fill its group list");
             return;
         }
     }
-    state.counters["groups"] = ManyGroups;
-    state.counters["heap_KiB_per_group"] = double(many.heapKiB - base.heapKiB) / ManyGroups;
-    state.counters["rss_KiB_per_group"] = double(many.residentKiB - base.residentKiB) / ManyGroups;
+    state.counters["groups"] = run.groups;
+    state.counters["heap_KiB_per_group"] = double(many.heapKiB - base.heapKiB) / run.groups;
+    state.counters["rss_KiB_per_group"] = double(many.residentKiB - base.residentKiB) / run.groups;
     state.counters["fill_ms"] = double(many.fillMs);
     state.counters["baseline_fill_ms"] = double(base.fillMs);
+    state.counters["entries_with_buttons"] = many.entriesWithButtons;
+    if (run.shown)
+        state.counters["refill_ms"] = double(many.refillMs);
+    if (run.watchMs > 0) {
+        state.counters["heap_growth_KiB_per_s"] = many.heapGrowthKiBPerSecond;
+        state.counters["baseline_heap_growth_KiB_per_s"] = base.heapGrowthKiBPerSecond;
+    }
+}
+
+void BM_GroupListMemory(benchmark::State &state)
+{
+    reportPageMemory(state, {ManyGroups, false, false, 0});
+}
+
+// The page shown at a desktop size, its list made and filled again there, watched for 20 s after
+// the fill: the list the edit view is held against.
+void BM_GroupListShownMemory(benchmark::State &state)
+{
+    reportPageMemory(state, {ManyGroups, true, false, 20000});
+}
+
+// The page shown at a desktop size with the edit view entered, watched for 20 s after its fill.
+void BM_GroupListEditViewMemory(benchmark::State &state)
+{
+    reportPageMemory(state, {ManyGroups, true, true, 20000});
 }
 
 BENCHMARK(BM_GroupListUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
 BENCHMARK(BM_GroupListFill)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
 BENCHMARK(BM_GroupListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GroupListShownMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GroupListEditViewMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

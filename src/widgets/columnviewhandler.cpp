@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+#include <utility>
+
 #include "core/mysetting.h"
 #include "widgets/devicelistactionsmenuhandler.h"
 
@@ -157,11 +159,28 @@ int _ColumnViewHandler::minimumColumnWidth(int column) const
     return t ? t->horizontalHeader()->minimumWidth() : 0;
 }
 
+void _ColumnViewHandler::showFittedWidth(int column, int width)
+{
+    MyTableWidget *t = table();
+    if (!t || column < 0 || column >= t->columnCount())
+        return;
+    const int minimum = _minimumWidths.value(column, -1);
+    const bool wasFitting = std::exchange(_fitting, true);
+    t->setColumnWidth(column, minimum > 1 && width > 0 ? qMax(width, minimum) : width);
+    _fitting = wasFitting;
+    if (!isFixed(column))
+        _fittedColumns.insert(column);
+}
+
 void _ColumnViewHandler::slot_onHeaderResized(int column, int, int newSize)
 {
     MyTableWidget *t = table();
     if (!_initialised || !t)
         return;
+    // A fit of the window is shown only; the widths the user gave stay stored as they were.
+    if (_fitting)
+        return;
+    _fittedColumns.remove(column);
     const auto minimum = _minimumWidths.constFind(column);
     if (minimum != _minimumWidths.constEnd() && *minimum > 1 && newSize > 0 && newSize < *minimum) {
         // The resize this causes comes back here and schedules the save.
@@ -183,9 +202,15 @@ void _ColumnViewHandler::slot_defferCommitColumnWidth()
             continue;
         const QString key = columnKey(column);
         int width = t->columnWidth(column);
-        // A hidden column reads as 0 wide; keep the width it had when it was stored.
-        if (width == 0)
+        // A hidden column reads as 0 wide, a fitted one as wide as the window let it be; both
+        // keep the width they had when they were stored.
+        if (width == 0) {
             width = storedWidth(key);
+        } else if (_fittedColumns.contains(column)) {
+            const int kept = storedWidth(key);
+            if (kept >= 0)
+                width = kept;
+        }
         entries.append(key + kWidthSeparator + QString::number(width));
     }
     const QString text = entries.join(kListSeparator);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -37,6 +38,7 @@ public:
     void setCornerButtonEnabled(bool enabled) override;
     void setMinimumColumnWidth(int column, int width) override;
     int minimumColumnWidth(int column) const override;
+    void showFittedWidth(int column, int width) override;
 
 Q_SIGNALS:
     void sig_columnDisplayContextChanged();
@@ -70,6 +72,10 @@ private:
     QList<PendingColumn> _pendingColumns;
     QList<int> _fixedColumns;
     QMap<int, int> _minimumWidths;
+    // Columns showing a fitted width since the user last resized them: their stored width stays.
+    QSet<int> _fittedColumns;
+    // Set while a fitted width is applied: the resizes it causes are no user's.
+    bool _fitting = false;
     bool _remote = false;
     bool _groupKind = false;
     bool _initialised = false;

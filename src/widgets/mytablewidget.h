@@ -66,6 +66,9 @@ public:
         virtual void setCornerButtonEnabled(bool enabled) = 0;
         virtual void setMinimumColumnWidth(int column, int width) = 0;
         virtual int minimumColumnWidth(int column) const = 0;
+        // Shows column at a width the program chose to fit the window or a title; the stored
+        // width stays what the user last gave the column, until the user resizes it again.
+        virtual void showFittedWidth(int column, int width) = 0;
     };
 
     static constexpr int kRestartDelayMs = 0;

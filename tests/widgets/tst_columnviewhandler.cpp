@@ -111,6 +111,8 @@ private Q_SLOTS:
     // What is written back: every non-fixed column, hidden ones with their stored width or -1.
     void savesWidths_data();
     void savesWidths();
+    void fittedWidthIsShownNotStored_data();
+    void fittedWidthIsShownNotStored();
     void resizeBelowMinimumSnapsBack();
     void headerMenuWithoutClickSavesHideListUnchanged();
     // Clicks apply once the menu has gone, are saved, and re-run the row filter.
@@ -222,6 +224,38 @@ void tst_ColumnViewHandler::savesWidths()
     // Nothing went to the lists of the other kind or place.
     QVERIFY(stored(widthField(!groupKind), remote).isEmpty());
     QVERIFY(stored(widthField(groupKind), !remote).isEmpty());
+}
+
+void tst_ColumnViewHandler::fittedWidthIsShownNotStored_data()
+{
+    QTest::addColumn<int>("resized"); // the column the user resizes to 110 after the fits
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("another column: the fitted ones keep their stored widths")
+        << 2 << "D_LIST_IP:120,D_LIST_DEV_NAME:110,D_LIST_GROUP:150";
+    QTest::newRow("a fitted column: what the user gives it is stored")
+        << 1 << "D_LIST_IP:110,D_LIST_DEV_NAME:90,D_LIST_GROUP:150";
+}
+
+void tst_ColumnViewHandler::fittedWidthIsShownNotStored()
+{
+    QFETCH(int, resized);
+    QFETCH(QString, expected);
+
+    MySetting::saveDeviceListSettings(MySetting::DColWidthList, QStringLiteral("D_LIST_IP:120,D_LIST_DEV_NAME:90,D_LIST_GROUP:150"),
+                                      false);
+    DeviceTable t;
+    t.init();
+    MyTableWidget::ColumnViewHandler *view = t.table.columnViewHandler();
+    view->setMinimumColumnWidth(3, 80);
+    view->showFittedWidth(1, 60);
+    // Never below the column's minimum, fit or not.
+    view->showFittedWidth(3, 40);
+    QCOMPARE(t.table.columnWidth(1), 60);
+    QCOMPARE(t.table.columnWidth(3), 80);
+    t.table.setColumnWidth(resized, 110);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(MySetting::DColWidthList), expected, 3000);
+    QCOMPARE(t.table.columnWidth(3), 80);
 }
 
 void tst_ColumnViewHandler::resizeBelowMinimumSnapsBack()

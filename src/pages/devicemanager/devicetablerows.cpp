@@ -188,7 +188,7 @@ void initColumnView(MyTableWidget *table, std::initializer_list<ColumnTitle> tit
         const QTableWidgetItem *item = table->horizontalHeaderItem(title.column);
         const int wanted = item ? header->fontMetrics().horizontalAdvance(item->text()) + padding : 0;
         if (table->columnWidth(title.column) < wanted)
-            table->setColumnWidth(title.column, wanted);
+            view->showFittedWidth(title.column, wanted);
     }
 }
 

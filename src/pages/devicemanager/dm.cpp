@@ -431,7 +431,7 @@ void DM::_groupCountsEntry(void *context)
 
 void DM::_groupFillEntry(void *context)
 {
-    static_cast<DM *>(context)->ui_addNextGroupItem();
+    static_cast<DM *>(context)->_fillGroupListSlice();
 }
 
 void DM::_duplicateHintEntry(void *context)

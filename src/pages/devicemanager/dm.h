@@ -119,8 +119,9 @@ public:
 
     // The group list. A rebuild makes the group entries anew from the manager's groups and the
     // stored view state (checked, hidden) and returns the index of the entry named name (also
-    // in *item), else -1; an update counts, sorts and starts the fill, which places one entry
-    // (with its drop gap) per pass of the event loop.
+    // in *item), else -1; an update counts, sorts and starts the fill, which places the entries
+    // (each with its drop gap) a slice of time per pass of the event loop; ui_addNextGroupItem
+    // is one step of it.
     int ui_rebuildGroupList(const QString &name, GroupItemUI **item = nullptr);
     void ui_updateGroupListItems();
     void ui_addNextGroupItem();
@@ -430,6 +431,8 @@ private:
     static int _groupActionsStateEntry(void *context, int code);
     void _addGroupGap(int index);
     void _scrollToNamedEntry();
+    // One pass of the fill: the steps of a slice of time, laid out once.
+    void _fillGroupListSlice();
     void _showEditedGroup();
     void _removeNamedGroup(const QString &name);
     void _collectCheckedGroups(const QList<Group *> &listed);
@@ -491,6 +494,9 @@ private:
     // The unwatched devices the window last told of; it tells again only after they were gone.
     int _unwatchedTold = 0;
     int _groupFillIndex = 0;
+    // How long the fill's last layout of the list took: a pass places entries at least twice as
+    // long, so a long list is laid out a few times rather than once per slice.
+    qint64 _groupFillLayoutMs = 0;
     // Read once per rebuild and handed to the entries.
     bool _backendLook = false;
     QPointer<GroupItemUI> _editedGroupItem;

@@ -9,6 +9,7 @@
 
 #include <QCollator>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ using Info = Device::DeviceInfo;
 namespace {
 
 constexpr int EntryHeight = 28;
+// How long one pass of the fill places entries before the event loop runs again.
+constexpr qint64 GroupFillSliceMs = 8;
 constexpr int DatabaseOrder = 2;
 constexpr int NameAscending = 3;
 constexpr int NameDescending = 4;
@@ -442,6 +445,30 @@ void DM::ui_addNextGroupItem()
     }
     _groupFillTimer.timer.stop();
     _scrollToNamedEntry();
+}
+
+void DM::_fillGroupListSlice()
+{
+    // An entry shown in a shown list lays the whole list out at once, so one entry a pass took
+    // minutes at thousands of groups. A pass places the entries of a slice of time with the
+    // layout held and lays them out once; the slice grows with what the layout costs, so the
+    // whole fill lays a long list out a few times. The step that ends the fill (and may scroll
+    // to an entry) runs with the layout in place.
+    const auto ending = [this] { return _groupFillIndex < 0 || _groupFillIndex >= _groupItems.size(); };
+    const qint64 budget = qMax(GroupFillSliceMs, 2 * _groupFillLayoutMs);
+    QElapsedTimer clock;
+    clock.start();
+    _groupListLayout->setEnabled(false);
+    while (isGroupFillRunning() && !ending() && clock.elapsed() < budget)
+        ui_addNextGroupItem();
+    _groupListLayout->setEnabled(true);
+    if (_groupListLayout->parentWidget() && _groupListLayout->parentWidget()->isVisible()) {
+        clock.restart();
+        _groupListLayout->activate();
+        _groupFillLayoutMs = clock.elapsed();
+    }
+    if (isGroupFillRunning() && ending())
+        ui_addNextGroupItem();
 }
 
 void DM::_scrollToNamedEntry()

@@ -2,6 +2,7 @@
 
 #include "ui_groupeddevicelistui.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QDebug>
 #include <QIcon>
@@ -970,7 +971,9 @@ void GroupedDeviceListUI::_keepStatusInView()
     // When the columns before Status still push it out of the window (a narrow window, wide
     // stored widths), those wider than what they hold (and than their titles) shrink to it, and
     // Status keeps what is left, so that nobody has to scroll the table to read what happened.
+    // The fit is shown, never stored: a wider window shows the widths the user gave again.
     MyTableWidget *table = _form->tableWidget;
+    MyTableWidget::ColumnViewHandler *columns = table->columnViewHandler();
     QHeaderView *header = table->horizontalHeader();
     const int view = table->viewport()->width();
     if (header->isSectionHidden(e_ReportColumn) || view <= 0
@@ -980,14 +983,15 @@ void GroupedDeviceListUI::_keepStatusInView()
         const int column = header->logicalIndex(visual);
         if (column == e_StatusColumn || column == e_ActionColumn || header->isSectionHidden(column))
             continue;
-        const int width = table->columnWidth(column);
-        table->resizeColumnToContents(column);
-        if (table->columnWidth(column) > width)
-            table->setColumnWidth(column, width);
+        // What resizing to the contents gives: the widest cell or the title.
+        const int contents = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                                  header->sectionSizeHint(column));
+        if (contents < table->columnWidth(column))
+            columns->showFittedWidth(column, contents);
     }
     const int left = header->sectionPosition(e_ReportColumn);
     if (left + header->sectionSize(e_ReportColumn) > view)
-        table->setColumnWidth(e_ReportColumn, qMax(header->sectionSizeHint(e_ReportColumn), view - left));
+        columns->showFittedWidth(e_ReportColumn, qMax(header->sectionSizeHint(e_ReportColumn), view - left));
 }
 
 void GroupedDeviceListUI::_fillRow(int row, Device *device)

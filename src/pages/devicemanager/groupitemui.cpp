@@ -88,10 +88,6 @@ Ui::GroupItemUI *GroupItemUI::_buttons()
     setMaximumSize(largest);
     setGeometry(geometry);
     setCheckable(checkable);
-    _form->btn_delete->hide();
-    _form->btn_edit->hide();
-    // Out of sight (beyond the entry's width) until edit mode places it.
-    _form->btn_view->hide();
     _form->btn_view->setChecked(_hideMarked);
     // The tick shows while the group is shown; a checked (hidden) button names an image that
     // is not there on purpose. Without the tick image the style names none, so painting never
@@ -101,7 +97,31 @@ Ui::GroupItemUI *GroupItemUI::_buttons()
                                        + QStringLiteral("\nQPushButton{background-image: url(%1); background-repeat: no-repeat;}"
                                                         "\nQPushButton:checked{background-image: url(:/icons/icons/dummy.png);}")
                                              .arg(QLatin1String(TickImage)));
+    _showButtons();
     return _form.get();
+}
+
+void GroupItemUI::_showButtons()
+{
+    // Edit and delete on a checked editable entry; the hide-mark button through edit mode, where
+    // an entry is never checked.
+    const bool editAndDelete = isChecked() && !_editMode && _editable;
+    _form->btn_delete->setVisible(editAndDelete);
+    _form->btn_edit->setVisible(editAndDelete);
+    _form->btn_view->setVisible(_editMode);
+    placeButtons();
+}
+
+bool GroupItemUI::_wantsButtons() const
+{
+    return _editMode || (isChecked() && _editable);
+}
+
+void GroupItemUI::_buildShownButtons()
+{
+    _buttonsQueued = false;
+    if (_wantsButtons() && !_form && !visibleRegion().isEmpty())
+        _buttons();
 }
 
 GroupItemUI::~GroupItemUI()
@@ -180,13 +200,12 @@ void GroupItemUI::setEditMode(bool on, bool hideMarked)
         _editMode = true;
         _savedChecked = isChecked();
         setHideMarked(hideMarked ? 1 : 0);
-        Ui::GroupItemUI *form = _buttons();
-        form->btn_delete->hide();
-        form->btn_edit->hide();
-        form->btn_view->show();
         // Not checkable unchecks without a toggle: the saved state comes back when edit mode ends.
         setCheckable(false);
-        placeButtons();
+        // The view lists every group: only the entries it paints build their hide-mark button
+        // (paintEvent); the others would build thousands of buttons nobody sees.
+        if (_form)
+            _showButtons();
         update();
         return;
     }
@@ -213,18 +232,12 @@ void GroupItemUI::placeButtons()
     _form->btn_edit->move(w - 39, 5);
 }
 
-void GroupItemUI::myToggle(bool checked)
+void GroupItemUI::myToggle(bool)
 {
-    // Edit and delete on a checked editable entry; the hide-mark button through edit mode, where
-    // an entry is never checked.
-    const bool editAndDelete = checked && !_editMode && _editable;
-    if (_form || editAndDelete || _editMode) {
-        Ui::GroupItemUI *form = _buttons();
-        form->btn_delete->setVisible(editAndDelete);
-        form->btn_edit->setVisible(editAndDelete);
-        form->btn_view->setVisible(_editMode);
-    }
-    placeButtons();
+    // An entry without buttons builds them once it is painted (paintEvent): a stored selection
+    // may check thousands of entries, of which the list shows a few.
+    if (_form)
+        _showButtons();
     update();
 }
 
@@ -373,6 +386,12 @@ void GroupItemUI::dropEvent(QDropEvent *event)
 
 void GroupItemUI::paintEvent(QPaintEvent *)
 {
+    if (!_form && !_buttonsQueued && _wantsButtons()) {
+        // Painted means in view: the buttons come on the next pass of the event loop, as no
+        // widget is made while its parent paints.
+        _buttonsQueued = true;
+        QMetaObject::invokeMethod(this, &GroupItemUI::_buildShownButtons, Qt::QueuedConnection);
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int w = width();

@@ -19,7 +19,8 @@ class GroupItemUI;
 // One entry of the device manager's group list: "All Devices", "Unassigned Devices", a group or a
 // hub, painted by hand with its name, its online/total counts, a grip and its hover, checked,
 // drag-over and hidden looks. A checked editable entry shows its edit and delete buttons; in the
-// list's edit mode it shows the hide-mark button instead and cannot be checked. A movable entry
+// list's edit mode it shows the hide-mark button instead and cannot be checked. The buttons are
+// built when the entry is first painted wanting one (or its accessor is called). A movable entry
 // with an index starts a drag of itself; device rows and other entries may be dropped on it.
 // The page creates entries without parent and deletes them. GUI thread only.
 class GroupItemUI final : public QPushButton
@@ -111,6 +112,12 @@ private:
 
     // The form with its buttons, made when the entry first shows one of them.
     Ui::GroupItemUI *_buttons();
+    // Shows the buttons the entry's state asks for, where they belong.
+    void _showButtons();
+    // Whether the entry's state shows a button: checked and editable, or in edit mode.
+    bool _wantsButtons() const;
+    // The buttons of an entry painted while it wants them, once the paint is over.
+    void _buildShownButtons();
 
     std::unique_ptr<Ui::GroupItemUI> _form;
     bool _hideMarked = false;
@@ -125,6 +132,8 @@ private:
     bool _backendLook = false;
     bool _editMode = false;
     bool _savedChecked = false;
+    // A build of the buttons waits for the next pass of the event loop.
+    bool _buttonsQueued = false;
     QPoint _pressPosition;
     // The drag this entry runs now, if any.
     QPointer<QDrag> _drag;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,7 +251,7 @@ private Q_SLOTS:
     {
         _page.close();
         _fleet.reset();
-        for (int key : {MySetting::GColHideList, MySetting::DColHideList})
+        for (int key : {MySetting::GColHideList, MySetting::DColHideList, MySetting::GColWidthList})
             MySetting::saveDeviceListSettings(key, QString(), false);
     }
 
@@ -1066,6 +1067,54 @@ private Q_SLOTS:
         QVERIFY(!flat->isColumnHidden(DeviceListUI::e_IdColumn));
         QCOMPARE(grouped->columnWidth(Table::e_ActionColumn), 60);
         QCOMPARE(grouped->objectName(), QStringLiteral("GroupedDeviceListUI"));
+    }
+
+    // A load in a window too narrow for the stored widths narrows the columns before Status so
+    // that Status shows, and stores none of it: the widths stay what the user gave, and a section
+    // the user drags afterwards is stored beside them.
+    void narrowWindowLeavesStoredWidths()
+    {
+        const QStringList keys{"G_LIST_DEV_NAME", "G_LIST_IP", "G_LIST_ONLINE_USERS", "G_LIST_DEV_TYPE", "G_LIST_QDV_VER",
+                               "G_LIST_WIFI_MAC", "G_LIST_LAN_MAC", "G_LIST_ID", "G_LIST_STATUS"};
+        const auto widths = [&keys](int nameWidth) {
+            QStringList entries;
+            for (const QString &key : keys)
+                entries.append(key + QStringLiteral(":") + QString::number(key == keys.first() ? nameWidth : 300));
+            return entries.join(QLatin1Char(','));
+        };
+        MySetting::saveDeviceListSettings(MySetting::GColWidthList, widths(300), false);
+        const auto storedWidths = [] { return MySetting::loadDeviceListSettings(MySetting::GColWidthList, false); };
+
+        QList<StoredDevice> stored;
+        for (int i = 0; i < 2; ++i)
+            stored.append({QStringLiteral("127.0.55.%1").arg(121 + i), QStringLiteral("ZB-N%1").arg(i),
+                           QStringLiteral("Room %1").arg(i), QStringLiteral("Lab"), {}, {}});
+        QVERIFY(PageFixture::writeDatabase({QStringLiteral("Lab")}, {}, stored));
+        QVERIFY(_page.open(2));
+        _page.dm->resize(900, 600);
+        _page.dm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_page.dm.get()));
+        QVERIFY(selectGroup(QStringLiteral("Lab"), 2));
+
+        MyTableWidget *table = list()->table();
+        QHeaderView *header = table->horizontalHeader();
+        const auto statusInView = [&] {
+            return header->sectionPosition(Table::e_ReportColumn) + header->sectionSize(Table::e_ReportColumn)
+                <= table->viewport()->width();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(statusInView(), PageFixture::Timeout);
+        QVERIFY(table->columnWidth(Table::e_NameColumn) < 300);
+
+        // The user drags the right edge of the name column 40 px further.
+        const int edge = header->sectionViewportPosition(Table::e_NameColumn) + header->sectionSize(Table::e_NameColumn) - 1;
+        const int middle = header->height() / 2;
+        const int dragged = table->columnWidth(Table::e_NameColumn) + 40;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+        QTest::mouseMove(header->viewport(), QPoint(edge + 20, middle));
+        QTest::mouseMove(header->viewport(), QPoint(edge + 40, middle));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, middle));
+        QCOMPARE(table->columnWidth(Table::e_NameColumn), dragged);
+        QTRY_COMPARE_WITH_TIMEOUT(storedWidths(), widths(dragged), PageFixture::Timeout);
     }
 
     // Rows go while the devices still report to them; under the address sanitizer a report or

@@ -1,5 +1,9 @@
 #include <QLayout>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRect>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -339,6 +343,69 @@ private Q_SLOTS:
         QCOMPARE(stored(MySetting::SelMode), selMode);
         QCOMPARE(shownOrder(), shown);
         QCOMPARE(dm()->groupActionsMenuState(3), 5 - int(shown.size()));
+    }
+
+    // A long list builds the buttons of the entries in view only, outside the edit view (where a
+    // stored selection checks every entry) as in it: those scrolled into view build theirs then.
+    void editViewBuildsButtonsInViewOnly()
+    {
+        QStringList many;
+        QStringList positions;
+        for (int g = 0; g < 60; ++g) {
+            many.append(QStringLiteral("Floor %1").arg(g, 2, 10, QLatin1Char('0')));
+            positions.append(QString::number(g));
+        }
+        // The next tests open the page with the view state they had.
+        const auto restore = qScopeGuard([state = QList<QString>{stored(MySetting::MultiSelect), stored(MySetting::SelMode),
+                                                                 stored(MySetting::SelIndexes)}] {
+            store(MySetting::MultiSelect, state.at(0));
+            store(MySetting::SelMode, state.at(1));
+            store(MySetting::SelIndexes, state.at(2));
+        });
+        store(MySetting::MultiSelect, QStringLiteral("True"));
+        store(MySetting::SelMode, QStringLiteral("2"));
+        store(MySetting::SelIndexes, positions.join(QLatin1Char(',')));
+        QVERIFY(PageFixture::writeDatabase(many, {}, {}));
+        QVERIFY(_page.open(0));
+        QVERIFY(waitForFill());
+        dm()->resize(900, 600);
+        dm()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dm()));
+        QScrollArea *area = dm()->groupScrollArea();
+        const auto inView = [area](const GroupItemUI *item) {
+            const QRect rect(item->mapTo(area->viewport(), QPoint(0, 0)), item->size());
+            return item->isVisible() && rect.intersects(area->viewport()->rect());
+        };
+        // An entry's buttons are its own child buttons, none until it builds them.
+        const auto built = [](const GroupItemUI *item) {
+            return !item->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly).isEmpty();
+        };
+        // The names of the entries in view without buttons (inView) or out of view with them.
+        const auto mismatched = [&](bool inViewWithout) {
+            QStringList names;
+            for (const GroupItemUI *item : dm()->groupItems()) {
+                if (inView(item) == inViewWithout && built(item) != inViewWithout)
+                    names.append(item->name());
+            }
+            return names;
+        };
+        QVERIFY(dm()->groupItems().last()->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(mismatched(true), QStringList(), PageFixture::Timeout);
+        QCOMPARE(mismatched(false), QStringList());
+
+        dm()->groupActionsMenuClicked(QStringLiteral("GroupActionsMenu::GroupViewEdit"));
+        QVERIFY(waitForFill());
+        QVERIFY(dm()->isGroupListEditMode());
+        QTRY_COMPARE_WITH_TIMEOUT(mismatched(true), QStringList(), PageFixture::Timeout);
+        QVERIFY(inView(dm()->groupItems().first()));
+        QVERIFY(!inView(dm()->groupItems().last()));
+        QCOMPARE(mismatched(false), QStringList());
+        QVERIFY(dm()->groupItems().first()->viewButton()->isVisible());
+
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(built(dm()->groupItems().last()), PageFixture::Timeout);
+        QVERIFY(dm()->groupItems().last()->viewButton()->isVisible());
+        dm()->on_btnGroupListEditCancel_clicked();
     }
 
     // A load empties the list under the edit view: Apply then keeps the hidden groups it did not

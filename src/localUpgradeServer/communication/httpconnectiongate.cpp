@@ -19,6 +19,8 @@ namespace {
 constexpr int RefusalLingerMs = 2000;
 // Enough of a request line for a log.
 constexpr qsizetype LoggedLineLength = 200;
+// Connections taken in one pass of the accept loop before the other sockets get their turn.
+constexpr int AcceptsPerTurn = 16;
 
 // Where a handed-over connection keeps the method of its request.
 constexpr const char *MethodProperty = "zeloRequestMethod";
@@ -166,6 +168,14 @@ QByteArray HttpConnectionGate::requestMethod(const QTcpSocket *socket)
 
 void HttpConnectionGate::incomingConnection(qintptr socketDescriptor)
 {
+    // The server's accept loop goes on while the backlog holds a connection, so a sender that
+    // connects faster than we take them would keep it going and starve every open connection.
+    // After a few it ends (it stops once the pending connections reach their maximum) and the
+    // next pass waits for the event loop's next turn.
+    if (_acceptedThisTurn++ == 0)
+        QMetaObject::invokeMethod(this, &HttpConnectionGate::_endAcceptTurn, Qt::QueuedConnection);
+    if (_acceptedThisTurn == AcceptsPerTurn)
+        setMaxPendingConnections(0);
     if (!_makeRoomFor(peerOf(socketDescriptor))) {
         _waiting.append(socketDescriptor);
         return;
@@ -307,10 +317,26 @@ void HttpConnectionGate::_accept(qintptr socketDescriptor)
     socket->startServerEncryption();
 }
 
-void HttpConnectionGate::_pauseWhenFull()
+void HttpConnectionGate::_endAcceptTurn()
+{
+    const bool ended = _acceptedThisTurn >= AcceptsPerTurn;
+    _acceptedThisTurn = 0;
+    if (!ended)
+        return;
+    setMaxPendingConnections(std::max(1, _limits.maxConnections));
+    if (isListening() && !_full())
+        resumeAccepting();
+}
+
+bool HttpConnectionGate::_full() const
 {
     // New callers are still taken while one of them could take the place of an incomplete one.
-    if (_connections.size() >= _limits.maxConnections && !_oldestIncomplete(nullptr))
+    return _connections.size() >= _limits.maxConnections && !_oldestIncomplete(nullptr);
+}
+
+void HttpConnectionGate::_pauseWhenFull()
+{
+    if (_full())
         pauseAccepting();
 }
 

@@ -98,8 +98,12 @@ private:
     void _drop(QSslSocket *socket, const char *why);
     Stage _stageOf(QSslSocket *socket) const;
     void _setStage(QSslSocket *socket, Stage stage);
+    // Every slot serves a complete request.
+    bool _full() const;
     // Stops taking callers while every slot serves a complete request.
     void _pauseWhenFull();
+    // Lets the server's accept loop run again after it gave the other sockets their turn.
+    void _endAcceptTurn();
     void _inspect(QSslSocket *socket);
     // method: as the request line names it, which the parser does not keep for methods it does
     // not know.
@@ -114,4 +118,6 @@ private:
     // Connections accepted while all slots were taken (the accept loop takes the whole backlog
     // at once); they start in turn as slots free up.
     QList<qintptr> _waiting;
+    // Connections taken since the event loop's last turn.
+    int _acceptedThisTurn = 0;
 };

@@ -34,6 +34,8 @@ struct _ReplySink
 {
     QByteArray data;
     std::unique_ptr<QSaveFile> file;
+    // The logins begun before the request went out.
+    quint64 login = 0;
 };
 
 } // namespace __RESTfulCmdHandler
@@ -249,6 +251,7 @@ struct RESTfulCmdHandler::_PendingError
     std::weak_ptr<int> alive;
     RESTfulCmdHandler *handler = nullptr;
     int code = 0;
+    quint64 login = 0;
 };
 
 struct RESTfulCmdHandler::_HeldRequest
@@ -426,8 +429,11 @@ void RESTfulCmdHandler::_send(int code, int sub, std::function<int(RESTfulReq &)
         _held.push_back(std::make_unique<_HeldRequest>(_HeldRequest{code, sub, std::move(build), messageId, std::move(file)}));
         return;
     }
+    if (code == TokenCode)
+        ++_logins;
     auto *sink = new _ReplySink;
     sink->file = std::move(file);
+    sink->login = _logins;
     _sinks.insert(sink);
     _request.setUserData(sink);
     const int result = build(_request);
@@ -853,6 +859,7 @@ void RESTfulCmdHandler::_onReply(const RESTfulParam &request, int httpCode)
            int(request.subOpt), httpCode);
     _ReplySink *sink = _sinkOf(&request);
     const QByteArray body = sink ? sink->data : QByteArray();
+    const quint64 sentAfterLogin = sink ? sink->login : _logins;
     // Only a whole log replaces the target; any other end drops what came. A log the device sent
     // but that could not be stored is a failure all the same.
     bool unstored = false;
@@ -884,7 +891,7 @@ void RESTfulCmdHandler::_onReply(const RESTfulParam &request, int httpCode)
     if (request.subOpt != 0) {
         if (error) {
             const QString deviceText = _parseMessage(_JsonSlice::of(body));
-            handleRESTfulErr(deviceText);
+            handleRESTfulErr(deviceText, sentAfterLogin);
             if (text.isEmpty())
                 text = deviceText;
             report(text, true, status, pair.option, pair.subOperation, nullptr);
@@ -904,7 +911,7 @@ void RESTfulCmdHandler::_onReply(const RESTfulParam &request, int httpCode)
 
     if (error) {
         // A failed query reports nothing; its device text may still matter to the owner.
-        handleRESTfulErr(_parseMessage(_JsonSlice::of(body)));
+        handleRESTfulErr(_parseMessage(_JsonSlice::of(body)), sentAfterLogin);
         return;
     }
     _reportQuery(request.opt, pair.option, pair.subOperation, status, text, body);
@@ -988,7 +995,7 @@ void RESTfulCmdHandler::_reportQuery(int code, int option, int sub, int status, 
     }
 }
 
-void RESTfulCmdHandler::handleRESTfulErr(const QString &text)
+void RESTfulCmdHandler::handleRESTfulErr(const QString &text, quint64 sentAfterLogin)
 {
     qDebug() << "RESTfulCmdHandler::handleRESTfulErr" << text;
     if (text == QLatin1String(MissingCredentialFile)) {
@@ -1001,7 +1008,7 @@ void RESTfulCmdHandler::handleRESTfulErr(const QString &text)
             continue;
         if (row.code != 0)
             SingleShotDataCallback::post(&RESTfulCmdHandler::_deliverError, nullptr,
-                                         new _PendingError{_alive, this, row.code});
+                                         new _PendingError{_alive, this, row.code, sentAfterLogin});
         return;
     }
 }
@@ -1010,13 +1017,20 @@ void RESTfulCmdHandler::_deliverError(void *, void *data)
 {
     std::unique_ptr<_PendingError> pending(static_cast<_PendingError *>(data));
     if (!pending->alive.expired())
-        pending->handler->forwardRESTfulErr(pending->code);
+        pending->handler->forwardRESTfulErr(pending->code, pending->login);
 }
 
-void RESTfulCmdHandler::forwardRESTfulErr(int code)
+void RESTfulCmdHandler::forwardRESTfulErr(int code, quint64 sentAfterLogin)
 {
     if (code >= 2 && code <= 5 && _tracker->isPending(TokenCode, 0)) {
         qDebug() << "RESTfulCmdHandler::handleRESTfulErr drop error internally because in getToken now";
+        return;
+    }
+    // A token refused to a request that went out before the latest login says nothing of the
+    // token that login brought; when it arrives after that login ended, it must not start
+    // another one (with a password the device may just have refused).
+    if (code >= 3 && code <= 5 && sentAfterLogin != _logins) {
+        qDebug() << "RESTfulCmdHandler::handleRESTfulErr drop token error of a request sent before the latest login";
         return;
     }
     if (_errorCallback.function)

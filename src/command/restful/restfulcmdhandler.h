@@ -160,8 +160,9 @@ private:
     void _onReply(const RESTfulParam &request, int httpCode);
     void _reportQuery(int code, int option, int sub, int status, const QString &message, const QByteArray &body);
     void _reportBuildNumber(int status, const QString &message, const QString &buildNumber);
-    void handleRESTfulErr(const QString &text);
-    void forwardRESTfulErr(int code);
+    // sentAfterLogin: how many logins had begun when the failed request went out.
+    void handleRESTfulErr(const QString &text, quint64 sentAfterLogin);
+    void forwardRESTfulErr(int code, quint64 sentAfterLogin);
     static void _deliverError(void *context, void *data);
     static void failCallback(void *handler, const RESTfulReq &request, const CmdValidator::Verdict &verdict);
 
@@ -175,5 +176,7 @@ private:
     ErrorCallback _errorCallback;
     double _lastProgressPercent = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Logins begun so far.
+    quint64 _logins = 0;
     std::vector<std::unique_ptr<_HeldRequest>> _held;
 };

@@ -523,24 +523,33 @@ struct ApiFolder
     }
 };
 
-// A kept task that never runs (it has a schedule), of count devices taking their package from folder.
-LocalUpgradeTaskEntry scheduledTask(const QString &id, const QString &folder, int count, const QString &prefix)
+// A task of count devices taking their package from folder: entry i is "<prefix><i>", on
+// <network>.<i / 250>.<i % 250 + 1>.
+LocalUpgradeTaskEntry taskOf(const QString &id, const QString &name, const QString &folder, int count,
+                             const QString &prefix, const QString &network)
 {
     LocalUpgradeTaskEntry task;
     task.task_id = id;
-    task.task_name = id;
-    task.schedule_descriptor = QStringLiteral("2099-01-01 00:00");
+    task.task_name = name;
     task.source_url = folder;
     for (int i = 0; i < count; ++i) {
         LocalUpgradeEntry entry;
-        entry.entry_id = QStringLiteral("%1-%2").arg(prefix).arg(i);
+        entry.entry_id = prefix + QString::number(i);
         entry.device_id = QStringLiteral("Zelo-%1").arg(i, 9, 10, QLatin1Char('0'));
-        entry.device_ip = QStringLiteral("127.2.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        entry.device_ip = QStringLiteral("%1.%2.%3").arg(network).arg(i / 250).arg(i % 250 + 1);
         entry.device_model_name = Model;
         entry.source_url = folder;
         entry.device_password = Password;
         task.entry_list.append(entry);
     }
+    return task;
+}
+
+// A kept task that never runs (it has a schedule), of count devices taking their package from folder.
+LocalUpgradeTaskEntry scheduledTask(const QString &id, const QString &folder, int count, const QString &prefix)
+{
+    LocalUpgradeTaskEntry task = taskOf(id, id, folder, count, prefix + QLatin1Char('-'), QStringLiteral("127.2"));
+    task.schedule_descriptor = QStringLiteral("2099-01-01 00:00");
     return task;
 }
 
@@ -615,20 +624,8 @@ void BM_DepotTaskListDuringTask(benchmark::State &state)
             state.SkipWithError("the task API does not listen");
             return;
         }
-        LocalUpgradeTaskEntry task;
-        task.task_id = QStringLiteral("{bench}");
-        task.task_name = QStringLiteral("bench");
-        task.source_url = package;
-        for (int i = 0; i < devices; ++i) {
-            LocalUpgradeEntry entry;
-            entry.entry_id = QStringLiteral("e%1").arg(i);
-            entry.device_id = QStringLiteral("Zelo-%1").arg(i, 9, 10, QLatin1Char('0'));
-            entry.device_ip = QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1);
-            entry.device_model_name = Model;
-            entry.source_url = package;
-            entry.device_password = Password;
-            task.entry_list.append(entry);
-        }
+        const LocalUpgradeTaskEntry task = taskOf(QStringLiteral("{bench}"), QStringLiteral("bench"), package, devices,
+                                                  QStringLiteral("e"), QStringLiteral("127.1"));
         const QByteArray xml = LocalUpgradeHelperFunc::localUpgradeTaskEntryToXmlData(task);
         QElapsedTimer taskTimer;
         taskTimer.start();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -19,7 +20,6 @@
 #include "announcements/zplivehubdevicelistui.h"
 #include "command/datachannel/dataexchangehandler.h"
 #include "command/interface/interactivecmdhandler.h"
-#include "core/messages.h"
 #include "pages/devicemanager/devicelistui.h"
 #include "pages/devicemanager/dmsubpageprovider.h"
 #include "pages/devicemanager/groupitemui.h"
@@ -29,6 +29,7 @@
 #include "peers/device/simulateddevicefleet.h"
 #include "storage/zplivehub.h"
 #include "widgets/listmenubutton.h"
+#include "widgets/slidingstackedwidget.h"
 
 using Info = Device::DeviceInfo;
 using Action = ZpLiveManagerUI::HubAction;
@@ -41,11 +42,6 @@ const QString HubId = QStringLiteral("1");
 constexpr int Timeout = PageFixture::Timeout;
 // Long enough that a queued hub action stays in the queue for the test to read.
 constexpr int HeldActionMs = 600000;
-
-QString message(int id)
-{
-    return Messages::getInstance()->get(id);
-}
 
 // Counts the times a widget is hidden while it was shown.
 class HideCounter final : public QObject
@@ -148,6 +144,17 @@ private:
                             Hub, {}});
         }
         return members;
+    }
+    // Enters the hub view and waits until its list has slid in. The slide's end rebuilds the hub
+    // list and shows all hub devices, which drops a hub chosen while it ran.
+    bool enterHubView()
+    {
+        auto *left = dm()->findChild<SlidingStackedWidget *>(QStringLiteral("stkLeft"));
+        if (!left)
+            return false;
+        QSignalSpy slid(left, &SlidingStackedWidget::animationFinished);
+        dm()->enterHubMode();
+        return QTest::qWaitFor([&slid] { return !slid.isEmpty(); }, Timeout);
     }
     Device *device(int row) const { return table()->deviceAtRow(row); }
     void setHubField(int index, const QString &text)
@@ -637,7 +644,7 @@ private Q_SLOTS:
                        })) == 3;
             },
             Timeout));
-        dm()->enterHubMode();
+        QVERIFY(enterHubView());
         dm()->ui_showGroupUI(-1);
         auto *editor = qobject_cast<GroupUI *>(dm()->subPage(DMSubPageProvider::e_GroupEditor));
         QVERIFY(editor);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,6 +218,7 @@ private Q_SLOTS:
     void restfulSwitch_errorOneAndPassword();
     void restfulSwitch_passwordErrorAsksAndFetchesToken();
     void restfulSwitch_tokenErrorsWithKeptAccessNeverLoop();
+    void restfulSwitch_lateTokenErrorStartsNoLogin();
     void restfulSwitch_loginPromptWhileTheDeviceLeaves_data();
     void restfulSwitch_loginPromptWhileTheDeviceLeaves();
     void restfulPath_firstChangeAfterLoginCarriesTheToken_data();
@@ -825,6 +828,57 @@ void tst_Device::restfulSwitch_tokenErrorsWithKeptAccessNeverLoop()
     }
     QCOMPARE(api.tokenLogins().size(), 4);
     QCOMPARE(manager.passwordRequests, asked + 1);
+}
+
+// A change that went out with the old token is refused only after the login that another
+// request's refusal set off has ended: that late refusal says nothing of the new token and starts
+// no other login.
+void tst_Device::restfulSwitch_lateTokenErrorStartsNoLogin()
+{
+    RestfulPeer peer;
+    QVERIFY(peer.start());
+    SimulatedDeviceRestApi &api = *peer.api;
+    api.state().tokenRequired = true;
+    api.state().deviceName = QStringLiteral("Room 7");
+    Reports reports;
+    peer.restful->setReplyCallback(reports.callback(), -1, nullptr);
+    peer.manager.authAnswer = {QStringLiteral("given"), 0, true};
+    QCOMPARE(Device::requestSettingsAccess(peer.device, 0).status, 0);
+    // The token's answer brings a read of the device's information: it ends before the device
+    // restarts.
+    QTRY_COMPARE_WITH_TIMEOUT(peer.device->getInfo(Info::e_Device_Name), api.state().deviceName, 10000);
+    QCOMPARE(peer.restful->token(), api.state().token);
+    peer.manager.authAnswer = {QString(), 0, true};
+    const auto sentTo = [&api](const QByteArray &path) {
+        const QList<HttpsPeer::Request> &requests = api.peer().requests();
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [&path](const HttpsPeer::Request &request) { return request.target.endsWith(path); });
+    };
+
+    // The device restarted with a new token. The name change goes out with the old one, and its
+    // refusal is held back.
+    api.state().token = QStringLiteral("sim-token-2");
+    api.holdAnswersTo("/Zelo/v1/Deviceinfo/DeviceName");
+    peer.restful->setDeviceName(QStringLiteral("Lobby"));
+    QTRY_COMPARE_WITH_TIMEOUT(api.peer().heldReplies(), 1, 10000);
+    // The next request is refused at once, and the kept password brings the new token.
+    peer.restful->query(Operation::find(50, -1));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.restful->token(), api.state().token, 10000);
+    QCOMPARE(api.tokenLogins(), QStringList(2, QStringLiteral("given")));
+    QCOMPARE(sentTo("/Zelo/v1/Network/Information"), 1);
+
+    api.peer().releaseHeld();
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.list.filter(QRegularExpression(QStringLiteral("^3:58:"))).isEmpty(), 10000);
+    // The refusal's error is delivered from the event loop: once a call queued behind it has run,
+    // a login it started would be under way, and the next request would wait behind it.
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        &api, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(delivered, 10000);
+    const qsizetype queried = sentTo("/Zelo/v1/Network/Information");
+    peer.restful->query(Operation::find(50, -1));
+    QTRY_VERIFY_WITH_TIMEOUT(sentTo("/Zelo/v1/Network/Information") > queried, 10000);
+    QCOMPARE(api.tokenLogins(), QStringList(2, QStringLiteral("given")));
 }
 
 // The login prompt runs an event loop in which the manager frees a device that left: whatever

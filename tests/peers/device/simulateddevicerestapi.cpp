@@ -145,5 +145,7 @@ void SimulatedDeviceRestApi::answer()
             network.insert(QStringLiteral("wifi_security"), s.reportedWifiSecurity);
         reply = jsonReply(200, network);
     }
+    if (_heldPaths.contains(path))
+        reply.behaviour = HttpsPeer::Reply::e_Hold;
     _peer.setReply(request.target, reply);
 }

@@ -3,8 +3,11 @@
 #include "peers/device/simulateddevicestate.h"
 #include "peers/httpspeer.h"
 
+#include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,10 +37,14 @@ public:
     SimulatedDeviceState &state() { return *_state; }
     // The token requests received so far, and the password each one logged in with.
     QStringList tokenLogins() const;
+    // Holds back the answers to requests for path (the target without its query) until the
+    // peer's releaseHeld; each is still made from the state as it is when its request arrives.
+    void holdAnswersTo(const QByteArray &path) { _heldPaths.insert(path); }
 
 private:
     void answer();
 
     std::shared_ptr<SimulatedDeviceState> _state;
     HttpsPeer _peer;
+    QSet<QByteArray> _heldPaths;
 };

@@ -1,5 +1,8 @@
 #include "core/asyncfilecopy.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +23,12 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The threads of this process.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 } // namespace
 
 class tst_AsyncFileCopy : public QObject
@@ -37,6 +46,7 @@ private Q_SLOTS:
         writeFile(s3, "three");
         writeFile(dir.filePath("d2"), "kept");
 
+        const int threads = threadCount();
         AsyncFileCopy copy;
         QSignalSpy progress(&copy, &AsyncFileCopy::progressEvent);
         QSignalSpy finished(&copy, &AsyncFileCopy::finished);
@@ -61,6 +71,12 @@ private Q_SLOTS:
         copy.copyFile(s1, dir.filePath("again"));
         QVERIFY(finished.wait(5000));
         QCOMPARE(readFile(dir.filePath("again")), QByteArray("one"));
+
+        // A job's worker thread ends a moment after the job has reported, and its QThread is then
+        // freed from this thread's events: the program must not end before both have happened.
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 5000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void emptyJobDoesNothing()

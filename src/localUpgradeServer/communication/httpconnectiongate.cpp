@@ -127,13 +127,19 @@ QByteArray pathOf(const QByteArray &requestLine)
     return parts.value(0) + ' ' + target;
 }
 
+// How many accepted connections the server holds for us between two event-loop turns.
+int pendingLimit(const HttpConnectionGate::Limits &limits)
+{
+    return std::max(1, limits.maxConnections);
+}
+
 } // namespace
 
 HttpConnectionGate::HttpConnectionGate(const Limits &limits, QObject *parent)
     : QSslServer(parent)
     , _limits(limits)
 {
-    setMaxPendingConnections(std::max(1, limits.maxConnections));
+    setMaxPendingConnections(pendingLimit(limits));
     _clock.start();
 }
 
@@ -323,7 +329,7 @@ void HttpConnectionGate::_endAcceptTurn()
     _acceptedThisTurn = 0;
     if (!ended)
         return;
-    setMaxPendingConnections(std::max(1, _limits.maxConnections));
+    setMaxPendingConnections(pendingLimit(_limits));
     if (isListening() && !_full())
         resumeAccepting();
 }
